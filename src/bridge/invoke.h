@@ -1,0 +1,28 @@
+#pragma once
+// One call from the page: a command name, its named JSON arguments and the way back.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace velmar {
+
+using Json = nlohmann::json;
+
+// Answers one invoke. Safe to call from any thread; only the first answer counts.
+class Reply {
+ public:
+  virtual ~Reply() = default;
+  virtual void resolve(Json value) = 0;
+  virtual void reject(std::string message) = 0;
+};
+using ReplyPtr = std::shared_ptr<Reply>;
+
+struct Invoke {
+  std::string command;  // "greet" or "plugin:<facility>|<command>"
+  Json args;            // always an object
+  std::string window;   // label of the calling window ("main")
+  std::string origin;   // origin of the calling page
+  ReplyPtr reply;
+};
+
+}  // namespace velmar

@@ -1,0 +1,31 @@
+#pragma once
+// What the shell needs of the operating system. Implemented per platform under src/platform/<os>/.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velmar::platform {
+
+// Per-user application-data folder of the identifier (Linux: $XDG_DATA_HOME/<identifier>).
+std::optional<std::filesystem::path> app_data_dir();
+
+// Stable machine identity (Linux: /etc/machine-id, then /var/lib/dbus/machine-id), when it has the expected form.
+std::optional<std::string> machine_identity();
+
+// Folder that downloads are saved into (Linux: the XDG Downloads folder).
+std::filesystem::path downloads_dir();
+
+// Opens a URL or file with the desktop's default handler; false when it could not be started.
+bool open_with_default_handler(const std::string& url_or_path);
+
+// Shows the folder that holds the item, with the item selected where the desktop can.
+bool reveal_item_in_folder(const std::filesystem::path& item);
+
+// Registers this executable as the handler of the URL scheme for the current user.
+bool register_url_scheme(const std::string& scheme, const std::filesystem::path& executable);
+
+// Desktop notification; false when no notification service answers.
+bool show_notification(const std::string& title, const std::string& body);
+bool notifications_available();
+
+}  // namespace velmar::platform
