@@ -1,0 +1,133 @@
+// The DbHandle over a back-end's statements: issue order, transactions on one held connection, savepoints.
+import { StatementGate } from './statementGate';
+import type { DbHandle, ExecuteResult, SqlValue, TransactionOptions } from './types';
+
+export type BindValue = string | number | null;
+export type Row = Record<string, unknown>;
+
+export interface StatementRunner {
+  select(sql: string, values: BindValue[]): Promise<Row[]>;
+  execute(sql: string, values: BindValue[]): Promise<ExecuteResult>;
+}
+
+// One connection that no other statement uses until it is released.
+export interface HeldConnection extends StatementRunner {
+  release(): Promise<void>;
+}
+
+export interface SqlBackend extends StatementRunner {
+  hold(): Promise<HeldConnection>;
+}
+
+export function toBindValues(values: SqlValue[] | undefined): BindValue[] {
+  return (values ?? []).map((value) => (value === undefined ? null : value));
+}
+
+type Bracket = { open: string; close: string[]; undo: string[] };
+
+const outermost: Bracket = { open: 'BEGIN IMMEDIATE', close: ['COMMIT'], undo: ['ROLLBACK'] };
+
+function savepoint(depth: number): Bracket {
+  const name = `velmar_sp_${depth}`;
+  return { open: `SAVEPOINT ${name}`, close: [`RELEASE ${name}`], undo: [`ROLLBACK TO ${name}`, `RELEASE ${name}`] };
+}
+
+// The statements of one transaction level. Ending it lets statements already issued finish first.
+class Scope {
+  readonly gate = new StatementGate();
+  private ended = false;
+
+  constructor(
+    readonly connection: StatementRunner,
+    readonly depth: number,
+    readonly persistent: boolean,
+  ) {}
+
+  shared<T>(task: () => Promise<T>): Promise<T> {
+    return this.ended ? Promise.reject(new Error('The transaction has already ended')) : this.gate.shared(task);
+  }
+
+  exclusive<T>(task: () => Promise<T>): Promise<T> {
+    return this.ended ? Promise.reject(new Error('The transaction has already ended')) : this.gate.exclusive(task);
+  }
+
+  async end(statements: string[], quietly: boolean): Promise<void> {
+    this.ended = true;
+    await this.gate.exclusive(async () => {
+      for (const statement of statements) {
+        try {
+          await this.connection.execute(statement, []);
+        } catch (error) {
+          // On the undo path SQLite may already have rolled back by itself; nothing is left to undo then.
+          if (!quietly) throw error;
+        }
+      }
+    });
+  }
+
+  handle(): DbHandle {
+    return {
+      persistent: this.persistent,
+      select: <T>(sql: string, values?: SqlValue[]) =>
+        this.shared(() => this.connection.select(sql, toBindValues(values))) as Promise<T[]>,
+      execute: (sql, values) => this.shared(() => this.connection.execute(sql, toBindValues(values))),
+      transaction: (fn, options) => {
+        if (options?.foreignKeys === false) {
+          return Promise.reject(new Error('Foreign keys can only be switched off for an outermost transaction'));
+        }
+        return this.exclusive(() => runLevel(this.connection, this.depth + 1, this.persistent, fn));
+      },
+    };
+  }
+}
+
+async function runLevel<T>(
+  connection: StatementRunner,
+  depth: number,
+  persistent: boolean,
+  fn: (tx: DbHandle) => Promise<T>,
+): Promise<T> {
+  const bracket = depth === 1 ? outermost : savepoint(depth - 1);
+  const scope = new Scope(connection, depth, persistent);
+  await connection.execute(bracket.open, []);
+  try {
+    const result = await fn(scope.handle());
+    await scope.end(bracket.close, false);
+    return result;
+  } catch (error) {
+    await scope.end(bracket.undo, true);
+    throw error;
+  }
+}
+
+async function runOutermost<T>(
+  connection: HeldConnection,
+  persistent: boolean,
+  fn: (tx: DbHandle) => Promise<T>,
+  options: TransactionOptions | undefined,
+): Promise<T> {
+  // The pragma has no effect inside a transaction, so it brackets it on the same connection.
+  const switchForeignKeys = options?.foreignKeys === false;
+  try {
+    if (switchForeignKeys) await connection.execute('PRAGMA foreign_keys = OFF', []);
+    try {
+      return await runLevel(connection, 1, persistent, fn);
+    } finally {
+      if (switchForeignKeys) await connection.execute('PRAGMA foreign_keys = ON', []);
+    }
+  } finally {
+    await connection.release();
+  }
+}
+
+export function createDbHandle(backend: SqlBackend, persistent: boolean): DbHandle {
+  const gate = new StatementGate();
+  return {
+    persistent,
+    select: <T>(sql: string, values?: SqlValue[]) =>
+      gate.shared(() => backend.select(sql, toBindValues(values))) as Promise<T[]>,
+    execute: (sql, values) => gate.shared(() => backend.execute(sql, toBindValues(values))),
+    transaction: (fn, options) =>
+      gate.exclusive(async () => runOutermost(await backend.hold(), persistent, fn, options)),
+  };
+}

@@ -1,0 +1,164 @@
+import { beforeEach, describe, expect, it } from 'vitest';
+import { createTestDb } from '../../tests/unit/testDb';
+import type { DbHandle } from './types';
+
+let db: DbHandle;
+
+beforeEach(async () => {
+  db = await createTestDb();
+  await db.execute('CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT NOT NULL, price REAL, note TEXT)');
+});
+
+const names = async (handle: DbHandle = db) =>
+  (await handle.select<{ name: string }>('SELECT name FROM item ORDER BY id')).map((row) => row.name);
+
+describe('statements', () => {
+  it('maps SQLite types to JSON values faithfully', async () => {
+    const rows = await db.select(
+      "SELECT 42 AS i, -9007199254740991 AS big, 1.5 AS r, 'текст' AS t, NULL AS n, x'0102ff' AS b, COUNT(*) as cnt FROM item",
+    );
+    expect(rows).toEqual([{ i: 42, big: -9007199254740991, r: 1.5, t: 'текст', n: null, b: [1, 2, 255], cnt: 0 }]);
+  });
+
+  it('binds undefined as NULL and integral numbers as integers', async () => {
+    await db.execute('INSERT INTO item (name, price, note) VALUES (?, ?, ?)', ['a', 2, undefined]);
+    expect(await db.select('SELECT note FROM item')).toEqual([{ note: null }]);
+    const [row] = await db.select('SELECT typeof(?) AS whole, typeof(?) AS fraction, typeof(?) AS text', [2, 2.5, '2']);
+    expect(row).toEqual({ whole: 'integer', fraction: 'real', text: 'text' });
+  });
+
+  it('answers rows affected and the last insert id', async () => {
+    expect(await db.execute("INSERT INTO item (id, name) VALUES (7, 'a')")).toEqual({ rowsAffected: 1, lastInsertId: 7 });
+    await db.execute("INSERT INTO item (name) VALUES ('b')");
+    expect(await db.execute('UPDATE item SET price = ?', [1.25])).toMatchObject({ rowsAffected: 2 });
+  });
+
+  it('answers an empty array when nothing matches', async () => {
+    expect(await db.select('SELECT * FROM item WHERE id = ?', [1])).toEqual([]);
+  });
+
+  it.each([
+    ['ALTER TABLE item ADD COLUMN name TEXT', 'duplicate column name: name'],
+    ['INSERT INTO item (name) VALUES (NULL)', 'NOT NULL constraint failed: item.name'],
+    ['SELECT * FROM missing', 'no such table: missing'],
+  ])('rejects %s with SQLite’s own message and stays usable', async (sql, message) => {
+    await expect(db.execute(sql)).rejects.toThrow(message);
+    await expect(db.execute(sql)).rejects.toSatisfy((error: Error) => error.message === message);
+    expect(await db.select('SELECT 1 AS one')).toEqual([{ one: 1 }]);
+  });
+
+  it('enforces foreign keys', async () => {
+    await db.execute('CREATE TABLE child (id INTEGER PRIMARY KEY, item_id INTEGER REFERENCES item(id))');
+    await expect(db.execute('INSERT INTO child (item_id) VALUES (99)')).rejects.toThrow('FOREIGN KEY constraint failed');
+  });
+});
+
+describe('transactions', () => {
+  it('commits what fn wrote and answers its result', async () => {
+    const result = await db.transaction(async (tx) => {
+      await tx.execute("INSERT INTO item (name) VALUES ('a')");
+      await tx.execute("INSERT INTO item (name) VALUES ('b')");
+      return 'done';
+    });
+    expect(result).toBe('done');
+    expect(await names()).toEqual(['a', 'b']);
+  });
+
+  it('rolls everything back when fn throws, and rejects with that error', async () => {
+    await db.execute("INSERT INTO item (name) VALUES ('kept')");
+    const failing = db.transaction(async (tx) => {
+      await tx.execute("INSERT INTO item (name) VALUES ('lost')");
+      await tx.execute('INSERT INTO item (name) VALUES (NULL)');
+    });
+    await expect(failing).rejects.toThrow('NOT NULL constraint failed');
+    expect(await names()).toEqual(['kept']);
+  });
+
+  it('nests through savepoints: an inner failure undoes only the inner part', async () => {
+    await db.transaction(async (tx) => {
+      await tx.execute("INSERT INTO item (name) VALUES ('outer')");
+      await expect(
+        tx.transaction(async (inner) => {
+          await inner.execute("INSERT INTO item (name) VALUES ('inner')");
+          throw new Error('inner failed');
+        }),
+      ).rejects.toThrow('inner failed');
+      await tx.transaction(async (inner) => {
+        await inner.transaction((deepest) => deepest.execute("INSERT INTO item (name) VALUES ('deepest')"));
+      });
+    });
+    expect(await names()).toEqual(['outer', 'deepest']);
+  });
+
+  it('rolls back inner savepoints when the outer transaction fails', async () => {
+    const failing = db.transaction(async (tx) => {
+      await tx.transaction((inner) => inner.execute("INSERT INTO item (name) VALUES ('inner')"));
+      throw new Error('outer failed');
+    });
+    await expect(failing).rejects.toThrow('outer failed');
+    expect(await names()).toEqual([]);
+  });
+
+  it('holds statements issued meanwhile back until the transaction ends, then runs them in order', async () => {
+    const seen: string[][] = [];
+    let release!: () => void;
+    const paused = new Promise<void>((resolve) => (release = resolve));
+    const transaction = db.transaction(async (tx) => {
+      await tx.execute("INSERT INTO item (name) VALUES ('in-tx')");
+      await paused;
+      await tx.execute('INSERT INTO item (name) VALUES (NULL)');
+    });
+    const outsideRead = db.select<{ name: string }>('SELECT name FROM item').then((rows) => {
+      seen.push(rows.map((row) => row.name));
+    });
+    const outsideWrite = db.execute("INSERT INTO item (name) VALUES ('after')");
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect(seen).toEqual([]);
+    release();
+    await expect(transaction).rejects.toThrow('NOT NULL');
+    await outsideRead;
+    await outsideWrite;
+    expect(seen).toEqual([[]]);
+    expect(await names()).toEqual(['after']);
+  });
+
+  it('queues transactions one after another', async () => {
+    const order: string[] = [];
+    const step = (label: string) => async (tx: DbHandle) => {
+      order.push(`${label} start`);
+      await tx.execute('INSERT INTO item (name) VALUES (?)', [label]);
+      await new Promise((resolve) => setTimeout(resolve, 5));
+      order.push(`${label} end`);
+    };
+    await Promise.all([db.transaction(step('first')), db.transaction(step('second'))]);
+    expect(order).toEqual(['first start', 'first end', 'second start', 'second end']);
+  });
+
+  it('refuses statements on a transaction handle after it ended', async () => {
+    let leaked!: DbHandle;
+    await db.transaction(async (tx) => {
+      leaked = tx;
+    });
+    await expect(leaked.execute("INSERT INTO item (name) VALUES ('late')")).rejects.toThrow('already ended');
+    expect(await names()).toEqual([]);
+  });
+
+  it('waits for statements fn issued without awaiting before it commits', async () => {
+    await db.transaction(async (tx) => {
+      void tx.execute("INSERT INTO item (name) VALUES ('unawaited')");
+    });
+    expect(await names()).toEqual(['unawaited']);
+  });
+
+  it('switches foreign keys off only for a transaction that asks, then back on', async () => {
+    await db.execute('CREATE TABLE child (id INTEGER PRIMARY KEY, item_id INTEGER REFERENCES item(id))');
+    await db.transaction((tx) => tx.execute('INSERT INTO child (item_id) VALUES (99)'), { foreignKeys: false });
+    expect(await db.select('PRAGMA foreign_keys')).toEqual([{ foreign_keys: 1 }]);
+    await expect(
+      db.transaction((tx) => tx.execute('INSERT INTO child (item_id) VALUES (98)')),
+    ).rejects.toThrow('FOREIGN KEY constraint failed');
+    await expect(
+      db.transaction((tx) => tx.transaction(async () => undefined, { foreignKeys: false })),
+    ).rejects.toThrow('outermost');
+  });
+});

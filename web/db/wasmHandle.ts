@@ -1,0 +1,77 @@
+// A DbHandle over one connection of SQLite's WebAssembly build (the browser back-end and the tests).
+import type { Database, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
+import { createDbHandle, type BindValue, type Row, type SqlBackend } from './dbHandle';
+import type { DbHandle, ExecuteResult } from './types';
+
+// oo1 prefixes SQLite's message with the result code ("SQLITE_ERROR: sqlite3 result code 1: ...").
+const resultCodePrefix = /^SQLITE_[A-Z_]+: sqlite3 result code \d+: /;
+
+function withSqliteMessage(error: unknown): Error {
+  if (!(error instanceof Error)) return new Error(String(error));
+  const message = error.message.replace(resultCodePrefix, '');
+  return message === error.message ? error : new Error(message, { cause: error });
+}
+
+// Integers beyond 2^53 and blobs get the same form as from the desktop plugin (number, array of bytes).
+function toResultValue(value: unknown): unknown {
+  if (typeof value === 'bigint') return Number(value);
+  if (value instanceof Uint8Array) return Array.from(value);
+  return value;
+}
+
+export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
+  function select(sql: string, values: BindValue[]): Row[] {
+    try {
+      const statement = db.prepare(sql);
+      try {
+        if (values.length > 0) statement.bind(values);
+        const columns = statement.getColumnNames();
+        const rows: Row[] = [];
+        while (statement.step()) {
+          const row: Row = {};
+          for (let index = 0; index < columns.length; index += 1) {
+            row[columns[index]] = toResultValue(statement.get(index));
+          }
+          rows.push(row);
+        }
+        return rows;
+      } finally {
+        statement.finalize();
+      }
+    } catch (error) {
+      throw withSqliteMessage(error);
+    }
+  }
+
+  function execute(sql: string, values: BindValue[]): ExecuteResult {
+    try {
+      db.exec({ sql, bind: values.length > 0 ? values : undefined });
+    } catch (error) {
+      throw withSqliteMessage(error);
+    }
+    let lastInsertId = 0;
+    try {
+      lastInsertId = Number(sqlite3.capi.sqlite3_last_insert_rowid(db));
+    } catch {
+      lastInsertId = 0;
+    }
+    return { rowsAffected: db.changes(), lastInsertId };
+  }
+
+  return { select, execute };
+}
+
+// The page's one connection: held connections are that same connection, the handle's ordering does the rest.
+export function wasmBackend(sqlite3: Sqlite3Static, db: Database): SqlBackend {
+  const statements = wasmStatements(sqlite3, db);
+  const runner = {
+    select: async (sql: string, values: BindValue[]) => statements.select(sql, values),
+    execute: async (sql: string, values: BindValue[]) => statements.execute(sql, values),
+  };
+  return { ...runner, hold: async () => ({ ...runner, release: async () => undefined }) };
+}
+
+export function createWasmHandle(sqlite3: Sqlite3Static, db: Database, persistent: boolean): DbHandle {
+  db.exec('PRAGMA foreign_keys = ON');
+  return createDbHandle(wasmBackend(sqlite3, db), persistent);
+}
