@@ -1,0 +1,71 @@
+import { io, type Socket } from 'socket.io-client';
+import { useAuthStore } from '@/app/stores/useAuthStore';
+import { getServerUrl } from '@/account/api/serverUrl';
+import { nowIso } from './opId';
+import { useSyncStore } from './syncStore';
+import type { SyncUpdateEvent } from './types';
+
+export const SYNC_UPDATE_EVENT = 'velmar:sync_update';
+export const CUSTOMER_ORDER_EVENT = 'velmar:customer_order';
+export const ADMIN_WARNING_EVENT = 'velmar:admin_warning';
+export const TERMS_UPDATED_EVENT = 'velmar:terms_updated';
+
+let channel: Socket | null = null;
+
+// Namespace "/sync" on the server's origin: the first "/api/v1" goes, trailing slashes go, "/sync" is added.
+export function syncChannelUrl(serverUrl = getServerUrl()): string {
+  return `${serverUrl.replace('/api/v1', '').replace(/\/+$/, '')}/sync`;
+}
+
+export function isWebSocketConnected(): boolean {
+  return channel?.connected ?? false;
+}
+
+function relay(name: string, detail?: unknown): void {
+  window.dispatchEvent(detail === undefined ? new Event(name) : new CustomEvent(name, { detail }));
+}
+
+export function connectWebSocket(): void {
+  if (channel?.connected) return;
+  if (!useAuthStore.getState().accessToken) return;
+  if (channel) {
+    channel.removeAllListeners();
+    channel.close();
+  }
+  const socket = io(syncChannelUrl(), {
+    transports: ['websocket'],
+    reconnectionDelay: 2000,
+    reconnectionAttempts: 10,
+  });
+  channel = socket;
+  const { setStatus } = useSyncStore.getState();
+
+  socket.on('connect', () => {
+    if (channel !== socket) return;
+    // Each (re)connection identifies itself with the token held now, not the one it was opened with.
+    const token = useAuthStore.getState().accessToken;
+    if (token) socket.emit('join_business', { token });
+    setStatus('online');
+  });
+  socket.on('disconnect', () => setStatus('offline'));
+  socket.on('connect_error', () => setStatus('error'));
+  socket.on('customer:new_order', (payload: unknown) => relay(CUSTOMER_ORDER_EVENT, payload));
+  socket.on('admin:warning', (payload: unknown) => relay(ADMIN_WARNING_EVENT, payload));
+  socket.on('legal:terms_updated', () => relay(TERMS_UPDATED_EVENT));
+  socket.on('sync:update', (update: SyncUpdateEvent) => {
+    if (update?.senderDeviceId === useAuthStore.getState().deviceId) return;
+    // The version is not taken from the announcement: the pull that follows it fetches from the stored one,
+    // so operations made in between by third devices are never skipped.
+    useSyncStore.getState().setLastSyncAt(nowIso());
+    relay(SYNC_UPDATE_EVENT, update);
+  });
+}
+
+export function disconnectWebSocket(): void {
+  if (channel) {
+    channel.removeAllListeners();
+    channel.close();
+  }
+  channel = null;
+  useSyncStore.getState().setStatus('offline');
+}

@@ -1,0 +1,22 @@
+// Sync ids of the two tables keyed by two columns.
+export const COMPOSITE_KEYS: Readonly<Record<string, readonly string[]>> = {
+  stock_levels: ['product_id', 'warehouse_id'],
+  client_prices: ['client_id', 'product_id'],
+};
+
+export function keyColumnsOf(table: string): readonly string[] {
+  return COMPOSITE_KEYS[table] ?? ['id'];
+}
+
+// Each part URI-encoded, so a ":" inside a part survives the round trip.
+// Takes the parts as arguments or as one list.
+export function compositeEntityId(...parts: Array<string | number | readonly (string | number)[]>): string {
+  return parts
+    .flat()
+    .map((part) => encodeURIComponent(String(part)))
+    .join(':');
+}
+
+export function splitCompositeId(id: string): string[] {
+  return id.split(':').map((part) => decodeURIComponent(part));
+}

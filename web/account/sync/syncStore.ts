@@ -1,0 +1,81 @@
+import { create } from 'zustand';
+import { persist } from 'zustand/middleware';
+import { localStoragePersistence } from '@/app/stores/persistStorage';
+import { deferredPersistence } from './deferredPersistence';
+import { makeOpId } from './opId';
+import { runPush } from './push';
+import { runPull } from './pull';
+import { connectWebSocket, disconnectWebSocket, isWebSocketConnected } from './channel';
+import type { SyncErrorEntry, SyncOperation, SyncStatus } from './types';
+
+export const SYNC_ERRORS_KEPT = 50;
+
+export type NewSyncOperation = Omit<SyncOperation, 'opId'> & { opId?: string };
+
+export interface SyncState {
+  status: SyncStatus;
+  pendingCount: number;
+  lastSyncAt: string | null;
+  lastSyncVersion: string;
+  syncErrors: SyncErrorEntry[];
+  _pendingOps: SyncOperation[];
+  setStatus: (status: SyncStatus) => void;
+  setPendingCount: (count: number) => void;
+  setLastSyncAt: (time: string | null) => void;
+  clearSyncErrors: () => void;
+  // Appends one or many operations in one update; does not push.
+  enqueuePush: (operations: NewSyncOperation | readonly NewSyncOperation[]) => void;
+  runPush: () => Promise<boolean>;
+  runPull: () => Promise<SyncOperation[]>;
+  connectWebSocket: () => void;
+  disconnectWebSocket: () => void;
+  isWebSocketConnected: () => boolean;
+}
+
+type PersistedSync = Pick<SyncState, 'pendingCount' | 'lastSyncAt' | 'lastSyncVersion' | 'syncErrors' | '_pendingOps'>;
+
+export const syncPersistence = deferredPersistence(localStoragePersistence<PersistedSync>());
+
+export const useSyncStore = create<SyncState>()(
+  persist(
+    (set) => ({
+      status: 'offline',
+      pendingCount: 0,
+      lastSyncAt: null,
+      lastSyncVersion: '0',
+      syncErrors: [],
+      _pendingOps: [],
+      setStatus: (status) => set({ status }),
+      setPendingCount: (pendingCount) => set({ pendingCount }),
+      setLastSyncAt: (lastSyncAt) => set({ lastSyncAt }),
+      clearSyncErrors: () => set({ syncErrors: [] }),
+      enqueuePush: (operations) => {
+        const list = (Array.isArray(operations) ? operations : [operations]) as readonly NewSyncOperation[];
+        if (list.length === 0) return;
+        const added = list.map((op) => (op.opId ? (op as SyncOperation) : { ...op, opId: makeOpId() }));
+        set((state) => {
+          const _pendingOps = state._pendingOps.concat(added);
+          return { _pendingOps, pendingCount: _pendingOps.length };
+        });
+      },
+      runPush: () => runPush(),
+      runPull: () => runPull(),
+      connectWebSocket: () => connectWebSocket(),
+      disconnectWebSocket: () => disconnectWebSocket(),
+      isWebSocketConnected: () => isWebSocketConnected(),
+    }),
+    {
+      name: 'velmar-sync',
+      version: 0,
+      storage: syncPersistence,
+      // Rejected operations stay after a reload, for the user to see.
+      partialize: (state): PersistedSync => ({
+        pendingCount: state.pendingCount,
+        lastSyncAt: state.lastSyncAt,
+        lastSyncVersion: state.lastSyncVersion,
+        syncErrors: state.syncErrors,
+        _pendingOps: state._pendingOps,
+      }),
+    },
+  ),
+);
