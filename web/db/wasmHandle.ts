@@ -19,7 +19,10 @@ function toResultValue(value: unknown): unknown {
   return value;
 }
 
+// Sets the connection up as every connection of the program is (foreign keys enforced) and runs its statements.
 export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
+  db.exec('PRAGMA foreign_keys = ON');
+
   function select(sql: string, values: BindValue[]): Row[] {
     try {
       const statement = db.prepare(sql);
@@ -72,6 +75,5 @@ export function wasmBackend(sqlite3: Sqlite3Static, db: Database): SqlBackend {
 }
 
 export function createWasmHandle(sqlite3: Sqlite3Static, db: Database, persistent: boolean): DbHandle {
-  db.exec('PRAGMA foreign_keys = ON');
   return createDbHandle(wasmBackend(sqlite3, db), persistent);
 }

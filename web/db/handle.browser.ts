@@ -1,0 +1,65 @@
+// Browser back-end: SQLite's WebAssembly build in a worker, stored in the origin-private file system, or in
+// memory when that is unavailable (then `persistent` is false so the interface can warn).
+import { createDbHandle, type BindValue, type Row, type SqlBackend } from './dbHandle';
+import type { DbHandle, ExecuteResult } from './types';
+import type { WorkerMessage, WorkerRequest } from './webDbProtocol';
+
+const fallbackWarning = '[db.web] OPFS unavailable — falling back to in-memory SQLite:';
+
+type Opened = { backend: SqlBackend; persistent: boolean };
+
+function startWorker(): Promise<Opened> {
+  return new Promise((resolve, reject) => {
+    const worker = new Worker(new URL('./webDb.worker.ts', import.meta.url), { type: 'module', name: 'velmar-db' });
+    const pending = new Map<number, { resolve: (value: unknown) => void; reject: (error: Error) => void }>();
+    let nextId = 0;
+
+    const send = (kind: WorkerRequest['kind'], sql: string, values: BindValue[]) =>
+      new Promise<unknown>((resolveAnswer, rejectAnswer) => {
+        nextId += 1;
+        pending.set(nextId, { resolve: resolveAnswer, reject: rejectAnswer });
+        worker.postMessage({ id: nextId, kind, sql, values } satisfies WorkerRequest);
+      });
+    const runner = {
+      select: (sql: string, values: BindValue[]) => send('select', sql, values) as Promise<Row[]>,
+      execute: (sql: string, values: BindValue[]) => send('execute', sql, values) as Promise<ExecuteResult>,
+    };
+    // One connection: a held connection is that same connection, the handle's ordering keeps others out.
+    const backend: SqlBackend = { ...runner, hold: async () => ({ ...runner, release: async () => undefined }) };
+
+    worker.onerror = (event) => reject(new Error(event.message || 'The database worker failed to start'));
+    worker.onmessage = (event: MessageEvent<WorkerMessage>) => {
+      const message = event.data;
+      if (message.kind === 'answer') {
+        const waiting = pending.get(message.id);
+        pending.delete(message.id);
+        if (message.ok) waiting?.resolve(message.result);
+        else waiting?.reject(new Error(message.message));
+      } else if (message.kind === 'failed') {
+        reject(new Error(message.reason));
+      } else {
+        if (!message.persistent) console.warn(fallbackWarning, message.reason);
+        resolve({ backend, persistent: message.persistent });
+      }
+    };
+  });
+}
+
+// Without a working worker the database lives in the page's memory.
+async function openInPageMemory(reason: unknown): Promise<Opened> {
+  console.warn(fallbackWarning, reason);
+  const [{ loadSqliteEngine }, { wasmBackend }] = await Promise.all([import('./sqliteEngine'), import('./wasmHandle')]);
+  const sqlite3 = await loadSqliteEngine();
+  return { backend: wasmBackend(sqlite3, new sqlite3.oo1.DB(':memory:', 'c')), persistent: false };
+}
+
+export async function createWebDb(): Promise<DbHandle> {
+  let opened: Opened;
+  try {
+    if (typeof Worker === 'undefined') throw new Error('Web workers are not available');
+    opened = await startWorker();
+  } catch (error) {
+    opened = await openInPageMemory(error);
+  }
+  return createDbHandle(opened.backend, opened.persistent);
+}

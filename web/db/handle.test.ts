@@ -1,0 +1,97 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { NativeBridge } from '@/app/native/bridge';
+
+// getDb keeps its handle for the module's life, so each test loads a fresh copy of the module.
+async function freshGetDb() {
+  vi.resetModules();
+  return (await import('./handle')).getDb;
+}
+
+function installBridge(invoke: NativeBridge['invoke']): ReturnType<typeof vi.fn> {
+  const spy = vi.fn(invoke);
+  window.__VELMAR__ = { invoke: spy, listen: vi.fn(), unlisten: vi.fn() };
+  return spy;
+}
+
+afterEach(() => {
+  delete window.__VELMAR__;
+  vi.restoreAllMocks();
+});
+
+describe('getDb in the shell', () => {
+  it('opens once for simultaneous first callers and hands all of them the same handle', async () => {
+    const getDb = await freshGetDb();
+    const invoke = installBridge(async (command) => {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+      return command === 'plugin:sql|load' ? 'sqlite:velmar.db' : [];
+    });
+    const handles = await Promise.all(Array.from({ length: 10 }, () => getDb()));
+    expect(new Set(handles).size).toBe(1);
+    expect(invoke).toHaveBeenCalledTimes(1);
+    expect(invoke).toHaveBeenCalledWith('plugin:sql|load', { db: 'sqlite:velmar.db' });
+    expect(handles[0].persistent).toBe(true);
+  });
+
+  it('keeps a failed opening: later callers get the same rejection without a new attempt', async () => {
+    const getDb = await freshGetDb();
+    const invoke = installBridge(() => Promise.reject('unable to open database file'));
+    await expect(getDb()).rejects.toThrow('unable to open database file');
+    await expect(getDb()).rejects.toThrow('unable to open database file');
+    expect(invoke).toHaveBeenCalledTimes(1);
+  });
+
+  it('sends statements to the plugin with empty values when none are given and maps its answers', async () => {
+    const getDb = await freshGetDb();
+    const invoke = installBridge(async (command) => {
+      if (command === 'plugin:sql|load') return 'sqlite:velmar.db';
+      if (command === 'plugin:sql|execute') return [3, 12];
+      return [{ cnt: 1 }];
+    });
+    const db = await getDb();
+    expect(await db.execute('DELETE FROM item')).toEqual({ rowsAffected: 3, lastInsertId: 12 });
+    expect(await db.select('SELECT COUNT(*) AS cnt FROM item', [undefined])).toEqual([{ cnt: 1 }]);
+    expect(invoke).toHaveBeenCalledWith('plugin:sql|execute', { db: 'sqlite:velmar.db', query: 'DELETE FROM item', values: [] });
+    expect(invoke).toHaveBeenCalledWith('plugin:sql|select', {
+      db: 'sqlite:velmar.db',
+      query: 'SELECT COUNT(*) AS cnt FROM item',
+      values: [null],
+    });
+  });
+
+  it('keeps a transaction on one held connection and hands it back afterwards', async () => {
+    const getDb = await freshGetDb();
+    const invoke = installBridge(async (command) => (command === 'plugin:sql|load' ? 'sqlite:velmar.db' : [0, 0]));
+    const db = await getDb();
+    await db.transaction((tx) => tx.execute('DELETE FROM item'), { foreignKeys: false });
+    const calls = invoke.mock.calls.slice(1) as [string, Record<string, unknown>][];
+    const transaction = calls[0][1].transaction;
+    expect(typeof transaction).toBe('string');
+    expect(calls.map(([command, args]) => [command, args.query ?? null, args.transaction])).toEqual([
+      ['plugin:sql|execute', 'PRAGMA foreign_keys = OFF', transaction],
+      ['plugin:sql|execute', 'BEGIN IMMEDIATE', transaction],
+      ['plugin:sql|execute', 'DELETE FROM item', transaction],
+      ['plugin:sql|execute', 'COMMIT', transaction],
+      ['plugin:sql|execute', 'PRAGMA foreign_keys = ON', transaction],
+      ['plugin:sql|close', null, transaction],
+    ]);
+  });
+});
+
+describe('getDb in a browser without workers', () => {
+  let warn: ReturnType<typeof vi.spyOn>;
+  beforeEach(() => {
+    warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+  });
+
+  it('falls back to an in-memory database, warns once and says the data is not kept', async () => {
+    const getDb = await freshGetDb();
+    const [db, again] = await Promise.all([getDb(), getDb()]);
+    expect(db).toBe(again);
+    expect(db.persistent).toBe(false);
+    expect(warn).toHaveBeenCalledTimes(1);
+    expect(warn.mock.calls[0][0]).toBe('[db.web] OPFS unavailable — falling back to in-memory SQLite:');
+    await db.execute('CREATE TABLE t (v TEXT)');
+    await db.execute('INSERT INTO t VALUES (?)', ['kept in memory']);
+    expect(await db.select('SELECT v FROM t')).toEqual([{ v: 'kept in memory' }]);
+  });
+});
