@@ -1,0 +1,36 @@
+import { create } from 'zustand';
+import { persist } from 'zustand/middleware';
+import type { Business } from '@/app/business/business';
+import { getBusinessTypeConfig, type BusinessTypeConfig } from '@/app/business/businessTypes';
+import { setCurrentCurrency } from '@/i18n/formatMoney';
+import { localStoragePersistence } from './persistStorage';
+
+export interface BusinessState {
+  business: Business | null;
+  // The profile of business.type at the moment the business was set; a stored profile is used as stored.
+  config: BusinessTypeConfig | null;
+  setBusiness: (business: Business) => void;
+  clearBusiness: () => void;
+}
+
+export const useBusinessStore = create<BusinessState>()(
+  persist(
+    (set) => ({
+      business: null,
+      config: null,
+      setBusiness: (business) => {
+        setCurrentCurrency(business.currency);
+        set({ business, config: getBusinessTypeConfig(business.type) });
+      },
+      clearBusiness: () => set({ business: null, config: null }),
+    }),
+    {
+      name: 'velmar-business',
+      version: 0,
+      storage: localStoragePersistence<BusinessState>(),
+      onRehydrateStorage: () => (state) => {
+        if (state?.business?.currency) setCurrentCurrency(state.business.currency);
+      },
+    },
+  ),
+);

@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'Something went wrong',
+  'errorBoundary.retry': 'Try again',
+};

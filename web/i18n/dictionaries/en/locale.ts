@@ -1,0 +1,15 @@
+export default {
+  'locale.ru': 'Russian',
+  'locale.en': 'English',
+  'locale.kk': 'Kazakh',
+  'locale.uz': 'Uzbek',
+  'locale.tr': 'Turkish',
+  'locale.es': 'Spanish',
+  'locale.pt_BR': 'Portuguese (Brazil)',
+  'locale.de': 'German',
+  'locale.fr': 'French',
+  'locale.ar': 'Arabic',
+  'locale.zh': 'Chinese',
+  'locale.ja': 'Japanese',
+  'locale.ko': 'Korean',
+};

@@ -1,0 +1,4 @@
+export default {
+  'comingSoon.title': 'Скоро',
+  'comingSoon.description': 'Этот раздел появится в следующей версии',
+};

@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'Что-то пошло не так',
+  'errorBoundary.retry': 'Попробовать снова',
+};

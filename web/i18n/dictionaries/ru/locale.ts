@@ -1,0 +1,15 @@
+export default {
+  'locale.ru': 'Русский',
+  'locale.en': 'Английский',
+  'locale.kk': 'Казахский',
+  'locale.uz': 'Узбекский',
+  'locale.tr': 'Турецкий',
+  'locale.es': 'Испанский',
+  'locale.pt_BR': 'Португальский (Бразилия)',
+  'locale.de': 'Немецкий',
+  'locale.fr': 'Французский',
+  'locale.ar': 'Арабский',
+  'locale.zh': 'Китайский',
+  'locale.ja': 'Японский',
+  'locale.ko': 'Корейский',
+};

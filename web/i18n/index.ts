@@ -1,0 +1,7 @@
+export { LOCALES, LOCALE_CODES, isLocale, type Locale } from './locales';
+export { DICTIONARIES, type Dictionary } from './registry';
+export { translate, lookup, fillPlaceholders, type TranslateFn } from './translate';
+export { useTranslate } from './useTranslate';
+export { formatNumber } from './formatNumber';
+export { formatMoney, setCurrentCurrency, getCurrentCurrency, ZERO_DECIMAL_CURRENCIES } from './formatMoney';
+export { formatDate, formatDateTime, formatRelativeTime, toLocalIsoDate, addDaysIsoDate, type DateInput } from './formatDate';
