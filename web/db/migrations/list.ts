@@ -1,0 +1,64 @@
+// The numbered schema migrations, applied in this order on top of whatever the database holds.
+import type { DbHandle } from '../types';
+import { dropFirstFormTariffs, V14_BILLIARD, V15_TIMED_TARIFFS } from './billiard';
+import { V12_CARGO, V17_RECIPIENT_LOCATION, V19_ORDER_SOURCE } from './cargo';
+import {
+  V13_PRODUCT_VARIANTS,
+  V16_BUSINESS_SETTINGS,
+  V1_CORE,
+  V20_PRODUCT_PACKAGING,
+  V21_OPERATION_ITEM_PACKAGING,
+  V22_PACKAGING_ENABLED,
+  V23_PACKAGING_UNITS,
+  V24_PACKAGING_ON_FOR_EXISTING,
+  V2_PRODUCT_MEDIA,
+  V3_CUSTOM_ATTRIBUTES,
+  V4_CUSTOM_ATTRIBUTES_AGAIN,
+  V5_OPERATION_COUNTERPARTY,
+  V6_BUSINESS_ADDRESS,
+} from './catalogue';
+import {
+  V10_FINANCE,
+  V11_POINT_OF_SALE,
+  V18_TAX,
+  V25_RECEIPT_ITEM_PACKAGING,
+  V7_SUPPLY,
+  V8_SUPPLY_INDEXES,
+  V9_CLIENT_RELATIONS,
+} from './trade';
+
+export interface SchemaMigration {
+  version: number;
+  // Statements separated by ";" (no literal holds one).
+  sql: string;
+  // A step that SQL alone cannot express, run before the script.
+  before?: (db: DbHandle) => Promise<void>;
+}
+
+export const SCHEMA_MIGRATIONS: readonly SchemaMigration[] = [
+  { version: 1, sql: V1_CORE },
+  { version: 2, sql: V2_PRODUCT_MEDIA },
+  { version: 3, sql: V3_CUSTOM_ATTRIBUTES },
+  { version: 4, sql: V4_CUSTOM_ATTRIBUTES_AGAIN },
+  { version: 5, sql: V5_OPERATION_COUNTERPARTY },
+  { version: 6, sql: V6_BUSINESS_ADDRESS },
+  { version: 7, sql: V7_SUPPLY },
+  { version: 8, sql: V8_SUPPLY_INDEXES },
+  { version: 9, sql: V9_CLIENT_RELATIONS },
+  { version: 10, sql: V10_FINANCE },
+  { version: 11, sql: V11_POINT_OF_SALE },
+  { version: 12, sql: V12_CARGO },
+  { version: 13, sql: V13_PRODUCT_VARIANTS },
+  { version: 14, sql: V14_BILLIARD },
+  { version: 15, sql: V15_TIMED_TARIFFS, before: dropFirstFormTariffs },
+  { version: 16, sql: V16_BUSINESS_SETTINGS },
+  { version: 17, sql: V17_RECIPIENT_LOCATION },
+  { version: 18, sql: V18_TAX },
+  { version: 19, sql: V19_ORDER_SOURCE },
+  { version: 20, sql: V20_PRODUCT_PACKAGING },
+  { version: 21, sql: V21_OPERATION_ITEM_PACKAGING },
+  { version: 22, sql: V22_PACKAGING_ENABLED },
+  { version: 23, sql: V23_PACKAGING_UNITS },
+  { version: 24, sql: V24_PACKAGING_ON_FOR_EXISTING },
+  { version: 25, sql: V25_RECEIPT_ITEM_PACKAGING },
+];

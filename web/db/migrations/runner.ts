@@ -1,0 +1,52 @@
+// Brings the database up to the last schema version, recording each applied version in schema_version.
+import { getDb } from '../handle';
+import type { DbHandle } from '../types';
+import { SCHEMA_MIGRATIONS, type SchemaMigration } from './list';
+
+const EXISTING_COLUMN_WARNING = '[migrations] column already exists, skipping:';
+
+function isExistingColumn(statement: string, error: unknown): boolean {
+  const message = error instanceof Error ? error.message : String(error);
+  return /alter table/i.test(statement) && message.toLowerCase().includes('duplicate column name');
+}
+
+export function splitStatements(script: string): string[] {
+  return script
+    .split(';')
+    .map((statement) => statement.trim())
+    .filter((statement) => statement.length > 0);
+}
+
+// An added column that already exists (another creator ran first) is skipped with a warning.
+export async function applyMigrationScript(db: DbHandle, script: string): Promise<void> {
+  for (const statement of splitStatements(script)) {
+    try {
+      await db.execute(statement);
+    } catch (error) {
+      if (!isExistingColumn(statement, error)) throw error;
+      console.warn(EXISTING_COLUMN_WARNING, statement.slice(0, 80));
+    }
+  }
+}
+
+// Recorded only once every statement of the migration has succeeded.
+export async function applyMigration(db: DbHandle, migration: SchemaMigration): Promise<void> {
+  await migration.before?.(db);
+  await applyMigrationScript(db, migration.sql);
+  await db.execute('INSERT OR REPLACE INTO schema_version (version) VALUES (?)', [migration.version]);
+}
+
+export async function readSchemaVersion(db: DbHandle): Promise<number> {
+  const [row] = await db.select<{ version: number | null }>('SELECT MAX(version) as version FROM schema_version');
+  return row?.version ?? 0;
+}
+
+// Only versions above the highest recorded one run; each statement stands on its own.
+export async function runMigrations(handle?: DbHandle): Promise<void> {
+  const db = handle ?? (await getDb());
+  await db.execute('CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)');
+  const current = await readSchemaVersion(db);
+  for (const migration of SCHEMA_MIGRATIONS) {
+    if (migration.version > current) await applyMigration(db, migration);
+  }
+}
