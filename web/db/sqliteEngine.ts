@@ -1,19 +1,21 @@
 // Loads SQLite's WebAssembly build once per realm (page, worker, test run).
 import sqlite3InitModule, { type Sqlite3Static } from '@sqlite.org/sqlite-wasm';
 
-let loading: Promise<Sqlite3Static> | undefined;
+// Warnings that say nothing to our users: a failing step also throws with the message, and we use the SAH pool
+// file system, not the library's other OPFS one that needs cross-origin isolation.
+const quietWarnings = new Set(['sqlite3_step() rc=', 'Ignoring inability to install OPFS sqlite3_vfs:']);
 
-async function load(): Promise<Sqlite3Static> {
-  const sqlite3 = await sqlite3InitModule({ print: () => undefined, printErr: () => undefined });
-  // A failing step is also logged before it throws; the error already carries the message.
-  const warn = sqlite3.config.warn;
-  sqlite3.config.warn = (...args: unknown[]) => {
-    if (args[0] !== 'sqlite3_step() rc=') warn(...args);
-  };
-  return sqlite3;
+function warn(...args: unknown[]): void {
+  if (!quietWarnings.has(String(args[0]))) console.warn(...args);
 }
 
+let loading: Promise<Sqlite3Static> | undefined;
+
 export function loadSqliteEngine(): Promise<Sqlite3Static> {
-  loading ??= load();
+  if (!loading) {
+    // The library reads its configuration from this global while it starts.
+    (globalThis as { sqlite3ApiConfig?: object }).sqlite3ApiConfig = { warn };
+    loading = sqlite3InitModule({ print: () => undefined, printErr: () => undefined });
+  }
   return loading;
 }

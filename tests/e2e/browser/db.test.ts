@@ -1,0 +1,104 @@
+// The browser back-end in Chromium, built with the production Vite configuration.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { build, preview } from 'vite';
+import { join } from 'node:path';
+import { readdirSync, writeFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { launchChromium, newDevice, scratchDir } from '../support/browser';
+
+const projectRoot = fileURLToPath(new URL('../../..', import.meta.url));
+let outDir: string;
+let url: string;
+let closeServer: () => Promise<void>;
+let browser: Browser;
+
+beforeAll(async () => {
+  outDir = scratchDir('velmar-db-build-');
+  await build({
+    configFile: join(projectRoot, 'vite.config.ts'),
+    logLevel: 'silent',
+    build: {
+      outDir,
+      emptyOutDir: true,
+      rollupOptions: { input: { dbProbe: fileURLToPath(new URL('./fixtures/dbProbe.ts', import.meta.url)) } },
+    },
+  });
+  const probe = readdirSync(join(outDir, 'assets')).find((name) => name.startsWith('dbProbe') && name.endsWith('.js'));
+  writeFileSync(join(outDir, 'index.html'), `<!doctype html><script type="module" src="/assets/${probe}"></script>`);
+  const server = await preview({
+    configFile: join(projectRoot, 'vite.config.ts'),
+    logLevel: 'silent',
+    build: { outDir },
+    preview: { host: '127.0.0.1', port: 0 },
+  });
+  const address = server.httpServer.address();
+  if (!address || typeof address === 'string') throw new Error('preview server has no port');
+  url = `http://127.0.0.1:${address.port}/`;
+  closeServer = () => new Promise((resolve) => server.httpServer.close(() => resolve()));
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await closeServer?.();
+});
+
+async function openPage(page: Page): Promise<void> {
+  await page.goto(url);
+  await page.waitForFunction(() => window.velmarGetDb !== undefined);
+}
+
+const run = (page: Page, steps: string[]) =>
+  page.evaluate(async (statements) => {
+    const db = await window.velmarGetDb!();
+    const rows: unknown[] = [];
+    for (const sql of statements) {
+      if (sql.startsWith('SELECT')) rows.push(...(await db.select(sql)));
+      else await db.execute(sql);
+    }
+    return { persistent: db.persistent, rows };
+  }, steps);
+
+describe('browser database', () => {
+  it('keeps its data in the origin-private file system across a reload', async () => {
+    const context = await newDevice(browser);
+    const page = await context.newPage();
+    const wasmRequests: number[] = [];
+    page.on('response', (response) => {
+      if (response.url().endsWith('.wasm')) wasmRequests.push(response.status());
+    });
+    await openPage(page);
+    const first = await run(page, [
+      'CREATE TABLE IF NOT EXISTS note (id INTEGER PRIMARY KEY, text TEXT NOT NULL)',
+      "INSERT INTO note (text) VALUES ('survives a reload')",
+    ]);
+    expect(first.persistent).toBe(true);
+    expect(wasmRequests).toEqual([200]);
+
+    await page.reload();
+    await openPage(page);
+    const second = await run(page, ['SELECT text FROM note', 'SELECT * FROM pragma_foreign_keys']);
+    expect(second).toEqual({ persistent: true, rows: [{ text: 'survives a reload' }, { foreign_keys: 1 }] });
+    await context.close();
+  });
+
+  it('falls back to memory with a warning in a second tab while the first holds the file', async () => {
+    const context = await newDevice(browser);
+    const first = await context.newPage();
+    await openPage(first);
+    expect((await run(first, ['SELECT 1 AS one'])).persistent).toBe(true);
+
+    const second = await context.newPage();
+    const warnings: string[] = [];
+    second.on('console', (message) => {
+      if (message.type() === 'warning') warnings.push(message.text());
+    });
+    await openPage(second);
+    const result = await run(second, ['CREATE TABLE t (v TEXT)', "INSERT INTO t VALUES ('memory')", 'SELECT v FROM t']);
+    expect(result).toEqual({ persistent: false, rows: [{ v: 'memory' }] });
+    expect(warnings).toHaveLength(1);
+    expect(warnings[0]).toMatch(/^\[db\.web\] OPFS unavailable — falling back to in-memory SQLite: /);
+    await context.close();
+  });
+});
