@@ -3,7 +3,7 @@ import { apiClient } from '@/account/api/apiClient';
 import { getDb } from '@/db/handle';
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { useUiStore } from '@/app/stores/useUiStore';
-import { isModuleId, type ModuleId } from './moduleCatalog';
+import type { ModuleId } from './moduleCatalog';
 import { DEFAULT_PACKAGING_UNITS, localizeBuiltInUnit, type PackagingUnit } from './packagingUnits';
 
 let tableReady: Promise<void> | undefined;
@@ -137,7 +137,8 @@ export async function loadEnabledModules(businessId: string): Promise<ModuleId[]
   const db = await getDb();
   const rows = await db.select<{ modules: string }>('SELECT modules FROM business_settings WHERE id = ?', [businessId]);
   const stored = parseJson(rows[0]?.modules);
-  return Array.isArray(stored) ? stored.filter(isModuleId) : [];
+  // Ids this version does not know are kept, so saving the list back never drops them.
+  return Array.isArray(stored) ? (stored.filter((id) => typeof id === 'string') as ModuleId[]) : [];
 }
 
 export function saveEnabledModules(businessId: string, modules: readonly ModuleId[]): Promise<void> {
