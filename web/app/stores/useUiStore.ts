@@ -2,7 +2,7 @@ import { create } from 'zustand';
 import { persist } from 'zustand/middleware';
 import type { Locale } from '@/i18n/locales';
 import { localStoragePersistence } from './persistStorage';
-import { applyTheme, systemPrefersDark } from './themeCallSite';
+import { applyTheme, systemThemeName } from '@/app/theme';
 
 export const DEFAULT_DASHBOARD_WIDGETS: readonly string[] = [
   'onboarding',
@@ -80,7 +80,7 @@ export const useUiStore = create<UiState>()(
         set({ theme: name, followSystemTheme: false });
       },
       setFollowSystemTheme: (flag) => {
-        if (flag) applyTheme(systemPrefersDark() ? 'dark' : 'clean');
+        if (flag) applyTheme(systemThemeName());
         set({ followSystemTheme: flag });
       },
       toggleSidebar: () => set({ sidebarCollapsed: !get().sidebarCollapsed }),

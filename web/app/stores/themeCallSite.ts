@@ -1,1 +1,0 @@
-export { applyTheme, systemPrefersDark } from '@/app/theme';
