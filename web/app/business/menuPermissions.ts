@@ -1,0 +1,20 @@
+// Menu key → the view permission its item needs; null: always shown.
+export const MENU_PERMISSIONS: Readonly<Record<string, string | null>> = {
+  dashboard: 'dashboard.view',
+  products: 'products.view',
+  warehouses: 'warehouses.view',
+  stock: 'stock.view',
+  inventory: 'inventory.view',
+  counterparties: 'counterparties.view',
+  reports: 'reports.view',
+  settings: null,
+  finance: 'finance.view',
+  crm: 'crm.view',
+  supplier: 'supplier.view',
+  pos: 'pos.view',
+  cargo: 'cargo.view',
+  orders: 'cargo.view',
+  expiry: 'expiry.view',
+  billiard: 'billiard.view',
+  mypage: 'page.view',
+};
