@@ -1,0 +1,89 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { cleanup, render, screen, act } from '@testing-library/react';
+import { createMemoryRouter, RouterProvider } from 'react-router';
+
+vi.mock('@/app/business/businessSettings', () => ({ saveEnabledModules: vi.fn(() => Promise.resolve()), pushEnabledModules: vi.fn() }));
+
+const { appRoutes } = await import('./routes');
+const { useAuthStore } = await import('@/app/stores/useAuthStore');
+const { useBusinessStore } = await import('@/app/stores/useBusinessStore');
+const { useModulesStore } = await import('@/app/stores/useModulesStore');
+const { firstAllowedRoute } = await import('./permissions');
+
+const shop = {
+  id: 'b1', name: 'Shop', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null,
+  createdAt: '2026-01-01T00:00:00.000Z', updatedAt: '2026-01-01T00:00:00.000Z',
+};
+
+function open(path: string) {
+  const router = createMemoryRouter(appRoutes, { initialEntries: [path] });
+  render(<RouterProvider router={router} />);
+  return router;
+}
+
+function signIn(role: string | null, permissions: string[] = []) {
+  useAuthStore.setState({ accessToken: 'token', refreshToken: 'r', role, permissions });
+}
+
+beforeEach(() => {
+  useBusinessStore.setState({ business: null, config: null });
+  useAuthStore.getState().clearAuth();
+  useModulesStore.setState({ enabledByBusiness: {} });
+});
+afterEach(cleanup);
+
+describe('route guards', () => {
+  it.each<[string, string, boolean, (() => void) | null, string, string]>([
+    ['no business: a business path', '/finance', false, null, '/intro', 'IntroPage'],
+    ['no business: the dashboard', '/', false, null, '/intro', 'IntroPage'],
+    ['no business: sign-in stays reachable', '/login', false, null, '/login', 'LoginPage'],
+    ['setup goes to intro without a business', '/setup', false, null, '/intro', 'IntroPage'],
+    ['setup goes to intro with a business', '/setup', true, null, '/intro', 'IntroPage'],
+    ['an unknown path goes home', '/no/such/screen', true, null, '/', 'DashboardPage'],
+    ['local use opens every screen', '/billiard', true, null, '/billiard', 'BilliardPage'],
+    ['owner with no permissions opens every screen', '/reports', true, () => signIn('owner'), '/reports', 'ReportsPage'],
+    ['cashier at home goes to the till', '/', true, () => signIn('cashier', ['pos.view']), '/pos', 'PosPage'],
+    ['cashier at reports goes to the till', '/reports', true, () => signIn('cashier', ['pos.view']), '/pos', 'PosPage'],
+    ['cashier opens settings', '/settings', true, () => signIn('cashier', ['pos.view']), '/settings', 'SettingsPage'],
+    ['viewer without permissions goes to settings', '/products', true, () => signIn('viewer'), '/settings', 'SettingsPage'],
+    ['signed-in member without a role gets settings only', '/', true, () => signIn(null), '/settings', 'SettingsPage'],
+    ['orders needs the cargo permission', '/orders', true, () => signIn('driver', ['cargo.view']), '/orders', 'OrdersPage'],
+    ['a switched-off module still opens by path', '/finance', true, () => signIn('accountant', ['finance.view']), '/finance', 'FinancePage'],
+  ])('%s', (_name, path, withBusiness, session, endPath, screenName) => {
+    if (withBusiness) useBusinessStore.getState().setBusiness(shop);
+    session?.();
+    const router = open(path);
+    expect(router.state.location.pathname).toBe(endPath);
+    expect(screen.getByTestId(`placeholder-${screenName}`)).toBeTruthy();
+    // Redirects replace the entry, so Back never returns to the refused path.
+    if (endPath !== path) expect(router.state.historyAction).toBe('REPLACE');
+  });
+
+  it('moves the user off a screen as soon as the role refuses it', () => {
+    useBusinessStore.getState().setBusiness(shop);
+    const router = open('/reports');
+    expect(router.state.location.pathname).toBe('/reports');
+    act(() => signIn('cashier', ['pos.view']));
+    expect(router.state.location.pathname).toBe('/pos');
+  });
+
+  it('business screens render inside the layout with the menu', () => {
+    useBusinessStore.getState().setBusiness(shop);
+    useModulesStore.getState().setFromDb('b1', ['pos']);
+    open('/');
+    expect(screen.getByTestId('app-layout')).toBeTruthy();
+    expect(screen.getByTestId('nav-pos').textContent).toContain('Касса');
+    expect(screen.getByTestId('nav-dashboard').textContent).toContain('Дашборд');
+  });
+});
+
+describe('firstAllowedRoute', () => {
+  it.each([
+    [['products.view', 'stock.view'], '/products'],
+    [['counterparties.view'], '/counterparties'],
+    [['dashboard.view', 'pos.view'], '/'],
+    [[], '/settings'],
+  ])('granted %j → %s', (granted, path) => {
+    expect(firstAllowedRoute((p) => granted.includes(p))).toBe(path);
+  });
+});
