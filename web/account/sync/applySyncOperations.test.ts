@@ -36,7 +36,7 @@ async function rows(sql: string, values: (string | number)[] = []) {
 
 beforeEach(async () => {
   resetTestDb();
-  await runMigrations(await getDb());
+  await runMigrations();
   await (await getDb()).execute(
     "INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b1', 'Shop', 'retail', ?, ?)",
     [T, T],

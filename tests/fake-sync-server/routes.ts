@@ -1,0 +1,311 @@
+import { randomUUID } from 'node:crypto';
+import type { Accounts, FakeBusiness, FakeUser } from './accounts';
+import type { IncomingOperation } from './opLog';
+import { BUSINESS_BLOCKED_BODY } from './faults';
+
+export interface RouteContext {
+  user: FakeUser;
+  business: FakeBusiness;
+  body: Record<string, unknown>;
+  query: URLSearchParams;
+  params: string[];
+}
+
+export class Answer {
+  constructor(
+    readonly status: number,
+    readonly body: unknown,
+  ) {}
+}
+
+export interface ServerState {
+  accounts: Accounts;
+  pullPageSize: number;
+  rejectOperation?: (op: IncomingOperation) => string | null;
+  announce: (business: FakeBusiness, event: string, payload: unknown) => void;
+  // Per-business records the account screens keep on the server.
+  records: Map<string, Record<string, unknown>>;
+}
+
+type Handler = (ctx: RouteContext, state: ServerState) => Answer | unknown;
+type PublicHandler = (body: Record<string, unknown>, state: ServerState) => Answer;
+
+export interface Route {
+  method: string;
+  pattern: RegExp;
+  handler: Handler;
+}
+
+export interface PublicRoute {
+  method: string;
+  pattern: RegExp;
+  handler: PublicHandler;
+}
+
+const ok = (body: unknown = {}): Answer => new Answer(200, body);
+const fail = (status: number, message: string, code?: string): Answer =>
+  new Answer(status, { message, ...(code ? { code } : {}) });
+
+function text(value: unknown): string {
+  return typeof value === 'string' ? value : '';
+}
+
+function recordOf(state: ServerState, business: FakeBusiness): Record<string, unknown> {
+  let record = state.records.get(business.id);
+  if (!record) {
+    record = {
+      page: null,
+      packaging: { enabled: false, units: [] },
+      taxSettings: { regime: 'simplified', rate: 3 },
+      taxPeriods: [] as unknown[],
+      roles: [{ id: 'role-owner', name: 'Owner', systemKey: 'owner', isSystem: true, permissions: [], memberCount: 1 }],
+      members: [] as unknown[],
+    };
+    state.records.set(business.id, record);
+  }
+  return record;
+}
+
+function login(user: FakeUser | undefined, password: string, state: ServerState): Answer {
+  if (!user || user.password !== password) return fail(401, 'Invalid email or password');
+  if (state.accounts.businesses.get(user.businessId)?.blocked) return fail(403, BUSINESS_BLOCKED_BODY.message, 'BUSINESS_BLOCKED');
+  return ok(state.accounts.issue(user));
+}
+
+// Endpoints reachable without a session.
+export const publicRoutes: PublicRoute[] = [
+  {
+    method: 'POST',
+    pattern: /^\/auth\/register$/,
+    handler: (body, state) => {
+      const email = text(body.email);
+      if (!email || text(body.password).length < 8) return fail(400, ['email must be an email', 'password too short'].join(', '));
+      if (state.accounts.findByEmail(email)) return fail(409, 'Email already registered');
+      const { user } = state.accounts.create({
+        email,
+        password: text(body.password),
+        name: text(body.name),
+        businessName: text(body.businessName),
+        businessType: text(body.businessType) || 'retail',
+      });
+      return ok(state.accounts.issue(user));
+    },
+  },
+  { method: 'POST', pattern: /^\/auth\/login$/, handler: (body, state) => login(state.accounts.findByEmail(text(body.email)), text(body.password), state) },
+  {
+    method: 'POST',
+    pattern: /^\/auth\/refresh$/,
+    handler: (body, state) => {
+      const session = state.accounts.refresh(text(body.refreshToken));
+      if (!session) return fail(401, 'Invalid refresh token');
+      if (state.accounts.businesses.get(session.business.id)?.blocked) return fail(403, BUSINESS_BLOCKED_BODY.message, 'BUSINESS_BLOCKED');
+      return ok({ accessToken: session.accessToken, refreshToken: session.refreshToken, permissions: session.permissions });
+    },
+  },
+  { method: 'POST', pattern: /^\/auth\/(verify-email|forgot-password|reset-password|resend-verification)$/, handler: () => ok() },
+  {
+    method: 'POST',
+    pattern: /^\/auth\/oauth\/exchange$/,
+    handler: () => ok({ needsOnboarding: true, onboardingToken: `ob-${randomUUID()}`, user: { id: randomUUID(), name: 'Social user' } }),
+  },
+  {
+    method: 'POST',
+    pattern: /^\/auth\/oauth\/setup-business$/,
+    handler: (body, state) => {
+      const { user } = state.accounts.create({
+        email: `social-${randomUUID()}@example.test`,
+        password: randomUUID(),
+        businessName: text(body.businessName),
+        businessType: text(body.businessType),
+      });
+      return ok(state.accounts.issue(user));
+    },
+  },
+  { method: 'GET', pattern: /^\/health\/version$/, handler: () => ok({ requiredVersion: '0.0.0' }) },
+];
+
+// Endpoints that need a bearer token.
+export const sessionRoutes: Route[] = [
+  { method: 'POST', pattern: /^\/auth\/logout$/, handler: () => ok() },
+  { method: 'GET', pattern: /^\/auth\/me$/, handler: ({ user }) => ({ id: user.id, name: user.name, email: user.email }) },
+  {
+    method: 'POST',
+    pattern: /^\/sync\/push$/,
+    handler: ({ business, body }, state) => {
+      const deviceId = text(body.deviceId);
+      const operations = Array.isArray(body.operations) ? (body.operations as IncomingOperation[]) : [];
+      const { results, applied } = business.log.append(deviceId, operations, state.rejectOperation);
+      const serverVersion = business.log.version;
+      if (applied.length > 0) {
+        state.announce(business, 'sync:update', { senderDeviceId: deviceId, currentVersion: serverVersion, operations: applied });
+      }
+      return { serverVersion, results };
+    },
+  },
+  {
+    method: 'GET',
+    pattern: /^\/sync\/pull$/,
+    handler: ({ business, query }, state) => {
+      const since = Number(query.get('since_version') ?? '0');
+      if (!Number.isFinite(since)) return fail(400, 'since_version must be a number');
+      return business.log.page(since, state.pullPageSize);
+    },
+  },
+  { method: 'GET', pattern: /^\/sync\/status$/, handler: ({ business }) => ({ currentVersion: business.log.version, operations: business.log.size }) },
+  {
+    method: 'GET',
+    pattern: /^\/sync\/checksum$/,
+    handler: ({ business }) => ({
+      entities: [...business.log.liveIds()].map(([entity, ids]) => ({ entity, scoped: true, ids })),
+    }),
+  },
+  {
+    method: 'GET',
+    pattern: /^\/businesses\/me$/,
+    handler: ({ business, user }) => ({
+      id: business.id,
+      name: business.name,
+      type: business.type,
+      members: [{ user: { id: user.id, name: user.name }, warehouseId: null, warehouse: null }],
+    }),
+  },
+  {
+    method: 'PATCH',
+    pattern: /^\/businesses\/me$/,
+    handler: ({ business, body }) => {
+      for (const key of ['name', 'type', 'currency', 'timezone'] as const) if (typeof body[key] === 'string') business[key] = body[key];
+      return {};
+    },
+  },
+  { method: 'GET', pattern: /^\/businesses\/me\/modules$/, handler: ({ business }) => ({ modules: business.modules }) },
+  {
+    method: 'PATCH',
+    pattern: /^\/businesses\/me\/modules$/,
+    handler: ({ business, body }) => {
+      business.modules = Array.isArray(body.modules) ? body.modules.map(String) : [];
+      return {};
+    },
+  },
+  { method: 'GET', pattern: /^\/businesses\/me\/packaging-settings$/, handler: (ctx, state) => recordOf(state, ctx.business).packaging },
+  {
+    method: 'PATCH',
+    pattern: /^\/businesses\/me\/packaging-settings$/,
+    handler: (ctx, state) => {
+      recordOf(state, ctx.business).packaging = { enabled: Boolean(ctx.body.enabled), units: ctx.body.units ?? [] };
+      return {};
+    },
+  },
+  { method: 'POST', pattern: /^\/businesses\/me\/members$/, handler: () => ({}) },
+  { method: 'PATCH', pattern: /^\/businesses\/me\/members\/([^/]+)$/, handler: () => ({}) },
+  { method: 'DELETE', pattern: /^\/businesses\/me\/members\/([^/]+)$/, handler: () => ({}) },
+  {
+    method: 'GET',
+    pattern: /^\/businesses\/me\/page$/,
+    handler: (ctx, state) => ({ page: recordOf(state, ctx.business).page, suggestedSlug: 'test-business', modules: ctx.business.modules, templates: [] }),
+  },
+  { method: 'GET', pattern: /^\/businesses\/me\/page\/templates$/, handler: () => [] },
+  {
+    method: 'PUT',
+    pattern: /^\/businesses\/me\/page$/,
+    handler: (ctx, state) => {
+      recordOf(state, ctx.business).page = ctx.body;
+      return {};
+    },
+  },
+  {
+    method: 'GET',
+    pattern: /^\/businesses\/me\/page\/slug-availability$/,
+    handler: ({ query }) => {
+      const slug = query.get('slug') ?? '';
+      return /^[a-z0-9-]{3,}$/.test(slug) ? { available: true } : { available: false, reason: 'invalid' };
+    },
+  },
+  { method: 'POST', pattern: /^\/businesses\/me\/page\/custom-request$/, handler: () => ({}) },
+  { method: 'GET', pattern: /^\/businesses\/me\/page\/custom-request$/, handler: () => ({ status: null }) },
+  { method: 'POST', pattern: /^\/analytics\/events$/, handler: () => ({}) },
+  { method: 'GET', pattern: /^\/content\/news$/, handler: () => [] },
+  { method: 'GET', pattern: /^\/content\/featured$/, handler: () => [] },
+  { method: 'GET', pattern: /^\/users\/me$/, handler: ({ user }) => ({ id: user.id, name: user.name, email: user.email }) },
+  {
+    method: 'PATCH',
+    pattern: /^\/users\/me$/,
+    handler: ({ user, body }) => {
+      if (typeof body.name === 'string') user.name = body.name;
+      if (typeof body.email === 'string') user.email = body.email;
+      return { name: user.name, email: user.email };
+    },
+  },
+  {
+    method: 'DELETE',
+    pattern: /^\/users\/me$/,
+    handler: ({ user, body }, state) => {
+      if (typeof body.password === 'string' && body.password !== user.password) return fail(400, 'Wrong password');
+      state.accounts.users.delete(user.id);
+      return {};
+    },
+  },
+  { method: 'GET', pattern: /^\/roles$/, handler: (ctx, state) => recordOf(state, ctx.business).roles },
+  { method: 'GET', pattern: /^\/roles\/permissions$/, handler: () => [{ key: 'pos', label: 'POS', permissions: [{ key: 'pos.view', label: 'View' }] }] },
+  {
+    method: 'POST',
+    pattern: /^\/roles$/,
+    handler: (ctx, state) => {
+      const roles = recordOf(state, ctx.business).roles as unknown[];
+      roles.push({ id: randomUUID(), name: text(ctx.body.name), systemKey: null, isSystem: false, permissions: ctx.body.permissions ?? [], memberCount: 0 });
+      return {};
+    },
+  },
+  { method: 'PATCH', pattern: /^\/roles\/([^/]+)$/, handler: () => ({}) },
+  { method: 'DELETE', pattern: /^\/roles\/([^/]+)$/, handler: () => ({}) },
+  {
+    method: 'GET',
+    pattern: /^\/members$/,
+    handler: ({ user }) => [{ id: user.id, user: { name: user.name, email: user.email }, roleId: 'role-owner', warehouseName: null, isActive: true, isSelf: true }],
+  },
+  { method: 'POST', pattern: /^\/members$/, handler: () => ({}) },
+  { method: 'PATCH', pattern: /^\/members\/([^/]+)$/, handler: () => ({}) },
+  { method: 'DELETE', pattern: /^\/members\/([^/]+)$/, handler: () => ({}) },
+  { method: 'GET', pattern: /^\/driver-admin\/invites$/, handler: () => [] },
+  { method: 'POST', pattern: /^\/driver-admin\/invites$/, handler: () => ({ code: 'DRV-123456', claimed: false }) },
+  { method: 'POST', pattern: /^\/driver-admin\/invites\/([^/]+)\/revoke$/, handler: () => ({}) },
+  { method: 'GET', pattern: /^\/driver-admin\/locations$/, handler: () => [] },
+  { method: 'GET', pattern: /^\/driver-admin\/locations\/([^/]+)$/, handler: () => [] },
+  { method: 'GET', pattern: /^\/customer-admin\/invites$/, handler: () => [] },
+  { method: 'POST', pattern: /^\/customer-admin\/invites$/, handler: () => ({ code: 'CUS-123456', claimed: false }) },
+  { method: 'POST', pattern: /^\/customer-admin\/invites\/([^/]+)\/revoke$/, handler: () => ({}) },
+  { method: 'POST', pattern: /^\/notifications\/token$/, handler: () => ({}) },
+  { method: 'DELETE', pattern: /^\/notifications\/token$/, handler: () => ({}) },
+  {
+    method: 'GET',
+    pattern: /^\/warnings\/active$/,
+    handler: () => ({ active: false, show: false, type: 'info', title: '', message: '', updatedAt: new Date(0).toISOString() }),
+  },
+  { method: 'GET', pattern: /^\/legal\/terms\/status$/, handler: () => ({ needsAcceptance: false, title: '', body: '', url: '', version: '1' }) },
+  { method: 'POST', pattern: /^\/legal\/terms\/accept$/, handler: () => ({}) },
+  { method: 'POST', pattern: /^\/feedback$/, handler: () => ({}) },
+  { method: 'GET', pattern: /^\/cargo\/orders$/, handler: () => [] },
+  { method: 'GET', pattern: /^\/cargo\/orders\/([^/]+)$/, handler: () => fail(404, 'Order not found') },
+  { method: 'DELETE', pattern: /^\/cargo\/orders\/([^/]+)$/, handler: () => ({}) },
+  { method: 'GET', pattern: /^\/cargo\/locations$/, handler: () => [] },
+  { method: 'GET', pattern: /^\/tax\/settings$/, handler: (ctx, state) => recordOf(state, ctx.business).taxSettings },
+  {
+    method: 'PATCH',
+    pattern: /^\/tax\/settings$/,
+    handler: (ctx, state) => {
+      const record = recordOf(state, ctx.business);
+      record.taxSettings = { ...(record.taxSettings as object), ...ctx.body };
+      return {};
+    },
+  },
+  { method: 'GET', pattern: /^\/tax\/periods$/, handler: (ctx, state) => recordOf(state, ctx.business).taxPeriods },
+  {
+    method: 'POST',
+    pattern: /^\/tax\/periods\/calculate$/,
+    handler: (ctx, state) => {
+      const period = { id: randomUUID(), startDate: ctx.body.startDate, endDate: ctx.body.endDate, total: 0, status: 'draft' };
+      (recordOf(state, ctx.business).taxPeriods as unknown[]).push(period);
+      return period;
+    },
+  },
+  { method: 'PATCH', pattern: /^\/tax\/periods\/([^/]+)$/, handler: () => ({}) },
+];
