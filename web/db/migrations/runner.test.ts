@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createTestDb } from '../../../tests/unit/testDb';
-import type { DbHandle, SqlValue } from '../types';
+import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import type { DbHandle } from '../types';
 import { SCHEMA_MIGRATIONS } from './list';
 import { applyMigration, applyMigrationScript, runMigrations } from './runner';
 import { EXPECTED_SCHEMA } from './schema.fixture';
@@ -10,8 +10,11 @@ type ForeignKeyInfo = { table: string; from: string; to: string; on_delete: stri
 
 let db: DbHandle;
 
+vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
+
 beforeEach(async () => {
-  db = await createTestDb();
+  resetTestDb();
+  db = await getDb();
 });
 
 afterEach(() => {
@@ -25,23 +28,19 @@ async function migrateUpTo(handle: DbHandle, version: number): Promise<void> {
   }
 }
 
-// Records every statement a handle is given.
-function recording(handle: DbHandle): { handle: DbHandle; statements: string[] } {
+// Records every statement the database is given from now on.
+function recordStatements(handle: DbHandle): string[] {
   const statements: string[] = [];
-  return {
-    statements,
-    handle: {
-      ...handle,
-      select: <T>(sql: string, values?: SqlValue[]) => {
-        statements.push(sql);
-        return handle.select<T>(sql, values);
-      },
-      execute: (sql: string, values?: SqlValue[]) => {
-        statements.push(sql);
-        return handle.execute(sql, values);
-      },
-    },
-  };
+  const { select, execute } = handle;
+  vi.spyOn(handle, 'select').mockImplementation((sql, values) => {
+    statements.push(sql);
+    return select(sql, values);
+  });
+  vi.spyOn(handle, 'execute').mockImplementation((sql, values) => {
+    statements.push(sql);
+    return execute(sql, values);
+  });
+  return statements;
 }
 
 const userTables = async () =>
@@ -83,7 +82,7 @@ function expectedForeignKeys(table: string): ForeignKeyInfo[] {
 
 describe('a fresh database', () => {
   beforeEach(async () => {
-    await runMigrations(db);
+    await runMigrations();
   });
 
   it('has the 39 tables, the 41 indexes, the seven units and versions 1 to 25', async () => {
@@ -174,9 +173,9 @@ describe('a fresh database', () => {
 
 describe('runMigrations on an existing database', () => {
   it('executes only the schema_version creation and the version query when nothing is pending', async () => {
-    await runMigrations(db);
-    const { handle, statements } = recording(db);
-    await runMigrations(handle);
+    await runMigrations();
+    const statements = recordStatements(db);
+    await runMigrations();
     expect(statements).toEqual([
       'CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)',
       'SELECT MAX(version) as version FROM schema_version',
@@ -186,9 +185,9 @@ describe('runMigrations on an existing database', () => {
   it('applies only the versions above the highest recorded one, never a lower missing one', async () => {
     await migrateUpTo(db, 10);
     await applyMigration(db, SCHEMA_MIGRATIONS[11]);
-    const { handle, statements } = recording(db);
+    const statements = recordStatements(db);
     // Version 25 extends a point-of-sale table that the skipped version 11 would have made.
-    await expect(runMigrations(handle)).rejects.toThrow(/no such table: pos_receipt_items/);
+    await expect(runMigrations()).rejects.toThrow(/no such table: pos_receipt_items/);
     expect(statements.some((sql) => sql.includes('pos_sessions'))).toBe(false);
     expect(statements.filter((sql) => sql.startsWith('INSERT OR REPLACE INTO schema_version'))).toHaveLength(12);
     const versions = await db.select<{ version: number }>('SELECT version FROM schema_version ORDER BY version');
@@ -198,7 +197,7 @@ describe('runMigrations on an existing database', () => {
   it('switches packaging on for the settings rows of a database at version 21, not for later ones', async () => {
     await migrateUpTo(db, 21);
     await db.execute("INSERT INTO business_settings (id, business_id, updated_at) VALUES ('b1', 'b1', 't')");
-    await runMigrations(db);
+    await runMigrations();
     await db.execute("INSERT INTO business_settings (id, business_id, updated_at) VALUES ('b2', 'b2', 't')");
     expect(await db.select('SELECT id, packaging_enabled, packaging_units FROM business_settings ORDER BY id')).toEqual([
       { id: 'b1', packaging_enabled: 1, packaging_units: '[]' },
@@ -213,7 +212,7 @@ describe('runMigrations on an existing database', () => {
       "CREATE TABLE business_settings (id TEXT PRIMARY KEY, business_id TEXT NOT NULL, modules TEXT NOT NULL DEFAULT '[]', updated_at TEXT NOT NULL, packaging_enabled INTEGER NOT NULL DEFAULT 0, packaging_units TEXT NOT NULL DEFAULT '[]')",
     );
     await db.execute("INSERT INTO business_settings (id, business_id, updated_at) VALUES ('b1', 'b1', 't')");
-    await runMigrations(db);
+    await runMigrations();
     expect(warn.mock.calls).toEqual([
       ['[migrations] column already exists, skipping:', 'ALTER TABLE business_settings ADD COLUMN packaging_enabled INTEGER NOT NULL DEFA'],
       ['[migrations] column already exists, skipping:', "ALTER TABLE business_settings ADD COLUMN packaging_units TEXT NOT NULL DEFAULT '"],
@@ -226,11 +225,11 @@ describe('runMigrations on an existing database', () => {
     await migrateUpTo(db, 11);
     // cargo_orders in the way with another shape makes its first index fail
     await db.execute('CREATE TABLE cargo_orders (id TEXT PRIMARY KEY)');
-    await expect(runMigrations(db)).rejects.toThrow(/no such column: business_id/);
+    await expect(runMigrations()).rejects.toThrow(/no such column: business_id/);
     expect(await db.select("SELECT name FROM sqlite_master WHERE name IN ('cargo_vehicles', 'cargo_drivers') ORDER BY name")).toHaveLength(2);
     expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 11 }]);
     await db.execute('DROP TABLE cargo_orders');
-    await runMigrations(db);
+    await runMigrations();
     expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 25 }]);
   });
 
@@ -256,8 +255,8 @@ describe('applyMigrationScript', () => {
   });
 
   it('runs each piece between semicolons on its own and drops empty ones', async () => {
-    const { handle, statements } = recording(db);
-    await applyMigrationScript(handle, ' CREATE TABLE t (a TEXT) ;\n;  INSERT INTO t VALUES (1);; ');
+    const statements = recordStatements(db);
+    await applyMigrationScript(db, ' CREATE TABLE t (a TEXT) ;\n;  INSERT INTO t VALUES (1);; ');
     expect(statements).toEqual(['CREATE TABLE t (a TEXT)', 'INSERT INTO t VALUES (1)']);
   });
 });

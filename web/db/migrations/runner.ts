@@ -1,13 +1,13 @@
 // Brings the database up to the last schema version, recording each applied version in schema_version.
 import { getDb } from '../handle';
+import { sqlErrorMessage } from '../sqlErrors';
 import type { DbHandle } from '../types';
 import { SCHEMA_MIGRATIONS, type SchemaMigration } from './list';
 
 const EXISTING_COLUMN_WARNING = '[migrations] column already exists, skipping:';
 
 function isExistingColumn(statement: string, error: unknown): boolean {
-  const message = error instanceof Error ? error.message : String(error);
-  return /alter table/i.test(statement) && message.toLowerCase().includes('duplicate column name');
+  return /alter table/i.test(statement) && sqlErrorMessage(error).toLowerCase().includes('duplicate column name');
 }
 
 export function splitStatements(script: string): string[] {
@@ -36,14 +36,14 @@ export async function applyMigration(db: DbHandle, migration: SchemaMigration): 
   await db.execute('INSERT OR REPLACE INTO schema_version (version) VALUES (?)', [migration.version]);
 }
 
-export async function readSchemaVersion(db: DbHandle): Promise<number> {
+async function readSchemaVersion(db: DbHandle): Promise<number> {
   const [row] = await db.select<{ version: number | null }>('SELECT MAX(version) as version FROM schema_version');
   return row?.version ?? 0;
 }
 
 // Only versions above the highest recorded one run; each statement stands on its own.
-export async function runMigrations(handle?: DbHandle): Promise<void> {
-  const db = handle ?? (await getDb());
+export async function runMigrations(): Promise<void> {
+  const db = await getDb();
   await db.execute('CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)');
   const current = await readSchemaVersion(db);
   for (const migration of SCHEMA_MIGRATIONS) {

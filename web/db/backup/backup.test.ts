@@ -1,0 +1,197 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { useBusinessStore } from '@/app/stores/useBusinessStore';
+import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import { runMigrations } from '../migrations/runner';
+import type { DbHandle } from '../types';
+import { BACKUP_TABLES, type BackupFile } from './backupFile';
+import { exportBackup } from './exportBackup';
+import { restoreBackup, restoreBackupSnapshot } from './restoreBackup';
+import { listBackupSnapshots } from './snapshots';
+
+vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
+
+const T = '2024-05-01T10:00:00.000Z';
+let db: DbHandle;
+
+function deleteSnapshotDatabase(): Promise<void> {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.deleteDatabase('velmar-local-backups');
+    request.onsuccess = () => resolve();
+    request.onerror = () => reject(request.error);
+  });
+}
+
+async function seed(): Promise<void> {
+  const statements: [string, (string | number)[]][] = [
+    ['INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', ['b1', 'Shop', 'retail', T, T]],
+    ['INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', ['w1', 'b1', 'Main', T, T]],
+    ['INSERT INTO products (id, business_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', ['p1', 'b1', 'Tea', T, T]],
+    ['INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES (?, ?, ?, ?)', ['p1', 'w1', 4.5, T]],
+    ['INSERT INTO finance_transactions (id, business_id, type, amount, date, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?)', ['f1', 'b1', 'income', 10, '2024-05-01', T, T]],
+  ];
+  for (const [sql, values] of statements) await db.execute(sql, values);
+}
+
+const contents = async () => (await exportBackup()).tables;
+
+beforeEach(async () => {
+  resetTestDb();
+  db = await getDb();
+  await runMigrations();
+  await deleteSnapshotDatabase();
+  useBusinessStore.setState({ business: null, config: null });
+});
+
+afterEach(() => {
+  vi.restoreAllMocks();
+});
+
+describe('exportBackup', () => {
+  it('exports the 36 tables in order, with the seven units of a fresh database', async () => {
+    const backup = await exportBackup();
+    expect(backup.version).toBe(1);
+    expect(Object.keys(backup.tables)).toEqual([...BACKUP_TABLES]);
+    expect(backup.tables.units).toHaveLength(7);
+    expect(Object.entries(backup.tables).filter(([, rows]) => rows.length > 0).map(([name]) => name)).toEqual(['units']);
+  });
+
+  it('keeps the rows as stored, columns in table order', async () => {
+    await seed();
+    const { tables } = await exportBackup();
+    expect(Object.keys(tables.stock_levels![0])).toEqual(['product_id', 'warehouse_id', 'qty', 'updated_at']);
+    expect(tables.products![0]).toMatchObject({ id: 'p1', tags: '[]', custom_fields: '{}', video_url: null });
+  });
+
+  it('exports a table this database lacks as empty', async () => {
+    await db.execute('DROP TABLE billiard_reservations');
+    expect((await exportBackup()).tables.billiard_reservations).toEqual([]);
+  });
+
+  it('fails when a table cannot be read for another reason', async () => {
+    const select = db.select;
+    vi.spyOn(db, 'select').mockImplementation((sql, values) =>
+      sql.includes('FROM products') ? Promise.reject(new Error('disk I/O error')) : select(sql, values),
+    );
+    await expect(exportBackup()).rejects.toThrow('Could not read products: disk I/O error');
+  });
+});
+
+describe('restoreBackup', () => {
+  it('brings back exactly what was exported and takes a snapshot of the replaced data first', async () => {
+    await seed();
+    const backup = await exportBackup();
+    await db.execute("UPDATE products SET name = 'Coffee'");
+    await db.execute("INSERT INTO categories (id, business_id, name, created_at, updated_at) VALUES ('c1', 'b1', 'New', ?, ?)", [T, T]);
+    await restoreBackup(backup);
+    expect(await contents()).toEqual(backup.tables);
+    const [snapshot] = await listBackupSnapshots();
+    expect(snapshot.backup.tables.categories).toHaveLength(1);
+    expect(await db.select('PRAGMA foreign_keys')).toEqual([{ foreign_keys: 1 }]);
+  });
+
+  const fileWith = (tables: Record<string, unknown>, version: unknown = 1) => ({ version, exportedAt: T, tables });
+  const product = { id: 'p9', business_id: 'b1', name: 'Milk', created_at: T, updated_at: T };
+
+  it.each([
+    ['an unsupported version', fileWith({}, 2), 'Unsupported backup version'],
+    ['a file that is not an object', [1], 'Unsupported backup version'],
+    ['a missing tables object', { version: 1, exportedAt: T }, 'holds no "tables" object'],
+    ['tables given as a list', { version: 1, tables: [] }, 'holds no "tables" object'],
+    ['an unknown table', fileWith({ sqlite_master: [] }), 'unknown table "sqlite_master"'],
+    ['a table outside backups', fileWith({ tax_settings: [] }), 'unknown table "tax_settings"'],
+    ['rows that are not a list', fileWith({ products: { 0: product } }), '"products" is not a list of rows'],
+    ['a row that is not an object', fileWith({ products: [product, 'p10'] }), 'row 2 of "products" is not an object'],
+    ['an empty row', fileWith({ products: [{}] }), 'row 1 of "products" has no columns'],
+    [
+      'an SQL-looking column key',
+      fileWith({ products: [{ ...product, 'name") VALUES (1); DROP TABLE products; --': 'x' }] }),
+      'has no column',
+    ],
+    ['a column this database lacks', fileWith({ products: [product, { ...product, id: 'p10', colour: 'red' }] }), '"products" has no column "colour"'],
+    ['a nested value', fileWith({ products: [{ ...product, tags: ['a'] }] }), 'unsupported kind in "tags"'],
+    ['a row violating a check', fileWith({ finance_transactions: [{ id: 'f2', business_id: 'b1', type: 'income', amount: 0, date: 'd', created_at: T, updated_at: T }] }), 'CHECK constraint failed'],
+    ['a row lacking a required column', fileWith({ products: [product, { id: 'p10', business_id: 'b1', created_at: T, updated_at: T }] }), 'NOT NULL constraint failed: products.name'],
+  ])('refuses %s and leaves every existing row in place', async (_case, file, message) => {
+    await seed();
+    const before = await contents();
+    await expect(restoreBackup(file)).rejects.toThrow(message);
+    expect(await contents()).toEqual(before);
+    expect(await db.select('PRAGMA foreign_keys')).toEqual([{ foreign_keys: 1 }]);
+  });
+
+  it('inserts each row with its own keys: missing columns take defaults, keys of later rows are kept', async () => {
+    await seed();
+    await restoreBackup(
+      fileWith({
+        businesses: [{ id: 'b1', name: 'Shop', type: 'retail', created_at: T, updated_at: T }],
+        products: [product, { ...product, id: 'p10', video_url: 'https://v/1', package_size: 6 }],
+      }),
+    );
+    expect(await db.select('SELECT id, video_url, images, package_size, is_active FROM products ORDER BY id')).toEqual([
+      { id: 'p10', video_url: 'https://v/1', images: '[]', package_size: 6, is_active: 1 },
+      { id: 'p9', video_url: null, images: '[]', package_size: null, is_active: 1 },
+    ]);
+  });
+
+  it('empties the tables the file leaves out but keeps the units', async () => {
+    await seed();
+    await restoreBackup(fileWith({ businesses: [{ id: 'b1', name: 'Shop', type: 'retail', created_at: T, updated_at: T }], units: [] }));
+    const tables = await contents();
+    expect(tables.products).toEqual([]);
+    expect(tables.stock_levels).toEqual([]);
+    expect(tables.units).toHaveLength(7);
+  });
+
+  it('restores rows whose parents come later or are missing, as foreign keys are off meanwhile', async () => {
+    await restoreBackup(fileWith({ stock_levels: [{ product_id: 'gone', warehouse_id: 'gone', qty: 1, updated_at: T }] }));
+    expect(await db.select('SELECT product_id FROM stock_levels')).toEqual([{ product_id: 'gone' }]);
+  });
+
+  it('makes the first business of the file the current one', async () => {
+    const business = (id: string, name: string) => ({ id, name, type: 'cafe', currency: 'USD', timezone: 'UTC', address: null, created_at: T, updated_at: T });
+    await restoreBackup(fileWith({ businesses: [business('b7', 'First'), business('b8', 'Second')] }));
+    expect(useBusinessStore.getState().business).toEqual({
+      id: 'b7', name: 'First', type: 'cafe', currency: 'USD', timezone: 'UTC', address: null, createdAt: T, updatedAt: T,
+    });
+  });
+
+  it('keeps the row of the stored business when the file holds no business', async () => {
+    await seed();
+    const stored = { id: 'b1', name: 'Shop', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null, createdAt: T, updatedAt: T };
+    useBusinessStore.getState().setBusiness(stored);
+    await restoreBackup(fileWith({ businesses: [] }));
+    expect(useBusinessStore.getState().business).toEqual(stored);
+    expect(await db.select('SELECT id, name FROM businesses')).toEqual([{ id: 'b1', name: 'Shop' }]);
+  });
+
+  it('refuses an unknown snapshot', async () => {
+    await expect(restoreBackupSnapshot('nope')).rejects.toThrow('Backup not found');
+  });
+
+  it('restores a snapshot', async () => {
+    await seed();
+    await restoreBackup(fileWith({ businesses: [] }));
+    const [snapshot] = await listBackupSnapshots();
+    await restoreBackupSnapshot(snapshot.id);
+    expect((await contents()).products).toHaveLength(1);
+  });
+});
+
+describe('a large restore', () => {
+  it('restores thousands of rows of one table in few statements', async () => {
+    const rows = Array.from({ length: 5000 }, (_, index) => ({ id: `p${index}`, business_id: 'b1', name: `P${index}`, created_at: T, updated_at: T }));
+    const file: BackupFile = { version: 1, exportedAt: T, tables: { products: rows } };
+    const inserts: string[] = [];
+    const transaction = db.transaction;
+    vi.spyOn(db, 'transaction').mockImplementation((fn, options) =>
+      transaction((tx) => {
+        const execute = tx.execute;
+        tx = { ...tx, execute: (sql, values) => (inserts.push(sql), execute(sql, values)) };
+        return fn(tx);
+      }, options),
+    );
+    await restoreBackup(file);
+    expect(inserts.filter((sql) => sql.startsWith('INSERT OR REPLACE INTO products')).length).toBeLessThan(5);
+    expect(await db.select('SELECT COUNT(*) AS n FROM products')).toEqual([{ n: 5000 }]);
+  });
+});

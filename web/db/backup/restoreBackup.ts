@@ -1,0 +1,139 @@
+// Replaces the database's contents with a backup: checked whole first, then one transaction that leaves
+// the data exactly as it was when anything fails.
+import { useBusinessStore } from '@/app/stores/useBusinessStore';
+import { upsertBusiness } from '../business';
+import { getDb } from '../handle';
+import { runMigrations } from '../migrations/runner';
+import type { DbHandle } from '../types';
+import { BACKUP_FILE_VERSION, BACKUP_TABLES, isBackupTable, type BackupRow, type BackupTable } from './backupFile';
+import { createBackupSnapshot, readBackupSnapshot } from './snapshots';
+
+// Units are fixed: a restore never deletes them, rows of the file overwrite those with the same id.
+const KEPT_ON_RESTORE: readonly BackupTable[] = ['units'];
+
+// Bound values per INSERT; SQLite allows 32766.
+const MAX_VALUES_PER_INSERT = 16_000;
+
+interface TableRows {
+  table: BackupTable;
+  rows: BackupRow[];
+}
+
+function isPlainObject(value: unknown): value is Record<string, unknown> {
+  if (typeof value !== 'object' || value === null || Array.isArray(value)) return false;
+  const prototype = Object.getPrototypeOf(value);
+  return prototype === Object.prototype || prototype === null;
+}
+
+function isStorableValue(value: unknown): boolean {
+  return value === null || typeof value === 'string' || (typeof value === 'number' && Number.isFinite(value));
+}
+
+function invalid(message: string): Error {
+  return new Error(`Invalid backup file: ${message}`);
+}
+
+async function columnsOf(db: DbHandle, table: BackupTable): Promise<Set<string>> {
+  const columns = await db.select<{ name: string }>('SELECT name FROM pragma_table_info(?)', [table]);
+  return new Set(columns.map((column) => column.name));
+}
+
+function checkRows(table: BackupTable, rows: unknown, columns: Set<string>): BackupRow[] {
+  if (!Array.isArray(rows)) throw invalid(`"${table}" is not a list of rows`);
+  rows.forEach((row, index) => {
+    const where = `row ${index + 1} of "${table}"`;
+    if (!isPlainObject(row)) throw invalid(`${where} is not an object`);
+    const keys = Object.keys(row);
+    if (keys.length === 0) throw invalid(`${where} has no columns`);
+    for (const key of keys) {
+      if (!columns.has(key)) throw invalid(`"${table}" has no column ${JSON.stringify(key)}`);
+      if (!isStorableValue(row[key])) throw invalid(`${where} holds a value of an unsupported kind in "${key}"`);
+    }
+  });
+  return rows as BackupRow[];
+}
+
+// Everything a restore needs, checked against this database before anything is touched.
+async function checkBackup(db: DbHandle, backup: unknown): Promise<TableRows[]> {
+  if (!isPlainObject(backup) || backup.version !== BACKUP_FILE_VERSION) throw new Error('Unsupported backup version');
+  const { tables } = backup;
+  if (!isPlainObject(tables)) throw invalid('it holds no "tables" object');
+  const unknown = Object.keys(tables).find((name) => !isBackupTable(name));
+  if (unknown !== undefined) throw invalid(`unknown table ${JSON.stringify(unknown)}`);
+  const checked: TableRows[] = [];
+  for (const table of BACKUP_TABLES) {
+    if (!Object.hasOwn(tables, table)) continue;
+    const rows = checkRows(table, tables[table], await columnsOf(db, table));
+    if (rows.length > 0) checked.push({ table, rows });
+  }
+  return checked;
+}
+
+const quoted = (identifier: string) => `"${identifier.replaceAll('"', '""')}"`;
+
+// Runs of rows with the same keys go in multi-row statements; each row keeps its own keys, so columns it
+// lacks take their defaults.
+async function insertRows(tx: DbHandle, { table, rows }: TableRows): Promise<void> {
+  let start = 0;
+  while (start < rows.length) {
+    const keys = Object.keys(rows[start]);
+    const signature = keys.join('\u0000');
+    const limit = Math.max(1, Math.floor(MAX_VALUES_PER_INSERT / keys.length));
+    let end = start + 1;
+    while (end < rows.length && end - start < limit && Object.keys(rows[end]).join('\u0000') === signature) end += 1;
+    const batch = rows.slice(start, end);
+    const placeholders = `(${keys.map(() => '?').join(', ')})`;
+    await tx.execute(
+      `INSERT OR REPLACE INTO ${table} (${keys.map(quoted).join(', ')}) VALUES ${batch.map(() => placeholders).join(', ')}`,
+      batch.flatMap((row) => keys.map((key) => row[key])),
+    );
+    start = end;
+  }
+}
+
+// The first business of the file becomes the current one; without any, the stored business keeps its row.
+async function settleCurrentBusiness(db: DbHandle): Promise<void> {
+  const [row] = await db.select<Record<string, string | null>>('SELECT * FROM businesses LIMIT 1');
+  const { business, setBusiness } = useBusinessStore.getState();
+  if (row) {
+    setBusiness({
+      id: String(row.id),
+      name: String(row.name),
+      type: String(row.type),
+      currency: String(row.currency),
+      timezone: String(row.timezone),
+      address: row.address ?? null,
+      createdAt: String(row.created_at),
+      updatedAt: String(row.updated_at),
+    });
+  } else if (business) {
+    await upsertBusiness(business);
+  }
+}
+
+export async function restoreBackup(backup: unknown): Promise<void> {
+  const db = await getDb();
+  const restored = await checkBackup(db, backup);
+  await createBackupSnapshot();
+  await db.transaction(
+    async (tx) => {
+      for (const table of [...BACKUP_TABLES].reverse()) {
+        if (!KEPT_ON_RESTORE.includes(table)) await tx.execute(`DELETE FROM ${table}`);
+      }
+      for (const entry of restored) await insertRows(tx, entry);
+    },
+    { foreignKeys: false },
+  );
+  await runMigrations();
+  await settleCurrentBusiness(db);
+}
+
+export async function importBackupFile(file: Blob): Promise<void> {
+  await restoreBackup(JSON.parse(await file.text()));
+}
+
+export async function restoreBackupSnapshot(id: string): Promise<void> {
+  const snapshot = await readBackupSnapshot(id);
+  if (!snapshot) throw new Error('Backup not found');
+  await restoreBackup(snapshot.backup);
+}
