@@ -1,0 +1,39 @@
+import { classNames } from './classNames';
+
+export interface TabItem {
+  key: string;
+  label: string;
+}
+
+export interface TabsProps {
+  tabs: TabItem[];
+  activeKey: string;
+  onChange: (key: string) => void;
+  className?: string;
+}
+
+export function Tabs({ tabs, activeKey, onChange, className }: TabsProps) {
+  return (
+    <div role="tablist" className={classNames('inline-flex flex-wrap gap-1 rounded-lg bg-inset p-1', className)}>
+      {tabs.map((tab) => {
+        const active = tab.key === activeKey;
+        return (
+          <button
+            key={tab.key}
+            type="button"
+            role="tab"
+            aria-selected={active}
+            onClick={() => onChange(tab.key)}
+            className={classNames(
+              'h-8 rounded-md px-3 text-[13px] font-medium transition-colors duration-[var(--duration-fast)]',
+              'focus-visible:outline-2 focus-visible:outline-[var(--border-focus)]',
+              active ? 'bg-primary text-on-primary shadow-[var(--shadow-sm)]' : 'text-fg-secondary hover:bg-base hover:text-fg',
+            )}
+          >
+            {tab.label}
+          </button>
+        );
+      })}
+    </div>
+  );
+}

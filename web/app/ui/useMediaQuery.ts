@@ -1,0 +1,28 @@
+import { useSyncExternalStore } from 'react';
+
+function subscribe(query: string, onChange: () => void): () => void {
+  if (typeof window.matchMedia !== 'function') return () => {};
+  const list = window.matchMedia(query);
+  list.addEventListener('change', onChange);
+  return () => list.removeEventListener('change', onChange);
+}
+
+function matches(query: string): boolean {
+  return typeof window.matchMedia === 'function' && window.matchMedia(query).matches;
+}
+
+export function useMediaQuery(query: string): boolean {
+  return useSyncExternalStore(
+    (onChange) => subscribe(query, onChange),
+    () => matches(query),
+    () => false,
+  );
+}
+
+// The width at which the sidebar replaces the bottom bar and dialogs stop being bottom sheets.
+export const WIDE_QUERY = '(min-width: 768px)';
+export const SMALL_UP_QUERY = '(min-width: 640px)';
+
+export function useIsWide(): boolean {
+  return useMediaQuery(WIDE_QUERY);
+}

@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'Search products, counterparties, orders, clients, batches…',
+  'commandPalette.notFound': 'Nothing found for “{query}”',
+  'commandPalette.emptyHint': 'Start typing a name, SKU, phone or number',
+  'commandPalette.navigationHint': 'navigate',
+  'commandPalette.selectHint': 'open',
+  'commandPalette.closeHint': 'close',
+  'commandPalette.type.product': 'Product',
+  'commandPalette.type.products': 'Products',
+  'commandPalette.type.counterparty': 'Counterparty',
+  'commandPalette.type.counterparties': 'Counterparties',
+  'commandPalette.type.order': 'Order',
+  'commandPalette.type.orders': 'Orders',
+  'commandPalette.type.client': 'Client',
+  'commandPalette.type.clients': 'Clients',
+  'commandPalette.type.batch': 'Batch',
+  'commandPalette.type.batches': 'Batches',
+};

@@ -1,0 +1,4 @@
+export default {
+  'header.searchPlaceholder': 'Search…',
+  'header.notifications': 'Notifications',
+};

@@ -1,0 +1,15 @@
+export default {
+  'rte.undo': 'Undo',
+  'rte.redo': 'Redo',
+  'rte.heading': 'Text style',
+  'rte.paragraph': 'Paragraph',
+  'rte.heading2': 'Heading',
+  'rte.heading3': 'Subheading',
+  'rte.bold': 'Bold',
+  'rte.italic': 'Italic',
+  'rte.link': 'Link',
+  'rte.apply': 'Apply',
+  'rte.bulletList': 'Bulleted list',
+  'rte.orderedList': 'Numbered list',
+  'rte.blockquote': 'Block quote',
+};

@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'Поиск товаров, контрагентов, заказов, клиентов, партий…',
+  'commandPalette.notFound': 'По запросу «{query}» ничего не найдено',
+  'commandPalette.emptyHint': 'Начните вводить название, артикул, телефон или номер',
+  'commandPalette.navigationHint': 'навигация',
+  'commandPalette.selectHint': 'открыть',
+  'commandPalette.closeHint': 'закрыть',
+  'commandPalette.type.product': 'Товар',
+  'commandPalette.type.products': 'Товары',
+  'commandPalette.type.counterparty': 'Контрагент',
+  'commandPalette.type.counterparties': 'Контрагенты',
+  'commandPalette.type.order': 'Заказ',
+  'commandPalette.type.orders': 'Заказы',
+  'commandPalette.type.client': 'Клиент',
+  'commandPalette.type.clients': 'Клиенты',
+  'commandPalette.type.batch': 'Партия',
+  'commandPalette.type.batches': 'Партии',
+};

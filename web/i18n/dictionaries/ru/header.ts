@@ -1,0 +1,4 @@
+export default {
+  'header.searchPlaceholder': 'Поиск…',
+  'header.notifications': 'Уведомления',
+};

@@ -1,0 +1,15 @@
+export default {
+  'rte.undo': 'Отменить',
+  'rte.redo': 'Повторить',
+  'rte.heading': 'Стиль текста',
+  'rte.paragraph': 'Абзац',
+  'rte.heading2': 'Заголовок',
+  'rte.heading3': 'Подзаголовок',
+  'rte.bold': 'Жирный',
+  'rte.italic': 'Курсив',
+  'rte.link': 'Ссылка',
+  'rte.apply': 'Применить',
+  'rte.bulletList': 'Маркированный список',
+  'rte.orderedList': 'Нумерованный список',
+  'rte.blockquote': 'Цитата',
+};
