@@ -1,8 +1,10 @@
 #pragma once
 // What the shell needs of the operating system. Implemented per platform under src/platform/<os>/.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmar::platform {
 
@@ -27,5 +29,19 @@ bool register_url_scheme(const std::string& scheme, const std::filesystem::path&
 // Desktop notification; false when no notification service answers.
 bool show_notification(const std::string& title, const std::string& body);
 bool notifications_available();
+
+// The running executable's own path.
+std::filesystem::path executable_path();
+
+// Starts the executable as a new process that outlives this one; false when it could not be started.
+bool start_detached(const std::filesystem::path& executable, const std::vector<std::string>& arguments);
+
+// One running instance per data folder. The first start claims `key` and hears every later start's message on
+// the main loop through `on_message`; a later start hands over `message` and learns to end.
+enum class InstanceClaim { primary, handed_over, holder_not_answering, unavailable };
+InstanceClaim claim_single_instance(const std::string& key, const std::string& message,
+                                    std::function<void(const std::string&)> on_message);
+// Lets the next start become the primary instance (before a restart).
+void release_single_instance();
 
 }  // namespace velmar::platform

@@ -1,0 +1,101 @@
+#include "host/script_channel.h"
+
+#include <atomic>
+
+#include "bridge/origin.h"
+#include "bridge/page_script.h"
+#include "host/main_thread.h"
+
+namespace velmar {
+namespace {
+
+// Holds the page's pending promise until the answer; answered on the main thread, from whichever thread replies.
+class ScriptReply : public Reply {
+ public:
+  ScriptReply(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+  ~ScriptReply() override {
+    if (!answered_.exchange(true)) send(reply_, context_, error_text("the command gave no answer"));
+  }
+
+  void resolve(Json value) override {
+    if (!answered_.exchange(true)) send(reply_, context_, ok_text(std::move(value)));
+  }
+  void reject(std::string message) override {
+    if (!answered_.exchange(true)) send(reply_, context_, error_text(std::move(message)));
+  }
+
+ private:
+  static std::string ok_text(Json value) {
+    return Json{{"ok", std::move(value)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  static std::string error_text(std::string message) {
+    return Json{{"error", std::move(message)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  static void send(WebKitScriptMessageReply* reply, JSCContext* context, std::string text) {
+    post_to_main([reply, context, text = std::move(text)] {
+      JSCValue* value = jsc_value_new_string(context, text.c_str());
+      webkit_script_message_reply_return_value(reply, value);
+      g_object_unref(value);
+      webkit_script_message_reply_unref(reply);
+      g_object_unref(context);
+    });
+  }
+
+  WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
+  std::atomic<bool> answered_{false};
+};
+
+constexpr const char* view_key = "velmar-view";
+
+struct Channel {
+  const ScriptChannelSetup& setup;
+  std::string label;
+};
+
+gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
+  const auto& channel = *static_cast<Channel*>(data);
+  auto answer = std::make_shared<ScriptReply>(reply, jsc_value_get_context(value));
+  Json message;
+  if (jsc_value_is_string(value)) {
+    gchar* text = jsc_value_to_string(value);
+    message = Json::parse(text, nullptr, false);
+    g_free(text);
+  }
+  if (!message.is_array() || message.size() != 3 || message[0] != channel.setup.token || !message[1].is_string()) {
+    answer->reject("malformed invoke");
+    return TRUE;
+  }
+  auto* view = static_cast<WebKitWebView*>(g_object_get_data(G_OBJECT(manager), view_key));
+  const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
+  Invoke invoke{message[1].get<std::string>(), message[2].is_object() ? std::move(message[2]) : Json::object(),
+                channel.label, origin_of(uri ? uri : ""), answer};
+  channel.setup.dispatcher.dispatch(std::move(invoke));
+  return TRUE;
+}
+
+}  // namespace
+
+WebKitUserContentManager* make_content_manager(const ScriptChannelSetup& setup, const std::string& label) {
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  for (const auto& source : setup.scripts) {
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(manager, script);
+    webkit_user_script_unref(script);
+  }
+  const std::string channel_name(bridge_channel);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, channel_name.c_str(), nullptr);
+  const std::string signal = "script-message-with-reply-received::" + channel_name;
+  g_signal_connect_data(manager, signal.c_str(), G_CALLBACK(on_message), new Channel{setup, label},
+                        [](gpointer data, GClosure*) { delete static_cast<Channel*>(data); }, GConnectFlags(0));
+  return manager;
+}
+
+void attach_view(WebKitUserContentManager* manager, WebKitWebView* view) {
+  g_object_set_data(G_OBJECT(manager), view_key, view);
+}
+
+}  // namespace velmar

@@ -1,0 +1,310 @@
+#include "host/web_host.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+
+#include "app/config.h"
+#include "bridge/origin.h"
+#include "bridge/page_script.h"
+#include "host/asset_scheme.h"
+#include "host/downloads.h"
+#include "host/navigation_policy.h"
+#include "host/script_channel.h"
+#include "platform/platform.h"
+
+namespace velmar {
+namespace {
+
+constexpr int popup_default_width = 800;
+constexpr int popup_default_height = 600;
+
+std::string random_token() {
+  std::random_device random;
+  std::string token;
+  for (int i = 0; i < 4; ++i) {
+    char part[9];
+    std::snprintf(part, sizeof part, "%08x", random());
+    token += part;
+  }
+  return token;
+}
+
+std::vector<std::string> page_scripts(const std::string& token, std::vector<std::string> plugin_scripts) {
+  std::vector<std::string> scripts{bridge_page_script(token)};
+  for (auto& script : plugin_scripts) scripts.push_back(std::move(script));
+  return scripts;
+}
+
+std::string start_page() {
+#ifndef NDEBUG
+  if (std::getenv("VELMAR_DEV_SERVER")) return std::string(config::dev_server_origin) + "/";
+#endif
+  return std::string(config::asset_origin) + "/";
+}
+
+bool page_is_ours(WebKitWebView* view) {
+  const char* uri = webkit_web_view_get_uri(view);
+  return is_trusted_origin(origin_of(uri ? uri : ""));
+}
+
+}  // namespace
+
+struct WebHost::Impl {
+  Impl(const AssetResolver& assets, const Dispatcher& dispatcher, EventHub& events, HostOptions options)
+      : assets(assets),
+        events(events),
+        options(std::move(options)),
+        channel{dispatcher, random_token(), {}} {
+    channel.scripts = page_scripts(channel.token, this->options.plugin_scripts);
+  }
+
+  const AssetResolver& assets;
+  EventHub& events;
+  HostOptions options;
+  ScriptChannelSetup channel;
+  WebKitWebContext* context = nullptr;
+  WebKitSettings* settings = nullptr;
+  GtkWidget* main_window = nullptr;
+  WebKitWebView* main_view = nullptr;
+  std::map<std::string, WebKitWebView*> views;  // label -> view
+  int next_popup = 1;
+  int exit_code = 0;
+
+  void create_context();
+  WebKitWebView* new_view(const std::string& label, WebKitWebView* related);
+};
+
+namespace {
+
+struct ViewInfo {
+  WebHost::Impl* host;
+  std::string label;
+};
+
+ViewInfo& info_of(WebKitWebView* view) {
+  return *static_cast<ViewInfo*>(g_object_get_data(G_OBJECT(view), "velmar-view-info"));
+}
+
+// Our pages stay in their window; web, mail and phone addresses go to the desktop's handler.
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  switch (navigation_verdict(uri)) {
+    case NavigationVerdict::stay:
+      return FALSE;
+    case NavigationVerdict::open_externally: {
+      const auto kind = webkit_navigation_action_get_navigation_type(action);
+      if (webkit_navigation_action_is_user_gesture(action) || kind == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED ||
+          kind == WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED) {
+        platform::open_with_default_handler(uri);
+      }
+      break;
+    }
+    case NavigationVerdict::drop:
+      break;
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+// The camera only for our own pages (barcode scanning); every other permission is refused.
+gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer) {
+  bool allow = false;
+  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+    auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+    allow = page_is_ours(view) && webkit_user_media_permission_is_for_video_device(media) &&
+            !webkit_user_media_permission_is_for_audio_device(media) &&
+            !webkit_user_media_permission_is_for_display_device(media);
+  } else if (WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request)) {
+    allow = page_is_ours(view);
+  }
+  if (allow) {
+    webkit_permission_request_allow(request);
+  } else {
+    webkit_permission_request_deny(request);
+  }
+  return TRUE;
+}
+
+// A page that loads anew has lost its listeners.
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event == WEBKIT_LOAD_COMMITTED) info_of(view).host->events.forget_window(info_of(view).label);
+}
+
+void on_view_destroyed(GtkWidget* widget, gpointer) {
+  const ViewInfo& info = info_of(WEBKIT_WEB_VIEW(widget));
+  info.host->events.forget_window(info.label);
+  info.host->views.erase(info.label);
+}
+
+void on_popup_title(WebKitWebView* view, GParamSpec*, gpointer window) {
+  const char* title = webkit_web_view_get_title(view);
+  gtk_window_set_title(GTK_WINDOW(window), title && *title ? title : std::string(config::main_window_title).c_str());
+}
+
+// A window.open() popup (receipts, documents) gets a real window of the requested size.
+void on_popup_ready(WebKitWebView* view, gpointer) {
+  const ViewInfo& info = info_of(view);
+  GdkRectangle geometry{0, 0, 0, 0};
+  webkit_window_properties_get_geometry(webkit_web_view_get_window_properties(view), &geometry);
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_transient_for(GTK_WINDOW(window), GTK_WINDOW(info.host->main_window));
+  gtk_window_set_default_size(GTK_WINDOW(window), geometry.width > 0 ? geometry.width : popup_default_width,
+                              geometry.height > 0 ? geometry.height : popup_default_height);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  on_popup_title(view, nullptr, window);
+  g_signal_connect(view, "notify::title", G_CALLBACK(on_popup_title), window);
+  gtk_widget_show_all(window);
+}
+
+void on_popup_close(WebKitWebView* view, gpointer) {
+  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  gtk_widget_destroy(gtk_widget_is_toplevel(window) ? window : GTK_WIDGET(view));
+}
+
+GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer) {
+  const char* requested = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string uri = requested ? requested : "";
+  if (!uri.empty()) {
+    switch (navigation_verdict(uri)) {
+      case NavigationVerdict::stay:
+        break;
+      case NavigationVerdict::open_externally:
+        platform::open_with_default_handler(uri);
+        return nullptr;
+      case NavigationVerdict::drop:
+        return nullptr;
+    }
+  }
+  WebHost::Impl* host = info_of(view).host;
+  WebKitWebView* popup = host->new_view("popup-" + std::to_string(host->next_popup++), view);
+  g_signal_connect(popup, "ready-to-show", G_CALLBACK(on_popup_ready), nullptr);
+  g_signal_connect(popup, "close", G_CALLBACK(on_popup_close), nullptr);
+  return GTK_WIDGET(popup);
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+  unsigned major = 0, minor = 0, micro = 0;
+  std::sscanf(std::string(config::version).c_str(), "%u.%u.%u", &major, &minor, &micro);
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, std::string(config::package_name).c_str());
+  webkit_application_info_set_version(info, major, minor, micro);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  // The driver's session drives the main window.
+  g_signal_connect(session, "create-web-view",
+                   G_CALLBACK(+[](WebKitAutomationSession*, gpointer host) -> WebKitWebView* {
+                     return static_cast<WebHost::Impl*>(host)->main_view;
+                   }),
+                   data);
+}
+
+}  // namespace
+
+void WebHost::Impl::create_context() {
+  const std::string data_dir = options.website_data_dir.string();
+  const std::string cache_dir = options.cache_dir.string();
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
+                                                                   "base-cache-directory", cache_dir.c_str(), nullptr);
+  const std::string cookies = (options.website_data_dir / "cookies.sqlite").string();
+  webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(data), cookies.c_str(),
+                                               WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  context = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  register_asset_scheme(context, assets);
+  handle_downloads(context);
+  if (options.automation) {
+    webkit_web_context_set_automation_allowed(context, TRUE);
+    g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), this);
+  }
+#ifndef NDEBUG
+  constexpr gboolean developer_extras = TRUE;
+#else
+  constexpr gboolean developer_extras = FALSE;
+#endif
+  settings = webkit_settings_new_with_settings("enable-media-stream", TRUE, "javascript-can-open-windows-automatically",
+                                               TRUE, "enable-developer-extras", developer_extras, nullptr);
+}
+
+WebKitWebView* WebHost::Impl::new_view(const std::string& label, WebKitWebView* related) {
+  WebKitUserContentManager* manager = make_content_manager(channel, label);
+  auto* object = G_OBJECT(related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager",
+                                           manager, "settings", settings, "is-controlled-by-automation",
+                                           options.automation, nullptr)
+                            : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                                           manager, "settings", settings, "is-controlled-by-automation",
+                                           options.automation, nullptr));
+  WebKitWebView* view = WEBKIT_WEB_VIEW(object);
+  attach_view(manager, view);
+  g_object_unref(manager);
+  g_object_set_data_full(object, "velmar-view-info", new ViewInfo{this, label},
+                         [](gpointer info) { delete static_cast<ViewInfo*>(info); });
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+  g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
+  g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), nullptr);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  g_signal_connect(view, "destroy", G_CALLBACK(on_view_destroyed), nullptr);
+  views[label] = view;
+  return view;
+}
+
+WebHost::WebHost(const AssetResolver& assets, const Dispatcher& dispatcher, EventHub& events, HostOptions options)
+    : impl_(std::make_unique<Impl>(assets, dispatcher, events, std::move(options))) {
+  impl_->create_context();
+}
+
+WebHost::~WebHost() {
+  if (impl_->main_window) gtk_widget_destroy(impl_->main_window);
+  if (impl_->settings) g_object_unref(impl_->settings);
+  if (impl_->context) g_object_unref(impl_->context);
+}
+
+void WebHost::open_main_window() {
+  Impl& host = *impl_;
+  host.main_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(host.main_window), std::string(config::main_window_title).c_str());
+  gtk_window_set_default_size(GTK_WINDOW(host.main_window), config::main_window_width, config::main_window_height);
+  g_signal_connect(host.main_window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     auto* impl = static_cast<Impl*>(data);
+                     impl->main_window = nullptr;
+                     impl->main_view = nullptr;
+                     if (gtk_main_level() > 0) gtk_main_quit();
+                   }),
+                   impl_.get());
+  host.main_view = host.new_view(std::string(config::main_window_label), nullptr);
+  gtk_container_add(GTK_CONTAINER(host.main_window), GTK_WIDGET(host.main_view));
+  webkit_web_view_load_uri(host.main_view, start_page().c_str());
+  gtk_widget_show_all(host.main_window);
+  gtk_widget_grab_focus(GTK_WIDGET(host.main_view));
+}
+
+void WebHost::raise_main_window() {
+  if (impl_->main_window) gtk_window_present(GTK_WINDOW(impl_->main_window));
+}
+
+void WebHost::deliver_event(const std::string& window, const std::string& event, const Json& payload) {
+  const auto view = impl_->views.find(window);
+  if (view == impl_->views.end()) return;
+  const std::string script = event_delivery_script(event, payload);
+  webkit_web_view_evaluate_javascript(view->second, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+int WebHost::run() {
+  gtk_main();
+  return impl_->exit_code;
+}
+
+void WebHost::quit(int code) {
+  impl_->exit_code = code;
+  if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+}  // namespace velmar

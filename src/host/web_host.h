@@ -1,0 +1,43 @@
+#pragma once
+// The window host: GTK windows with WebKit web views showing the embedded front end.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/dispatcher.h"
+#include "bridge/event_hub.h"
+#include "host/asset_resolver.h"
+
+namespace velmar {
+
+struct HostOptions {
+  bool automation = false;                // allow WebDriver sessions (start argument "--automation")
+  std::filesystem::path website_data_dir;  // local storage, IndexedDB, cookies
+  std::filesystem::path cache_dir;
+  std::vector<std::string> plugin_scripts;  // injected after the bridge script
+};
+
+class WebHost {
+ public:
+  WebHost(const AssetResolver& assets, const Dispatcher& dispatcher, EventHub& events, HostOptions options);
+  ~WebHost();
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  // The window "main" on the embedded page.
+  void open_main_window();
+  void raise_main_window();
+  void deliver_event(const std::string& window, const std::string& event, const Json& payload);
+
+  // Runs the event loop until the main window closes or quit() is called; answers the exit code.
+  int run();
+  void quit(int code);
+
+  struct Impl;  // the GTK side, opaque here
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace velmar

@@ -1,0 +1,24 @@
+#pragma once
+// Which commands a window's page may invoke. Own commands need no grant; plugin commands only what is listed.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "bridge/invoke.h"
+
+namespace velmar::permissions {
+
+// Every granted "plugin:<facility>|<command>" name; all are bound to the window "main".
+std::span<const std::string_view> granted_commands();
+
+bool is_granted(std::string_view window, std::string_view command);
+
+// Address patterns "open_url" may open.
+std::span<const std::string_view> open_url_scopes();
+bool url_in_open_scope(std::string_view url);
+
+// The refusal text when the invoke may not reach a plugin, nothing when it may.
+std::optional<std::string> refusal(std::string_view window, std::string_view command, const Json& args);
+
+}  // namespace velmar::permissions
