@@ -1,0 +1,44 @@
+#pragma once
+// One SQLite connection as every connection of the shell is set up: foreign keys on, 5 s busy time-out,
+// ATTACH and DETACH refused. Used by one thread at a time (the pool hands it out).
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "bridge/invoke.h"
+
+namespace velmar::sql {
+
+struct ExecuteResult {
+  std::int64_t rows_affected = 0;
+  std::int64_t last_insert_id = 0;
+};
+
+class Connection {
+ public:
+  // Opens, creating the file when missing. Throws SqlError.
+  explicit Connection(const std::filesystem::path& file);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // `values` is an array of strings, numbers, booleans and nulls for the "?" placeholders.
+  // Rows: one object per row keyed by column name; integers and reals as numbers, text as strings, NULL as
+  // null, blobs as arrays of byte numbers (0..255).
+  Json select(const std::string& query, const Json& values);
+  ExecuteResult execute(const std::string& query, const Json& values);
+
+  // Back to the state a pooled connection is handed out in: no open transaction, foreign keys on.
+  void reset_session();
+
+  std::chrono::steady_clock::time_point opened_at() const { return opened_at_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::chrono::steady_clock::time_point opened_at_;
+};
+
+}  // namespace velmar::sql
