@@ -31,6 +31,8 @@ describe('statements', () => {
     expect(await db.execute("INSERT INTO item (id, name) VALUES (7, 'a')")).toEqual({ rowsAffected: 1, lastInsertId: 7 });
     await db.execute("INSERT INTO item (name) VALUES ('b')");
     expect(await db.execute('UPDATE item SET price = ?', [1.25])).toMatchObject({ rowsAffected: 2 });
+    expect(await db.execute('PRAGMA foreign_keys = ON')).toMatchObject({ rowsAffected: 0 });
+    expect(await db.execute('UPDATE item SET price = 1 WHERE id = 99')).toMatchObject({ rowsAffected: 0 });
   });
 
   it('answers an empty array when nothing matches', async () => {

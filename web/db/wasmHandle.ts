@@ -47,18 +47,21 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
   }
 
   function execute(sql: string, values: BindValue[]): ExecuteResult {
+    const totalBefore = db.changes(true);
     try {
       db.exec({ sql, bind: values.length > 0 ? values : undefined });
     } catch (error) {
       throw withSqliteMessage(error);
     }
+    // The connection's change count still holds an earlier statement's when this one changed nothing.
+    const rowsAffected = db.changes(true) !== totalBefore ? db.changes() : 0;
     let lastInsertId = 0;
     try {
       lastInsertId = Number(sqlite3.capi.sqlite3_last_insert_rowid(db));
     } catch {
       lastInsertId = 0;
     }
-    return { rowsAffected: db.changes(), lastInsertId };
+    return { rowsAffected, lastInsertId };
   }
 
   return { select, execute };
