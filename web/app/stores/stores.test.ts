@@ -175,3 +175,21 @@ describe('business and modules', () => {
     expect(settings.pushEnabledModules).toHaveBeenLastCalledWith([]);
   });
 });
+
+describe('useBusinessReady', () => {
+  it.each([
+    [false, false, { businessId: '', ready: false }],
+    [true, false, { businessId: 'b1', ready: false }],
+    [false, true, { businessId: '', ready: false }],
+    [true, true, { businessId: 'b1', ready: true }],
+  ])('business %s, database ready %s', async (withBusiness, dbReady, expected) => {
+    vi.resetModules();
+    const { renderHook } = await import('@testing-library/react');
+    const { useBusinessReady } = await import('./useBusinessReady');
+    const { useBusinessStore } = await import('./useBusinessStore');
+    const { useDbReadyStore } = await import('./useDbReadyStore');
+    if (withBusiness) useBusinessStore.setState({ business: { id: 'b1' } as never });
+    useDbReadyStore.getState().setDbReady(dbReady);
+    expect(renderHook(() => useBusinessReady()).result.current).toEqual(expected);
+  });
+});
