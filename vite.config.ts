@@ -2,6 +2,7 @@ import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import { fileURLToPath } from 'node:url';
+import { pdfFontsPlugin } from './tools/pdfFontsPlugin';
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url));
 
@@ -9,7 +10,7 @@ export default defineConfig({
   root: webRoot,
   publicDir: 'public',
   base: '/',
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), pdfFontsPlugin()],
   resolve: { alias: { '@': webRoot } },
   server: { port: 1420, strictPort: true },
   optimizeDeps: { exclude: ['@sqlite.org/sqlite-wasm'] },

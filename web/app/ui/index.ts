@@ -22,3 +22,4 @@ export { DataTable, type DataTableProps, type TableColumn } from './DataTable';
 export { UnsavedChangesOverlay } from './UnsavedChangesOverlay';
 export { useMediaQuery, useIsWide, WIDE_QUERY, SMALL_UP_QUERY } from './useMediaQuery';
 export { useDialogLayer } from './useDialogLayer';
+export { usePopover } from './usePopover';

@@ -1,0 +1,25 @@
+import { downloadBlob } from './downloadBlob';
+import { exportFileName } from './exportDate';
+import type { CellValue, TableRows } from './types';
+
+// Text that a spreadsheet would otherwise read as a formula gets a leading apostrophe.
+const FORMULA_START = /^[=+\-@\t\r]/;
+const NEEDS_QUOTES = /[",\n\r]/;
+
+export function csvCell(value: CellValue): string {
+  if (value === null || value === undefined) return '';
+  let text = String(value);
+  if (typeof value === 'string' && FORMULA_START.test(text)) text = `'${text}`;
+  return NEEDS_QUOTES.test(text) ? `"${text.replace(/"/g, '""')}"` : text;
+}
+
+// Byte-order mark, then the header line and one line per row, joined by CR LF.
+export function buildCsv(headers: readonly string[], rows: TableRows): string {
+  const lines = [headers, ...rows].map((cells) => cells.map(csvCell).join(','));
+  return `\uFEFF${lines.join('\r\n')}`;
+}
+
+export function exportCsv(baseName: string, headers: readonly string[], rows: TableRows): void {
+  const blob = new Blob([buildCsv(headers, rows)], { type: 'text/csv;charset=utf-8;' });
+  downloadBlob(blob, exportFileName(baseName, 'csv'));
+}
