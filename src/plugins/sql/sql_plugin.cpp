@@ -15,15 +15,68 @@ namespace {
 using sql::Connection;
 using sql::Database;
 
+// The databases loaded by name; outlives the plugin while work that uses it is in flight.
+class LoadedDatabases {
+ public:
+  LoadedDatabases(std::optional<std::filesystem::path> data_dir, sql::PoolLimits limits, Database::Executor executor)
+      : data_dir_(std::move(data_dir)), limits_(limits), executor_(executor) {}
+
+  // Blocks while the file opens: call on a worker.
+  void load(const std::string& db, const std::string& file, const std::string& window) {
+    // Opening may wait for another process's lock; statements of loaded databases go on meanwhile.
+    std::lock_guard opening(loading_);
+    if (auto database = find(db)) {
+      database->release_window(window);
+      return;
+    }
+    if (!data_dir_) throw sql::SqlError("the application's data folder is unknown ($HOME is not set)");
+    std::filesystem::create_directories(*data_dir_);
+    auto database = Database::open(*data_dir_ / file, limits_, executor_);
+    std::lock_guard lock(mutex_);
+    databases_[db] = std::move(database);
+  }
+
+  std::shared_ptr<Database> loaded(const std::string& db) {
+    auto database = find(db);
+    if (!database) throw sql::SqlError("database " + db + " is not loaded");
+    return database;
+  }
+
+  // One database, or all of them.
+  void close(const std::optional<std::string>& db) {
+    std::lock_guard lock(mutex_);
+    for (auto it = databases_.begin(); it != databases_.end();) {
+      if (db && it->first != *db) {
+        ++it;
+        continue;
+      }
+      it->second->release_all();
+      it = databases_.erase(it);
+    }
+  }
+
+ private:
+  std::shared_ptr<Database> find(const std::string& db) {
+    std::lock_guard lock(mutex_);
+    const auto found = databases_.find(db);
+    return found == databases_.end() ? nullptr : found->second;
+  }
+
+  const std::optional<std::filesystem::path> data_dir_;
+  const sql::PoolLimits limits_;
+  const Database::Executor executor_;
+  std::mutex loading_;
+  std::mutex mutex_;  // guards databases_; never held while a database works
+  std::map<std::string, std::shared_ptr<Database>> databases_;
+};
+
 class SqlPlugin : public Plugin {
  public:
   SqlPlugin(PluginContext& context, std::optional<std::filesystem::path> data_dir, sql::PoolLimits limits)
-      : context_(context), data_dir_(std::move(data_dir)), limits_(limits) {}
+      : context_(context),
+        state_(std::make_shared<LoadedDatabases>(std::move(data_dir), limits, context.pool.executor())) {}
 
-  ~SqlPlugin() override {
-    std::lock_guard lock(mutex_);
-    for (auto& [name, database] : databases_) database->release_all();
-  }
+  ~SqlPlugin() override { state_->close(std::nullopt); }
 
   std::string_view facility() const override { return "sql"; }
 
@@ -56,28 +109,14 @@ class SqlPlugin : public Plugin {
                           "\": only a database name inside the application's data folder is allowed, such as "
                           "\"sqlite:velmar.db\"");
     }
-    context_.pool.post([this, db, file = *file_name, window = invoke.window, reply = invoke.reply] {
+    context_.pool.post([state = state_, db, file = *file_name, window = invoke.window, reply = invoke.reply] {
       try {
-        // Opening may wait for another process's lock; statements of loaded databases go on meanwhile.
-        std::lock_guard opening(loading_);
-        std::shared_ptr<Database> database;
-        {
-          std::lock_guard lock(mutex_);
-          if (const auto found = databases_.find(db); found != databases_.end()) database = found->second;
-        }
-        if (database) {
-          database->release_window(window);
-        } else {
-          if (!data_dir_) throw sql::SqlError("the application's data folder is unknown ($HOME is not set)");
-          std::filesystem::create_directories(*data_dir_);
-          database = Database::open(*data_dir_ / file, limits_, context_.pool.executor());
-          std::lock_guard lock(mutex_);
-          databases_[db] = database;
-        }
-        reply->resolve(db);
+        state->load(db, file, window);
       } catch (const std::exception& error) {
         reply->reject(error.what());
+        return;
       }
+      reply->resolve(db);
     });
   }
 
@@ -97,20 +136,12 @@ class SqlPlugin : public Plugin {
   void close(const std::string& command, Invoke& invoke) {
     const auto db = optional_string(command, invoke.args, "db");
     const auto transaction = optional_string(command, invoke.args, "transaction");
-    std::lock_guard lock(mutex_);
     if (transaction) {
       if (!db) throw ArgumentError("invalid args `db` for command `close`: a transaction belongs to a database");
-      loaded(*db)->release(*transaction, invoke.reply);
+      state_->loaded(*db)->release(*transaction, invoke.reply);
       return;
     }
-    for (auto it = databases_.begin(); it != databases_.end();) {
-      if (db && it->first != *db) {
-        ++it;
-        continue;
-      }
-      it->second->release_all();
-      it = databases_.erase(it);
-    }
+    state_->close(db);
     invoke.reply->resolve(true);
   }
 
@@ -123,30 +154,14 @@ class SqlPlugin : public Plugin {
     if (values.is_null()) values = Json::array();
     if (!values.is_array()) throw ArgumentError("invalid args `values` for command `" + command + "`: expected an array");
     const auto transaction = optional_string(command, invoke.args, "transaction");
-    std::shared_ptr<Database> database;
-    {
-      std::lock_guard lock(mutex_);
-      database = loaded(db);
-    }
-    database->run(invoke.reply, transaction, invoke.window,
+    state_->loaded(db)->run(invoke.reply, transaction, invoke.window,
                   [work, query = std::move(query), values = std::move(values)](Connection& connection) {
                     return work(connection, query, values);
                   });
   }
 
-  // Called with mutex_ held.
-  std::shared_ptr<Database> loaded(const std::string& db) const {
-    const auto found = databases_.find(db);
-    if (found == databases_.end()) throw sql::SqlError("database " + db + " is not loaded");
-    return found->second;
-  }
-
   PluginContext& context_;
-  const std::optional<std::filesystem::path> data_dir_;
-  const sql::PoolLimits limits_;
-  std::mutex loading_;
-  std::mutex mutex_;  // guards databases_; never held while a database works
-  std::map<std::string, std::shared_ptr<Database>> databases_;
+  const std::shared_ptr<LoadedDatabases> state_;  // shared with the work in flight
 };
 
 }  // namespace
