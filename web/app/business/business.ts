@@ -1,11 +1,4 @@
-// The business this installation works for, as the stores and the businesses table hold it.
-export interface Business {
-  id: string;
-  name: string;
-  type: string;
-  currency: string;
-  timezone: string;
-  address: string | null;
-  createdAt: string;
-  updatedAt: string;
-}
+import type { BusinessRecord } from '@/db/business';
+
+// The business this installation works for: the same record the businesses table holds.
+export type Business = BusinessRecord;
