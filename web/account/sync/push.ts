@@ -77,10 +77,21 @@ export async function runPush(): Promise<boolean> {
     const answer = await syncApi.push(deviceId, batch);
     pushRunning = false;
     failuresInRow = 0;
-    if (generation !== outboxGeneration) return true;
+    if (generation === outboxGeneration) removePushed(batch, answer.data?.results);
+    if (useSyncStore.getState()._pendingOps.length > 0) runPush().catch(() => undefined);
+    return true;
+  } catch {
+    pushRunning = false;
+    useSyncStore.getState().setStatus('error');
+    scheduleRetry();
+    return false;
+  }
+}
+
+function removePushed(batch: readonly SyncOperation[], results: unknown): void {
     const at = nowIso();
     const sent = new Set(batch.map((op) => op.opId));
-    const rejected = rejectedEntries(batch, answer.data?.results, at);
+    const rejected = rejectedEntries(batch, results, at);
     useSyncStore.setState((state) => {
       const _pendingOps = state._pendingOps.filter((op) => !sent.has(op.opId));
       return {
@@ -91,12 +102,4 @@ export async function runPush(): Promise<boolean> {
         syncErrors: rejected.length ? state.syncErrors.concat(rejected).slice(-SYNC_ERRORS_KEPT) : state.syncErrors,
       };
     });
-    if (useSyncStore.getState()._pendingOps.length > 0) runPush().catch(() => undefined);
-    return true;
-  } catch {
-    pushRunning = false;
-    useSyncStore.getState().setStatus('error');
-    scheduleRetry();
-    return false;
-  }
 }

@@ -1,0 +1,192 @@
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { startFakeSyncServer, type FakeSyncServer } from '../../../tests/fake-sync-server/server';
+import { signInAs, useFakeServer } from '../../../tests/fake-sync-server/clientSession';
+import { useAuthStore } from '@/app/stores/useAuthStore';
+import { enqueueUpsert, enqueueDelete, flushQueuedOperations } from './outbox';
+import { resetOutboxForBusinessSwitch, runPush } from './push';
+import { runPull } from './pull';
+import { syncPersistence, useSyncStore } from './syncStore';
+
+let server: FakeSyncServer;
+let accountNo = 0;
+
+beforeAll(async () => {
+  server = await startFakeSyncServer();
+  useFakeServer(server);
+});
+afterAll(() => server.close());
+beforeEach(() => {
+  resetOutboxForBusinessSwitch();
+  useSyncStore.setState({ syncErrors: [], status: 'offline', lastSyncAt: null });
+  server.clearFaults();
+  server.rejectOperations(undefined);
+  server.requests.length = 0;
+  // A business of its own per test, so its operation log starts empty.
+  const email = `push${++accountNo}@example.test`;
+  server.createAccount({ email, password: 'secret123' });
+  signInAs(server, email);
+});
+afterEach(async () => {
+  vi.useRealTimers();
+  await idle();
+});
+
+const pushes = () => server.requestsTo('/sync/push', 'POST');
+const pushedIds = () => pushes().map((r) => (r.body as { operations: { entityId: string }[] }).operations.map((op) => op.entityId));
+function idle() {
+  return vi.waitFor(() => expect(useSyncStore.getState().status).not.toBe('syncing'));
+}
+// Waits until the queued burst has reached the outbox and every push has ended.
+async function drained() {
+  await Promise.resolve();
+  await vi.waitFor(() => expect(useSyncStore.getState().pendingCount).toBe(0));
+  await idle();
+}
+const write = (id: string) => enqueueUpsert('products', id, { id, name: id });
+
+describe('queueing', () => {
+  it.each([
+    { session: 'nobody signed in', signedOut: { accessToken: null, refreshToken: null }, queued: 0 },
+    { session: 'only a refresh token stored', signedOut: { accessToken: null }, queued: 1 },
+    { session: 'signed in', signedOut: {}, queued: 1 },
+  ])('with $session queues $queued operation(s)', async ({ signedOut, queued }) => {
+    useAuthStore.setState(signedOut);
+    enqueueDelete('products', 'p1');
+    flushQueuedOperations();
+    expect(useSyncStore.getState()._pendingOps).toHaveLength(queued);
+    expect(useSyncStore.getState().pendingCount).toBe(queued);
+    await idle();
+  });
+
+  it('appends a burst in one store update and writes local storage once', async () => {
+    useAuthStore.setState({ accessToken: null, refreshToken: 'rt-stored' });
+    const updates = vi.fn();
+    const unsubscribe = useSyncStore.subscribe(updates);
+    const setItem = vi.spyOn(Storage.prototype, 'setItem');
+    for (let i = 0; i < 100; i++) write(`p${i}`);
+    await Promise.resolve();
+    unsubscribe();
+    expect(updates).toHaveBeenCalledTimes(1);
+    await new Promise((resolve) => setTimeout(resolve, 5));
+    expect(setItem.mock.calls.filter(([key]) => key === 'velmar-sync')).toHaveLength(1);
+    setItem.mockRestore();
+    expect(JSON.parse(localStorage.getItem('velmar-sync')!).state._pendingOps).toHaveLength(100);
+  });
+});
+
+describe('runPush', () => {
+  it.each([
+    { burst: 'ten writes in one go', awaitBetween: false, expected: [['p0', 'p1', 'p2', 'p3', 'p4', 'p5', 'p6', 'p7', 'p8', 'p9']] },
+    { burst: 'ten writes between statements', awaitBetween: true, expected: [['p0'], ['p1', 'p2', 'p3', 'p4', 'p5', 'p6', 'p7', 'p8', 'p9']] },
+  ])('sends $burst in order', async ({ awaitBetween, expected }) => {
+    for (let i = 0; i < 10; i++) {
+      write(`p${i}`);
+      if (awaitBetween) await Promise.resolve();
+    }
+    await drained();
+    expect(pushedIds()).toEqual(expected);
+  });
+
+  it('sends at most 500 operations per push and continues with the rest', async () => {
+    for (let i = 0; i < 1200; i++) write(`p${i}`);
+    await drained();
+    expect(pushedIds().map((ids) => ids.length)).toEqual([500, 500, 200]);
+    expect(pushedIds().flat()).toEqual(Array.from({ length: 1200 }, (_, i) => `p${i}`));
+  });
+
+  it('retries after 1, 2, 4 and 8 s and starts again at 1 s after a success', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    server.fault({ method: 'POST', path: '/sync/push', status: 500, times: 4 });
+    write('p1');
+    const waitForPushes = (n: number) => vi.waitFor(() => expect(pushes()).toHaveLength(n));
+    await waitForPushes(1);
+    await idle();
+    for (const [n, delay] of [[2, 1000], [3, 2000], [4, 4000], [5, 8000]] as const) {
+      await vi.advanceTimersByTimeAsync(delay - 1);
+      expect(pushes()).toHaveLength(n - 1);
+      await vi.advanceTimersByTimeAsync(1);
+      await waitForPushes(n);
+      await idle();
+    }
+    expect(useSyncStore.getState().pendingCount).toBe(0);
+    server.fault({ method: 'POST', path: '/sync/push', status: 500, times: 1 });
+    write('p2');
+    await waitForPushes(6);
+    await idle();
+    await vi.advanceTimersByTimeAsync(999);
+    expect(pushes()).toHaveLength(6);
+    await vi.advanceTimersByTimeAsync(1);
+    await waitForPushes(7);
+  });
+
+  it('resolves false while a push runs, and keeps one retry timer for several failures', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    server.fault({ method: 'POST', path: '/sync/push', status: 503 });
+    write('p1');
+    flushQueuedOperations();
+    const first = runPush();
+    await expect(runPush()).resolves.toBe(false);
+    await expect(first).resolves.toBe(false);
+    await expect(runPush()).resolves.toBe(false);
+    const sent = pushes().length;
+    await vi.advanceTimersByTimeAsync(1000);
+    await vi.waitFor(() => expect(pushes()).toHaveLength(sent + 1));
+  });
+
+  it('keeps rejected operations for the user, also after a reload, and empties the batch', async () => {
+    server.rejectOperations((op) => (op.entityId === 'bad' ? 'Validation failed: name' : null));
+    write('good');
+    write('bad');
+    await drained();
+    expect(useSyncStore.getState().syncErrors).toEqual([
+      expect.objectContaining({ entity: 'products', entityId: 'bad', error: 'Validation failed: name', operation: 'upsert' }),
+    ]);
+    syncPersistence.flush();
+    expect(JSON.parse(localStorage.getItem('velmar-sync')!).state.syncErrors).toHaveLength(1);
+  });
+
+  it('cuts the error list to the newest 50', async () => {
+    server.rejectOperations(() => 'no');
+    for (let i = 0; i < 60; i++) write(`p${i}`);
+    await drained();
+    const errors = useSyncStore.getState().syncErrors;
+    expect(errors).toHaveLength(50);
+    expect(errors[0].entityId).toBe('p10');
+  });
+
+  it('leaves the version to the pull', async () => {
+    write('p1');
+    await drained();
+    expect(useSyncStore.getState().lastSyncVersion).toBe('0');
+  });
+
+  it('never sends the old business\'s operations after a switch', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    server.fault({ method: 'POST', path: '/sync/push', status: 500, times: 1 });
+    write('old');
+    await vi.waitFor(() => expect(pushes()).toHaveLength(1));
+    await idle();
+    write('queued-not-flushed');
+    resetOutboxForBusinessSwitch();
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(pushes()).toHaveLength(1);
+    expect(useSyncStore.getState()).toMatchObject({ pendingCount: 0, _pendingOps: [], lastSyncVersion: '0' });
+  });
+});
+
+describe('runPull', () => {
+  it('stores a changed version, keeps an unchanged one, and keeps it on failure', async () => {
+    write('p1');
+    await drained();
+    const operations = await runPull();
+    expect(operations.map((op) => op.entityId)).toEqual(['p1']);
+    const { lastSyncVersion, lastSyncAt } = useSyncStore.getState();
+    expect(lastSyncVersion).not.toBe('0');
+    await runPull();
+    expect(useSyncStore.getState()).toMatchObject({ lastSyncVersion, lastSyncAt, status: 'online' });
+    server.fault({ path: '/sync/pull', status: 500, times: 1 });
+    await expect(runPull()).resolves.toEqual([]);
+    expect(useSyncStore.getState()).toMatchObject({ lastSyncVersion, status: 'error' });
+    expect(server.requestsTo('/sync/pull').at(-1)?.query).toEqual({ since_version: lastSyncVersion });
+  });
+});
