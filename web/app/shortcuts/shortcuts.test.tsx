@@ -14,7 +14,7 @@ beforeEach(() => {
   const input = document.createElement('input');
   const textarea = document.createElement('textarea');
   const editable = document.createElement('div');
-  editable.contentEditable = 'true';
+  editable.setAttribute('contenteditable', 'true');
   document.body.append(input, textarea, editable);
   field = { input, textarea, editable };
 });
