@@ -1,0 +1,12 @@
+#pragma once
+// The program's own commands (those without a "plugin:" facility).
+#include "bridge/invoke.h"
+#include "runtime/worker_pool.h"
+
+namespace velmar {
+
+// True when the invoke names one of the own commands: synchronous ones have answered when this
+// returns, asynchronous ones answer later from the pool. False leaves the invoke unanswered.
+bool invoke_handler(Invoke invoke, WorkerPool& pool);
+
+}  // namespace velmar

@@ -1,0 +1,16 @@
+#pragma once
+// UTF-8 checks used where outside bytes become command answers.
+#include <string>
+#include <string_view>
+
+namespace velmar::utf8 {
+
+bool is_valid(std::string_view bytes);
+
+// Replaces every invalid sequence with U+FFFD.
+std::string lossy(std::string_view bytes);
+
+// Removes leading and trailing Unicode white space; the input must be valid UTF-8.
+std::string_view trim_white_space(std::string_view text);
+
+}  // namespace velmar::utf8

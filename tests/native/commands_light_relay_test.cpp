@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <thread>
+
+#include "commands/billiard_toggle_light.h"
+#include "commands/command_error.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using velmar::Json;
+
+// A relay board on 127.0.0.1 that records the targets it was asked for.
+class FakeRelay {
+ public:
+  FakeRelay() {
+    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      std::unique_lock lock(mutex_);
+      targets_.push_back(request.target);
+      released_.wait_for(lock, hold_, [this] { return releasing_; });
+      response.status = status_;
+      if (status_ == 302) response.set_header("Location", "/redirected");
+      response.set_content("ok", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // Stopping a server that has not begun to listen would leave it listening.
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~FakeRelay() {
+    {
+      std::lock_guard lock(mutex_);
+      releasing_ = true;
+    }
+    released_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  void answer_with(int status) { status_ = status; }
+  void hold_answers_for(std::chrono::milliseconds hold) { hold_ = hold; }
+  std::vector<std::string> targets() {
+    std::lock_guard lock(mutex_);
+    return targets_;
+  }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool releasing_ = false;
+  std::chrono::milliseconds hold_ = 0ms;
+  int status_ = 200;
+  std::vector<std::string> targets_;
+};
+
+// Switches the light and answers the rejection text, or nullopt when it resolved.
+std::optional<std::string> toggle(const std::string& driver, const std::string& config, bool on,
+                                  std::chrono::milliseconds timeout = 5s) {
+  try {
+    velmar::toggle_table_light(driver, config, on, {.timeout = timeout});
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
+TEST(LightRelay, AddressOfTheBoardFollowsTheConfigurationAsIs) {
+  EXPECT_EQ(velmar::relay_address({{"url", "http://10.0.0.5"}, {"pin", 2}}, true), "http://10.0.0.5/?pin=2&state=1");
+  EXPECT_EQ(velmar::relay_address({{"url", "http://10.0.0.5/"}, {"pin", "3"}}, false), "http://10.0.0.5//?pin=3&state=0");
+  EXPECT_EQ(velmar::relay_address(Json::array(), true), "/?pin=1&state=1");
+}
+
+struct PinCase {
+  std::string label;
+  Json pin;  // null: absent
+  bool on;
+  std::string target;
+};
+
+class RelayPins : public ::testing::TestWithParam<PinCase> {};
+
+TEST_P(RelayPins, SendOneGetWithPinAndState) {
+  FakeRelay relay;
+  Json config = {{"url", relay.url()}, {"label", "ignored"}};
+  if (!GetParam().pin.is_null()) config["pin"] = GetParam().pin;
+  EXPECT_EQ(toggle("http_relay", config.dump(), GetParam().on), std::nullopt);
+  EXPECT_EQ(relay.targets(), std::vector<std::string>{GetParam().target});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LightRelay, RelayPins,
+    ::testing::Values(PinCase{"number", 2, true, "/?pin=2&state=1"}, PinCase{"text", "3", false, "/?pin=3&state=0"},
+                      PinCase{"leading_zeros", "007", true, "/?pin=7&state=1"},
+                      PinCase{"largest", "18446744073709551615", true, "/?pin=18446744073709551615&state=1"},
+                      PinCase{"absent", nullptr, true, "/?pin=1&state=1"}, PinCase{"empty_text", "", true, "/?pin=1&state=1"},
+                      PinCase{"letters", "abc", true, "/?pin=1&state=1"}, PinCase{"signed_text", "+5", true, "/?pin=1&state=1"},
+                      PinCase{"negative", -1, true, "/?pin=1&state=1"}, PinCase{"fraction", 2.5, true, "/?pin=1&state=1"},
+                      PinCase{"whole_float", 2.0, true, "/?pin=1&state=1"},
+                      PinCase{"too_large_text", "18446744073709551616", true, "/?pin=1&state=1"},
+                      PinCase{"boolean", true, false, "/?pin=1&state=0"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST(LightRelay, UrlEndingInSlashGivesTwoSlashes) {
+  FakeRelay relay;
+  EXPECT_EQ(toggle("http_relay", Json{{"url", relay.url() + "/"}, {"pin", 4}}.dump(), true), std::nullopt);
+  EXPECT_EQ(relay.targets(), std::vector<std::string>{"//?pin=4&state=1"});
+}
+
+struct StatusCase {
+  int status;
+  std::optional<std::string> rejection;
+};
+
+class RelayStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(RelayStatus, OnlySuccessResolvesAndRedirectsAreNotFollowed) {
+  FakeRelay relay;
+  relay.answer_with(GetParam().status);
+  EXPECT_EQ(toggle("http_relay", Json{{"url", relay.url()}}.dump(), true), GetParam().rejection);
+  EXPECT_EQ(relay.targets().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LightRelay, RelayStatus,
+                         ::testing::Values(StatusCase{200, std::nullopt}, StatusCase{204, std::nullopt},
+                                           StatusCase{302, "HTTP 302"}, StatusCase{404, "HTTP 404"},
+                                           StatusCase{500, "HTTP 500"}));
+
+struct BadConfigCase {
+  std::string label;
+  std::string config;
+  std::string rejection_part;
+};
+
+class RelayBadConfig : public ::testing::TestWithParam<BadConfigCase> {};
+
+TEST_P(RelayBadConfig, RejectsWithoutARequest) {
+  FakeRelay relay;
+  std::string config = GetParam().config;
+  if (const auto at = config.find("RELAY"); at != std::string::npos) config.replace(at, 5, relay.url().substr(7));
+  const auto rejection = toggle("http_relay", config, true);
+  ASSERT_TRUE(rejection);
+  EXPECT_NE(rejection->find(GetParam().rejection_part), std::string::npos) << *rejection;
+  EXPECT_TRUE(relay.targets().empty());
+}
+
+const std::string url_rejection = "Relay URL must be an absolute http or https address";
+
+INSTANTIATE_TEST_SUITE_P(
+    LightRelay, RelayBadConfig,
+    ::testing::Values(BadConfigCase{"not_json", "{url:", "parse error"},
+                      BadConfigCase{"empty_object", "{}", url_rejection},
+                      BadConfigCase{"not_an_object", "[\"http://RELAY\"]", url_rejection},
+                      BadConfigCase{"url_not_text", R"({"url": 5})", url_rejection},
+                      BadConfigCase{"relative_url", R"({"url": "RELAY"})", url_rejection},
+                      BadConfigCase{"other_scheme", R"({"url": "ftp://RELAY"})", url_rejection},
+                      BadConfigCase{"control_character", R"({"url": "http://RELAY/x\r\nX-Injected: 1"})", url_rejection},
+                      BadConfigCase{"user_info", R"({"url": "http://user:secret@RELAY"})", url_rejection}),
+    [](const auto& info) { return info.param.label; });
+
+struct DriverCase {
+  std::string label;
+  std::string driver;
+  std::optional<std::string> rejection;
+};
+
+class LightDrivers : public ::testing::TestWithParam<DriverCase> {};
+
+TEST_P(LightDrivers, OtherDriversSendNothing) {
+  FakeRelay relay;
+  EXPECT_EQ(toggle(GetParam().driver, Json{{"url", relay.url()}}.dump(), true), GetParam().rejection);
+  EXPECT_TRUE(relay.targets().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LightRelay, LightDrivers,
+    ::testing::Values(DriverCase{"tuya", "tuya", "Tuya driver: not yet implemented in this build"},
+                      DriverCase{"mqtt", "mqtt", "MQTT driver: coming in next version"},
+                      DriverCase{"none", "", std::nullopt}, DriverCase{"upper_case", "HTTP_RELAY", std::nullopt},
+                      DriverCase{"unknown", "zigbee", std::nullopt}),
+    [](const auto& info) { return info.param.label; });
+
+TEST(LightRelay, SlowBoardRejectsAfterTheTimeOut) {
+  FakeRelay relay;
+  relay.hold_answers_for(3s);
+  const auto started = std::chrono::steady_clock::now();
+  const auto rejection = toggle("http_relay", Json{{"url", relay.url()}}.dump(), true, 200ms);
+  const auto elapsed = std::chrono::steady_clock::now() - started;
+  ASSERT_TRUE(rejection);
+  EXPECT_NE(rejection->find("timed out"), std::string::npos) << *rejection;
+  EXPECT_LT(elapsed, 1500ms);
+}
+
+TEST(LightRelay, UnreachableBoardRejectsWithTheClientsText) {
+  std::string closed_url;
+  {
+    FakeRelay relay;
+    closed_url = relay.url();
+  }
+  const auto rejection = toggle("http_relay", Json{{"url", closed_url}}.dump(), true);
+  ASSERT_TRUE(rejection);
+  EXPECT_EQ(*rejection, "Could not connect to " + closed_url.substr(7));
+}
+
+}  // namespace
