@@ -5,7 +5,7 @@ import { runMigrations } from '../migrations/runner';
 import type { DbHandle } from '../types';
 import { BACKUP_TABLES, type BackupFile } from './backupFile';
 import { exportBackup } from './exportBackup';
-import { restoreBackup, restoreBackupSnapshot } from './restoreBackup';
+import { importBackupFile, restoreBackup, restoreBackupSnapshot } from './restoreBackup';
 import { listBackupSnapshots } from './snapshots';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
@@ -162,6 +162,16 @@ describe('restoreBackup', () => {
     await restoreBackup(fileWith({ businesses: [] }));
     expect(useBusinessStore.getState().business).toEqual(stored);
     expect(await db.select('SELECT id, name FROM businesses')).toEqual([{ id: 'b1', name: 'Shop' }]);
+  });
+
+  it('imports a chosen file, and changes nothing when it is not JSON', async () => {
+    await seed();
+    const backup = await exportBackup();
+    await expect(importBackupFile({ text: async () => '{"version": 1, "tables": {' })).rejects.toThrow(SyntaxError);
+    expect(await contents()).toEqual(backup.tables);
+    await db.execute('DELETE FROM finance_transactions');
+    await importBackupFile({ text: async () => JSON.stringify(backup) });
+    expect(await contents()).toEqual(backup.tables);
   });
 
   it('refuses an unknown snapshot', async () => {

@@ -128,7 +128,8 @@ export async function restoreBackup(backup: unknown): Promise<void> {
   await settleCurrentBusiness(db);
 }
 
-export async function importBackupFile(file: Blob): Promise<void> {
+// A file that is not JSON fails here, before anything is touched.
+export async function importBackupFile(file: Pick<Blob, 'text'>): Promise<void> {
   await restoreBackup(JSON.parse(await file.text()));
 }
 

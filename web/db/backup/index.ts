@@ -1,0 +1,16 @@
+// Backups for the settings screen and start-up.
+export { BACKUP_TABLES, type BackupFile } from './backupFile';
+export { exportBackup } from './exportBackup';
+export { backupFileName, downloadBackup } from './downloadBackup';
+export { importBackupFile, restoreBackup, restoreBackupSnapshot } from './restoreBackup';
+export {
+  createBackupSnapshot,
+  deleteBackupSnapshot,
+  getAutoBackupSettings,
+  listBackupSnapshots,
+  runAutoBackupIfDue,
+  saveAutoBackupSettings,
+  type AutoBackupFrequency,
+  type AutoBackupSettings,
+  type BackupSnapshot,
+} from './snapshots';
