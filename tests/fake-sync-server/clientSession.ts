@@ -16,3 +16,34 @@ export function signInAs(server: FakeSyncServer, email: string): LoginResult {
   useAuthStore.getState().setAuth(session);
   return session;
 }
+
+// A fresh migrated database holding the current business's row, marked ready, with an empty outbox.
+export async function freshDevice(business: { id: string; name?: string; type?: string }): Promise<void> {
+  const { resetTestDb, getDb } = await import('../unit/testDb');
+  const { runMigrations } = await import('@/db/migrations/runner');
+  const { useBusinessStore } = await import('@/app/stores/useBusinessStore');
+  const { useDbReadyStore } = await import('@/app/stores/useDbReadyStore');
+  const { resetOutboxForBusinessSwitch } = await import('@/account/sync/push');
+  const { useSyncStore } = await import('@/account/sync/syncStore');
+  resetTestDb();
+  await runMigrations();
+  const now = new Date().toISOString();
+  const record = {
+    id: business.id,
+    name: business.name ?? 'Shop',
+    type: business.type ?? 'retail',
+    currency: 'KZT',
+    timezone: 'Asia/Almaty',
+    address: null,
+    createdAt: now,
+    updatedAt: now,
+  };
+  await (await getDb()).execute(
+    'INSERT OR IGNORE INTO businesses (id, name, type, currency, timezone, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?)',
+    [record.id, record.name, record.type, record.currency, record.timezone, now, now],
+  );
+  useBusinessStore.getState().setBusiness(record);
+  useDbReadyStore.setState({ dbReady: true });
+  resetOutboxForBusinessSwitch();
+  useSyncStore.setState({ syncErrors: [], status: 'offline', lastSyncAt: null });
+}

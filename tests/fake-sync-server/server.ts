@@ -42,6 +42,8 @@ export interface FakeSyncServer {
   // The real-time channel refuses connections and drops the open ones while down.
   setChannelDown(down: boolean): void;
   emitToBusiness(businessId: string, event: string, payload?: unknown): void;
+  // Another device's push, as if it had come over REST: logged and announced.
+  pushFromDevice(businessId: string, deviceId: string, operations: IncomingOperation[]): number;
   connectedChannels(): number;
   close(): Promise<void>;
 }
@@ -211,6 +213,13 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
     },
     emitToBusiness: (businessId, event, payload) => {
       channel.to(roomOf(businessId)).emit(event, payload);
+    },
+    pushFromDevice: (businessId, deviceId, operations) => {
+      const business = accounts.businesses.get(businessId);
+      if (!business) throw new Error(`no business ${businessId}`);
+      const { applied } = business.log.append(deviceId, operations);
+      state.announce(business, 'sync:update', { senderDeviceId: deviceId, currentVersion: business.log.version, operations: applied });
+      return business.log.version;
     },
     connectedChannels: () => channel.sockets.size,
     close: async () => {

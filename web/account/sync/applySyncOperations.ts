@@ -4,6 +4,8 @@ import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/stores/useModulesStore';
 import type { ModuleId } from '@/app/business/moduleCatalog';
 import { nowIso } from './opId';
+import { flushQueuedOperations } from './outbox';
+import { useSyncStore } from './syncStore';
 import {
   assertApplicableEntity,
   buildSyncStatement,
@@ -92,7 +94,21 @@ function warnFailed(op: SyncOperation, error: unknown): void {
   console.warn(`[SyncApplicator] Failed to apply ${op.operation} on ${op.entity}/${op.entityId}:`, error);
 }
 
-async function applyList(operations: readonly SyncOperation[]): Promise<void> {
+const rowKeyOf = (op: Pick<SyncOperation, 'entity' | 'entityId'>) => `${op.entity}\u0000${op.entityId}`;
+
+// A row with a local change still waiting in the outbox keeps it: that change reaches the server after
+// the received one, so it is also what the server ends up holding.
+function withoutPendingRows(operations: readonly SyncOperation[]): readonly SyncOperation[] {
+  flushQueuedOperations();
+  const pending = useSyncStore.getState()._pendingOps;
+  if (pending.length === 0) return operations;
+  const waiting = new Set(pending.map(rowKeyOf));
+  return operations.filter((op) => !waiting.has(rowKeyOf(op)));
+}
+
+async function applyList(received: readonly SyncOperation[]): Promise<void> {
+  const operations = withoutPendingRows(received);
+  if (operations.length === 0) return;
   const db = await getDb();
   const businessId = useBusinessStore.getState().business?.id;
   const shapes = new Map<string, TableShape>();

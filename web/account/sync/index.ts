@@ -8,3 +8,12 @@ export { compositeEntityId, splitCompositeId, COMPOSITE_KEYS } from './composite
 export { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDATE_EVENT } from './channel';
 export { makeOpId, nowIso } from './opId';
 export type * from './types';
+export { applySyncOperations } from './applySyncOperations';
+export { buildSyncStatement, toSnakeCase, toSqlValue } from './syncStatement';
+export { SYNC_ENTITY_ORDER } from './entities';
+export { rowToSyncPayload, toCamelCase } from './engine/rowToSyncPayload';
+export { useSyncEngine } from './engine/useSyncEngine';
+export { bulkUploadLocalData, SYNC_BATCH_SIZE } from './engine/bulkUpload';
+export { reuploadOnce } from './engine/reupload';
+export { reconcileWithChecksum } from './engine/reconcile';
+export { resetVersionIfEmpty, pullUntilExhausted } from './engine/initialSync';

@@ -1,0 +1,127 @@
+import { syncApi } from '@/account/api/endpoints';
+import { useAuthStore } from '@/app/stores/useAuthStore';
+import { getDb } from '@/db/handle';
+import type { DbHandle } from '@/db/types';
+import { applySyncOperations } from '../applySyncOperations';
+import { makeOpId, nowIso } from '../opId';
+import { runPull } from '../pull';
+import { useSyncStore } from '../syncStore';
+import type { SyncOperation, SyncProgress } from '../types';
+import { asUpserts, selectOrNothing, stockLevelRows, toLocalRows, type LocalRow } from './localRows';
+
+export const SYNC_BATCH_SIZE = 150;
+
+const MOVED_TABLES = [
+  'categories', 'products', 'warehouses', 'counterparties', 'stock_operations', 'finance_transactions',
+  'pos_sessions', 'pos_receipts', 'inventory_sessions', 'supply_contracts', 'billiard_tables', 'billiard_tariffs',
+  'billiard_sessions', 'billiard_reservations', 'cargo_vehicles', 'cargo_drivers', 'cargo_orders',
+  'cargo_order_items', 'cargo_status_history', 'cargo_maintenance', 'client_comments', 'client_reminders',
+  'client_prices', 'client_payments', 'tax_settings', 'tax_periods',
+] as const;
+
+const COLLECTED_TABLES = [
+  'categories', 'warehouses', 'counterparties', 'products', 'stock_operations', 'finance_transactions',
+  'pos_sessions', 'inventory_sessions', 'billiard_tables', 'billiard_tariffs', 'billiard_sessions',
+  'billiard_reservations', 'cargo_vehicles', 'cargo_drivers', 'cargo_orders', 'cargo_order_items',
+  'cargo_status_history', 'cargo_maintenance', 'supply_contracts', 'client_comments', 'client_reminders',
+  'client_prices', 'client_payments',
+] as const;
+
+// Child tables collected for the parents already collected: [child, its parent column, parent table].
+const CHILDREN: ReadonlyArray<readonly [string, string, string]> = [
+  ['stock_operation_items', 'operation_id', 'stock_operations'],
+  ['supply_contract_items', 'contract_id', 'supply_contracts'],
+  ['supply_schedules', 'contract_id', 'supply_contracts'],
+  ['supply_payments', 'contract_id', 'supply_contracts'],
+  ['inventory_lines', 'session_id', 'inventory_sessions'],
+  ['pos_receipts', 'session_id', 'pos_sessions'],
+  ['pos_receipt_items', 'receipt_id', 'pos_receipts'],
+];
+
+export async function moveLocalBusiness(db: DbHandle, from: string, to: string): Promise<void> {
+  await db.transaction(async (tx) => {
+    await tx.execute(
+      'INSERT OR IGNORE INTO businesses (id, name, type, currency, timezone, created_at, updated_at) SELECT ?, name, type, currency, timezone, created_at, updated_at FROM businesses WHERE id = ?',
+      [to, from],
+    );
+    for (const table of MOVED_TABLES) {
+      try {
+        await tx.execute(`UPDATE ${table} SET business_id = ? WHERE business_id = ?`, [to, from]);
+      } catch (error) {
+        console.warn(`[BulkSync] Moving ${table} failed:`, error);
+      }
+    }
+    try {
+      await tx.execute('DELETE FROM businesses WHERE id = ?', [from]);
+    } catch (error) {
+      console.warn('[BulkSync] The previous business row stays:', error);
+    }
+  });
+}
+
+export async function collectBusinessRows(db: DbHandle, businessId: string): Promise<LocalRow[]> {
+  const rows: LocalRow[] = [];
+  for (const table of COLLECTED_TABLES) {
+    rows.push(...toLocalRows(table, await selectOrNothing(db, `SELECT * FROM ${table} WHERE business_id = ?`, [businessId])));
+  }
+  for (const [child, parentColumn, parent] of CHILDREN) {
+    const parentIds = rows.filter((row) => row.entity === parent).map((row) => row.entityId);
+    if (parentIds.length === 0) continue;
+    // A page of parents per query keeps the number of bound values within SQLite's limit.
+    for (let start = 0; start < parentIds.length; start += 500) {
+      const page = parentIds.slice(start, start + 500);
+      const sql = `SELECT * FROM ${child} WHERE ${parentColumn} IN (${page.map(() => '?').join(', ')})`;
+      rows.push(...toLocalRows(child, await selectOrNothing(db, sql, page)));
+    }
+  }
+  try {
+    rows.push(...(await stockLevelRows(db, businessId)));
+  } catch (error) {
+    console.warn('[sync] reading local rows failed:', error);
+  }
+  return rows;
+}
+
+async function pullAfterUpload(): Promise<void> {
+  try {
+    await applySyncOperations(await runPull());
+  } catch (error) {
+    console.warn('[BulkSync] Pull failed:', error);
+  }
+}
+
+// Brings a device's local data into the account's business in slices; never rejects for push failures.
+// The version stays where it started, so the pull afterwards also fetches what the account already held.
+export async function bulkUploadLocalData(
+  accountBusinessId: string,
+  previousBusinessId: string | null | undefined,
+  onProgress: (progress: SyncProgress) => void = () => undefined,
+): Promise<void> {
+  const db = await getDb();
+  if (previousBusinessId && previousBusinessId !== accountBusinessId) {
+    onProgress({ phase: 'migrating', total: 0, current: 0 });
+    await moveLocalBusiness(db, previousBusinessId, accountBusinessId);
+  }
+  onProgress({ phase: 'reading', total: 0, current: 0 });
+  const rows = await collectBusinessRows(db, accountBusinessId);
+  const total = rows.length;
+  if (total > 0) {
+    const { deviceId } = useAuthStore.getState();
+    for (let current = 0; current < total; current += SYNC_BATCH_SIZE) {
+      onProgress({ phase: 'uploading', total, current });
+      const slice = asUpserts(rows.slice(current, current + SYNC_BATCH_SIZE), makeOpId) as SyncOperation[];
+      try {
+        await syncApi.push(deviceId, slice);
+        useSyncStore.getState().setLastSyncAt(nowIso());
+      } catch (error) {
+        console.warn('[BulkSync] Batch push failed:', error);
+        // Not lost: the outbox sends it with the next push.
+        useSyncStore.getState().enqueuePush(slice);
+      }
+    }
+    onProgress({ phase: 'uploading', total, current: total });
+  }
+  onProgress({ phase: 'pulling', total, current: total });
+  await pullAfterUpload();
+  onProgress({ phase: 'done', total, current: total });
+}

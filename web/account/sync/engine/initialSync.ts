@@ -1,0 +1,61 @@
+import type { QueryClient } from '@tanstack/react-query';
+import { getDb } from '@/db/handle';
+import { useBusinessStore } from '@/app/stores/useBusinessStore';
+import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
+import { applySyncOperations } from '../applySyncOperations';
+import { PULL_PAGE_FULL, runPull } from '../pull';
+import { useSyncStore } from '../syncStore';
+import { invalidateEverything } from './invalidation';
+import { reconcileWithChecksum } from './reconcile';
+import { reuploadOnce } from './reupload';
+
+export function whenDbReady(): Promise<void> {
+  if (useDbReadyStore.getState().dbReady) return Promise.resolve();
+  return new Promise((resolve) => {
+    const unsubscribe = useDbReadyStore.subscribe((state) => {
+      if (!state.dbReady) return;
+      unsubscribe();
+      resolve();
+    });
+  });
+}
+
+// A device whose data was cleared pulls everything again.
+export async function resetVersionIfEmpty(): Promise<void> {
+  try {
+    if (useSyncStore.getState().lastSyncVersion === '0') return;
+    const db = await getDb();
+    const [row] = await db.select<{ n: number }>(
+      'SELECT (SELECT COUNT(*) FROM products) + (SELECT COUNT(*) FROM warehouses) AS n',
+    );
+    if (row?.n === 0) useSyncStore.setState({ lastSyncVersion: '0' });
+  } catch {
+    // the stored version stays
+  }
+}
+
+// Pulls and applies pages until one holds fewer than a full page; invalidates after each non-empty page.
+export async function pullUntilExhausted(queryClient?: QueryClient): Promise<void> {
+  for (;;) {
+    const operations = await runPull();
+    if (operations.length > 0) {
+      await whenDbReady();
+      await applySyncOperations(operations);
+      if (queryClient) invalidateEverything(queryClient);
+    }
+    if (operations.length < PULL_PAGE_FULL) return;
+  }
+}
+
+export async function runInitialSync(queryClient: QueryClient): Promise<void> {
+  try {
+    await whenDbReady();
+    await resetVersionIfEmpty();
+    await pullUntilExhausted(queryClient);
+    await reuploadOnce(useBusinessStore.getState().business?.id ?? '');
+    await reconcileWithChecksum();
+    invalidateEverything(queryClient);
+  } catch (error) {
+    console.warn('[SyncEngine] Initial pull failed:', error);
+  }
+}

@@ -1,0 +1,59 @@
+import { useEffect, useRef } from 'react';
+import { useQueryClient } from '@tanstack/react-query';
+import { useAuthStore } from '@/app/stores/useAuthStore';
+import { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDATE_EVENT } from '../channel';
+import { runPush } from '../push';
+import { runPull } from '../pull';
+import { applySyncOperations } from '../applySyncOperations';
+import type { SyncUpdateEvent } from '../types';
+import { handleSyncAnnouncement } from './announcements';
+import { invalidateEverything } from './invalidation';
+import { runInitialSync, whenDbReady } from './initialSync';
+
+// While the real-time channel is down the device pulls this often instead.
+export const SYNC_POLL_INTERVAL_MS = 60_000;
+
+// Keeps a signed-in device in step with the server; started by the page frame.
+export function useSyncEngine(): void {
+  const queryClient = useQueryClient();
+  const accessToken = useAuthStore((state) => state.accessToken);
+  const initialSyncStarted = useRef(false);
+
+  useEffect(() => {
+    if (!accessToken) {
+      disconnectWebSocket();
+      initialSyncStarted.current = false;
+      return;
+    }
+    connectWebSocket();
+    if (initialSyncStarted.current) return;
+    initialSyncStarted.current = true;
+    void runInitialSync(queryClient);
+    runPush().catch((error: unknown) => console.warn('[SyncEngine] Initial push flush failed:', error));
+  }, [accessToken, queryClient]);
+
+  useEffect(() => {
+    if (!accessToken) return;
+    const timer = setInterval(() => {
+      if (isWebSocketConnected()) return;
+      (async () => {
+        const operations = await runPull();
+        if (operations.length === 0) return;
+        await whenDbReady();
+        await applySyncOperations(operations);
+        invalidateEverything(queryClient);
+      })().catch((error: unknown) => console.warn('[SyncEngine] Poll fallback failed:', error));
+    }, SYNC_POLL_INTERVAL_MS);
+    return () => clearInterval(timer);
+  }, [accessToken, queryClient]);
+
+  useEffect(() => {
+    const onUpdate = (event: Event) => {
+      handleSyncAnnouncement(queryClient, (event as CustomEvent<SyncUpdateEvent>).detail).catch((error: unknown) =>
+        console.warn('[SyncEngine] Applying an announcement failed:', error),
+      );
+    };
+    window.addEventListener(SYNC_UPDATE_EVENT, onUpdate);
+    return () => window.removeEventListener(SYNC_UPDATE_EVENT, onUpdate);
+  }, [queryClient]);
+}
