@@ -45,6 +45,10 @@ export interface FakeSyncServer {
   // Another device's push, as if it had come over REST: logged and announced.
   pushFromDevice(businessId: string, deviceId: string, operations: IncomingOperation[]): number;
   connectedChannels(): number;
+  // Drops the open channels without refusing new ones (the clients reconnect).
+  dropChannels(): void;
+  // Called with the token of every "join_business".
+  onJoin?: (token: string) => void;
   close(): Promise<void>;
 }
 
@@ -99,6 +103,7 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
   channel.use((_socket, next) => (channelDown ? next(new Error('channel down')) : next()));
   channel.on('connection', (socket) => {
     socket.on('join_business', (message: { token?: string } | undefined) => {
+      fake.onJoin?.(String(message?.token ?? ''));
       const user = accounts.userOfAccessToken(message?.token);
       if (!user) {
         socket.emit('error_message', { message: 'Unauthorized' });
@@ -180,7 +185,7 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
   const { port } = http.address() as AddressInfo;
   const origin = `http://127.0.0.1:${port}`;
 
-  return {
+  const fake: FakeSyncServer = {
     url: `${origin}${API_PREFIX}`,
     origin,
     accounts,
@@ -222,6 +227,10 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
       return business.log.version;
     },
     connectedChannels: () => channel.sockets.size,
+    dropChannels: () => {
+      // A transport close, as a network drop looks to the client: it reconnects by itself.
+      for (const socket of channel.sockets.values()) socket.conn.close();
+    },
     close: async () => {
       for (const res of hanging) res.destroy();
       await new Promise<void>((resolve) => {
@@ -231,4 +240,5 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
       await new Promise<void>((resolve) => http.close(() => resolve()));
     },
   };
+  return fake;
 }

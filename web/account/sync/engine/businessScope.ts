@@ -9,6 +9,7 @@ const SCOPE_THROUGH_PARENT: Readonly<Record<string, string>> = {
   inventory_lines: 'FROM inventory_lines t JOIN inventory_sessions s ON s.id = t.session_id WHERE s.business_id = ?',
   supply_contract_items: 'FROM supply_contract_items t JOIN supply_contracts c ON c.id = t.contract_id WHERE c.business_id = ?',
   supply_schedules: 'FROM supply_schedules t JOIN supply_contracts c ON c.id = t.contract_id WHERE c.business_id = ?',
+  supply_payments: 'FROM supply_payments t JOIN supply_contracts c ON c.id = t.contract_id WHERE c.business_id = ?',
   pos_receipt_items: 'FROM pos_receipt_items t JOIN pos_receipts r ON r.id = t.receipt_id WHERE r.business_id = ?',
 };
 
