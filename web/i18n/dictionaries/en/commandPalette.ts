@@ -15,4 +15,5 @@ export default {
   'commandPalette.type.clients': 'Clients',
   'commandPalette.type.batch': 'Batch',
   'commandPalette.type.batches': 'Batches',
+  'commandPalette.clear': 'Clear',
 };

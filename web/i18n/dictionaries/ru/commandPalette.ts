@@ -15,4 +15,5 @@ export default {
   'commandPalette.type.clients': 'Клиенты',
   'commandPalette.type.batch': 'Партия',
   'commandPalette.type.batches': 'Партии',
+  'commandPalette.clear': 'Очистить',
 };
