@@ -14,7 +14,10 @@ namespace {
 
 using Outcome = std::variant<int, std::string>;  // status, or the client's error text
 
-std::unique_ptr<httplib::ClientImpl> make_client(const HttpUrl& url, std::chrono::milliseconds timeout) {
+// The client's own time-outs only end an exchange that was already abandoned; they are longer
+// than the overall one so that a slow answer is always reported as timed out.
+std::unique_ptr<httplib::ClientImpl> make_client(const HttpUrl& url, std::chrono::milliseconds overall) {
+  const auto timeout = overall + std::chrono::seconds(1);
   std::unique_ptr<httplib::ClientImpl> client;
   if (url.scheme == "https") {
     client = std::make_unique<httplib::SSLClient>(url.host, url.port);

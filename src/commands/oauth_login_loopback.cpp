@@ -252,6 +252,7 @@ void sign_in_through_loopback(const asio::any_io_executor& executor, const std::
   auto listener = std::make_shared<LoopbackListener>(executor, done);
   if (const std::error_code error = listener->listen()) return done(SignInFailure{error.message()});
   if (!options.open_browser(sign_in_start_address(server_base, provider, listener->port()))) {
+    listener.reset();  // the port is free before the caller hears of the failure
     return done(SignInFailure{"Could not open the browser for sign-in"});
   }
   listener->start(options.timeout);

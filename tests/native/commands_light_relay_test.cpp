@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <thread>
@@ -117,6 +121,8 @@ struct StatusCase {
   std::optional<std::string> rejection;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << "status " << c.status; }
+
 class RelayStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(RelayStatus, OnlySuccessResolvesAndRedirectsAreNotFollowed) {
@@ -197,14 +203,20 @@ TEST(LightRelay, SlowBoardRejectsAfterTheTimeOut) {
 }
 
 TEST(LightRelay, UnreachableBoardRejectsWithTheClientsText) {
-  std::string closed_url;
-  {
-    FakeRelay relay;
-    closed_url = relay.url();
-  }
-  const auto rejection = toggle("http_relay", Json{{"url", closed_url}}.dump(), true);
+  // A socket bound without listening keeps the port from anyone else and refuses connections.
+  const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+  const std::string board = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+
+  const auto rejection = toggle("http_relay", Json{{"url", "http://" + board}}.dump(), true);
+  ::close(holder);
   ASSERT_TRUE(rejection);
-  EXPECT_EQ(*rejection, "Could not connect to " + closed_url.substr(7));
+  EXPECT_EQ(*rejection, "Could not connect to " + board);
 }
 
 }  // namespace

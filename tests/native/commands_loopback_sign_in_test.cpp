@@ -6,8 +6,13 @@
 #include <asio/read.hpp>
 #include <asio/thread_pool.hpp>
 #include <asio/write.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "commands/oauth_login_loopback.h"
 
@@ -104,6 +109,28 @@ std::string get(unsigned short port, const std::string& target) {
   return exchange(port, {"GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/html\r\n\r\n"});
 }
 
+// Whether this process still holds a listening socket on the loopback port. Other processes on
+// the machine may take a freed port at once, so binding it again proves nothing.
+bool listening_here(unsigned short port) {
+  char local[16];
+  std::snprintf(local, sizeof local, "0100007F:%04X", port);
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);  // header
+  std::set<std::string> inodes;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local_address, remote_address, state, queues, timer, retransmits, uid, timeout, inode;
+    fields >> slot >> local_address >> remote_address >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+    if (local_address == local && state == "0A") inodes.insert("socket:[" + inode + "]");
+  }
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (inodes.contains(std::filesystem::read_symlink(entry.path(), error).string())) return true;
+  }
+  return false;
+}
+
 std::string body_of(const std::string& response) { return response.substr(response.find("\r\n\r\n") + 4); }
 
 struct StartAddressCase {
@@ -147,11 +174,7 @@ TEST(LoopbackSignIn, BrowserThatCannotBeOpenedRejectsAndClosesTheListener) {
   const auto outcome = sign_in.outcome();
   ASSERT_TRUE(std::holds_alternative<SignInFailure>(outcome));
   EXPECT_EQ(std::get<SignInFailure>(outcome).message, "Could not open the browser for sign-in");
-  asio::io_context io;
-  tcp::socket socket(io);
-  std::error_code error;
-  socket.connect({asio::ip::address_v4::loopback(), port}, error);
-  EXPECT_EQ(error, asio::error::connection_refused);
+  EXPECT_FALSE(listening_here(port));
 }
 
 class ServerBaseCheck : public ::testing::TestWithParam<std::string> {};
@@ -174,6 +197,16 @@ struct CallbackCase {
   std::optional<std::string> error;
 };
 
+void PrintTo(const CallbackCase& c, std::ostream* os) {
+  for (const unsigned char byte : c.target) {
+    if (byte >= 0x20 && byte < 0x7F) {
+      *os << byte;
+    } else {
+      *os << "\\x" << std::hex << static_cast<int>(byte) << std::dec;
+    }
+  }
+}
+
 class CallbackTargets : public ::testing::TestWithParam<CallbackCase> {};
 
 TEST_P(CallbackTargets, AnswerCodeAndErrorAndTheMatchingPage) {
@@ -195,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(LoopbackSignIn, CallbackTargets,
                                            CallbackCase{"/cb?code", "", std::nullopt},
                                            CallbackCase{"/cb?code=a+b", "a+b", std::nullopt},
                                            CallbackCase{"/cb?code=%FF", "", std::nullopt},
+                                           // raw bytes that are not UTF-8 are replaced, so the answer stays valid JSON
+                                           CallbackCase{"/cb?code=a\xFF\xC3" "b", "a\uFFFD\uFFFD" "b", std::nullopt},
                                            CallbackCase{"/cb?code=%4a%4B%zz%", "JK%zz%", std::nullopt},
                                            CallbackCase{"/cb?code=a=b=c", "a=b=c", std::nullopt},
                                            CallbackCase{"/cb?code=x?error=y", "x", std::nullopt},
@@ -249,17 +284,11 @@ TEST(LoopbackSignIn, SilentConnectionDoesNotHoldUpTheCallback) {
 TEST(LoopbackSignIn, TimesOutAndFreesThePort) {
   SignIn sign_in("https://sync.example", "google", 150ms);
   const unsigned short port = sign_in.port();
+  EXPECT_TRUE(listening_here(port));
   const auto outcome = sign_in.outcome(5s);
   ASSERT_TRUE(std::holds_alternative<SignInFailure>(outcome));
   EXPECT_EQ(std::get<SignInFailure>(outcome).message, "Sign-in timed out");
-  asio::io_context io;
-  tcp::acceptor acceptor(io);
-  const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
-  acceptor.open(endpoint.protocol());
-  acceptor.set_option(tcp::acceptor::reuse_address(true));
-  std::error_code error;
-  acceptor.bind(endpoint, error);
-  EXPECT_FALSE(error) << error.message();
+  EXPECT_FALSE(listening_here(port));
 }
 
 }  // namespace
