@@ -224,11 +224,11 @@ SignInResult parse_sign_in_callback(std::string_view target) {
   query = query.substr(0, query.find('?'));
   while (true) {
     const std::size_t ampersand = query.find('&');
-    const std::string_view piece = query.substr(0, ampersand);
-    const std::size_t equals = piece.find('=');
-    const std::string_view key = piece.substr(0, equals);
+    const std::string_view field = query.substr(0, ampersand);
+    const std::size_t equals = field.find('=');
+    const std::string_view key = field.substr(0, equals);
     if (key == "code" || key == "error") {
-      std::string value = equals == std::string_view::npos ? std::string() : percent_decode(piece.substr(equals + 1));
+      std::string value = equals == std::string_view::npos ? std::string() : percent_decode(field.substr(equals + 1));
       if (!utf8::is_valid(value)) value.clear();
       (key == "code" ? result.code : result.error) = std::move(value);
     }
