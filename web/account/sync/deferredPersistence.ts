@@ -1,28 +1,40 @@
 import type { PersistStorage, StorageValue } from 'zustand/middleware';
 
-// Writes the newest value once at the end of the task instead of on every change, so queueing many
-// operations does not serialise the whole outbox per operation. A page that is being hidden writes at once.
+// Writes at most once per task, and waits longer between writes the longer the last one took (up to one
+// second), so a large outbox queued one operation per task is not serialised whole for every operation.
+// A page that is hidden or closing writes at once.
+const WRITE_SPACING_FACTOR = 10;
+const MAX_WRITE_DELAY_MS = 1000;
+
 export function deferredPersistence<S>(inner: PersistStorage<S>): PersistStorage<S> & { flush: () => void } {
   let pending: { name: string; value: StorageValue<S> } | null = null;
-  let scheduled = false;
+  let timer: ReturnType<typeof setTimeout> | null = null;
+  let lastWriteMs = 0;
 
   const flush = () => {
-    scheduled = false;
+    if (timer !== null) clearTimeout(timer);
+    timer = null;
     if (!pending) return;
     const { name, value } = pending;
     pending = null;
+    const start = performance.now();
     void inner.setItem(name, value);
+    lastWriteMs = performance.now() - start;
   };
 
-  if (typeof window !== 'undefined') window.addEventListener('pagehide', flush);
+  if (typeof window !== 'undefined' && typeof window.addEventListener === 'function') {
+    window.addEventListener('pagehide', flush);
+    window.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') flush();
+    });
+  }
 
   return {
     getItem: (name) => inner.getItem(name),
     setItem(name, value) {
       pending = { name, value };
-      if (scheduled) return;
-      scheduled = true;
-      setTimeout(flush, 0);
+      if (timer !== null) return;
+      timer = setTimeout(flush, Math.min(MAX_WRITE_DELAY_MS, lastWriteMs * WRITE_SPACING_FACTOR));
     },
     removeItem(name) {
       pending = null;

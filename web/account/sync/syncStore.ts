@@ -53,9 +53,11 @@ export const useSyncStore = create<SyncState>()(
         const list = (Array.isArray(operations) ? operations : [operations]) as readonly NewSyncOperation[];
         if (list.length === 0) return;
         const added = list.map((op) => (op.opId ? (op as SyncOperation) : { ...op, opId: makeOpId() }));
+        // Appended in place so queueing costs the same however long the outbox is; the outbox array is
+        // append-only until a push or a reset replaces it, and pendingCount tells subscribers it grew.
         set((state) => {
-          const _pendingOps = state._pendingOps.concat(added);
-          return { _pendingOps, pendingCount: _pendingOps.length };
+          for (const op of added) state._pendingOps.push(op);
+          return { _pendingOps: state._pendingOps, pendingCount: state._pendingOps.length };
         });
       },
       runPush: () => runPush(),
