@@ -1,5 +1,7 @@
 #include "commands/oauth_login_loopback.h"
 
+#include <fcntl.h>
+
 #include <asio/buffer.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -96,6 +98,9 @@ RequestLine parse_request_line(std::string_view request) {
   return {words[0], words[1]};
 }
 
+// Programs started meanwhile (the browser among them) must not inherit the sockets and keep the port.
+void close_on_exec(int descriptor) { ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC); }
+
 struct Connection {
   explicit Connection(tcp::socket s) : socket(std::move(s)) {}
   tcp::socket socket;
@@ -115,6 +120,7 @@ class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
     std::error_code error;
     const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), 0);
     acceptor_.open(endpoint.protocol(), error);
+    if (!error) close_on_exec(acceptor_.native_handle());
     if (!error) acceptor_.bind(endpoint, error);
     if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
     return error;
@@ -138,6 +144,7 @@ class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
       if (self->finished_ || error == asio::error::operation_aborted) return;
       if (error == asio::error::connection_aborted) return self->accept_next();
       if (error) return self->finish(SignInFailure{error.message()});
+      close_on_exec(socket.native_handle());
       auto connection = std::make_shared<Connection>(std::move(socket));
       self->connections_.insert(connection);
       self->read_request(connection);

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <asio/connect.hpp>
@@ -109,9 +110,9 @@ std::string get(unsigned short port, const std::string& target) {
   return exchange(port, {"GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/html\r\n\r\n"});
 }
 
-// Whether this process still holds a listening socket on the loopback port. Other processes on
-// the machine may take a freed port at once, so binding it again proves nothing.
-bool listening_here(unsigned short port) {
+// The descriptor by which this process holds a listening socket on the loopback port. Other
+// processes on the machine may take a freed port at once, so binding it again proves nothing.
+std::optional<int> listening_descriptor(unsigned short port) {
   char local[16];
   std::snprintf(local, sizeof local, "0100007F:%04X", port);
   std::ifstream table("/proc/net/tcp");
@@ -126,10 +127,14 @@ bool listening_here(unsigned short port) {
   }
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code error;
-    if (inodes.contains(std::filesystem::read_symlink(entry.path(), error).string())) return true;
+    if (inodes.contains(std::filesystem::read_symlink(entry.path(), error).string())) {
+      return std::stoi(entry.path().filename().string());
+    }
   }
-  return false;
+  return std::nullopt;
 }
+
+bool listening_here(unsigned short port) { return listening_descriptor(port).has_value(); }
 
 std::string body_of(const std::string& response) { return response.substr(response.find("\r\n\r\n") + 4); }
 
@@ -164,6 +169,9 @@ TEST(LoopbackSignIn, OpensTheStartAddressOfItsListener) {
   SignIn sign_in("https://sync.example/api/v1/", "apple");
   const unsigned short port = sign_in.port();
   EXPECT_EQ(sign_in.start_address(), velmar::sign_in_start_address("https://sync.example/api/v1", "apple", port));
+  const auto listener = listening_descriptor(port);
+  ASSERT_TRUE(listener);
+  EXPECT_TRUE(::fcntl(*listener, F_GETFD) & FD_CLOEXEC) << "the browser must not inherit the listener";
   EXPECT_NE(get(port, "/cb?code=1"), "");
   EXPECT_EQ(sign_in.result().code, "1");
 }
