@@ -1,47 +1,81 @@
-import { NavLink, Outlet } from 'react-router';
-import { menuIcon } from '@/app/business/menuIcons';
+import { useCallback, useEffect, useState } from 'react';
+import { Outlet } from 'react-router';
+import { useSyncEngine } from '@/account/sync';
 import { NavItemsProvider, useNavItems } from '@/app/business/useNavItems';
-import { useTranslate } from '@/i18n/useTranslate';
+import { LegalTermsGate } from '@/app/deepLinks/LegalTermsGate';
+import { useDeepLinkNavigation } from '@/app/deepLinks/useDeepLinkNavigation';
+import { CommandPalette } from '@/app/search/CommandPalette';
+import { useGlobalShortcuts } from '@/app/shortcuts/globalShortcuts';
+import { ShortcutsDialog } from '@/app/shortcuts/ShortcutsDialog';
+import { useShortcutsDialog } from '@/app/shortcuts/useShortcutsDialog';
+import { classNames } from '@/app/ui/classNames';
+import { AppHeader } from './AppHeader';
+import { BottomNav } from './BottomNav';
+import { Sidebar } from './Sidebar';
+import { UpdatePanel } from './UpdatePanel';
 
-function Sidebar() {
-  const { items } = useNavItems();
-  const t = useTranslate();
-  return (
-    <nav data-testid="sidebar" className="flex w-60 shrink-0 flex-col gap-1 border-r border-[var(--border-default)] bg-[var(--sidebar-bg)] p-3">
-      {items.map((item) => {
-        const Icon = menuIcon(item.icon);
-        return (
-          <NavLink
-            key={item.key}
-            to={item.path}
-            end={item.path === '/'}
-            data-testid={`nav-${item.key}`}
-            className={({ isActive }) =>
-              `flex items-center gap-2 rounded-[var(--sidebar-item-radius)] px-3 py-2 ${
-                isActive ? 'bg-[var(--sidebar-item-active-bg)] text-[var(--sidebar-text-active)]' : 'text-[var(--sidebar-text)]'
-              }`
-            }
-          >
-            <Icon size={18} />
-            <span className="flex-1">{t(`nav.${item.key}`, item.label)}</span>
-            {item.badge !== undefined && <span data-testid={`nav-badge-${item.key}`}>{item.badge}</span>}
-          </NavLink>
-        );
-      })}
-    </nav>
-  );
-}
-
-// The frame of the business screens: the menu and the content area.
+// The frame of every business screen, and what runs while a business is open.
 export function AppLayout() {
   return (
     <NavItemsProvider>
-      <div data-testid="app-layout" className="flex min-h-screen bg-[var(--bg-page)] text-[var(--text-primary)]">
-        <Sidebar />
-        <main className="flex-1 overflow-auto">
+      <LayoutFrame />
+    </NavItemsProvider>
+  );
+}
+
+function useLayoutKeys(togglePalette: () => void): void {
+  useEffect(() => {
+    // The web view would otherwise leave full screen or stop loading on Escape; page handlers still get it.
+    const cancelEscape = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') event.preventDefault();
+    };
+    const paletteKey = (event: KeyboardEvent) => {
+      if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'k') {
+        event.preventDefault();
+        togglePalette();
+      }
+    };
+    window.addEventListener('keydown', cancelEscape, true);
+    document.addEventListener('keydown', paletteKey);
+    return () => {
+      window.removeEventListener('keydown', cancelEscape, true);
+      document.removeEventListener('keydown', paletteKey);
+    };
+  }, [togglePalette]);
+}
+
+function LayoutFrame() {
+  useSyncEngine();
+  useDeepLinkNavigation();
+  useGlobalShortcuts();
+  const { focused } = useNavItems();
+  const shortcuts = useShortcutsDialog();
+  const [paletteOpen, setPaletteOpen] = useState(false);
+  const togglePalette = useCallback(() => setPaletteOpen((open) => !open), []);
+  const closePalette = useCallback(() => setPaletteOpen(false), []);
+  useLayoutKeys(togglePalette);
+
+  return (
+    <div
+      data-testid="app-layout"
+      data-focused={focused || undefined}
+      className="app-viewport flex w-full overflow-hidden bg-page pt-[env(safe-area-inset-top)] pr-[env(safe-area-inset-right)] pl-[env(safe-area-inset-left)] text-fg"
+    >
+      {!focused && <Sidebar />}
+      <div className="flex min-w-0 flex-1 flex-col">
+        <AppHeader onSearchClick={() => setPaletteOpen(true)} minimal={focused} />
+        <main
+          data-testid="content"
+          className={classNames('min-h-0 flex-1 overflow-y-auto', !focused && 'pb-[calc(4rem+env(safe-area-inset-bottom))] md:pb-0')}
+        >
           <Outlet />
         </main>
       </div>
-    </NavItemsProvider>
+      {!focused && <BottomNav />}
+      <ShortcutsDialog open={shortcuts.open} onClose={shortcuts.close} />
+      {!focused && <CommandPalette open={paletteOpen} onClose={closePalette} />}
+      <LegalTermsGate />
+      <UpdatePanel />
+    </div>
   );
 }

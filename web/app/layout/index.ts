@@ -1,0 +1,13 @@
+export { AppLayout } from './AppLayout';
+export { AppHeader } from './AppHeader';
+export { Sidebar } from './Sidebar';
+export { SidebarItem } from './SidebarItem';
+export { SyncBadge } from './SyncBadge';
+export { NotificationBell } from './NotificationBell';
+export { UserMenu } from './UserMenu';
+export { BottomNav, BOTTOM_NAV_KEYS } from './BottomNav';
+export { UpdatePanel } from './UpdatePanel';
+export { PageLayout, type PageAction, type PageLayoutProps } from './PageLayout';
+export { useSignOut } from './useSignOut';
+export { loadNotifications, NOTIFICATION_GROUP_LIMIT, type Notifications, type NotificationItem } from './notifications/loadNotifications';
+export { listDueReminders, type DueReminder } from './notifications/listDueReminders';
