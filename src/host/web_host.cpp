@@ -280,6 +280,13 @@ void WebHost::open_main_window() {
                    }),
                    impl_.get());
   host.main_view = host.new_view(std::string(config::main_window_label), nullptr);
+  if (host.options.automation) {
+    // Only the driver may close the main window from the page side (ending its session).
+    g_signal_connect(host.main_view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer window) {
+                       gtk_widget_destroy(GTK_WIDGET(window));
+                     }),
+                     host.main_window);
+  }
   gtk_container_add(GTK_CONTAINER(host.main_window), GTK_WIDGET(host.main_view));
   webkit_web_view_load_uri(host.main_view, start_page().c_str());
   gtk_widget_show_all(host.main_window);

@@ -1,0 +1,234 @@
+// Drives the real desktop shell through Debian's WebKitWebDriver (W3C WebDriver). The shell runs with
+// "--automation" and an isolated set of XDG folders, so tests never touch the user's data.
+import { spawn, type ChildProcess } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const projectRoot = fileURLToPath(new URL('../../..', import.meta.url));
+
+export const shellOrigin = 'velmar-app://localhost';
+
+// build/velmar, or the binary named by VELMAR_SHELL_BINARY.
+export function shellBinary(): string {
+  return process.env.VELMAR_SHELL_BINARY ?? join(projectRoot, 'build', 'velmar');
+}
+
+// One user's folders: data (the database, web storage), configuration, cache and downloads.
+export interface ShellProfile {
+  root: string;
+  dataHome: string;
+  configHome: string;
+  cacheHome: string;
+  downloads: string;
+  remove(): void;
+}
+
+export function newProfile(): ShellProfile {
+  const root = mkdtempSync(join(tmpdir(), 'velmar-shell-'));
+  const profile = {
+    root,
+    dataHome: join(root, 'data'),
+    configHome: join(root, 'config'),
+    cacheHome: join(root, 'cache'),
+    downloads: join(root, 'Downloads'),
+    remove: () => rmSync(root, { recursive: true, force: true }),
+  };
+  for (const dir of [profile.dataHome, profile.configHome, profile.cacheHome, profile.downloads]) {
+    mkdirSync(dir, { recursive: true });
+  }
+  writeFileSync(join(profile.configHome, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${profile.downloads}"\n`);
+  return profile;
+}
+
+async function freePort(): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const address = server.address();
+      server.close(() => (typeof address === 'object' && address ? resolve(address.port) : reject(new Error('no port'))));
+    });
+  });
+}
+
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export class WebDriverError extends Error {
+  constructor(
+    readonly code: string,
+    message: string,
+  ) {
+    super(`${code}: ${message}`);
+  }
+}
+
+async function request<T>(base: string, method: string, path: string, body?: unknown): Promise<T> {
+  const response = await fetch(base + path, {
+    method,
+    headers: body === undefined ? undefined : { 'content-type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const text = await response.text();
+  const parsed = text ? (JSON.parse(text) as { value: unknown }) : { value: null };
+  if (!response.ok) {
+    const value = parsed.value as { error?: string; message?: string } | null;
+    throw new WebDriverError(value?.error ?? String(response.status), value?.message ?? text);
+  }
+  return parsed.value as T;
+}
+
+// The driver process; each session it opens starts one shell process.
+export class ShellDriver {
+  private log = '';
+
+  private constructor(
+    private readonly child: ChildProcess,
+    readonly base: string,
+    readonly profile: ShellProfile,
+  ) {
+    child.stdout?.on('data', (chunk) => (this.log += chunk));
+    child.stderr?.on('data', (chunk) => (this.log += chunk));
+  }
+
+  static async start(profile: ShellProfile = newProfile()): Promise<ShellDriver> {
+    const port = await freePort();
+    const child = spawn('WebKitWebDriver', [`--port=${port}`], {
+      env: {
+        ...process.env,
+        XDG_DATA_HOME: profile.dataHome,
+        XDG_CONFIG_HOME: profile.configHome,
+        XDG_CACHE_HOME: profile.cacheHome,
+      },
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    const driver = new ShellDriver(child, `http://127.0.0.1:${port}`, profile);
+    const deadline = Date.now() + 15_000;
+    while (Date.now() < deadline) {
+      try {
+        const status = await request<{ ready: boolean }>(driver.base, 'GET', '/status');
+        if (status.ready) return driver;
+      } catch {
+        // not listening yet
+      }
+      await sleep(50);
+    }
+    child.kill();
+    throw new Error(`WebKitWebDriver did not start:\n${driver.log}`);
+  }
+
+  // What the driver and the shell have printed so far.
+  output(): string {
+    return this.log;
+  }
+
+  async newSession(args: string[] = []): Promise<ShellSession> {
+    const created = await request<{ sessionId: string }>(this.base, 'POST', '/session', {
+      capabilities: {
+        alwaysMatch: {
+          'webkitgtk:browserOptions': { binary: shellBinary(), args: ['--automation', ...args] },
+        },
+      },
+    });
+    const session = new ShellSession(this.base, created.sessionId);
+    await session.setScriptTimeout(30_000);
+    return session;
+  }
+
+  async stop(): Promise<void> {
+    if (this.child.exitCode !== null) return;
+    const exited = new Promise((resolve) => this.child.once('exit', resolve));
+    this.child.kill('SIGTERM');
+    await Promise.race([exited, sleep(5000)]);
+    if (this.child.exitCode === null) this.child.kill('SIGKILL');
+  }
+}
+
+export type InvokeOutcome = { ok: unknown } | { error: string };
+
+export class ShellSession {
+  constructor(
+    private readonly base: string,
+    readonly id: string,
+  ) {}
+
+  private call<T>(method: string, path: string, body?: unknown): Promise<T> {
+    return request<T>(this.base, method, `/session/${this.id}${path}`, body);
+  }
+
+  setScriptTimeout(ms: number): Promise<void> {
+    return this.call('POST', '/timeouts', { script: ms });
+  }
+
+  execute<T>(script: string, args: unknown[] = []): Promise<T> {
+    return this.call<T>('POST', '/execute/sync', { script, args });
+  }
+
+  // The script's last argument is the callback that finishes it.
+  executeAsync<T>(script: string, args: unknown[] = []): Promise<T> {
+    return this.call<T>('POST', '/execute/async', { script, args });
+  }
+
+  // One invoke through the page's bridge, as the page's own code makes it.
+  invoke(command: string, args: Record<string, unknown> = {}): Promise<InvokeOutcome> {
+    return this.executeAsync<InvokeOutcome>(
+      `const [command, args, done] = arguments;
+       window.__VELMAR__.invoke(command, args).then(
+         (ok) => done({ ok: ok === undefined ? null : ok }),
+         (error) => done({ error: String(error) }));`,
+      [command, args],
+    );
+  }
+
+  url(): Promise<string> {
+    return this.call<string>('GET', '/url');
+  }
+
+  navigate(url: string): Promise<void> {
+    return this.call('POST', '/url', { url });
+  }
+
+  title(): Promise<string> {
+    return this.call<string>('GET', '/title');
+  }
+
+  async findElement(css: string): Promise<string> {
+    const found = await this.call<Record<string, string>>('POST', '/element', { using: 'css selector', value: css });
+    return Object.values(found)[0];
+  }
+
+  elementText(element: string): Promise<string> {
+    return this.call<string>('GET', `/element/${element}/text`);
+  }
+
+  click(element: string): Promise<void> {
+    return this.call('POST', `/element/${element}/click`, {});
+  }
+
+  windowRect(): Promise<{ x: number; y: number; width: number; height: number }> {
+    return this.call('GET', '/window/rect');
+  }
+
+  // Base64 PNG of the window.
+  screenshot(): Promise<string> {
+    return this.call<string>('GET', '/screenshot');
+  }
+
+  // Polls the script until it answers something truthy.
+  async waitFor<T>(script: string, timeoutMs = 15_000): Promise<T> {
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+      const value = await this.execute<T>(script);
+      if (value) return value;
+      if (Date.now() > deadline) throw new Error(`timed out waiting for: ${script}`);
+      await sleep(50);
+    }
+  }
+
+  // Ends the session; the driver closes the shell.
+  async close(): Promise<void> {
+    await request(this.base, 'DELETE', `/session/${this.id}`);
+  }
+}

@@ -1,0 +1,135 @@
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "app/context_thread.h"
+#include "app/start_arguments.h"
+#include "host/download_names.h"
+#include "host/navigation_policy.h"
+#include "platform/platform.h"
+
+namespace velmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct NavigationCase {
+  const char* uri;
+  NavigationVerdict verdict;
+};
+class Navigation : public testing::TestWithParam<NavigationCase> {};
+
+TEST_P(Navigation, MainWindowStaysOnItsOwnOrigin) { EXPECT_EQ(navigation_verdict(GetParam().uri), GetParam().verdict); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Navigation,
+    testing::Values(NavigationCase{"velmar-app://localhost/settings", NavigationVerdict::stay},
+                    NavigationCase{"about:blank", NavigationVerdict::stay},
+                    NavigationCase{"blob:velmar-app://localhost/6f1c", NavigationVerdict::stay},
+                    NavigationCase{"data:text/csv,a;b", NavigationVerdict::stay},
+                    NavigationCase{"https://example.com/", NavigationVerdict::open_externally},
+                    NavigationCase{"HTTP://example.com/", NavigationVerdict::open_externally},
+                    NavigationCase{"mailto:ann@example.com", NavigationVerdict::open_externally},
+                    NavigationCase{"tel:+77001234567", NavigationVerdict::open_externally},
+                    NavigationCase{"blob:https://example.com/6f1c", NavigationVerdict::drop},
+                    NavigationCase{"velmar-app://elsewhere/", NavigationVerdict::drop},
+                    NavigationCase{"file:///etc/passwd", NavigationVerdict::drop},
+                    NavigationCase{"javascript:alert(1)", NavigationVerdict::drop},
+                    NavigationCase{"velmar://auth?code=1", NavigationVerdict::drop}));
+
+struct NameCase {
+  const char* suggested;
+  const char* cleaned;
+};
+class DownloadNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(DownloadNames, KeepOnlyASafeBaseName) { EXPECT_EQ(clean_download_name(GetParam().suggested), GetParam().cleaned); }
+
+INSTANTIATE_TEST_SUITE_P(Table, DownloadNames,
+                         testing::Values(NameCase{"products.xlsx", "products.xlsx"},
+                                         NameCase{"Отчёт за май.pdf", "Отчёт за май.pdf"},
+                                         NameCase{"../../.bashrc", "bashrc"}, NameCase{"a/b/../c.csv", "c.csv"},
+                                         NameCase{"..\\..\\win.ini", "win.ini"}, NameCase{"x..y.json", "x.y.json"},
+                                         NameCase{"bad\nname\t\x7f.txt", "badname.txt"}, NameCase{"..", "download"},
+                                         NameCase{"", "download"}, NameCase{"  . ", "download"},
+                                         NameCase{"backup.json.", "backup.json"}));
+
+TEST(DownloadNames, LongNamesKeepTheirExtension) {
+  const std::string name = clean_download_name(std::string(300, 'a') + ".xlsx");
+  EXPECT_LE(name.size(), 200u);
+  EXPECT_TRUE(name.ends_with("a.xlsx"));
+}
+
+TEST(DownloadPaths, NeverOverwriteAnExistingFile) {
+  const fs::path folder = fs::temp_directory_path() / ("velmar-downloads-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "report.pdf") << "kept";
+  const auto first = reserve_download_path(folder, "report.pdf");
+  const auto second = reserve_download_path(folder, "report.pdf");
+  const auto plain = reserve_download_path(folder / "new", "notes");
+  ASSERT_TRUE(first && second && plain);
+  EXPECT_EQ(first->filename(), "report (1).pdf");
+  EXPECT_EQ(second->filename(), "report (2).pdf");
+  EXPECT_EQ(plain->filename(), "notes");
+  std::ifstream kept(folder / "report.pdf");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+  fs::remove_all(folder);
+}
+
+TEST(StartArguments, AutomationFlagAndSchemeLinksOnly) {
+  const char* argv[] = {"velmar", "--automation", "velmar://auth?code=abc", "/tmp/file", "VELMAR:open"};
+  const StartArguments start = parse_start_arguments(5, const_cast<char**>(argv));
+  EXPECT_TRUE(start.automation);
+  EXPECT_EQ(start.links, (std::vector<std::string>{"velmar://auth?code=abc", "VELMAR:open"}));
+  EXPECT_EQ(start.flags, std::vector<std::string>{"--automation"});
+  const char* plain[] = {"velmar"};
+  EXPECT_FALSE(parse_start_arguments(1, const_cast<char**>(plain)).automation);
+}
+
+TEST(ContextThread, RunsWithAnEightMebibyteStackAndPassesFailuresBack) {
+  size_t stack = 0;
+  ASSERT_TRUE(run_on_own_thread(context_thread_stack, [&stack] {
+    pthread_attr_t attributes;
+    pthread_getattr_np(pthread_self(), &attributes);
+    pthread_attr_getstacksize(&attributes, &stack);
+    pthread_attr_destroy(&attributes);
+  }));
+  EXPECT_GE(stack, 8u * 1024 * 1024);
+  EXPECT_THROW(run_on_own_thread(context_thread_stack, [] { throw std::runtime_error("broken"); }),
+               std::runtime_error);
+}
+
+TEST(SingleInstance, ALaterStartHandsItsLinkToTheRunningOne) {
+  const std::string key = "/tmp/velmar-instance-test-" + std::to_string(::getpid());
+  std::vector<std::string> received;
+  ASSERT_EQ(platform::claim_single_instance(key, "", [&](const std::string& m) { received.push_back(m); }),
+            platform::InstanceClaim::primary);
+
+  auto later = std::async(std::launch::async, [&key] {
+    return platform::claim_single_instance(key, "velmar://auth?code=1", [](const std::string&) {});
+  });
+  while (later.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+    g_main_context_iteration(nullptr, FALSE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(later.get(), platform::InstanceClaim::handed_over);
+  EXPECT_EQ(received, std::vector<std::string>{"velmar://auth?code=1"});
+
+  // Other data folders are other instances; a released claim can be taken again.
+  EXPECT_EQ(platform::claim_single_instance(key + "-other", "", [](const std::string&) {}),
+            platform::InstanceClaim::primary);
+  platform::release_single_instance();
+  EXPECT_EQ(platform::claim_single_instance(key + "-other", "", [](const std::string&) {}),
+            platform::InstanceClaim::primary);
+  platform::release_single_instance();
+}
+
+}  // namespace
+}  // namespace velmar
