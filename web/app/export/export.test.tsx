@@ -162,12 +162,12 @@ describe('PDF', () => {
     expect(signatureBlockTop(finalY, A4_HEIGHT)).toEqual(top === null ? null : expect.closeTo(top, 5));
   });
 
-  function drawn(input: StockDocumentInput) {
+  async function drawn(input: StockDocumentInput) {
     const doc = new jsPDF({ orientation: 'portrait', unit: 'pt', format: 'a4' });
     registerPdfFonts(doc, fonts());
     const text = vi.spyOn(doc, 'text');
     const line = vi.spyOn(doc, 'line');
-    drawStockDocument(doc, input);
+    await drawStockDocument(doc, input);
     const texts = text.mock.calls.map(([value, x, y]) => ({ value: ([] as string[]).concat(value as string).join(' '), x, y }));
     return { doc, texts, lines: line.mock.calls.map(([x1, y1, x2, y2]) => ({ x1, y1, x2, y2 })) };
   }
@@ -183,8 +183,8 @@ describe('PDF', () => {
     total: 250,
   };
 
-  it('puts two header fields on one line and the second rule 38 points below it', () => {
-    const { texts, lines } = drawn(baseDocument);
+  it('puts two header fields on one line and the second rule 38 points below it', async () => {
+    const { texts, lines } = await drawn(baseDocument);
     const org = texts.find((t) => t.value === 'ORGANIZATION')!;
     const warehouse = texts.find((t) => t.value === 'WAREHOUSE')!;
     expect(org.y).toBe(warehouse.y);
@@ -195,11 +195,11 @@ describe('PDF', () => {
     expect(texts.filter((t) => t.value === 'Accepted by' || t.value === 'Released / prepared by')).toHaveLength(2);
   });
 
-  it('leaves the signature block out when the table ends too close to the bottom', () => {
+  it('leaves the signature block out when the table ends too close to the bottom', async () => {
     // Find an item count whose table ends within 96 points of the page bottom.
     let found = false;
     for (let count = 20; count < 60 && !found; count++) {
-      const { doc, texts } = drawn({ ...baseDocument, items: Array.from({ length: count }, (_, i) => item(i)) });
+      const { doc, texts } = await drawn({ ...baseDocument, items: Array.from({ length: count }, (_, i) => item(i)) });
       const finalY = (doc as unknown as { lastAutoTable: { finalY: number } }).lastAutoTable.finalY;
       const pageHeight = doc.internal.pageSize.getHeight();
       const signed = texts.some((t) => t.value === 'Accepted by');
@@ -209,8 +209,8 @@ describe('PDF', () => {
     expect(found).toBe(true);
   });
 
-  it('heads every later page with the continued title', () => {
-    const { doc, texts } = drawn({ ...baseDocument, items: Array.from({ length: 80 }, (_, i) => item(i)) });
+  it('heads every later page with the continued title', async () => {
+    const { doc, texts } = await drawn({ ...baseDocument, items: Array.from({ length: 80 }, (_, i) => item(i)) });
     expect(doc.getNumberOfPages()).toBeGreaterThan(1);
     expect(texts.filter((t) => t.value === 'Приход — No. IN-000001 (continued)')).toHaveLength(doc.getNumberOfPages() - 1);
   });

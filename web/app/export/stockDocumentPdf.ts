@@ -1,9 +1,8 @@
 import type { jsPDF } from 'jspdf';
-import autoTable from 'jspdf-autotable';
 import { downloadBlob } from './downloadBlob';
 import { exportFileName } from './exportDate';
 import { PDF_FONT_FAMILY, loadPdfFonts, registerPdfFonts } from './pdfFonts';
-import { newPdf } from './tablePdf';
+import { loadPdfLibrary, newPdf } from './tablePdf';
 
 export interface StockDocumentItem {
   name: string;
@@ -70,7 +69,8 @@ function setText(doc: jsPDF, style: 'normal' | 'bold', size: number, colour: Rgb
   else doc.setTextColor(...colour);
 }
 
-export function drawStockDocument(doc: jsPDF, input: StockDocumentInput): void {
+export async function drawStockDocument(doc: jsPDF, input: StockDocumentInput): Promise<void> {
+  const { autoTable } = await loadPdfLibrary();
   const pageWidth = doc.internal.pageSize.getWidth();
   const pageHeight = doc.internal.pageSize.getHeight();
   const width = pageWidth - 2 * MARGIN;
@@ -153,8 +153,8 @@ export function drawStockDocument(doc: jsPDF, input: StockDocumentInput): void {
 
 export async function exportStockDocumentPdf(input: StockDocumentInput): Promise<void> {
   const fonts = await loadPdfFonts();
-  const doc = newPdf('portrait');
+  const doc = await newPdf('portrait');
   registerPdfFonts(doc, fonts);
-  drawStockDocument(doc, input);
+  await drawStockDocument(doc, input);
   downloadBlob(doc.output('blob'), stockDocumentFileName(input.documentNumber));
 }

@@ -1,5 +1,4 @@
-import { jsPDF } from 'jspdf';
-import autoTable from 'jspdf-autotable';
+import type { jsPDF } from 'jspdf';
 import { downloadBlob } from './downloadBlob';
 import { exportFileName } from './exportDate';
 import { PDF_FONT_FAMILY, loadPdfFonts, registerPdfFonts } from './pdfFonts';
@@ -11,7 +10,8 @@ export function longRussianDate(now: Date = new Date()): string {
   return new Intl.DateTimeFormat('ru-RU', { day: '2-digit', month: 'long', year: 'numeric' }).format(now);
 }
 
-export function drawTablePdf(doc: jsPDF, title: string, headers: readonly string[], rows: TableRows, now?: Date): void {
+export async function drawTablePdf(doc: jsPDF, title: string, headers: readonly string[], rows: TableRows, now?: Date): Promise<void> {
+  const { autoTable } = await loadPdfLibrary();
   doc.setFont(PDF_FONT_FAMILY, 'bold');
   doc.setFontSize(14);
   doc.setTextColor(0);
@@ -31,14 +31,21 @@ export function drawTablePdf(doc: jsPDF, title: string, headers: readonly string
   });
 }
 
-export function newPdf(orientation: 'portrait' | 'landscape'): jsPDF {
+// The PDF libraries load on first use.
+export async function loadPdfLibrary() {
+  const [{ jsPDF }, { autoTable }] = await Promise.all([import('jspdf'), import('jspdf-autotable')]);
+  return { jsPDF, autoTable };
+}
+
+export async function newPdf(orientation: 'portrait' | 'landscape'): Promise<jsPDF> {
+  const { jsPDF } = await loadPdfLibrary();
   return new jsPDF({ orientation, unit: 'pt', format: 'a4' });
 }
 
 export async function exportTablePdf(baseName: string, headers: readonly string[], rows: TableRows, title?: string): Promise<void> {
   const fonts = await loadPdfFonts();
-  const doc = newPdf('landscape');
+  const doc = await newPdf('landscape');
   registerPdfFonts(doc, fonts);
-  drawTablePdf(doc, title || baseName, headers, rows);
+  await drawTablePdf(doc, title || baseName, headers, rows);
   downloadBlob(doc.output('blob'), exportFileName(baseName, 'pdf'));
 }

@@ -1,4 +1,3 @@
-import ExcelJS from 'exceljs';
 import { downloadBlob } from './downloadBlob';
 import { exportFileName } from './exportDate';
 import type { TableRows } from './types';
@@ -22,6 +21,8 @@ export function columnWidths(grid: string[][]): number[] {
 
 export async function buildXlsx(headers: readonly string[], rows: TableRows): Promise<ArrayBuffer> {
   const grid = toTextGrid(headers, rows);
+  // The spreadsheet library loads on first use.
+  const { default: ExcelJS } = await import('exceljs');
   const workbook = new ExcelJS.Workbook();
   const sheet = workbook.addWorksheet(XLSX_SHEET_NAME);
   sheet.columns = columnWidths(grid).map((width) => ({ width, style: { numFmt: '@' } }));
