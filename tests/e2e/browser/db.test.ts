@@ -1,41 +1,16 @@
 // The browser back-end in Chromium, built with the production Vite configuration.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
-import { build, preview } from 'vite';
-import { join } from 'node:path';
-import { readdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { launchChromium, newDevice, scratchDir } from '../support/browser';
+import { launchChromium, newDevice } from '../support/browser';
+import { serveProbeBuild } from '../support/probeBuild';
 
-const projectRoot = fileURLToPath(new URL('../../..', import.meta.url));
-let outDir: string;
 let url: string;
 let closeServer: () => Promise<void>;
 let browser: Browser;
 
 beforeAll(async () => {
-  outDir = scratchDir('velmar-db-build-');
-  await build({
-    configFile: join(projectRoot, 'vite.config.ts'),
-    logLevel: 'silent',
-    build: {
-      outDir,
-      emptyOutDir: true,
-      rollupOptions: { input: { dbProbe: fileURLToPath(new URL('./fixtures/dbProbe.ts', import.meta.url)) } },
-    },
-  });
-  const probe = readdirSync(join(outDir, 'assets')).find((name) => name.startsWith('dbProbe') && name.endsWith('.js'));
-  writeFileSync(join(outDir, 'index.html'), `<!doctype html><script type="module" src="/assets/${probe}"></script>`);
-  const server = await preview({
-    configFile: join(projectRoot, 'vite.config.ts'),
-    logLevel: 'silent',
-    build: { outDir },
-    preview: { host: '127.0.0.1', port: 0 },
-  });
-  const address = server.httpServer.address();
-  if (!address || typeof address === 'string') throw new Error('preview server has no port');
-  url = `http://127.0.0.1:${address.port}/`;
-  closeServer = () => new Promise((resolve) => server.httpServer.close(() => resolve()));
+  ({ url, close: closeServer } = await serveProbeBuild(fileURLToPath(new URL('./fixtures/dbProbe.ts', import.meta.url))));
   browser = await launchChromium();
 });
 
