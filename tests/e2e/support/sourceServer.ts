@@ -1,0 +1,19 @@
+// Serves the front end from source through Vite on 127.0.0.1, so a test page can import the same modules the
+// interface runs (await import('/account/sync/index.ts')) and look into its database and stores.
+import { createServer } from 'vite';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const projectRoot = fileURLToPath(new URL('../../..', import.meta.url));
+
+export async function serveSource(): Promise<{ url: string; close: () => Promise<void> }> {
+  const server = await createServer({
+    configFile: join(projectRoot, 'vite.config.ts'),
+    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
+    logLevel: 'silent',
+  });
+  await server.listen();
+  const address = server.httpServer?.address();
+  if (!address || typeof address === 'string') throw new Error('source server has no port');
+  return { url: `http://127.0.0.1:${address.port}`, close: () => server.close() };
+}
