@@ -1,0 +1,63 @@
+import { afterAll, beforeAll, beforeEach, expect, it, vi } from 'vitest';
+import { renderHook, act } from '@testing-library/react';
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import type { ReactNode } from 'react';
+import { startFakeSyncServer, type FakeSyncServer } from '../../../../tests/fake-sync-server/server';
+import { freshDevice, signInAs, useFakeServer } from '../../../../tests/fake-sync-server/clientSession';
+import { getDb } from '../../../../tests/unit/testDb';
+import { useAuthStore } from '@/app/stores/useAuthStore';
+import { isWebSocketConnected } from '../channel';
+import { useSyncStore } from '../syncStore';
+import { useSyncEngine } from './useSyncEngine';
+
+vi.mock('@/db/handle', () => import('../../../../tests/unit/testDb'));
+
+const T = '2026-01-01T00:00:00.000Z';
+let server: FakeSyncServer;
+let businessId: string;
+const EMAIL = 'hook@example.test';
+
+beforeAll(async () => {
+  server = await startFakeSyncServer();
+  useFakeServer(server);
+  businessId = server.createAccount({ email: EMAIL, password: 'secret123' }).businessId;
+});
+afterAll(() => server.close());
+beforeEach(async () => {
+  await freshDevice({ id: businessId });
+  useAuthStore.getState().clearAuth();
+});
+
+function renderEngine() {
+  const queryClient = new QueryClient();
+  const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={queryClient}>{children}</QueryClientProvider>;
+  return renderHook(() => useSyncEngine(), { wrapper });
+}
+
+it('at the first token opens the channel, pulls, pushes what waited and reconciles; without it closes the channel', async () => {
+  server.pushFromDevice(businessId, 'device-B', [
+    { opId: 'b1', entity: 'warehouses', entityId: 'w-b', operation: 'upsert', payload: { id: 'w-b', businessId, name: 'From B', createdAt: T, updatedAt: T }, clientTs: T },
+  ]);
+  useSyncStore.getState().enqueuePush({ entity: 'warehouses', entityId: 'w-mine', operation: 'delete', payload: { id: 'w-mine' }, clientTs: T });
+  const view = renderEngine();
+  expect(server.requestsTo('/sync/pull')).toHaveLength(0);
+  act(() => {
+    signInAs(server, EMAIL);
+  });
+  await vi.waitFor(() => expect(isWebSocketConnected()).toBe(true));
+  await vi.waitFor(async () => expect(await (await getDb()).select('SELECT name FROM warehouses')).toEqual([{ name: 'From B' }]));
+  await vi.waitFor(() => expect(useSyncStore.getState().pendingCount).toBe(0));
+  await vi.waitFor(() => expect(server.requestsTo('/sync/checksum')).toHaveLength(1));
+  expect(localStorage.getItem(`velmar-reupload-cargo-crm-inventory-supply-v3:${businessId}`)).toBe('1');
+
+  // A token refresh does not start the initial sync again.
+  const fresh = server.signIn(EMAIL);
+  act(() => useAuthStore.getState().setTokens(fresh.accessToken, fresh.refreshToken));
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  expect(server.requestsTo('/sync/checksum')).toHaveLength(1);
+
+  act(() => useAuthStore.getState().clearAuth());
+  expect(isWebSocketConnected()).toBe(false);
+  expect(useSyncStore.getState().status).toBe('offline');
+  view.unmount();
+});
