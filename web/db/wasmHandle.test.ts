@@ -15,9 +15,11 @@ const names = async (handle: DbHandle = db) =>
 describe('statements', () => {
   it('maps SQLite types to JSON values faithfully', async () => {
     const rows = await db.select(
-      "SELECT 42 AS i, -9007199254740991 AS big, 1.5 AS r, 'текст' AS t, NULL AS n, x'0102ff' AS b, COUNT(*) as cnt FROM item",
+      "SELECT 42 AS i, -9007199254740991 AS big, 1.5 AS r, 0.1 + 0.2 AS sum, 'текст' AS t, '' AS empty, NULL AS n, x'0102ff' AS b, x'' AS noBytes, COUNT(*) as cnt FROM item",
     );
-    expect(rows).toEqual([{ i: 42, big: -9007199254740991, r: 1.5, t: 'текст', n: null, b: [1, 2, 255], cnt: 0 }]);
+    expect(rows).toEqual([
+      { i: 42, big: -9007199254740991, r: 1.5, sum: 0.1 + 0.2, t: 'текст', empty: '', n: null, b: [1, 2, 255], noBytes: [], cnt: 0 },
+    ]);
   });
 
   it('binds undefined as NULL and integral numbers as integers', async () => {

@@ -12,16 +12,40 @@ function withSqliteMessage(error: unknown): Error {
   return message === error.message ? error : new Error(message, { cause: error });
 }
 
+type ColumnExports = Record<
+  'sqlite3_column_type' | 'sqlite3_column_int64' | 'sqlite3_column_double' | 'sqlite3_column_text' | 'sqlite3_column_blob' | 'sqlite3_column_bytes',
+  (statement: number, column: number) => number | bigint
+>;
+
+// Reads result values straight from the engine's exports (the wrapped accessors take about half of a large read).
 // Integers beyond 2^53 and blobs get the same form as from the desktop plugin (number, array of bytes).
-function toResultValue(value: unknown): unknown {
-  if (typeof value === 'bigint') return Number(value);
-  if (value instanceof Uint8Array) return Array.from(value);
-  return value;
+function columnReader(sqlite3: Sqlite3Static): (statement: number, column: number) => unknown {
+  const engine = sqlite3.wasm.exports as ColumnExports;
+  const { SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB } = sqlite3.capi;
+  const decoder = new TextDecoder();
+  // The start of the value is read before its size, as SQLite asks.
+  const bytes = (statement: number, column: number, start: number) =>
+    sqlite3.wasm.heap8u().subarray(start, start + Number(engine.sqlite3_column_bytes(statement, column)));
+  return (statement, column) => {
+    switch (engine.sqlite3_column_type(statement, column)) {
+      case SQLITE_INTEGER:
+        return Number(engine.sqlite3_column_int64(statement, column));
+      case SQLITE_FLOAT:
+        return engine.sqlite3_column_double(statement, column);
+      case SQLITE_TEXT:
+        return decoder.decode(bytes(statement, column, Number(engine.sqlite3_column_text(statement, column))));
+      case SQLITE_BLOB:
+        return Array.from(bytes(statement, column, Number(engine.sqlite3_column_blob(statement, column))));
+      default:
+        return null;
+    }
+  };
 }
 
 // Sets the connection up as every connection of the program is (foreign keys enforced) and runs its statements.
 export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
   db.exec('PRAGMA foreign_keys = ON');
+  const readColumn = columnReader(sqlite3);
 
   function select(sql: string, values: BindValue[]): Row[] {
     try {
@@ -29,12 +53,11 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
       try {
         if (values.length > 0) statement.bind(values);
         const columns = statement.getColumnNames();
+        const pointer = statement.pointer!;
         const rows: Row[] = [];
         while (statement.step()) {
           const row: Row = {};
-          for (let index = 0; index < columns.length; index += 1) {
-            row[columns[index]] = toResultValue(statement.get(index));
-          }
+          for (let index = 0; index < columns.length; index += 1) row[columns[index]] = readColumn(pointer, index);
           rows.push(row);
         }
         return rows;
