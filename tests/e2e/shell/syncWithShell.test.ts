@@ -1,0 +1,140 @@
+// The real shell and a Chromium device signed in to one business on the fake sync server: rows and deletes
+// written in Chromium reach the shell's database through the announcement and through the 60-second pull.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { launchChromium, newDevice } from '../support/browser';
+import { serveSource } from '../support/sourceServer';
+import { ShellDriver, shellOrigin, type ShellSession } from '../support/shellDriver';
+import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
+
+// The page's module loader, installed by the init script below.
+declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
+
+const EMAIL = 'shell-and-browser@example.test';
+const T = '2026-01-01T00:00:00.000Z';
+let app: Awaited<ReturnType<typeof serveSource>>;
+let sync: FakeSyncServer;
+let browser: Browser;
+let driver: ShellDriver;
+let shell: ShellSession;
+let chromium: Page;
+let businessId: string;
+
+function storedSession(session: ReturnType<FakeSyncServer['signIn']>) {
+  return {
+    serverUrl: sync.url,
+    auth: JSON.stringify({
+      state: { refreshToken: session.refreshToken, user: session.user, business: session.business, role: session.role, permissions: [], deviceId: crypto.randomUUID() },
+      version: 0,
+    }),
+    business: JSON.stringify({
+      state: { business: { id: businessId, name: 'Shell shop', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null, createdAt: T, updatedAt: T }, config: null },
+      version: 0,
+    }),
+  };
+}
+
+async function eventually(check: () => Promise<void>, timeoutMs = 20_000): Promise<void> {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      return await check();
+    } catch (error) {
+      if (Date.now() > end) throw error;
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  }
+}
+
+async function shellWarehouses(): Promise<string[]> {
+  const loaded = await shell.invoke('plugin:sql|load', { db: 'sqlite:velmar.db' });
+  if (!('ok' in loaded)) throw new Error(loaded.error);
+  const rows = await shell.invoke('plugin:sql|select', { db: loaded.ok, query: 'SELECT name FROM warehouses ORDER BY name', values: [] });
+  if (!('ok' in rows)) throw new Error(rows.error);
+  return (rows.ok as { name: string }[]).map((row) => row.name);
+}
+
+function chromiumWrite(sql: string, values: unknown[], operation: ['upsert' | 'delete', string]) {
+  return chromium.evaluate(
+    async ({ sql, values, operation: [kind, id] }) => {
+      const { getDb } = await load('/db/handle.ts');
+      const sync = await load('/account/sync/index.ts');
+      const db = await getDb();
+      await db.execute(sql, values);
+      if (kind === 'delete') sync.enqueueDelete('warehouses', id);
+      else sync.enqueueUpsert('warehouses', id, (await db.select('SELECT * FROM warehouses WHERE id = ?', [id]))[0]);
+    },
+    { sql, values, operation },
+  );
+}
+
+const addWarehouse = (id: string, name: string) =>
+  chromiumWrite('INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', [id, businessId, name, T, T], ['upsert', id]);
+const removeWarehouse = (id: string) => chromiumWrite('DELETE FROM warehouses WHERE id = ?', [id], ['delete', id]);
+
+beforeAll(async () => {
+  [app, sync] = await Promise.all([serveSource(), startFakeSyncServer()]);
+  businessId = sync.createAccount({ email: EMAIL, password: 'secret123', businessName: 'Shell shop' }).businessId;
+
+  driver = await ShellDriver.start();
+  shell = await driver.newSession();
+  await shell.waitFor('return document.readyState === "complete"');
+  const stored = storedSession(sync.signIn(EMAIL));
+  await shell.execute(
+    `const [s] = arguments;
+     localStorage.setItem('velmar_server_url', s.serverUrl);
+     localStorage.setItem('velmar-auth', s.auth);
+     localStorage.setItem('velmar-business', s.business);`,
+    [stored],
+  );
+  await shell.navigate(`${shellOrigin}/`);
+
+  browser = await launchChromium();
+  const context = await newDevice(browser);
+  const other = storedSession(sync.signIn(EMAIL));
+  await context.addInitScript((s) => {
+    if (localStorage.getItem('velmar-auth')) return;
+    localStorage.setItem('velmar_server_url', s.serverUrl);
+    localStorage.setItem('velmar-auth', s.auth);
+    localStorage.setItem('velmar-business', s.business);
+  }, other);
+  // Written as text so the test runner does not rewrite the page's own module imports.
+  await context.addInitScript({ content: 'window.load = (path) => import(path);' });
+  chromium = await context.newPage();
+  await chromium.goto(`${app.url}/`);
+  await eventually(async () => {
+    const ready = await chromium.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady);
+    expect(ready).toBe(true);
+  }, 60_000);
+  await eventually(async () => expect(sync.connectedChannels()).toBe(2), 60_000);
+  await eventually(async () => expect(await shellWarehouses()).toEqual([]), 60_000);
+});
+
+afterAll(async () => {
+  await shell?.close().catch(() => undefined);
+  await driver?.stop();
+  await browser?.close();
+  await sync?.close();
+  await app?.close();
+});
+
+describe('the shell and a browser on one business', () => {
+  it('brings a row and its delete to the shell through the announcement', async () => {
+    await addWarehouse('w-live', 'Announced store');
+    await eventually(async () => expect(await shellWarehouses()).toEqual(['Announced store']));
+    await removeWarehouse('w-live');
+    await eventually(async () => expect(await shellWarehouses()).toEqual([]));
+  });
+
+  it('brings a row to the shell through the 60-second pull while the channel is down', async () => {
+    sync.setChannelDown(true);
+    await eventually(async () => expect(sync.connectedChannels()).toBe(0));
+    const pulls = sync.requests.filter((r) => r.path === '/sync/pull').length;
+    await addWarehouse('w-polled', 'Polled store');
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    expect(await shellWarehouses()).toEqual([]);
+    await eventually(async () => expect(await shellWarehouses()).toEqual(['Polled store']), 75_000);
+    expect(sync.requests.filter((r) => r.path === '/sync/pull').length).toBeGreaterThan(pulls);
+    sync.setChannelDown(false);
+  }, 120_000);
+});
