@@ -1,0 +1,66 @@
+// The SQL plugin of the real shell, reached through the page's bridge as the desktop database handle reaches it.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { ShellDriver, type ShellSession } from '../support/shellDriver';
+
+let driver: ShellDriver;
+let shell: ShellSession;
+const db = 'sqlite:velmar.db';
+
+beforeAll(async () => {
+  driver = await ShellDriver.start();
+  shell = await driver.newSession();
+  await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
+});
+
+afterAll(async () => {
+  await shell?.close().catch(() => {});
+  await driver?.stop();
+  driver?.profile.remove();
+});
+
+const sql = (command: 'execute' | 'select', query: string, values: unknown[] = [], transaction?: string) =>
+  shell.invoke(`plugin:sql|${command}`, { db, query, values, ...(transaction ? { transaction } : {}) });
+
+describe('SQL plugin in the shell', () => {
+  it('keeps the page database in the data folder, with the schema the start-up migrated', async () => {
+    expect(await shell.invoke('plugin:sql|load', { db })).toEqual({ ok: db });
+    const file = join(driver.profile.dataHome, 'com.corvanlab.velmar', 'velmar.db');
+    expect(existsSync(file)).toBe(true);
+    // The start-up migrates in the background; wait for its last version.
+    const deadline = Date.now() + 30_000;
+    while (Date.now() < deadline) {
+      const version = await sql('select', "SELECT MAX(version) AS v FROM schema_version WHERE EXISTS (SELECT 1 FROM sqlite_master WHERE name = 'schema_version')");
+      if ('ok' in version && (version.ok as { v: number | null }[])[0]?.v === 25) break;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    const tables = await sql('select', "SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    expect(tables).toEqual({ ok: [{ n: 39 }] });
+    const cli = spawnSync('sqlite3', [file, 'SELECT COUNT(*) FROM units']).stdout.toString().trim();
+    expect(cli).toBe('7');
+  });
+
+  it('answers values in their JSON forms and errors with SQLite’s own message', async () => {
+    expect(await sql('select', "SELECT 42 AS i, 1.5 AS r, 'текст' AS t, NULL AS n, x'01ff' AS b, ? AS bound", [2])).toEqual({
+      ok: [{ i: 42, r: 1.5, t: 'текст', n: null, b: [1, 255], bound: 2 }],
+    });
+    expect(await sql('execute', 'ALTER TABLE units ADD COLUMN name TEXT')).toEqual({ error: 'duplicate column name: name' });
+    expect(await sql('execute', "ATTACH DATABASE 'other.db' AS other")).toEqual({ error: 'not authorized' });
+    const refused = await shell.invoke('plugin:sql|load', { db: 'sqlite:../outside.db' });
+    expect(refused).toMatchObject({ error: expect.stringContaining('only a database name inside') });
+  });
+
+  it('keeps a transaction on its held connection until the page releases it', async () => {
+    await sql('execute', 'CREATE TABLE IF NOT EXISTS e2e_note (text TEXT NOT NULL)');
+    expect(await sql('execute', 'BEGIN IMMEDIATE', [], 'e2e')).toEqual({ ok: [0, expect.any(Number)] });
+    expect(await sql('execute', 'INSERT INTO e2e_note VALUES (?)', ['held'], 'e2e')).toEqual({ ok: [1, expect.any(Number)] });
+    expect(await sql('select', 'SELECT text FROM e2e_note')).toEqual({ ok: [] });
+    expect(await sql('select', 'SELECT text FROM e2e_note', [], 'e2e')).toEqual({ ok: [{ text: 'held' }] });
+    expect(await sql('execute', 'COMMIT', [], 'e2e')).toMatchObject({ ok: expect.any(Array) });
+    expect(await shell.invoke('plugin:sql|close', { db, transaction: 'e2e' })).toEqual({ ok: true });
+    expect(await sql('select', 'SELECT text FROM e2e_note')).toEqual({ ok: [{ text: 'held' }] });
+    expect(await sql('select', 'SELECT 1', [], 'e2e')).toEqual({ error: 'the transaction e2e has already ended' });
+  });
+});
