@@ -1,8 +1,9 @@
-import { onlineGet } from '@/account/api/onlineMode';
+import { isOnlineMode, onlineGet } from '@/account/api/onlineMode';
 import { getDb } from '@/db/handle';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { compositeEntityId, keyColumnsOf, COMPOSITE_KEYS } from '../compositeId';
 import { SYNC_ENTITY_ORDER, isSyncEntity } from '../entities';
+import { flushQueuedOperations } from '../outbox';
 import { buildSyncStatement } from '../syncStatement';
 import { useSyncStore } from '../syncStore';
 import type { SyncChecksum } from '../types';
@@ -43,7 +44,8 @@ function protectedIds(entity: string): Set<string> {
 
 // Deletes local rows of the current business that the server no longer has; children's tables first.
 export async function reconcileWithChecksum(): Promise<ReconcileNote[]> {
-  if (useSyncStore.getState().pendingCount > 0) return [];
+  flushQueuedOperations();
+  if (useSyncStore.getState().pendingCount > 0 || !isOnlineMode()) return [];
   const businessId = useBusinessStore.getState().business?.id;
   if (!businessId) return [];
   const checksum = await onlineGet<SyncChecksum>('/sync/checksum');
