@@ -1,7 +1,7 @@
 // Drives the real desktop shell through Debian's WebKitWebDriver (W3C WebDriver). The shell runs with
 // "--automation" and an isolated set of XDG folders, so tests never touch the user's data.
 import { spawn, type ChildProcess } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readlinkSync, realpathSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -14,6 +14,21 @@ export const shellOrigin = 'velmar-app://localhost';
 // build/velmar, or the binary named by VELMAR_SHELL_BINARY.
 export function shellBinary(): string {
   return process.env.VELMAR_SHELL_BINARY ?? join(projectRoot, 'build', 'velmar');
+}
+
+// Process ids of the running shells (this binary).
+export function shellPids(): number[] {
+  const binary = realpathSync(shellBinary());
+  return readdirSync('/proc')
+    .filter((entry) => /^\d+$/.test(entry))
+    .filter((pid) => {
+      try {
+        return readlinkSync(`/proc/${pid}/exe`) === binary;
+      } catch {
+        return false;
+      }
+    })
+    .map(Number);
 }
 
 // One user's folders: data (the database, web storage), configuration, cache and downloads.
@@ -205,6 +220,18 @@ export class ShellSession {
 
   click(element: string): Promise<void> {
     return this.call('POST', `/element/${element}/click`, {});
+  }
+
+  windowHandle(): Promise<string> {
+    return this.call<string>('GET', '/window');
+  }
+
+  windowHandles(): Promise<string[]> {
+    return this.call<string[]>('GET', '/window/handles');
+  }
+
+  switchToWindow(handle: string): Promise<void> {
+    return this.call('POST', '/window', { handle });
   }
 
   windowRect(): Promise<{ x: number; y: number; width: number; height: number }> {

@@ -1,0 +1,112 @@
+// The real shell under Xvfb: the embedded page, the invoke bridge, permissions, core commands and events.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { ShellDriver, shellOrigin, type ShellSession } from '../support/shellDriver';
+
+let driver: ShellDriver;
+let shell: ShellSession;
+
+beforeAll(async () => {
+  driver = await ShellDriver.start();
+  shell = await driver.newSession();
+  await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
+});
+
+afterAll(async () => {
+  await shell?.close().catch(() => {});
+  await driver?.stop();
+  driver?.profile.remove();
+});
+
+describe('embedded page', () => {
+  it('loads from the embedded assets in a secure context', async () => {
+    expect(await shell.url()).toBe(`${shellOrigin}/`);
+    const page = await shell.execute<Record<string, unknown>>(`return {
+      secure: window.isSecureContext,
+      uuid: typeof crypto.randomUUID,
+      desktop: typeof window.__VELMAR__?.invoke,
+      scripts: document.querySelectorAll('script[src^="/assets/"]').length,
+    }`);
+    expect(page).toEqual({ secure: true, uuid: 'function', desktop: 'function', scripts: 1 });
+  });
+
+  it('answers an in-app route and a missing asset with the page', async () => {
+    const answers = await shell.executeAsync<string[]>(
+      `const done = arguments[0];
+       Promise.all(['/settings', '/assets/missing.js'].map((path) => fetch(path).then((r) => r.text())))
+         .then(done, (e) => done([String(e)]));`,
+    );
+    for (const body of answers) expect(body).toContain('<div id="root">');
+    await shell.navigate(`${shellOrigin}/settings`);
+    await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
+    expect(await shell.url()).toBe(`${shellOrigin}/settings`);
+  });
+});
+
+describe('invoke bridge', () => {
+  it.each([
+    ['plugin:app|version', {}, { ok: '1.0.10' }],
+    ['plugin:app|name', {}, { ok: 'Velmar' }],
+    ['plugin:deep-link|get_current', {}, { ok: null }],
+    ['plugin:notification|is_permission_granted', {}, { ok: true }],
+  ])('%s answers', async (command, args, outcome) => {
+    expect(await shell.invoke(command, args)).toEqual(outcome);
+  });
+
+  it('runs the own command greet', async () => {
+    const outcome = await shell.invoke('greet', { name: 'Ann' });
+    expect(outcome).toHaveProperty('ok');
+    expect(String((outcome as { ok: string }).ok)).toMatch(/^Hello, Ann!/);
+    expect(await shell.invoke('greet', {})).toHaveProperty('error', expect.stringContaining('name'));
+  });
+
+  it.each([
+    ['plugin:window|close', 'not allowed'],
+    ['plugin:window|set_size', 'not allowed'],
+    ['plugin:fs|read_file', 'not allowed'],
+    ['plugin:updater|check', 'updater'],
+    ['greeT', 'not found'],
+  ])('%s fails with a text', async (command, text) => {
+    const outcome = await shell.invoke(command);
+    expect(outcome).toHaveProperty('error', expect.stringContaining(text));
+  });
+
+  it('refuses open_url outside its scope', async () => {
+    expect(await shell.invoke('plugin:opener|open_url', { url: 'file:///etc/passwd' })).toHaveProperty('error');
+  });
+
+  it('delivers events the page emits to its listeners until it unlistens', async () => {
+    const heard = await shell.executeAsync<unknown[]>(
+      `const done = arguments[0];
+       const bridge = window.__VELMAR__;
+       const heard = [];
+       bridge.listen('velmar:test', (payload) => heard.push(payload)).then(async (id) => {
+         await bridge.invoke('plugin:event|emit', { event: 'velmar:test', payload: { n: 1 } });
+         await bridge.invoke('plugin:event|emit_to', { target: 'main', event: 'velmar:test', payload: 'two' });
+         await new Promise((r) => setTimeout(r, 200));
+         await bridge.unlisten('velmar:test', id);
+         await bridge.invoke('plugin:event|emit', { event: 'velmar:test', payload: 3 });
+         await new Promise((r) => setTimeout(r, 200));
+         done(heard);
+       }, (e) => done([String(e)]));`,
+    );
+    expect(heard).toEqual([{ n: 1 }, 'two']);
+  });
+
+  it('answers many calls in order without mixing them up', async () => {
+    const answers = await shell.executeAsync<string[]>(
+      `const done = arguments[0];
+       Promise.all(Array.from({ length: 200 }, (_, i) => window.__VELMAR__.invoke('greet', { name: 'n' + i })))
+         .then((all) => done(all.map((text) => text.split('!')[0])), (e) => done([String(e)]));`,
+    );
+    expect(answers).toEqual(Array.from({ length: 200 }, (_, i) => `Hello, n${i}`));
+  });
+
+  it('keeps the page from replacing the bridge or the notification permission', async () => {
+    const state = await shell.execute<unknown[]>(`
+      try { window.__VELMAR__ = null; } catch {}
+      try { Notification.permission = 'denied'; } catch {}
+      new Notification('Stock', { body: 'low' });
+      return [typeof window.__VELMAR__.invoke, Notification.permission];`);
+    expect(state).toEqual(['function', 'granted']);
+  });
+});
