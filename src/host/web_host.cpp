@@ -190,6 +190,13 @@ GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpoint
   return GTK_WIDGET(popup);
 }
 
+// window.print() shows the GTK print dialog over the page's window.
+gboolean on_print(WebKitWebView* view, WebKitPrintOperation* operation, gpointer) {
+  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  webkit_print_operation_run_dialog(operation, gtk_widget_is_toplevel(window) ? GTK_WINDOW(window) : nullptr);
+  return TRUE;
+}
+
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
   unsigned major = 0, minor = 0, micro = 0;
   std::sscanf(std::string(config::version).c_str(), "%u.%u.%u", &major, &minor, &micro);
@@ -251,6 +258,7 @@ WebKitWebView* WebHost::Impl::new_view(const std::string& label, WebKitWebView* 
   g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), nullptr);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  g_signal_connect(view, "print", G_CALLBACK(on_print), nullptr);
   g_signal_connect(view, "destroy", G_CALLBACK(on_view_destroyed), nullptr);
   views[label] = view;
   return view;
