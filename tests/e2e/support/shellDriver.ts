@@ -110,7 +110,7 @@ export class ShellDriver {
 
   static async start(profile: ShellProfile = newProfile()): Promise<ShellDriver> {
     const port = await freePort();
-    const child = spawn('WebKitWebDriver', [`--port=${port}`], {
+    const child = spawn('WebKitWebDriver', [`--port=${port}`, '--replace-on-new-session'], {
       env: {
         ...process.env,
         XDG_DATA_HOME: profile.dataHome,

@@ -1,0 +1,43 @@
+// The process plugin ends the shell, or starts it anew on the same data.
+import { afterAll, beforeAll, expect, it } from 'vitest';
+import { ShellDriver, shellPids } from '../support/shellDriver';
+
+let driver: ShellDriver;
+
+beforeAll(async () => {
+  driver = await ShellDriver.start();
+});
+
+afterAll(async () => {
+  await driver?.stop();
+  driver?.profile.remove();
+});
+
+async function pidsAfter(change: (pids: number[]) => boolean): Promise<number[]> {
+  const deadline = Date.now() + 15_000;
+  for (;;) {
+    const pids = shellPids();
+    if (change(pids)) return pids;
+    if (Date.now() > deadline) throw new Error(`shell processes stayed ${pids.join(', ')}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+it('exit ends the shell', async () => {
+  const session = await driver.newSession();
+  const [running] = shellPids();
+  await session.execute(`setTimeout(() => window.__VELMAR__.invoke('plugin:process|exit', { code: 0 }), 100); return true;`);
+  await pidsAfter((pids) => !pids.includes(running));
+  await session.close().catch(() => {});
+});
+
+it('restart starts a new shell process after this one has ended', async () => {
+  const session = await driver.newSession();
+  const [running] = shellPids();
+  await session.execute(`setTimeout(() => window.__VELMAR__.invoke('plugin:process|restart'), 100); return true;`);
+  const after = await pidsAfter((pids) => pids.length === 1 && pids[0] !== running);
+  expect(after).toHaveLength(1);
+  process.kill(after[0], 'SIGTERM');
+  await pidsAfter((pids) => pids.length === 0);
+  await session.close().catch(() => {});
+});
