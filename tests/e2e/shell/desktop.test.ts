@@ -95,7 +95,13 @@ describe('outside addresses', () => {
     ['a same-window link', `<a id="go" href="https://example.com/same">x</a>`, 'https://example.com/same'],
     ['a mail link', `<a id="go" href="mailto:ann@example.com" target="_blank">x</a>`, 'mailto:ann@example.com'],
   ])('%s goes to the system handler and the window stays', async (_name, html, address) => {
-    await shell.execute(`document.getElementById('go')?.remove(); document.body.insertAdjacentHTML('beforeend', arguments[0]);`, [html]);
+    await shell.execute(
+      `document.getElementById('go')?.remove();
+       document.body.insertAdjacentHTML('beforeend', arguments[0]);
+       document.getElementById('go').style.cssText =
+         'position:fixed;top:0;left:0;z-index:2147483647;display:block;width:80px;height:30px;background:#fff';`,
+      [html],
+    );
     await shell.click(await shell.findElement('#go'));
     await waitUntil(() => opened().includes(address));
     expect((await shell.url()).startsWith(shellOrigin)).toBe(true);
