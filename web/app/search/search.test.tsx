@@ -85,6 +85,17 @@ describe('searchEverything', () => {
     expect(results[10].id).toBe(`batch-MILK-B1-${utcDay(-3)}`);
   });
 
+  it.each([
+    ['lower-case Cyrillic', 'кефир'],
+    ['upper-case Cyrillic', 'КЕФИР'],
+    ['a word inside the name', 'ФЕРМЕРСКИЙ'],
+  ])('finds Cyrillic names whatever the case: %s', async (_name, text) => {
+    await insertProduct(db, BIZ, { name: 'Кефир фермерский' });
+    await insertCounterparty(db, BIZ, { name: 'Кефирный завод', kind: 'supplier' });
+    const titles = (await searchEverything(BIZ, text)).map((r) => r.title);
+    expect(titles).toContain('Кефир фермерский');
+  });
+
   it('shows a client found only by the CRM query as a CRM client', async () => {
     await insertCounterparty(db, BIZ, { name: 'Anna A', kind: 'supplier', phone: '555-01' });
     await insertCounterparty(db, BIZ, { name: 'Anna B', kind: 'client', phone: '555-02' });

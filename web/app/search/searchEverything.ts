@@ -54,17 +54,32 @@ interface BatchRow {
   days_until_expiry: number | null;
 }
 
+// SQLite's LIKE ignores case for ASCII letters only, so Cyrillic text is also tried lower-case, upper-case and
+// capitalised: "хлеб" finds "Хлеб ржаной".
+export function casePatterns(query: string): string[] {
+  const lower = query.toLocaleLowerCase('ru-RU');
+  const capitalised = lower.charAt(0).toLocaleUpperCase('ru-RU') + lower.slice(1);
+  return [...new Set([query, lower, query.toLocaleUpperCase('ru-RU'), capitalised])].map((variant) => `%${variant}%`);
+}
+
+// "(a LIKE ? OR a LIKE ? OR b LIKE ? ...)" over the columns and every pattern, with its values.
+function matchAny(columns: string[], patterns: string[]): { sql: string; values: string[] } {
+  const terms = columns.flatMap((column) => patterns.map(() => `${column} LIKE ?`));
+  return { sql: `(${terms.join(' OR ')})`, values: columns.flatMap(() => patterns) };
+}
+
 // Products, counterparties, cargo orders, CRM clients and batches of the business matching the text.
 export async function searchEverything(businessId: string, text: string, limit = 6): Promise<SearchResult[]> {
   const query = text.trim();
   if (!query) return [];
-  const pattern = `%${query}%`;
+  const patterns = casePatterns(query);
   const db = await getDb();
   const results: SearchResult[] = [];
 
+  const productMatch = matchAny(['name', 'sku', 'barcode'], patterns);
   const products = await db.select<ProductRow>(
-    'SELECT id, name, sku, sale_price, is_active FROM products WHERE business_id = ? AND parent_id IS NULL AND is_active = 1 AND (name LIKE ? OR sku LIKE ? OR barcode LIKE ?) ORDER BY name LIMIT ?',
-    [businessId, pattern, pattern, pattern, limit],
+    `SELECT id, name, sku, sale_price, is_active FROM products WHERE business_id = ? AND parent_id IS NULL AND is_active = 1 AND ${productMatch.sql} ORDER BY name LIMIT ?`,
+    [businessId, ...productMatch.values, limit],
   );
   for (const p of products) {
     results.push({
@@ -78,9 +93,10 @@ export async function searchEverything(businessId: string, text: string, limit =
     });
   }
 
+  const counterpartyMatch = matchAny(['name', 'phone', 'email'], patterns);
   const counterparties = await db.select<CounterpartyRow>(
-    'SELECT id, name, kind, phone FROM counterparties WHERE business_id = ? AND (name LIKE ? OR phone LIKE ? OR email LIKE ?) ORDER BY name LIMIT ?',
-    [businessId, pattern, pattern, pattern, limit],
+    `SELECT id, name, kind, phone FROM counterparties WHERE business_id = ? AND ${counterpartyMatch.sql} ORDER BY name LIMIT ?`,
+    [businessId, ...counterpartyMatch.values, limit],
   );
   for (const c of counterparties) {
     results.push({
@@ -94,9 +110,10 @@ export async function searchEverything(businessId: string, text: string, limit =
     });
   }
 
+  const orderMatch = matchAny(['order_number', 'recipient_name', 'recipient_address'], patterns);
   const orders = await db.select<CargoRow>(
-    'SELECT id, order_number, recipient_name, status, shipping_cost FROM cargo_orders WHERE business_id = ? AND (order_number LIKE ? OR recipient_name LIKE ? OR recipient_address LIKE ?) ORDER BY created_at DESC LIMIT ?',
-    [businessId, pattern, pattern, pattern, limit],
+    `SELECT id, order_number, recipient_name, status, shipping_cost FROM cargo_orders WHERE business_id = ? AND ${orderMatch.sql} ORDER BY created_at DESC LIMIT ?`,
+    [businessId, ...orderMatch.values, limit],
   );
   for (const o of orders) {
     results.push({
@@ -111,9 +128,10 @@ export async function searchEverything(businessId: string, text: string, limit =
   }
 
   const counterpartyIds = new Set(counterparties.map((c) => c.id));
+  const clientMatch = matchAny(['name', 'phone'], patterns);
   const clients = await db.select<ClientRow>(
-    "SELECT id, name, phone, tags FROM counterparties WHERE business_id = ? AND kind = 'client' AND (name LIKE ? OR phone LIKE ?) ORDER BY name LIMIT ?",
-    [businessId, pattern, pattern, limit],
+    `SELECT id, name, phone, tags FROM counterparties WHERE business_id = ? AND kind = 'client' AND ${clientMatch.sql} ORDER BY name LIMIT ?`,
+    [businessId, ...clientMatch.values, limit],
   );
   for (const c of clients) {
     if (counterpartyIds.has(c.id)) continue;
@@ -128,9 +146,10 @@ export async function searchEverything(businessId: string, text: string, limit =
     });
   }
 
+  const batchMatch = matchAny(['i.batch_number', 'p.name'], patterns);
   const batches = await db.select<BatchRow>(
-    "SELECT p.name AS product_name, p.sku, i.batch_number, i.expires_at, CAST(julianday(i.expires_at) - julianday('now') AS INTEGER) AS days_until_expiry FROM stock_operation_items i JOIN stock_operations o ON o.id = i.operation_id JOIN products p ON p.id = i.product_id WHERE o.business_id = ? AND p.is_active = 1 AND i.expires_at IS NOT NULL AND i.batch_number IS NOT NULL AND (i.batch_number LIKE ? OR p.name LIKE ?) GROUP BY i.batch_number, i.expires_at ORDER BY i.expires_at ASC LIMIT ?",
-    [businessId, pattern, pattern, Math.ceil(limit / 2)],
+    `SELECT p.name AS product_name, p.sku, i.batch_number, i.expires_at, CAST(julianday(i.expires_at) - julianday('now') AS INTEGER) AS days_until_expiry FROM stock_operation_items i JOIN stock_operations o ON o.id = i.operation_id JOIN products p ON p.id = i.product_id WHERE o.business_id = ? AND p.is_active = 1 AND i.expires_at IS NOT NULL AND i.batch_number IS NOT NULL AND ${batchMatch.sql} GROUP BY i.batch_number, i.expires_at ORDER BY i.expires_at ASC LIMIT ?`,
+    [businessId, ...batchMatch.values, Math.ceil(limit / 2)],
   );
   for (const b of batches) {
     results.push({

@@ -60,7 +60,7 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
             ))}
           </tr>
         </thead>
-        <tbody>
+        <tbody className="[&>tr:last-child>td]:border-b-0">
           {isLoading ? (
             Array.from({ length: LOADING_ROWS }, (_, i) => (
               <tr key={i} style={{ opacity: 1 - 0.15 * i }} data-placeholder-row>
