@@ -114,6 +114,24 @@ describe('outside addresses', () => {
   });
 });
 
+describe('notifications', () => {
+  it.skipIf(!process.env.DBUS_SESSION_BUS_ADDRESS)('go to the desktop notification service, quietly without one', async () => {
+    const monitor = spawn('dbus-monitor', ['--session', "interface='org.freedesktop.Notifications',member='Notify'"]);
+    let seen = '';
+    monitor.stdout.on('data', (chunk) => (seen += chunk));
+    try {
+      await waitUntil(() => seen.includes('NameAcquired') || seen.length > 0, 5000).catch(() => {});
+      expect(await shell.invoke('plugin:notification|notify', { options: { title: 'Склад', body: 'Мало товара' } })).toEqual({
+        ok: null,
+      });
+      await waitUntil(() => seen.includes('Мало товара'));
+      expect(seen).toContain('"Склад"');
+    } finally {
+      monitor.kill();
+    }
+  });
+});
+
 describe('downloads', () => {
   const download = (name: string, text: string) =>
     shell.execute(
