@@ -1,8 +1,10 @@
 #include "host/web_host.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -313,7 +315,16 @@ void WebHost::deliver_event(const std::string& window, const std::string& event,
 }
 
 int WebHost::run() {
+  // A session logout or kill asks politely: end the loop so the web storage and databases close in order.
+  std::vector<guint> signal_sources;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    signal_sources.push_back(g_unix_signal_add(signal, +[](gpointer) -> gboolean {
+      if (gtk_main_level() > 0) gtk_main_quit();
+      return G_SOURCE_CONTINUE;
+    }, nullptr));
+  }
   gtk_main();
+  for (const guint source : signal_sources) g_source_remove(source);
   return impl_->exit_code;
 }
 
