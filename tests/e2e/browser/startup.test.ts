@@ -2,6 +2,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser } from 'playwright-core';
 import { launchChromium, newDevice, serveBuild } from '../support/browser';
+import { storedBusinessEntries, storedShopMenu } from '../support/storedBusiness';
 
 let server: Awaited<ReturnType<typeof serveBuild>>;
 let browser: Browser;
@@ -14,11 +15,6 @@ afterAll(async () => {
   await browser?.close();
   await server?.close();
 });
-
-const shop = {
-  id: 'b-e2e', name: 'Corner shop', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null,
-  createdAt: '2026-01-01T00:00:00.000Z', updatedAt: '2026-01-01T00:00:00.000Z',
-};
 
 describe('start-up in a browser', () => {
   it('a fresh start lands on the first-run setup', async () => {
@@ -37,11 +33,10 @@ describe('start-up in a browser', () => {
 
   it('with a stored business the dashboard renders inside the layout with the business menu', async () => {
     const context = await newDevice(browser);
-    await context.addInitScript((business) => {
+    await context.addInitScript((entries) => {
       if (localStorage.getItem('velmar-business')) return;
-      localStorage.setItem('velmar-business', JSON.stringify({ state: { business, config: null }, version: 0 }));
-      localStorage.setItem('velmar-modules', JSON.stringify({ state: { enabledByBusiness: { [business.id]: ['pos'] } }, version: 0 }));
-    }, shop);
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+    }, storedBusinessEntries());
     const page = await context.newPage();
     const logged: string[] = [];
     page.on('console', (message) => logged.push(message.text()));
@@ -51,8 +46,7 @@ describe('start-up in a browser', () => {
     const keys = await page.getByTestId('sidebar').locator('[data-testid^="nav-"]').evaluateAll((links) =>
       links.map((link) => link.getAttribute('data-testid')!.slice('nav-'.length)),
     );
-    // Without a stored profile the default menu stands, plus the enabled till, settings last.
-    expect(keys).toEqual(['dashboard', 'products', 'warehouses', 'stock', 'inventory', 'counterparties', 'reports', 'pos', 'settings']);
+    expect(keys).toEqual(storedShopMenu);
     await expect(page.getByTestId('nav-dashboard').innerText()).resolves.toContain('Дашборд');
 
     await page.getByTestId('nav-pos').click();

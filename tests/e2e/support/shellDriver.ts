@@ -139,11 +139,11 @@ export class ShellDriver {
     return this.log;
   }
 
-  async newSession(args: string[] = []): Promise<ShellSession> {
+  async newSession(args: string[] = [], binary = shellBinary()): Promise<ShellSession> {
     const created = await request<{ sessionId: string }>(this.base, 'POST', '/session', {
       capabilities: {
         alwaysMatch: {
-          'webkitgtk:browserOptions': { binary: shellBinary(), args: ['--automation', ...args] },
+          'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] },
         },
       },
     });
@@ -160,6 +160,9 @@ export class ShellDriver {
     if (this.child.exitCode === null) this.child.kill('SIGKILL');
   }
 }
+
+// The key a web element reference carries in WebDriver's JSON.
+const webElementKey = 'element-6066-11e4-a52e-4f735466cecf';
 
 export type InvokeOutcome = { ok: unknown } | { error: string };
 
@@ -214,8 +217,10 @@ export class ShellSession {
     return Object.values(found)[0];
   }
 
+  // The element's text as the page renders it. The driver's own element text leaves out any text whose box
+  // clips its overflow (every truncated label), so this asks the page instead.
   elementText(element: string): Promise<string> {
-    return this.call<string>('GET', `/element/${element}/text`);
+    return this.execute<string>('return arguments[0].innerText.trim()', [{ [webElementKey]: element }]);
   }
 
   click(element: string): Promise<void> {

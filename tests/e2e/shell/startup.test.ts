@@ -1,0 +1,75 @@
+// Start-up of the real shell: first run, and a stored business with its menu and its database row.
+import { afterEach, describe, expect, it } from 'vitest';
+import { ShellDriver, shellOrigin, type InvokeOutcome, type ShellSession } from '../support/shellDriver';
+import { storedBusinessEntries, storedShop, storedShopMenu } from '../support/storedBusiness';
+
+const db = 'sqlite:velmar.db';
+let driver: ShellDriver | undefined;
+let shell: ShellSession | undefined;
+
+// A shell on a profile of its own.
+async function startShell(): Promise<ShellSession> {
+  driver = await ShellDriver.start();
+  shell = await driver.newSession();
+  return shell;
+}
+
+afterEach(async () => {
+  await shell?.close().catch(() => {});
+  await driver?.stop();
+  driver?.profile.remove();
+  shell = driver = undefined;
+});
+
+const shown = (css: string) => `return document.querySelector(${JSON.stringify(css)}) !== null`;
+
+async function businessRows(session: ShellSession): Promise<InvokeOutcome> {
+  expect(await session.invoke('plugin:sql|load', { db })).toEqual({ ok: db });
+  return session.invoke('plugin:sql|select', { db, query: 'SELECT id, name FROM businesses', values: [] });
+}
+
+// Polls the page database until it answers what is expected (the start-up migrates and writes in the background).
+async function expectBusinessRows(session: ShellSession, expected: InvokeOutcome, timeoutMs = 30_000): Promise<void> {
+  const deadline = Date.now() + timeoutMs;
+  let last = await businessRows(session);
+  while (JSON.stringify(last) !== JSON.stringify(expected) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    last = await businessRows(session);
+  }
+  expect(last).toEqual(expected);
+}
+
+describe('start-up in the shell', () => {
+  it('a fresh start lands on the first-run setup', async () => {
+    const session = await startShell();
+    await session.waitFor(shown('[data-testid="placeholder-IntroPage"]'));
+    expect(await session.url()).toBe(`${shellOrigin}/intro`);
+    const stored = await session.execute(`return JSON.parse(localStorage.getItem('velmar-auth') ?? 'null')`);
+    expect(stored).toMatchObject({ version: 0, state: { deviceId: expect.stringMatching(/^[0-9a-f-]{36}$/) } });
+  });
+
+  it('with a stored business the start-up writes its row and the dashboard renders inside the layout with the business menu', async () => {
+    const first = await startShell();
+    await first.waitFor(shown('[data-testid="placeholder-IntroPage"]'));
+    await expectBusinessRows(first, { ok: [] });
+    await first.execute(`for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)`, [
+      storedBusinessEntries(),
+    ]);
+    await first.close();
+
+    const session = (shell = await driver!.newSession());
+    await session.waitFor(shown('[data-testid="app-layout"] [data-testid="placeholder-DashboardPage"]'));
+    expect(await session.url()).toBe(`${shellOrigin}/`);
+    const keys = await session.execute<string[]>(
+      `return [...document.querySelectorAll('[data-testid="sidebar"] [data-testid^="nav-"]')]
+         .map((link) => link.getAttribute('data-testid').slice('nav-'.length))`,
+    );
+    expect(keys).toEqual(storedShopMenu);
+    expect(await session.elementText(await session.findElement('[data-testid="nav-dashboard"]'))).toContain('Дашборд');
+    await expectBusinessRows(session, { ok: [{ id: storedShop.id, name: storedShop.name }] });
+
+    await session.click(await session.findElement('[data-testid="nav-pos"]'));
+    await session.waitFor(shown('[data-testid="placeholder-PosPage"]'));
+    expect(await session.url()).toBe(`${shellOrigin}/pos`);
+  });
+});
