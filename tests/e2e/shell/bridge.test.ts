@@ -1,5 +1,7 @@
 // The real shell under Xvfb: the embedded page, the invoke bridge, permissions, core commands and events.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { createServer } from 'node:http';
+import type { AddressInfo } from 'node:net';
 import { ShellDriver, shellOrigin, type ShellSession } from '../support/shellDriver';
 
 let driver: ShellDriver;
@@ -39,6 +41,29 @@ describe('embedded page', () => {
     await shell.navigate(`${shellOrigin}/settings`);
     await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
     expect((await shell.url()).startsWith(`${shellOrigin}/`)).toBe(true);
+  });
+});
+
+describe('web platform in the shell', () => {
+  it('reaches a loopback server across origins with CORS', async () => {
+    const server = createServer((request, response) => {
+      response.setHeader('access-control-allow-origin', request.headers.origin ?? '*');
+      response.setHeader('access-control-allow-headers', 'content-type');
+      response.end(request.method === 'OPTIONS' ? '' : JSON.stringify({ origin: request.headers.origin }));
+    });
+    await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      const url = `http://127.0.0.1:${(server.address() as AddressInfo).port}/api/v1/ping`;
+      const answer = await shell.executeAsync<unknown>(
+        `const [url, done] = arguments;
+         fetch(url, { method: 'POST', headers: { 'content-type': 'application/json' }, body: '{}' })
+           .then((r) => r.json()).then(done, (e) => done(String(e)));`,
+        [url],
+      );
+      expect(answer).toEqual({ origin: shellOrigin });
+    } finally {
+      server.close();
+    }
   });
 });
 
