@@ -126,6 +126,23 @@ describe('invoke bridge', () => {
     expect(answers).toEqual(Array.from({ length: 200 }, (_, i) => `Hello, n${i}`));
   });
 
+  it('refuses messages from frames that do not carry the bridge script', async () => {
+    const answer = await shell.executeAsync<string[]>(
+      `const done = arguments[0];
+       const frame = document.createElement('iframe');
+       frame.srcdoc = '<p>frame</p>';
+       frame.onload = () => {
+         const channel = frame.contentWindow.webkit?.messageHandlers?.velmar;
+         if (!channel) return done([typeof frame.contentWindow.__VELMAR__, 'no channel']);
+         channel.postMessage(JSON.stringify(['guessed', 'greet', { name: 'x' }])).then(
+           (text) => done([typeof frame.contentWindow.__VELMAR__, text]),
+           (error) => done([typeof frame.contentWindow.__VELMAR__, 'rejected ' + error]));
+       };
+       document.body.append(frame);`,
+    );
+    expect(answer).toEqual(['undefined', JSON.stringify({ error: 'malformed invoke' })]);
+  });
+
   it('keeps the page from replacing the bridge or the notification permission', async () => {
     const state = await shell.execute<unknown[]>(`
       try { window.__VELMAR__ = null; } catch {}
