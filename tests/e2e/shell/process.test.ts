@@ -1,6 +1,7 @@
 // The process plugin ends the shell, or starts it anew on the same data.
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import { ShellDriver, shellPids } from '../support/shellDriver';
+import { spawnSync } from 'node:child_process';
+import { newProfile, shellBinary, ShellDriver, shellPids } from '../support/shellDriver';
 
 let driver: ShellDriver;
 
@@ -40,4 +41,18 @@ it('restart starts a new shell process after this one has ended', async () => {
   process.kill(after[0], 'SIGTERM');
   await pidsAfter((pids) => pids.length === 0);
   await session.close().catch(() => {});
+});
+
+it('ends with exit code 101 and says why when it cannot run', () => {
+  const profile = newProfile();
+  try {
+    const env: NodeJS.ProcessEnv = { ...process.env, XDG_DATA_HOME: profile.dataHome, XDG_CONFIG_HOME: profile.configHome };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const result = spawnSync(shellBinary(), [], { env, encoding: 'utf8', timeout: 30_000 });
+    expect(result.status).toBe(101);
+    expect(result.stderr).toContain('error while running the application: cannot open the display');
+  } finally {
+    profile.remove();
+  }
 });
