@@ -119,7 +119,7 @@ int run(int argc, char** argv) {
                             {std::string(link_click_script()), std::string(notification_page_script())}});
     host = &web;
     web.open_main_window();
-    setup_hook();
+    pool.post(setup_hook);  // desktop-database work stays off the window's thread
     exit_code = web.run();
     platform::release_single_instance();
     host = nullptr;

@@ -61,7 +61,9 @@ afterAll(async () => {
 });
 
 describe('deep links', () => {
-  it('registers the velmar scheme for the user at start', () => {
+  it('registers the velmar scheme for the user at start', async () => {
+    const mimeapps = join(profile.configHome, 'mimeapps.list');
+    await waitUntil(() => textOf(mimeapps)?.includes('x-scheme-handler/velmar=') ?? false);
     const entry = readFileSync(join(profile.dataHome, 'applications', 'com.corvanlab.velmar.desktop'), 'utf8');
     expect(entry).toContain('MimeType=x-scheme-handler/velmar;');
     expect(entry).toContain(`Exec="${shellBinary()}" %u`);
