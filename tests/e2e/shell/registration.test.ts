@@ -2,7 +2,7 @@
 // with this executable, and a start whose registration fails runs all the same.
 import { afterEach, expect, it } from 'vitest';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { newProfile, shellBinary, ShellDriver, type ShellProfile } from '../support/shellDriver';
 
@@ -37,6 +37,10 @@ it('makes the desktop open velmar links with this executable, wherever it lies',
      window.__links = [];
      window.__VELMAR__.listen('deep-link://new-url', (links) => window.__links.push(...links)).then(() => done(true));`,
   );
+  const mimeapps = join(profile.configHome, 'mimeapps.list');
+  for (const deadline = Date.now() + 10_000; Date.now() < deadline; await new Promise((r) => setTimeout(r, 50))) {
+    if (existsSync(mimeapps) && readFileSync(mimeapps, 'utf8').includes('x-scheme-handler/velmar=')) break;
+  }
   execFileSync('gio', ['open', 'velmar://auth?code=from-desktop'], {
     env: { ...process.env, XDG_DATA_HOME: profile.dataHome, XDG_CONFIG_HOME: profile.configHome },
   });
