@@ -204,6 +204,12 @@ describe('visual check', () => {
       await page.keyboard.type('хлеб');
       await page.getByTestId('command-palette').getByText('Хлеб ржаной').waitFor();
     });
+    await shoot(page, `theme=${theme}`, `bottom-${theme}-${width}.png`, async () => {
+      await page.locator('.velmar-rte [contenteditable="true"]').waitFor();
+      await page.evaluate(() => {
+        for (const el of document.querySelectorAll<HTMLElement>('main, main *')) if (el.scrollHeight > el.clientHeight + 1) el.scrollTop = el.scrollHeight;
+      });
+    });
     if (width < 768) {
       await shoot(page, `theme=${theme}`, `more-${theme}-${width}.png`, async () => {
         await page.getByTestId('tab-more').click();

@@ -2,7 +2,7 @@ import { Placeholder } from '@tiptap/extensions';
 import { EditorContent, useEditor, useEditorState, type Editor } from '@tiptap/react';
 import StarterKit from '@tiptap/starter-kit';
 import { Bold, Italic, Link2, List, ListOrdered, Redo2, TextQuote, Undo2 } from 'lucide-react';
-import { useEffect, useState, type ReactNode } from 'react';
+import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { useTranslate } from '@/i18n';
 import { ALLOWED_LINK_PROTOCOLS, isAllowedLinkHref, normalizeLinkHref, sanitizeRichHtml } from './richText';
 
@@ -14,34 +14,40 @@ interface Props {
 }
 
 export default function RichTextEditor({ value, onChange, placeholder, labelledBy }: Props) {
-  const editor = useEditor({
-    extensions: [
-      StarterKit.configure({
-        heading: { levels: [2, 3] },
-        code: false,
-        codeBlock: false,
-        horizontalRule: false,
-        strike: false,
-        underline: false,
-        link: {
-          openOnClick: false,
-          autolink: true,
-          defaultProtocol: 'https',
-          protocols: [...ALLOWED_LINK_PROTOCOLS],
-          isAllowedUri: (url) => isAllowedLinkHref(url),
-          HTMLAttributes: { target: '_blank', rel: 'noopener noreferrer' },
-        },
-      }),
-      Placeholder.configure({ placeholder: placeholder ?? '' }),
-    ],
-    content: sanitizeRichHtml(value),
-    editorProps: { attributes: labelledBy ? { 'aria-labelledby': labelledBy, role: 'textbox', 'aria-multiline': 'true' } : {} },
-    onUpdate: ({ editor: current }) => onChange(sanitizeRichHtml(current.getHTML())),
-  });
+  const onChangeRef = useRef(onChange);
+  onChangeRef.current = onChange;
+  // Created once: new options on every render would make the editor rebuild itself.
+  const editor = useEditor(
+    {
+      extensions: [
+        StarterKit.configure({
+          heading: { levels: [2, 3] },
+          code: false,
+          codeBlock: false,
+          horizontalRule: false,
+          strike: false,
+          underline: false,
+          link: {
+            openOnClick: false,
+            autolink: true,
+            defaultProtocol: 'https',
+            protocols: [...ALLOWED_LINK_PROTOCOLS],
+            isAllowedUri: (url) => isAllowedLinkHref(url),
+            HTMLAttributes: { target: '_blank', rel: 'noopener noreferrer' },
+          },
+        }),
+        Placeholder.configure({ placeholder: placeholder ?? '' }),
+      ],
+      content: sanitizeRichHtml(value),
+      editorProps: { attributes: labelledBy ? { 'aria-labelledby': labelledBy, role: 'textbox', 'aria-multiline': 'true' } : {} },
+      onUpdate: ({ editor: current }) => onChangeRef.current(sanitizeRichHtml(current.getHTML())),
+    },
+    [],
+  );
 
   // A value set from outside (a reset form, loaded data) replaces the content without echoing back.
   useEffect(() => {
-    if (!editor) return;
+    if (!editor || editor.isDestroyed) return;
     const clean = sanitizeRichHtml(value);
     if (clean !== sanitizeRichHtml(editor.getHTML())) editor.commands.setContent(clean, { emitUpdate: false });
   }, [editor, value]);
