@@ -109,6 +109,48 @@ describe('outside addresses', () => {
     expect((await shell.url()).startsWith(shellOrigin)).toBe(true);
   });
 
+  it('hands link clicks to the opener by the click-script rules', async () => {
+    const cases = [
+      { name: 'new tab', target: '_blank', init: {}, opens: true },
+      { name: 'ctrl', target: '', init: { ctrlKey: true }, opens: true },
+      { name: 'shift', target: '', init: { shiftKey: true }, opens: true },
+      { name: 'nested element', target: '_blank', init: {}, opens: true, nested: true },
+      { name: 'plain', target: '', init: {}, opens: false },
+      { name: 'alt', target: '_blank', init: { altKey: true }, opens: false },
+      { name: 'meta', target: '_blank', init: { metaKey: true }, opens: false },
+      { name: 'middle button', target: '_blank', init: { button: 1 }, opens: false },
+      { name: 'cancelled by the page', target: '_blank', init: {}, opens: false, cancelled: true },
+      { name: 'file address', target: '_blank', init: {}, opens: false, href: 'file:///etc/hostname' },
+    ].map((c, i) => ({ ...c, href: c.href ?? `https://example.com/click-${i}` }));
+    const prevented = await shell.execute<boolean[]>(
+      `const cases = arguments[0];
+       // Runs after the click script: keeps clicks it left alone from navigating the test page.
+       const stop = (event) => event.preventDefault();
+       return cases.map((c) => {
+         const link = document.createElement('a');
+         link.href = c.href;
+         if (c.target) link.target = c.target;
+         const inner = document.createElement('span');
+         link.append(inner);
+         if (c.cancelled) link.addEventListener('click', (event) => event.preventDefault());
+         document.body.append(link);
+         let seen = null;
+         const record = (event) => { seen = event.defaultPrevented; stop(event); };
+         window.addEventListener('click', record);
+         (c.nested ? inner : link).dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, composed: true, ...c.init }));
+         window.removeEventListener('click', record);
+         link.remove();
+         return seen;
+       });`,
+      [cases],
+    );
+    expect(prevented).toEqual(cases.map((c) => c.opens || c.cancelled === true));
+    const expected = cases.filter((c) => c.opens).map((c) => c.href);
+    await waitUntil(() => expected.every((href) => opened().includes(href)));
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    expect(opened().filter((url) => url.includes('/click-')).sort()).toEqual([...expected].sort());
+  });
+
   it('sends window.open of an outside address to the system handler', async () => {
     await shell.execute(`window.open('https://example.com/popup', '_blank')`);
     await waitUntil(() => opened().includes('https://example.com/popup'));
