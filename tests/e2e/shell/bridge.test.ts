@@ -143,6 +143,15 @@ describe('invoke bridge', () => {
     expect(answer).toEqual(['undefined', JSON.stringify({ error: 'malformed invoke' })]);
   });
 
+  it('answers the page’s notification permission request through the plugin', async () => {
+    const answer = await shell.executeAsync<unknown[]>(
+      `const done = arguments[0];
+       let heard = null;
+       Notification.requestPermission((state) => (heard = state)).then((state) => done([state, heard, Notification.permission]));`,
+    );
+    expect(answer).toEqual(['granted', 'granted', 'granted']);
+  });
+
   it('keeps the page from replacing the bridge or the notification permission', async () => {
     const state = await shell.execute<unknown[]>(`
       try { window.__VELMAR__ = null; } catch {}
