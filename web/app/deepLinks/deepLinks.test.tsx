@@ -202,6 +202,14 @@ describe('LegalTermsGate', () => {
     expect(read).toHaveBeenCalledTimes(2);
   });
 
+  it('reads the status again when the server announces new terms', async () => {
+    const read = vi.spyOn(legalApi, 'termsStatus').mockResolvedValue(status({ needsAcceptance: false }) as never);
+    await mountGate();
+    await waitFor(() => expect(read).toHaveBeenCalledTimes(1));
+    act(() => void window.dispatchEvent(new Event('velmar:terms_updated')));
+    await waitFor(() => expect(read).toHaveBeenCalledTimes(2));
+  });
+
   it.each([
     ['no version', status({ version: '' }), false],
     ['a javascript link', status({ url: 'javascript:alert(1)' }), true],
