@@ -11,7 +11,7 @@ import { SidebarItem } from './SidebarItem';
 import { useSignOut } from './useSignOut';
 
 const footerButton =
-  'flex h-9 w-full items-center gap-3 rounded-[var(--sidebar-item-radius)] text-[13px] font-medium text-[var(--sidebar-text)] hover:bg-[var(--sidebar-item-hover-bg)] hover:text-[var(--sidebar-text-active)] focus-visible:outline-2 focus-visible:outline-[var(--border-focus)]';
+  'flex h-9 w-full items-center gap-3 rounded-[var(--sidebar-item-radius)] text-[13px] font-medium text-[var(--sidebar-text)] hover:bg-[var(--sidebar-item-hover-bg)] focus-visible:outline-2 focus-visible:outline-[var(--border-focus)]';
 
 export function Sidebar() {
   const t = useTranslate();
@@ -45,7 +45,7 @@ export function Sidebar() {
           <SidebarItem key={item.key} item={item} collapsed={collapsed} />
         ))}
       </nav>
-      <div className={classNames('flex shrink-0 flex-col gap-1 border-t border-line-subtle py-2', collapsed ? 'px-2' : 'px-3')}>
+      <div className={classNames('flex shrink-0 flex-col gap-1 py-2 [border-top:var(--sidebar-border)]', collapsed ? 'px-2' : 'px-3')}>
         {signedIn ? (
           <div className={classNames('flex items-center gap-2', collapsed && 'flex-col')}>
             {!collapsed && (

@@ -25,7 +25,7 @@ export function SidebarItem({ item, collapsed }: { item: MenuItem; collapsed: bo
         collapsed ? 'justify-center px-0' : 'px-3',
         active
           ? 'velmar-nav-active bg-[var(--sidebar-item-active-bg)] text-[var(--sidebar-text-active)]'
-          : 'text-[var(--sidebar-text)] hover:bg-[var(--sidebar-item-hover-bg)] hover:text-[var(--sidebar-text-active)]',
+          : 'text-[var(--sidebar-text)] hover:bg-[var(--sidebar-item-hover-bg)]',
       )}
     >
       <span className="relative flex shrink-0">

@@ -120,6 +120,7 @@ describe('theme presets', () => {
       ['--text-secondary', '--card-bg'],
       ['--input-text', '--input-bg'],
       ['--sidebar-text', '--sidebar-bg'],
+      ['--sidebar-text', '--sidebar-item-hover-bg'],
       ['--sidebar-text-active', '--sidebar-item-active-bg'],
       ['--primary-text', '--primary-subtle'],
       ['--success-text', '--success-subtle'],
