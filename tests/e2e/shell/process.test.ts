@@ -24,6 +24,15 @@ async function pidsAfter(change: (pids: number[]) => boolean): Promise<number[]>
   }
 }
 
+it('reports the link it was started with', async () => {
+  const session = await driver.newSession(['velmar://auth?code=at-start']);
+  try {
+    expect(await session.invoke('plugin:deep-link|get_current')).toEqual({ ok: ['velmar://auth?code=at-start'] });
+  } finally {
+    await session.close();
+  }
+});
+
 it('exit ends the shell', async () => {
   const session = await driver.newSession();
   const [running] = shellPids();
