@@ -18,7 +18,13 @@ function installRecordingHandler() {
   chmodSync(script, 0o755);
   const applications = join(profile.dataHome, 'applications');
   mkdirSync(applications, { recursive: true });
-  const types = ['x-scheme-handler/http', 'x-scheme-handler/https', 'x-scheme-handler/mailto', 'x-scheme-handler/tel'];
+  const types = [
+    'x-scheme-handler/http',
+    'x-scheme-handler/https',
+    'x-scheme-handler/mailto',
+    'x-scheme-handler/tel',
+    'inode/directory',
+  ];
   writeFileSync(
     join(applications, 'recorder.desktop'),
     `[Desktop Entry]\nType=Application\nName=Recorder\nExec=${script} %u\nMimeType=${types.join(';')};\n`,
@@ -155,6 +161,17 @@ describe('outside addresses', () => {
     await shell.execute(`window.open('https://example.com/popup', '_blank')`);
     await waitUntil(() => opened().includes('https://example.com/popup'));
     expect(await shell.windowHandles()).toHaveLength(1);
+  });
+});
+
+describe('files', () => {
+  it('reveals a file by opening its folder when no file manager answers', async () => {
+    const folder = join(profile.root, 'exports');
+    mkdirSync(folder, { recursive: true });
+    writeFileSync(join(folder, 'products.xlsx'), 'x');
+    expect(await shell.invoke('plugin:opener|reveal_item_in_dir', { path: join(folder, 'products.xlsx') })).toEqual({ ok: null });
+    await waitUntil(() => opened().some((item) => item === folder || item === `file://${folder}`));
+    expect(await shell.invoke('plugin:opener|reveal_item_in_dir', { path: join(folder, 'missing.xlsx') })).toHaveProperty('error');
   });
 });
 
