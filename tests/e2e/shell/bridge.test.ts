@@ -107,7 +107,7 @@ describe('invoke bridge', () => {
        bridge.listen('velmar:test', (payload) => heard.push(payload)).then(async (id) => {
          await bridge.invoke('plugin:event|emit', { event: 'velmar:test', payload: { n: 1 } });
          await bridge.invoke('plugin:event|emit_to', { target: 'main', event: 'velmar:test', payload: 'two' });
-         await new Promise((r) => setTimeout(r, 200));
+         for (let i = 0; i < 100 && heard.length < 2; i += 1) await new Promise((r) => setTimeout(r, 50));
          await bridge.unlisten('velmar:test', id);
          await bridge.invoke('plugin:event|emit', { event: 'velmar:test', payload: 3 });
          await new Promise((r) => setTimeout(r, 200));
