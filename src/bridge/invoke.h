@@ -6,7 +6,8 @@
 
 namespace velmar {
 
-using Json = nlohmann::json;
+// Ordered, so objects keep their keys in insertion order (select rows list columns as the query does).
+using Json = nlohmann::ordered_json;
 
 // Answers one invoke. Safe to call from any thread; only the first answer counts.
 class Reply {

@@ -201,3 +201,9 @@ TEST_F(SqlPlugin, CloseForgetsTheDatabaseUntilItIsLoadedAgain) {
 }
 
 }  // namespace
+
+TEST_F(SqlPlugin, SelectedRowsListTheirColumnsInTheQuerysOrder) {
+  const Answer row = sql("select", "SELECT 1 AS zeta, 2 AS alpha, 3 AS mid");
+  ASSERT_TRUE(row.resolved);
+  EXPECT_EQ(row.value.dump(), R"([{"zeta":1,"alpha":2,"mid":3}])");
+}
