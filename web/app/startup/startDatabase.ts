@@ -7,8 +7,10 @@ import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
 import { useModulesStore } from '@/app/stores/useModulesStore';
 import { upsertBusiness } from '@/db/business';
+import { getDb } from '@/db/handle';
 import { runAutoBackupIfDue } from '@/db/backup/snapshots';
 import { runMigrations } from '@/db/migrations/runner';
+import { warnWhenDataIsNotKept } from './dataNotKeptWarning';
 
 let started: Promise<void> | null = null;
 
@@ -25,6 +27,7 @@ export async function startDatabase(): Promise<void> {
   setDbReady(false);
   try {
     await runMigrations();
+    warnWhenDataIsNotKept(await getDb());
     const business = useBusinessStore.getState().business;
     if (business) {
       await upsertBusiness(business);
