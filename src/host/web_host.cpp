@@ -17,6 +17,7 @@
 #include "host/downloads.h"
 #include "host/navigation_policy.h"
 #include "host/script_channel.h"
+#include "host/window_icon.h"
 #include "platform/platform.h"
 
 namespace velmar {
@@ -279,6 +280,7 @@ WebHost::~WebHost() {
 
 void WebHost::open_main_window() {
   Impl& host = *impl_;
+  set_default_window_icon(host.assets);
   host.main_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(host.main_window), std::string(config::main_window_title).c_str());
   gtk_window_set_default_size(GTK_WINDOW(host.main_window), config::main_window_width, config::main_window_height);
