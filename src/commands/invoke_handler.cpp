@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <string_view>
+#include <thread>
 
 #include "commands/billiard_toggle_light.h"
 #include "commands/device_id.h"
@@ -20,7 +21,9 @@ void resolve_with(const Json& args, WorkerPool&, const ReplyPtr& reply) {
   reply->resolve(answer(args));
 }
 
-enum class Runs { at_once, on_pool };
+// Bodies that may wait on the network for seconds get a thread of their own, so they never hold a worker
+// of the pool that the database statements run on.
+enum class Runs { at_once, on_pool, on_own_thread };
 
 struct OwnCommand {
   std::string_view name;
@@ -31,7 +34,7 @@ struct OwnCommand {
 constexpr std::array own_commands{
     OwnCommand{"greet", Runs::at_once, resolve_with<greet_command>},
     OwnCommand{"oauth_login_loopback", Runs::on_pool, oauth_login_loopback_command},
-    OwnCommand{"billiard_toggle_light", Runs::on_pool, resolve_with<billiard_toggle_light_command>},
+    OwnCommand{"billiard_toggle_light", Runs::on_own_thread, resolve_with<billiard_toggle_light_command>},
     OwnCommand{"get_native_push_token", Runs::on_pool, resolve_with<get_native_push_token_command>},
     OwnCommand{"get_platform_device_id", Runs::at_once, resolve_with<get_platform_device_id_command>},
 };
@@ -59,10 +62,16 @@ void run(const OwnCommand& command, const Invoke& invoke, WorkerPool& pool) {
 bool invoke_handler(Invoke invoke, WorkerPool& pool) {
   const OwnCommand* command = find_own_command(invoke.command);
   if (command == nullptr) return false;
-  if (command->runs == Runs::at_once) {
-    run(*command, invoke, pool);
-  } else {
-    pool.post([command, invoke = std::move(invoke), &pool] { run(*command, invoke, pool); });
+  switch (command->runs) {
+    case Runs::at_once:
+      run(*command, invoke, pool);
+      break;
+    case Runs::on_pool:
+      pool.post([command, invoke = std::move(invoke), &pool] { run(*command, invoke, pool); });
+      break;
+    case Runs::on_own_thread:
+      std::thread([command, invoke = std::move(invoke), &pool] { run(*command, invoke, pool); }).detach();
+      break;
   }
   return true;
 }

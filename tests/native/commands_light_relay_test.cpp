@@ -10,6 +10,8 @@
 
 #include "commands/billiard_toggle_light.h"
 #include "commands/command_error.h"
+#include "commands/invoke_handler.h"
+#include "commands_test_support.h"
 
 namespace {
 
@@ -217,6 +219,22 @@ TEST(LightRelay, UnreachableBoardRejectsWithTheClientsText) {
   ::close(holder);
   ASSERT_TRUE(rejection);
   EXPECT_EQ(*rejection, "Could not connect to " + board);
+}
+
+// The database statements share the pool: a board that keeps the call waiting must not hold a worker.
+TEST(LightRelay, SlowBoardHoldsNoWorkerOfThePool) {
+  FakeRelay relay;
+  relay.hold_answers_for(3s);
+  velmar::WorkerPool pool(1);
+  auto reply = std::make_shared<velmar::testing::RecordingReply>();
+  const Json args = {{"driver", "http_relay"}, {"config", Json{{"url", relay.url()}}.dump()}, {"on", true}};
+  ASSERT_TRUE(velmar::invoke_handler({"billiard_toggle_light", args, "main", "velmar-app://localhost", reply}, pool));
+  while (relay.targets().empty()) std::this_thread::sleep_for(1ms);
+
+  auto statement = std::make_shared<velmar::testing::RecordingReply>();
+  pool.post([statement] { statement->resolve(nullptr); });
+  EXPECT_TRUE(statement->wait(1s)) << "the pool's only worker is held by the relay call";
+  EXPECT_FALSE(reply->current()) << "the board has not answered yet";
 }
 
 }  // namespace
