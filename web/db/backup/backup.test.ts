@@ -147,6 +147,15 @@ describe('restoreBackup', () => {
     expect(await db.select('SELECT product_id FROM stock_levels')).toEqual([{ product_id: 'gone' }]);
   });
 
+  it('restores its own export on a database that lacks a table', async () => {
+    await seed();
+    await db.execute('DROP TABLE billiard_reservations');
+    const exported = await exportBackup();
+    await db.execute('DELETE FROM stock_levels');
+    await restoreBackup(exported);
+    expect(await contents()).toEqual(exported.tables);
+  });
+
   it('makes the first business of the file the current one', async () => {
     const business = (id: string, name: string) => ({ id, name, type: 'cafe', currency: 'USD', timezone: 'UTC', address: null, created_at: T, updated_at: T });
     await restoreBackup(fileWith({ businesses: [business('b7', 'First'), business('b8', 'Second')] }));

@@ -4,6 +4,7 @@ import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { upsertBusiness } from '../business';
 import { getDb } from '../handle';
 import { runMigrations } from '../migrations/runner';
+import { isMissingTable } from '../sqlErrors';
 import type { DbHandle } from '../types';
 import { BACKUP_FILE_VERSION, BACKUP_TABLES, isBackupTable, type BackupRow, type BackupTable } from './backupFile';
 import { createBackupSnapshot, readBackupSnapshot } from './snapshots';
@@ -91,6 +92,16 @@ async function insertRows(tx: DbHandle, { table, rows }: TableRows): Promise<voi
   }
 }
 
+// A table this database lacks (a migration that failed at start) holds nothing to delete; the export of the
+// same database gave it as empty, so its own snapshots stay restorable.
+async function emptyTable(tx: DbHandle, table: BackupTable): Promise<void> {
+  try {
+    await tx.execute(`DELETE FROM ${table}`);
+  } catch (error) {
+    if (!isMissingTable(error)) throw error;
+  }
+}
+
 // The first business of the file becomes the current one; without any, the stored business keeps its row.
 async function settleCurrentBusiness(db: DbHandle): Promise<void> {
   const [row] = await db.select<Record<string, string | null>>('SELECT * FROM businesses LIMIT 1');
@@ -118,7 +129,7 @@ export async function restoreBackup(backup: unknown): Promise<void> {
   await db.transaction(
     async (tx) => {
       for (const table of [...BACKUP_TABLES].reverse()) {
-        if (!KEPT_ON_RESTORE.includes(table)) await tx.execute(`DELETE FROM ${table}`);
+        if (!KEPT_ON_RESTORE.includes(table)) await emptyTable(tx, table);
       }
       for (const entry of restored) await insertRows(tx, entry);
     },
