@@ -1,5 +1,6 @@
 // The user's "clear database": one business's data deleted here and, while signed in, on every device.
-import { COMPOSITE_KEYS, compositeEntityId, enqueueDelete } from '@/account/sync';
+import { enqueueDelete } from '@/account/sync';
+import { compositeEntityId, keyColumnsOf } from '@/account/sync/compositeId';
 import { getDb } from '../handle';
 import type { DbHandle } from '../types';
 
@@ -63,7 +64,7 @@ const SYNC_ORDER = [
 async function collectClearedRows(tx: DbHandle, businessId: string): Promise<ClearedRow[]> {
   const cleared: ClearedRow[] = [];
   for (const { table, where } of SYNC_ORDER) {
-    const keys = COMPOSITE_KEYS[table] ?? ['id'];
+    const keys = keyColumnsOf(table);
     const rows = await tx.select<Record<string, string | number>>(
       `SELECT ${keys.join(', ')} FROM ${table} WHERE ${where}`,
       [businessId],
