@@ -96,19 +96,20 @@ function warnFailed(op: SyncOperation, error: unknown): void {
 
 const rowKeyOf = (op: Pick<SyncOperation, 'entity' | 'entityId'>) => `${op.entity}\u0000${op.entityId}`;
 
-// A row with a local change still waiting in the outbox keeps it: that change reaches the server after
-// the received one, so it is also what the server ends up holding.
-function withoutPendingRows(operations: readonly SyncOperation[]): readonly SyncOperation[] {
+// A row with local changes still waiting in the outbox gets them again after the received operations:
+// they reach the server after those, so the row ends as the server will hold it. Skipping the received
+// operation instead would lose a peer's change to the row's other columns for good (the version moves past it).
+function withPendingReplayed(received: readonly SyncOperation[]): readonly SyncOperation[] {
   flushQueuedOperations();
   const pending = useSyncStore.getState()._pendingOps;
-  if (pending.length === 0) return operations;
-  const waiting = new Set(pending.map(rowKeyOf));
-  return operations.filter((op) => !waiting.has(rowKeyOf(op)));
+  if (pending.length === 0) return received;
+  const touched = new Set(received.map(rowKeyOf));
+  const replayed = pending.filter((op) => touched.has(rowKeyOf(op)));
+  return replayed.length === 0 ? received : [...received, ...replayed];
 }
 
 async function applyList(received: readonly SyncOperation[]): Promise<void> {
-  const operations = withoutPendingRows(received);
-  if (operations.length === 0) return;
+  const operations = withPendingReplayed(received);
   const db = await getDb();
   const businessId = useBusinessStore.getState().business?.id;
   const shapes = new Map<string, TableShape>();

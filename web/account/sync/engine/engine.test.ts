@@ -97,6 +97,24 @@ describe('versions', () => {
       { id: 'p2', name: 'Product p2' },
     ]);
   });
+
+  it('keeps another device\'s change to a row whose local change waits, after its own push comes back', async () => {
+    const db = await getDb();
+    server.pushFromDevice(businessId, 'device-B', [productOp('p1', { name: 'old' })]);
+    await applySyncOperations(await runPull());
+    await db.execute("UPDATE products SET name = 'local edit' WHERE id = 'p1'");
+    useSyncStore.getState().enqueuePush({ entity: 'products', entityId: 'p1', operation: 'upsert', payload: { id: 'p1', name: 'local edit' }, clientTs: T });
+    server.pushFromDevice(businessId, 'device-B', [
+      { opId: `b-desc-${accountNo}`, entity: 'products', entityId: 'p1', operation: 'upsert', payload: { id: 'p1', description: 'from B' }, clientTs: T },
+    ]);
+    await applySyncOperations(await runPull());
+    expect(await useSyncStore.getState().runPush()).toBe(true);
+    // This pull brings back the device's own push only; B's change is behind the stored version by now.
+    await applySyncOperations(await runPull());
+    expect(await db.select("SELECT name, description FROM products WHERE id = 'p1'")).toEqual([
+      { name: 'local edit', description: 'from B' },
+    ]);
+  });
 });
 
 describe('announcements', () => {
