@@ -58,6 +58,28 @@ describe('browser database', () => {
     await context.close();
   });
 
+  it('migrates a fresh database in the origin-private file system, and keeps it migrated across a reload', async () => {
+    const context = await newDevice(browser);
+    const page = await context.newPage();
+    const schema = [
+      "SELECT COUNT(*) AS tables FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+      "SELECT COUNT(*) AS indexes FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'",
+      'SELECT COUNT(*) AS units FROM units',
+      'SELECT COUNT(*) AS versions, MAX(version) AS latest FROM schema_version',
+    ];
+    const migrated = { persistent: true, rows: [{ tables: 39 }, { indexes: 41 }, { units: 7 }, { versions: 25, latest: 25 }] };
+    await openPage(page);
+    await page.evaluate(() => window.velmarRunMigrations!());
+    expect(await run(page, schema)).toEqual(migrated);
+
+    await page.reload();
+    await openPage(page);
+    expect(await run(page, schema)).toEqual(migrated);
+    await page.evaluate(() => window.velmarRunMigrations!());
+    expect(await run(page, schema)).toEqual(migrated);
+    await context.close();
+  });
+
   it('falls back to memory with a warning in a second tab while the first holds the file', async () => {
     const context = await newDevice(browser);
     const first = await context.newPage();
