@@ -94,8 +94,6 @@ bool is_granted(std::string_view window, std::string_view command) {
   return window == config::main_window_label && granted_set().contains(command);
 }
 
-std::span<const std::string_view> open_url_scopes() { return open_scopes; }
-
 bool url_in_open_scope(std::string_view url) {
   return std::any_of(open_scopes.begin(), open_scopes.end(),
                      [url](std::string_view pattern) { return matches_scope(url, pattern); });

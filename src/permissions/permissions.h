@@ -14,8 +14,7 @@ std::span<const std::string_view> granted_commands();
 
 bool is_granted(std::string_view window, std::string_view command);
 
-// Address patterns "open_url" may open.
-std::span<const std::string_view> open_url_scopes();
+// Whether "open_url" may open the address ("mailto:*", "tel:*", "http://*", "https://*").
 bool url_in_open_scope(std::string_view url);
 
 // The refusal text when the invoke may not reach a plugin, nothing when it may.
