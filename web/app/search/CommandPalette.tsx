@@ -3,7 +3,7 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { useNavigate } from 'react-router';
 import { classNames } from '@/app/ui/classNames';
-import { useDialogLayer } from '@/app/ui/useDialogLayer';
+import { useModalPanel } from '@/app/ui/DialogFrame';
 import { fillPlaceholders, useTranslate } from '@/i18n';
 import { SEARCH_RESULT_TYPES, type SearchResult, type SearchResultType } from './searchResultTypes';
 import { useCommandPaletteSearch } from './useCommandPaletteSearch';
@@ -33,7 +33,7 @@ export function CommandPalette({ open, onClose }: { open: boolean; onClose: () =
   const listRef = useRef<HTMLDivElement>(null);
   const groups = useMemo(() => groupResults(results), [results]);
 
-  useDialogLayer(open, onClose, { lockScroll: true });
+  const panel = useModalPanel(open, onClose);
 
   useEffect(() => {
     if (!open) return;
@@ -77,11 +77,11 @@ export function CommandPalette({ open, onClose }: { open: boolean; onClose: () =
       onMouseDown={(event) => event.target === event.currentTarget && onClose()}
     >
       <div
+        {...panel}
         role="dialog"
-        aria-modal="true"
         aria-label={t('commandPalette.searchPlaceholder')}
         data-testid="command-palette"
-        className="flex h-fit max-h-[70vh] w-full max-w-[560px] flex-col overflow-hidden rounded-xl border border-line bg-elevated text-fg shadow-[var(--shadow-lg)] animate-[velmar-pop-in_var(--duration-normal)_var(--easing-default)]"
+        className="flex h-fit max-h-[70vh] w-full max-w-[560px] flex-col overflow-hidden rounded-xl border border-line bg-elevated text-fg shadow-[var(--shadow-lg)] outline-none animate-[velmar-pop-in_var(--duration-normal)_var(--easing-default)]"
       >
         <div className="flex items-center gap-3 border-b border-line px-4">
           {busy ? (

@@ -1,19 +1,16 @@
-import { useId, useRef } from 'react';
+import { useId } from 'react';
 import { createPortal } from 'react-dom';
 import { Button } from './Button';
 import { useConfirmStore } from './confirm';
-import { trapTab, useDialogFocus } from './useDialogFocus';
-import { useDialogLayer } from './useDialogLayer';
+import { useModalPanel } from './DialogFrame';
 
 export function ConfirmDialogHost() {
   const open = useConfirmStore((s) => s.open);
   const config = useConfirmStore((s) => s.config);
   const answer = useConfirmStore((s) => s.answer);
-  const panelRef = useRef<HTMLDivElement>(null);
+  const panel = useModalPanel(open, () => answer(false));
   const titleId = useId();
   const messageId = useId();
-  useDialogLayer(open, () => answer(false), { lockScroll: true });
-  useDialogFocus(panelRef, open);
   if (!open) return null;
   return createPortal(
     <div
@@ -21,13 +18,10 @@ export function ConfirmDialogHost() {
       onMouseDown={(event) => event.target === event.currentTarget && answer(false)}
     >
       <div
-        ref={panelRef}
+        {...panel}
         role="alertdialog"
-        aria-modal="true"
         aria-labelledby={config.title ? titleId : undefined}
         aria-describedby={messageId}
-        tabIndex={-1}
-        onKeyDown={trapTab}
         className="w-full max-w-[400px] rounded-xl border border-line bg-elevated p-5 text-fg shadow-[var(--shadow-lg)] outline-none animate-[velmar-pop-in_var(--duration-normal)_var(--easing-default)]"
       >
         {config.title && (

@@ -129,6 +129,44 @@ describe('dialog stack', () => {
   });
 });
 
+describe('dialogs', () => {
+  const dialogs = [
+    ['Modal', Modal, false],
+    ['ResponsiveDialog', ResponsiveDialog, true],
+  ] as const;
+
+  it.each(dialogs)('%s takes the focus, keeps Tab inside and gives the focus back', (_name, Dialog) => {
+    const opener = document.createElement('button');
+    document.body.append(opener);
+    opener.focus();
+    const view = render(
+      <Dialog open onClose={() => {}} title="Edit" footer={<button type="button">Save</button>}>
+        <input aria-label="Name" />
+      </Dialog>,
+    );
+    const panel = screen.getByRole('dialog', { name: 'Edit' });
+    expect(panel.contains(document.activeElement)).toBe(true);
+    const save = screen.getByRole('button', { name: 'Save' });
+    save.focus();
+    fireEvent.keyDown(save, { key: 'Tab' });
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Закрыть' }));
+    fireEvent.keyDown(document.activeElement!, { key: 'Tab', shiftKey: true });
+    expect(document.activeElement).toBe(save);
+    view.rerender(<Dialog open={false} onClose={() => {}} title="Edit" />);
+    expect(document.activeElement).toBe(opener);
+    opener.remove();
+  });
+
+  it.each(dialogs)('%s: the overlay closes it only when it is the responsive one', (_name, Dialog, closesOnOverlay) => {
+    const onClose = vi.fn();
+    render(<Dialog open onClose={onClose}>body</Dialog>);
+    fireEvent.mouseDown(screen.getByRole('dialog').parentElement!);
+    expect(onClose).toHaveBeenCalledTimes(closesOnOverlay ? 1 : 0);
+    fireEvent.click(screen.getByRole('button', { name: 'Закрыть' }));
+    expect(onClose).toHaveBeenCalledTimes(closesOnOverlay ? 2 : 1);
+  });
+});
+
 describe('form fields', () => {
   it.each([
     ['Input', (props: Record<string, string>) => <Input {...props} />],
