@@ -116,7 +116,10 @@ int run(int argc, char** argv) {
     WebHost web(context->assets, *dispatcher, events,
                 HostOptions{start.automation, *data_dir / "webview",
                             std::filesystem::path(cache_home) / std::string(config::identifier) / "webview",
-                            {std::string(link_click_script()), std::string(notification_page_script())}});
+                            {std::string(link_click_script()), std::string(notification_page_script())},
+                            [&pool](const std::string& uri) {
+                              pool.post([uri] { platform::open_with_default_handler(uri); });
+                            }});
     host = &web;
     web.open_main_window();
     pool.post(setup_hook);  // desktop-database work stays off the window's thread

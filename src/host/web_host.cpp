@@ -18,7 +18,6 @@
 #include "host/navigation_policy.h"
 #include "host/script_channel.h"
 #include "host/window_icon.h"
-#include "platform/platform.h"
 
 namespace velmar {
 namespace {
@@ -94,7 +93,8 @@ ViewInfo& info_of(WebKitWebView* view) {
 }
 
 // Our pages stay in their window; web, mail and phone addresses go to the desktop's handler.
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                          gpointer) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -106,7 +106,7 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
       const auto kind = webkit_navigation_action_get_navigation_type(action);
       if (webkit_navigation_action_is_user_gesture(action) || kind == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED ||
           kind == WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED) {
-        platform::open_with_default_handler(uri);
+        info_of(view).host->options.open_externally(uri);
       }
       break;
     }
@@ -180,7 +180,7 @@ GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpoint
       case NavigationVerdict::stay:
         break;
       case NavigationVerdict::open_externally:
-        platform::open_with_default_handler(uri);
+        info_of(view).host->options.open_externally(uri);
         return nullptr;
       case NavigationVerdict::drop:
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The window host: GTK windows with WebKit web views showing the embedded front end.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct HostOptions {
   std::filesystem::path website_data_dir;  // local storage, IndexedDB, cookies
   std::filesystem::path cache_dir;
   std::vector<std::string> plugin_scripts;  // injected after the bridge script
+  // Hands an outside address (web, mail, phone) to the desktop's handler, off the window's thread.
+  std::function<void(const std::string& uri)> open_externally;
 };
 
 class WebHost {
