@@ -3,6 +3,8 @@ import { cleanup, render, screen, act } from '@testing-library/react';
 import { createMemoryRouter, RouterProvider } from 'react-router';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 
+// The layout's sync engine and terms check have their own tests; here they would reach for the network.
+vi.mock('@/account/sync', async (original) => ({ ...(await original<typeof import('@/account/sync')>()), useSyncEngine: () => {} }));
 vi.mock('@/app/business/businessSettings', () => ({ saveEnabledModules: vi.fn(() => Promise.resolve()), pushEnabledModules: vi.fn() }));
 
 const { appRoutes } = await import('./routes');
@@ -10,6 +12,7 @@ const { useAuthStore } = await import('@/app/stores/useAuthStore');
 const { useBusinessStore } = await import('@/app/stores/useBusinessStore');
 const { useModulesStore } = await import('@/app/stores/useModulesStore');
 const { firstAllowedRoute } = await import('./permissions');
+const { legalApi } = await import('@/account/api/endpoints');
 
 const shop = {
   id: 'b1', name: 'Shop', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null,
@@ -31,6 +34,7 @@ function signIn(role: string | null, permissions: string[] = []) {
 }
 
 beforeEach(() => {
+  vi.spyOn(legalApi, 'termsStatus').mockResolvedValue({ data: { needsAcceptance: false } } as never);
   useBusinessStore.setState({ business: null, config: null });
   useAuthStore.getState().clearAuth();
   useModulesStore.setState({ enabledByBusiness: {} });
