@@ -1,10 +1,5 @@
 #!/usr/bin/env node
 // node bench/db-browser.mjs — prints the figures of bench/dbBrowser.ts.
-import { loadWebModule } from './support/loadWebModule.mjs';
+import { runBenchmark } from './support/runBenchmark.mjs';
 
-const { module, close } = await loadWebModule('/bench/dbBrowser.ts');
-try {
-  await module.run();
-} finally {
-  await close();
-}
+await runBenchmark('/bench/dbBrowser.ts');

@@ -1,7 +1,6 @@
 // A fresh runMigrations, and export and restore of a 50,000-row database, through DbHandle over SQLite's
 // WebAssembly build in Node, each beside the same SQL work done by the sqlite3 command line.
 import 'fake-indexeddb/auto';
-import { spawnSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -14,42 +13,11 @@ import { SCHEMA_MIGRATIONS } from '@/db/migrations/list';
 import { runMigrations, splitStatements } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
 import { benchDatabase, resetBenchDb, saveBenchDb } from './support/nodeDb';
+import { cliWork, sqlLiteral, sqliteVersion } from './support/sqliteCli';
+import { median, timed } from './support/timing';
 
 const work = mkdtempSync(join(tmpdir(), 'velmar-bench-'));
 const T = '2024-05-01T10:00:00.000Z';
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
-
-async function timed(run: () => unknown): Promise<number> {
-  const start = performance.now();
-  await run();
-  return performance.now() - start;
-}
-
-function runCli(database: string, script: string): number {
-  const start = performance.now();
-  const result = spawnSync('sqlite3', ['-bail', database], { input: script, maxBuffer: 1 << 30 });
-  const elapsed = performance.now() - start;
-  if (result.status !== 0) throw new Error(`sqlite3 failed: ${result.stderr.toString()}`);
-  return elapsed;
-}
-
-// The command line's time for the work alone: its run minus a run that only starts and opens the database.
-function cliWork(runs: number, prepare: () => string, opening: string, work: string): number {
-  const times: number[] = [];
-  for (let run = 0; run < runs; run += 1) {
-    const database = prepare();
-    const base = runCli(database, opening);
-    times.push(Math.max(0, runCli(prepare(), opening + work) - base));
-  }
-  return median(times);
-}
-
-const literal = (value: unknown) =>
-  value === null || value === undefined ? 'NULL' : typeof value === 'number' ? String(value) : `'${String(value).replaceAll("'", "''")}'`;
 
 // The statements a fresh runMigrations issues, as one script.
 function migrationScript(): string {
@@ -107,7 +75,7 @@ function restoreScript(backup: BackupFile): string {
     for (let start = 0; start < rows.length; start += 500) {
       const batch = rows.slice(start, start + 500);
       const columns = Object.keys(batch[0]);
-      lines.push(`INSERT OR REPLACE INTO ${table} (${columns.join(', ')}) VALUES ${batch.map((row) => `(${columns.map((c) => literal(row[c])).join(', ')})`).join(', ')};`);
+      lines.push(`INSERT OR REPLACE INTO ${table} (${columns.join(', ')}) VALUES ${batch.map((row) => `(${columns.map((c) => sqlLiteral(row[c])).join(', ')})`).join(', ')};`);
     }
   }
   lines.push('COMMIT;', 'PRAGMA foreign_keys = ON;');
@@ -122,9 +90,8 @@ function row(label: string, ours: number, cliMemory: number, cliFile: number): s
 }
 
 export async function run(): Promise<void> {
-  const version = spawnSync('sqlite3', ['--version']).stdout.toString().split(' ')[0];
   const lines: string[] = [
-    `DbHandle: SQLite WebAssembly in Node, database in memory. Reference: sqlite3 ${version} command line on the same`,
+    `DbHandle: SQLite WebAssembly in Node, database in memory. Reference: sqlite3 ${sqliteVersion()} command line on the same`,
     'SQL and data, in memory (.open --deserialize) and on a file (rollback journal, synchronous FULL), its start-up',
     'subtracted. Medians of 10 (migrations), 5 (export) and 3 (restore) runs.',
     '',

@@ -6,12 +6,12 @@ import { chromium } from 'playwright-core';
 import { chromiumFlags, serveBuild } from '../tests/e2e/support/browser';
 import { shellBinary, ShellDriver, shellPids } from '../tests/e2e/support/shellDriver';
 import { descendants, treeMemory } from './support/processTree';
+import { median } from './support/timing';
 
 const starts = 5;
 const idleMs = 3000;
 const invokes = 1000;
 
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Wall-clock time at which the page's scripts had run (DOMContentLoaded waits for module scripts).

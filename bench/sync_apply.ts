@@ -6,6 +6,7 @@ import { runMigrations } from '@/db/migrations/runner';
 import { buildSyncStatement } from '@/account/sync/syncStatement';
 import type { SyncOperation } from '@/account/sync/types';
 import { benchDatabase, resetBenchDb } from './support/nodeDb';
+import { median, timed } from './support/timing';
 
 const T = '2024-05-01T10:00:00.000Z';
 const COUNT = 10_000;
@@ -68,14 +69,6 @@ async function statementsThroughHandle(operations: SyncOperation[]): Promise<num
   });
   return performance.now() - start;
 }
-
-async function timed(run: () => Promise<unknown>): Promise<number> {
-  const start = performance.now();
-  await run();
-  return performance.now() - start;
-}
-
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 export async function run(): Promise<void> {
   const applied: number[] = [];

@@ -1,19 +1,5 @@
 #!/usr/bin/env node
 // node bench/sync_enqueue.mjs — prints the figures of bench/sync_enqueue.ts.
-import { loadWebModule } from './support/loadWebModule.mjs';
+import { runBenchmark } from './support/runBenchmark.mjs';
 
-const entries = new Map();
-globalThis.window ??= globalThis;
-globalThis.localStorage ??= {
-  getItem: (key) => (entries.has(key) ? entries.get(key) : null),
-  setItem: (key, value) => entries.set(key, String(value)),
-  removeItem: (key) => entries.delete(key),
-  clear: () => entries.clear(),
-};
-
-const { module, close } = await loadWebModule('/bench/sync_enqueue.ts');
-try {
-  await module.run();
-} finally {
-  await close();
-}
+await runBenchmark('/bench/sync_enqueue.ts', { localStorage: true });

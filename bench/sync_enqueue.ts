@@ -5,6 +5,7 @@ import { useAuthStore } from '@/app/stores/useAuthStore';
 import { enqueueUpsert, flushQueuedOperations } from '@/account/sync/outbox';
 import { resetOutboxForBusinessSwitch } from '@/account/sync/push';
 import { syncPersistence, useSyncStore } from '@/account/sync/syncStore';
+import { median } from './support/timing';
 
 const T = '2024-05-01T10:00:00.000Z';
 const row = (i: number) => ({ id: `p${i}`, businessId: 'b1', name: `Product ${i}`, salePrice: i, createdAt: T, updatedAt: T });
@@ -45,8 +46,6 @@ function plainAppend(count: number): number {
   JSON.stringify(list);
   return performance.now() - start;
 }
-
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 export async function run(): Promise<void> {
   // Queued while a refresh token is stored and no access token is held: nothing is pushed.

@@ -2,7 +2,8 @@
 // statement, and 500 rows per statement) and read back, and the sqlite3 command line doing the same on a file.
 import { copyFileSync } from 'node:fs';
 import type { DbHandle, SqlValue } from '@/db/types';
-import { cliWork, median, runCli, sqlLiteral, sqliteVersion } from './sqliteCli';
+import { cliWork, runCli, sqlLiteral, sqliteVersion } from './sqliteCli';
+import { median } from './timing';
 
 export const ROWS = 10_000;
 export const RUNS = 5;

@@ -1,11 +1,7 @@
-// The sqlite3 command line as the reference of the benchmarks, and the medians they print.
+// The sqlite3 command line as the reference of the benchmarks.
 import { spawnSync } from 'node:child_process';
 import { performance } from 'node:perf_hooks';
-
-export function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
+import { median } from './timing';
 
 export function sqliteVersion(): string {
   return spawnSync('sqlite3', ['--version']).stdout.toString().split(' ')[0];
