@@ -37,7 +37,9 @@ export function Sidebar() {
       <div className={classNames('flex h-14 shrink-0 items-center gap-2.5', collapsed ? 'justify-center' : 'px-4')}>
         <AppIcon />
         {!collapsed && (
-          <span className="truncate font-heading text-[15px] font-semibold text-[var(--sidebar-logo-text)]">{businessName || 'Velmar'}</span>
+          <span title={businessName || undefined} className="truncate font-heading text-[15px] font-semibold text-[var(--sidebar-logo-text)]">
+            {businessName || 'Velmar'}
+          </span>
         )}
       </div>
       <nav aria-label={t('nav.allSections', 'Все разделы')} className={classNames('flex min-h-0 flex-1 flex-col gap-0.5 overflow-y-auto py-2', collapsed ? 'px-2' : 'px-3')}>
