@@ -187,6 +187,20 @@ describe('CommandPalette', () => {
     expect(screen.queryByText('older')).toBeNull();
   });
 
+  it('keeps the last list and clears the busy mark when a search fails', async () => {
+    const module = await import('./searchEverything');
+    const kept = { id: 'p1', type: 'product' as const, title: 'Kept', subtitle: '', meta: '', path: '/products', presearch: 'Kept' };
+    vi.spyOn(module, 'searchEverything').mockResolvedValueOnce([kept]).mockRejectedValueOnce(new Error('disk I/O error'));
+    await mountPalette();
+    type('ke');
+    await screen.findByText('Kept');
+    type('kep');
+    await act(() => new Promise((r) => setTimeout(r, 230)));
+    expect(module.searchEverything).toHaveBeenCalledTimes(2);
+    expect(screen.getByText('Kept')).toBeTruthy();
+    expect(document.querySelector('[data-testid="command-palette"] .animate-spin')).toBeNull();
+  });
+
   it('says nothing was found, and closes on Escape', async () => {
     const onClose = await mountPalette();
     type('zzz');
