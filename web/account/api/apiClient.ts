@@ -1,9 +1,9 @@
 import axios, { AxiosHeaders, isAxiosError, type AxiosError, type InternalAxiosRequestConfig } from 'axios';
+import { refreshSession } from '@/app/startup/refreshSession';
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { getServerUrl } from './serverUrl';
 import { handleBusinessBlocked, getApiErrorStatus } from './errors';
 import { startRateLimitWindow } from './rateLimit';
-import { postTokenRefresh } from './refreshRequest';
 import { beginTokenRefresh, finishTokenRefresh, isTokenRefreshRunning, waitForTokenRefresh } from './tokenRefresh';
 
 export const API_TIMEOUT_MS = 15_000;
@@ -34,7 +34,7 @@ async function refreshAndReplay(config: RetriableConfig, refreshToken: string): 
   beginTokenRefresh();
   let answer;
   try {
-    answer = await postTokenRefresh(refreshToken);
+    answer = await refreshSession(refreshToken);
   } catch (refreshError) {
     const status = getApiErrorStatus(refreshError);
     if (!handleBusinessBlocked(refreshError) && (status === 401 || status === 403)) useAuthStore.getState().clearAuth();

@@ -4,6 +4,7 @@ import { startFakeSyncServer, type FakeSyncServer } from '../../../tests/fake-sy
 import { signInAs, useFakeServer } from '../../../tests/fake-sync-server/clientSession';
 import { BUSINESS_BLOCKED_BODY } from '../../../tests/fake-sync-server/faults';
 import { TOKEN_REFRESH_GIVE_UP_MS } from '@/account/api/refreshRequest';
+import { apiClient } from '@/account/api/apiClient';
 import { BUSINESS_BLOCKED_EVENT } from '@/account/api/errors';
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { useToastStore } from '@/app/ui/toast';
@@ -72,6 +73,18 @@ describe('AuthGate at start', () => {
     expect(accessToken).not.toBeNull();
     expect(refreshToken).not.toBe(stored.refreshToken);
     expect(server.requestsTo('/auth/refresh')).toHaveLength(1);
+  });
+
+  it('shares a refresh the server client already started for the same token', async () => {
+    storedSession();
+    server.fault({ method: 'POST', path: '/auth/refresh', delayMs: 150, times: 1 });
+    const request = apiClient.get('/businesses/me/modules');
+    await vi.waitFor(() => expect(server.requestsTo('/auth/refresh')).toHaveLength(1));
+    startApp();
+    await gateOpens();
+    await expect(request).resolves.toMatchObject({ status: 200 });
+    expect(server.requestsTo('/auth/refresh')).toHaveLength(1);
+    expect(useAuthStore.getState().accessToken).not.toBeNull();
   });
 
   it('401: the session is cleared and the gate opens', async () => {
