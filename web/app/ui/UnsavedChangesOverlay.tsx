@@ -14,7 +14,8 @@ export function UnsavedChangesOverlay({ onStay, onLeave }: { onStay: () => void;
         <p className="text-[15px] font-semibold text-fg">{t('unsaved.title', 'Несохранённые изменения')}</p>
         <p className="text-[13px] text-fg-secondary">{t('unsaved.desc', 'У вас есть несохранённые изменения. Уйти без сохранения?')}</p>
         <div className="mt-2 flex gap-2">
-          <Button variant="ghost" onClick={onStay} data-autofocus>
+          {/* The question appears over a form that already has the focus, so "Stay" takes it. */}
+          <Button variant="ghost" onClick={onStay} autoFocus>
             {t('unsaved.stay', 'Остаться')}
           </Button>
           <Button variant="danger" onClick={onLeave}>

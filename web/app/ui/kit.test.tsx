@@ -7,6 +7,7 @@ import { Input } from './Input';
 import { Modal } from './Modal';
 import { ResponsiveDialog } from './ResponsiveDialog';
 import { Textarea } from './Textarea';
+import { UnsavedChangesOverlay } from './UnsavedChangesOverlay';
 import { useConfirmStore } from './confirm';
 import { normalizeLinkHref, sanitizeRichHtml } from './richText';
 import { toast, useToastStore } from './toast';
@@ -164,6 +165,18 @@ describe('dialogs', () => {
     expect(onClose).toHaveBeenCalledTimes(closesOnOverlay ? 1 : 0);
     fireEvent.click(screen.getByRole('button', { name: 'Закрыть' }));
     expect(onClose).toHaveBeenCalledTimes(closesOnOverlay ? 2 : 1);
+  });
+});
+
+describe('UnsavedChangesOverlay', () => {
+  it('takes the focus on "Stay" when it appears over a form', () => {
+    const onStay = vi.fn();
+    const onLeave = vi.fn();
+    render(<UnsavedChangesOverlay onStay={onStay} onLeave={onLeave} />);
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Остаться' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Уйти без сохранения' }));
+    expect(onLeave).toHaveBeenCalledTimes(1);
+    expect(onStay).not.toHaveBeenCalled();
   });
 });
 
