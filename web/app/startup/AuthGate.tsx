@@ -1,6 +1,6 @@
 import { useEffect, useState, type ReactNode } from 'react';
 import { useAuthStore } from '@/app/stores/useAuthStore';
-import { settleStoredSession } from './settleStoredSession';
+import { isStoredSessionSettled, settleStoredSession } from './settleStoredSession';
 
 export function FullScreenSpinner() {
   return (
@@ -15,7 +15,9 @@ export function AuthGate({ children }: { children: ReactNode }) {
   const accessToken = useAuthStore((s) => s.accessToken);
   const refreshToken = useAuthStore((s) => s.refreshToken);
   const hasHydrated = useAuthStore((s) => s.hasHydrated);
-  const [open, setOpen] = useState(() => hasHydrated && accessToken !== null);
+  const [open, setOpen] = useState(
+    () => hasHydrated && (accessToken !== null || (refreshToken !== null && isStoredSessionSettled(refreshToken))),
+  );
 
   useEffect(() => {
     if (!hasHydrated) {

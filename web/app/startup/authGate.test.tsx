@@ -121,6 +121,19 @@ describe('AuthGate at start', () => {
     expect(useAuthStore.getState().isAuthenticated()).toBe(false);
   });
 
+  it('a remount after the session was kept (the error boundary retry) opens at once and asks nothing again', async () => {
+    const stored = storedSession();
+    server.fault({ method: 'POST', path: '/auth/refresh', status: 503, times: 1 });
+    startApp();
+    await gateOpens();
+    cleanup();
+    startApp();
+    expect(screen.getByTestId('screens')).toBeTruthy();
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(server.requestsTo('/auth/refresh')).toHaveLength(1);
+    expect(useAuthStore.getState().refreshToken).toBe(stored.refreshToken);
+  });
+
   it('a server that never answers: the gate opens after the give-up time and the session stays', async () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     const stored = storedSession();

@@ -3,18 +3,26 @@ import { BUSINESS_BLOCKED_EVENT, getApiErrorCode, getApiErrorData, getApiErrorSt
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { refreshSession } from './refreshSession';
 
-let settling: { refreshToken: string; done: Promise<void> } | null = null;
+// The last token the gate exchanged. It is kept once settled, so a remount of the gate (the error boundary's
+// retry) neither sends it again nor holds the screens back: a kept session stays without an access token until
+// the next start or sign-in.
+let settling: { refreshToken: string; done: Promise<void>; settled: boolean } | null = null;
 
 // Exchanges the stored refresh token at start. Requests failing with 401 meanwhile wait for this refresh.
 // Only a blocked business, or a 401/403 for the token that was sent while no new session appeared, signs out;
 // any other failure (no answer, time-out, server error) keeps the stored session.
 export function settleStoredSession(refreshToken: string): Promise<void> {
   if (settling?.refreshToken === refreshToken) return settling.done;
-  const done = exchange(refreshToken).finally(() => {
-    if (settling?.refreshToken === refreshToken) settling = null;
+  const record = { refreshToken, done: exchange(refreshToken), settled: false };
+  void record.done.then(() => {
+    record.settled = true;
   });
-  settling = { refreshToken, done };
-  return done;
+  settling = record;
+  return record.done;
+}
+
+export function isStoredSessionSettled(refreshToken: string): boolean {
+  return settling?.refreshToken === refreshToken && settling.settled;
 }
 
 async function exchange(refreshToken: string): Promise<void> {
