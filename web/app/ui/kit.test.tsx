@@ -8,6 +8,7 @@ import { Modal } from './Modal';
 import { ResponsiveDialog } from './ResponsiveDialog';
 import { Textarea } from './Textarea';
 import { UnsavedChangesOverlay } from './UnsavedChangesOverlay';
+import { usePopover } from './usePopover';
 import { useConfirmStore } from './confirm';
 import { normalizeLinkHref, sanitizeRichHtml } from './richText';
 import { toast, useToastStore } from './toast';
@@ -165,6 +166,37 @@ describe('dialogs', () => {
     expect(onClose).toHaveBeenCalledTimes(closesOnOverlay ? 1 : 0);
     fireEvent.click(screen.getByRole('button', { name: 'Закрыть' }));
     expect(onClose).toHaveBeenCalledTimes(closesOnOverlay ? 2 : 1);
+  });
+});
+
+describe('usePopover', () => {
+  function Menu() {
+    const { open, toggle, rootRef } = usePopover();
+    return (
+      <div ref={rootRef}>
+        <button type="button" aria-expanded={open} onClick={toggle}>
+          Menu
+        </button>
+        {open && (
+          <button type="button" autoFocus>
+            Item
+          </button>
+        )}
+      </div>
+    );
+  }
+
+  it('closes on Escape and on a press outside, and Escape gives the focus back to the trigger', () => {
+    render(<Menu />);
+    const trigger = screen.getByRole('button', { name: 'Menu' });
+    fireEvent.click(trigger);
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Item' }));
+    act(pressEscape);
+    expect(screen.queryByRole('button', { name: 'Item' })).toBeNull();
+    expect(document.activeElement).toBe(trigger);
+    fireEvent.click(trigger);
+    fireEvent.pointerDown(document.body);
+    expect(screen.queryByRole('button', { name: 'Item' })).toBeNull();
   });
 });
 

@@ -7,7 +7,14 @@ export function usePopover<T extends HTMLElement = HTMLDivElement>() {
   const rootRef = useRef<T>(null);
   const close = useCallback(() => setOpen(false), []);
   const toggle = useCallback(() => setOpen((value) => !value), []);
-  useDialogLayer(open, close);
+  // Escape from inside the panel gives the focus back to the trigger instead of dropping it on the page.
+  const closeByEscape = useCallback(() => {
+    const root = rootRef.current;
+    const focusInside = root?.contains(document.activeElement) ?? false;
+    setOpen(false);
+    if (focusInside) root?.querySelector<HTMLElement>('[aria-expanded]')?.focus();
+  }, []);
+  useDialogLayer(open, closeByEscape);
   useEffect(() => {
     if (!open) return;
     const onPointerDown = (event: PointerEvent) => {
