@@ -4,7 +4,7 @@
 import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { ShellDriver } from '../tests/e2e/support/shellDriver';
+import { startRenderedShell, stopShell } from '../tests/e2e/support/shellDriver';
 import { runCli } from './support/sqliteCli';
 import { cliReference, measureInPage, report, workload, type PageFigures } from './support/productWorkload';
 
@@ -31,12 +31,10 @@ const pageScript = `const [measure, work, done] = arguments;
     .then(done, (error) => done({ error: String(error) }));`;
 
 export async function run(): Promise<void> {
+  const { driver, shell } = await startRenderedShell();
   const work = mkdtempSync(join(tmpdir(), 'velmar-bench-shell-'));
-  const driver = await ShellDriver.start();
   try {
-    const shell = await driver.newSession();
     await shell.setScriptTimeout(300_000);
-    await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
     const figures = await shell.executeAsync<PageFigures | { error: string }>(pageScript, [measureInPage.toString(), workload]);
     if ('error' in figures) throw new Error(figures.error);
     await shell.close();
@@ -48,8 +46,7 @@ export async function run(): Promise<void> {
     const reference = cliReference(emptyFile, join(work, 'copy.db'));
     console.log(report(['DbHandle in the desktop shell (WebKitGTK page, invoke bridge, SQL plugin, WAL file).'], figures, reference));
   } finally {
-    await driver.stop();
-    driver.profile.remove();
+    await stopShell(driver);
     rmSync(work, { recursive: true, force: true });
   }
 }

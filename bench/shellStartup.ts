@@ -4,7 +4,7 @@
 import { statSync } from 'node:fs';
 import { chromium } from 'playwright-core';
 import { chromiumFlags, serveBuild } from '../tests/e2e/support/browser';
-import { shellBinary, ShellDriver, shellPids } from '../tests/e2e/support/shellDriver';
+import { shellBinary, ShellDriver, shellPids, stopShell } from '../tests/e2e/support/shellDriver';
 import { descendants, treeMemory } from './support/processTree';
 import { median } from './support/timing';
 
@@ -58,8 +58,7 @@ async function measureShell(): Promise<Figures & { invoke: { median: number; p95
       await shell.close();
     }
   } finally {
-    await driver.stop();
-    driver.profile.remove();
+    await stopShell(driver);
   }
   return { startMs: median(startTimes), memory, invoke };
 }

@@ -2,22 +2,16 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { createServer } from 'node:http';
 import type { AddressInfo } from 'node:net';
-import { ShellDriver, shellOrigin, type ShellSession } from '../support/shellDriver';
+import { pageRendered, shellOrigin, startRenderedShell, stopShell, type ShellDriver, type ShellSession } from '../support/shellDriver';
 
 let driver: ShellDriver;
 let shell: ShellSession;
 
 beforeAll(async () => {
-  driver = await ShellDriver.start();
-  shell = await driver.newSession();
-  await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
+  ({ driver, shell } = await startRenderedShell());
 });
 
-afterAll(async () => {
-  await shell?.close().catch(() => {});
-  await driver?.stop();
-  driver?.profile.remove();
-});
+afterAll(() => stopShell(driver, shell));
 
 describe('embedded page', () => {
   it('loads from the embedded assets in a secure context', async () => {
@@ -39,7 +33,7 @@ describe('embedded page', () => {
     );
     for (const body of answers) expect(body).toContain('<div id="root">');
     await shell.navigate(`${shellOrigin}/settings`);
-    await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
+    await shell.waitFor(pageRendered);
     expect((await shell.url()).startsWith(`${shellOrigin}/`)).toBe(true);
   });
 });

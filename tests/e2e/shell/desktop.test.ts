@@ -4,7 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { spawn } from 'node:child_process';
 import { chmodSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { newProfile, shellBinary, ShellDriver, shellOrigin, shellPids, type ShellSession } from '../support/shellDriver';
+import { newProfile, shellBinary, shellOrigin, shellPids, startRenderedShell, stopShell, type ShellDriver, type ShellSession } from '../support/shellDriver';
 
 const profile = newProfile();
 const openedLog = join(profile.root, 'opened.txt');
@@ -55,16 +55,10 @@ async function waitUntil(check: () => boolean, timeoutMs = 10_000) {
 
 beforeAll(async () => {
   installRecordingHandler();
-  driver = await ShellDriver.start(profile);
-  shell = await driver.newSession();
-  await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
+  ({ driver, shell } = await startRenderedShell(profile));
 });
 
-afterAll(async () => {
-  await shell?.close().catch(() => {});
-  await driver?.stop();
-  profile.remove();
-});
+afterAll(() => stopShell(driver, shell));
 
 describe('deep links', () => {
   it('registers the velmar scheme for the user at start', async () => {

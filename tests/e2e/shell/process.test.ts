@@ -1,7 +1,7 @@
 // The process plugin ends the shell, or starts it anew on the same data.
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { spawnSync } from 'node:child_process';
-import { newProfile, shellBinary, ShellDriver, shellPids } from '../support/shellDriver';
+import { newProfile, shellBinary, ShellDriver, shellPids, stopShell } from '../support/shellDriver';
 
 let driver: ShellDriver;
 
@@ -9,10 +9,7 @@ beforeAll(async () => {
   driver = await ShellDriver.start();
 });
 
-afterAll(async () => {
-  await driver?.stop();
-  driver?.profile.remove();
-});
+afterAll(() => stopShell(driver));
 
 async function pidsAfter(change: (pids: number[]) => boolean): Promise<number[]> {
   const deadline = Date.now() + 15_000;

@@ -4,7 +4,7 @@ import { afterEach, expect, it } from 'vitest';
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { newProfile, shellBinary, ShellDriver, type ShellProfile } from '../support/shellDriver';
+import { newProfile, shellBinary, startRenderedShell, stopShell, type ShellProfile } from '../support/shellDriver';
 
 const cleanups: (() => Promise<void>)[] = [];
 afterEach(async () => {
@@ -12,14 +12,8 @@ afterEach(async () => {
 });
 
 async function started(profile: ShellProfile, binary = shellBinary()) {
-  const driver = await ShellDriver.start(profile);
-  const shell = await driver.newSession([], binary);
-  cleanups.push(async () => {
-    await shell.close().catch(() => {});
-    await driver.stop();
-    profile.remove();
-  });
-  await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
+  const { driver, shell } = await startRenderedShell(profile, binary);
+  cleanups.push(() => stopShell(driver, shell));
   return shell;
 }
 

@@ -3,23 +3,17 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { ShellDriver, type ShellSession } from '../support/shellDriver';
+import { startRenderedShell, stopShell, type ShellDriver, type ShellSession } from '../support/shellDriver';
 
 let driver: ShellDriver;
 let shell: ShellSession;
 const db = 'sqlite:velmar.db';
 
 beforeAll(async () => {
-  driver = await ShellDriver.start();
-  shell = await driver.newSession();
-  await shell.waitFor('return document.querySelector("#root")?.childElementCount > 0');
+  ({ driver, shell } = await startRenderedShell());
 });
 
-afterAll(async () => {
-  await shell?.close().catch(() => {});
-  await driver?.stop();
-  driver?.profile.remove();
-});
+afterAll(() => stopShell(driver, shell));
 
 const sql = (command: 'execute' | 'select', query: string, values: unknown[] = [], transaction?: string) =>
   shell.invoke(`plugin:sql|${command}`, { db, query, values, ...(transaction ? { transaction } : {}) });

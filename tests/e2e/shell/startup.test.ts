@@ -1,6 +1,6 @@
 // Start-up of the real shell: first run, and a stored business with its menu and its database row.
 import { afterEach, describe, expect, it } from 'vitest';
-import { ShellDriver, shellOrigin, type InvokeOutcome, type ShellSession } from '../support/shellDriver';
+import { ShellDriver, shellOrigin, stopShell, type InvokeOutcome, type ShellSession } from '../support/shellDriver';
 import { storedBusinessEntries, storedShop, storedShopMenu } from '../support/storedBusiness';
 
 const db = 'sqlite:velmar.db';
@@ -15,9 +15,7 @@ async function startShell(): Promise<ShellSession> {
 }
 
 afterEach(async () => {
-  await shell?.close().catch(() => {});
-  await driver?.stop();
-  driver?.profile.remove();
+  await stopShell(driver, shell);
   shell = driver = undefined;
 });
 

@@ -2,7 +2,7 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { ShellDriver, shellPids } from '../support/shellDriver';
+import { ShellDriver, shellPids, stopShell } from '../support/shellDriver';
 
 let driver: ShellDriver;
 
@@ -10,10 +10,7 @@ beforeAll(async () => {
   driver = await ShellDriver.start();
 });
 
-afterAll(async () => {
-  await driver?.stop();
-  driver?.profile.remove();
-});
+afterAll(() => stopShell(driver));
 
 const writeIndexedDb = `const done = arguments[0];
   const open = indexedDB.open('velmar-test', 1);

@@ -4,7 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchChromium, newDevice } from '../support/browser';
 import { serveSource } from '../support/sourceServer';
-import { ShellDriver, shellOrigin, type ShellSession } from '../support/shellDriver';
+import { ShellDriver, shellOrigin, stopShell, type ShellSession } from '../support/shellDriver';
 import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
 
 // The page's module loader, installed by the init script below.
@@ -111,8 +111,7 @@ beforeAll(async () => {
 });
 
 afterAll(async () => {
-  await shell?.close().catch(() => undefined);
-  await driver?.stop();
+  await stopShell(driver, shell);
   await browser?.close();
   await sync?.close();
   await app?.close();

@@ -161,6 +161,35 @@ export class ShellDriver {
   }
 }
 
+// The script that answers true once the page has rendered into its root.
+export const pageRendered = 'return document.querySelector("#root")?.childElementCount > 0';
+
+// A driver with one shell whose page has rendered; a start that fails leaves nothing behind.
+export async function startRenderedShell(
+  profile: ShellProfile = newProfile(),
+  binary = shellBinary(),
+): Promise<{ driver: ShellDriver; shell: ShellSession }> {
+  let driver: ShellDriver | undefined;
+  let shell: ShellSession | undefined;
+  try {
+    driver = await ShellDriver.start(profile);
+    shell = await driver.newSession([], binary);
+    await shell.waitFor(pageRendered);
+    return { driver, shell };
+  } catch (error) {
+    await stopShell(driver, shell);
+    profile.remove();
+    throw error;
+  }
+}
+
+// Ends the session, then the driver, and removes the driver's profile; each may be missing after a failed start.
+export async function stopShell(driver: ShellDriver | undefined, shell?: ShellSession): Promise<void> {
+  await shell?.close().catch(() => {});
+  await driver?.stop();
+  driver?.profile.remove();
+}
+
 // The key a web element reference carries in WebDriver's JSON.
 const webElementKey = 'element-6066-11e4-a52e-4f735466cecf';
 
