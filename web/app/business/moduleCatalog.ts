@@ -37,9 +37,3 @@ export const MODULE_CATALOG: readonly ModuleCatalogEntry[] = [
   { id: 'business_page', label: 'Страница бизнеса', description: 'Публичная страница вашего бизнеса в интернете: описание, контакты, время работы, фото', icon: 'Globe', path: '/my-page', menuKey: 'mypage', menuLabel: 'Моя страница', availableFor: [] },
   { id: 'online_shop', label: 'Онлайн-магазин', description: 'Ваша страница становится интернет-магазином: каталог товаров, корзина, приём заказов', icon: 'Store', path: '/my-page', menuKey: 'mypage', menuLabel: 'Моя страница', availableFor: [] },
 ];
-
-export const MODULE_IDS: readonly ModuleId[] = MODULE_CATALOG.map((entry) => entry.id);
-
-export function isModuleId(value: unknown): value is ModuleId {
-  return typeof value === 'string' && (MODULE_IDS as readonly string[]).includes(value);
-}
