@@ -51,6 +51,33 @@ describe('statements', () => {
     expect(await db.select('SELECT 1 AS one')).toEqual([{ one: 1 }]);
   });
 
+  it('runs a statement again with only its new values, after a failure of it too', async () => {
+    const insert = 'INSERT INTO item (name, note) VALUES (?, ?)';
+    await db.execute(insert, ['a', 'first']);
+    await db.execute(insert, ['b']);
+    await expect(db.execute(insert, [null, 'x'])).rejects.toThrow('NOT NULL constraint failed: item.name');
+    await db.execute(insert, ['c', 'third']);
+    const byName = 'SELECT name, note FROM item WHERE name = ?';
+    expect(await db.select(byName, ['b'])).toEqual([{ name: 'b', note: null }]);
+    expect(await db.select(byName, ['c'])).toEqual([{ name: 'c', note: 'third' }]);
+    expect(await db.select(byName, ['zz'])).toEqual([]);
+  });
+
+  it('reads the columns a table has now, when a statement read it before the table changed', async () => {
+    await db.execute("INSERT INTO item (name) VALUES ('a')");
+    expect(await db.select('SELECT * FROM item')).toEqual([{ id: 1, name: 'a', price: null, note: null }]);
+    await db.execute("ALTER TABLE item ADD COLUMN colour TEXT NOT NULL DEFAULT 'red'");
+    expect(await db.select('SELECT * FROM item')).toEqual([{ id: 1, name: 'a', price: null, note: null, colour: 'red' }]);
+    await db.execute('DROP TABLE item');
+    await expect(db.select('SELECT * FROM item')).rejects.toThrow('no such table: item');
+  });
+
+  it('keeps running each statement of a text that holds several, and reads the first of a select', async () => {
+    await db.execute("INSERT INTO item (name) VALUES ('a'); INSERT INTO item (name) VALUES ('b')");
+    expect(await names()).toEqual(['a', 'b']);
+    expect(await db.select("SELECT name FROM item WHERE name = 'a'; SELECT 2")).toEqual([{ name: 'a' }]);
+  });
+
   it('enforces foreign keys', async () => {
     await db.execute('CREATE TABLE child (id INTEGER PRIMARY KEY, item_id INTEGER REFERENCES item(id))');
     await expect(db.execute('INSERT INTO child (item_id) VALUES (99)')).rejects.toThrow('FOREIGN KEY constraint failed');

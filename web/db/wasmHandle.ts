@@ -1,5 +1,5 @@
 // A DbHandle over one connection of SQLite's WebAssembly build (the browser back-end and the tests).
-import type { Database, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
+import type { Database, PreparedStatement, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
 import { createDbHandle, type BindValue, type Row, type SqlBackend } from './dbHandle';
 import type { DbHandle, ExecuteResult } from './types';
 
@@ -42,37 +42,119 @@ function columnReader(sqlite3: Sqlite3Static): (statement: number, column: numbe
   };
 }
 
+// Statements prepared once and kept by their text, so statements run again and again (a sync apply, a
+// bulk write) skip SQLite's parse. Bounded: the least recently used is finalized. A statement is out of the
+// cache while it runs and is finalized, not kept, when it fails. Long texts (multi-row inserts) are not
+// kept: their parse is small beside their work, and their prepared form is large.
+const CACHED_STATEMENTS = 64;
+const LONGEST_CACHED_TEXT = 4096;
+
+// Blanks, semicolons and comments: what may follow the one statement of a text.
+const nothingMore = /^(?:\s|;|--[^\n]*(?:\n|$)|\/\*[\s\S]*?(?:\*\/|$))*$/;
+
+function statementCache(sqlite3: Sqlite3Static, db: Database) {
+  const kept = new Map<string, PreparedStatement>();
+
+  // Undefined when the text holds more than one statement (only the first would be prepared).
+  function take(sql: string): PreparedStatement | undefined {
+    const cached = kept.get(sql);
+    if (cached) {
+      kept.delete(sql);
+      return cached;
+    }
+    const statement = db.prepare(sql);
+    if (nothingMore.test(sql.slice(sqlite3.capi.sqlite3_sql(statement.pointer!).length))) return statement;
+    statement.finalize();
+    return undefined;
+  }
+
+  function keep(sql: string, statement: PreparedStatement): void {
+    if (sql.length > LONGEST_CACHED_TEXT) {
+      statement.finalize();
+      return;
+    }
+    kept.set(sql, statement);
+    if (kept.size > CACHED_STATEMENTS) {
+      const [oldestSql, oldest] = kept.entries().next().value!;
+      kept.delete(oldestSql);
+      oldest.finalize();
+    }
+  }
+
+  // Runs `use` on the prepared statement of `sql`, or answers `several` when the text holds more than one.
+  return function withStatement<T>(sql: string, use: (statement: PreparedStatement) => T, several: () => T): T {
+    const statement = take(sql);
+    if (!statement) return several();
+    let result: T;
+    try {
+      result = use(statement);
+      statement.reset(true);
+    } catch (error) {
+      statement.finalize();
+      throw error;
+    }
+    keep(sql, statement);
+    return result;
+  };
+}
+
 // Sets the connection up as every connection of the program is (foreign keys enforced) and runs its statements.
 export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
   db.exec('PRAGMA foreign_keys = ON');
   const readColumn = columnReader(sqlite3);
+  const withStatement = statementCache(sqlite3, db);
 
+  function readRows(statement: PreparedStatement, values: BindValue[]): Row[] {
+    if (values.length > 0) statement.bind(values);
+    const pointer = statement.pointer!;
+    const rows: Row[] = [];
+    let columns: string[] | undefined;
+    while (statement.step()) {
+      // Named after the first step: a kept statement is prepared anew there when the schema changed since.
+      columns ??= statement.getColumnNames();
+      const row: Row = {};
+      for (let index = 0; index < columns.length; index += 1) row[columns[index]] = readColumn(pointer, index);
+      rows.push(row);
+    }
+    return rows;
+  }
+
+  // Only the first statement of a text is read, as SQLite prepares it.
   function select(sql: string, values: BindValue[]): Row[] {
     try {
-      const statement = db.prepare(sql);
-      try {
-        if (values.length > 0) statement.bind(values);
-        const columns = statement.getColumnNames();
-        const pointer = statement.pointer!;
-        const rows: Row[] = [];
-        while (statement.step()) {
-          const row: Row = {};
-          for (let index = 0; index < columns.length; index += 1) row[columns[index]] = readColumn(pointer, index);
-          rows.push(row);
-        }
-        return rows;
-      } finally {
-        statement.finalize();
-      }
+      return withStatement(
+        sql,
+        (statement) => readRows(statement, values),
+        () => {
+          const statement = db.prepare(sql);
+          try {
+            return readRows(statement, values);
+          } finally {
+            statement.finalize();
+          }
+        },
+      );
     } catch (error) {
       throw withSqliteMessage(error);
     }
   }
 
+  // Steps once, as db.exec does; a text of several statements runs them all through db.exec.
+  function run(sql: string, values: BindValue[]): void {
+    withStatement(
+      sql,
+      (statement) => {
+        if (values.length > 0 && statement.parameterCount > 0) statement.bind(values);
+        statement.step();
+      },
+      () => void db.exec({ sql, bind: values.length > 0 ? values : undefined }),
+    );
+  }
+
   function execute(sql: string, values: BindValue[]): ExecuteResult {
     const totalBefore = db.changes(true);
     try {
-      db.exec({ sql, bind: values.length > 0 ? values : undefined });
+      run(sql, values);
     } catch (error) {
       throw withSqliteMessage(error);
     }
