@@ -28,10 +28,6 @@ export function pushDialogLayer(onEscape: () => void): () => void {
   };
 }
 
-export function openDialogCount(): number {
-  return layers.length;
-}
-
 let scrollLocks = 0;
 let savedOverflow: { body: string; root: string } | null = null;
 
