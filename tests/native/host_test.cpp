@@ -131,5 +131,27 @@ TEST(SingleInstance, ALaterStartHandsItsLinkToTheRunningOne) {
   platform::release_single_instance();
 }
 
+// A start that spells the data folder otherwise (a link to it, doubled or trailing slashes) still finds the
+// running instance instead of opening the same database a second time.
+TEST(SingleInstance, OneFolderHoweverItIsSpelt) {
+  const auto base = std::filesystem::temp_directory_path() / ("velmar-instance-spelling-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(base / "data");
+  std::filesystem::create_directory_symlink(base / "data", base / "link");
+  ASSERT_EQ(platform::claim_single_instance((base / "data").string(), "", [](const std::string&) {}),
+            platform::InstanceClaim::primary);
+  for (const auto& spelling : {base.string() + "//data/", (base / "link").string(), (base / "x/../data").string()}) {
+    auto later = std::async(std::launch::async, [&spelling] {
+      return platform::claim_single_instance(spelling, "", [](const std::string&) {});
+    });
+    while (later.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+      g_main_context_iteration(nullptr, FALSE);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(later.get(), platform::InstanceClaim::handed_over) << spelling;
+  }
+  platform::release_single_instance();
+  std::filesystem::remove_all(base);
+}
+
 }  // namespace
 }  // namespace velmar

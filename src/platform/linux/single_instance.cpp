@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -26,8 +27,18 @@ struct Listener {
 };
 Listener listener;
 
+// The data folder however it was spelt: "a//b/", a symbolic link to it and "a/b" are one folder.
+std::string folder_key(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::weakly_canonical(folder, error);
+  if (error) path = std::filesystem::path(folder).lexically_normal();
+  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+  return path.string();
+}
+
 sockaddr_un address_for(const std::string& key, socklen_t& length) {
-  const std::string name = "velmar-" + std::to_string(getuid()) + "-" + std::to_string(std::hash<std::string>{}(key));
+  const std::string name =
+      "velmar-" + std::to_string(getuid()) + "-" + std::to_string(std::hash<std::string>{}(folder_key(key)));
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path + 1, name.data(), name.size());  // leading NUL: abstract namespace
