@@ -6,7 +6,7 @@ import type { DbHandle } from '../types';
 import { BACKUP_TABLES, type BackupFile } from './backupFile';
 import { exportBackup } from './exportBackup';
 import { importBackupFile, restoreBackup, restoreBackupSnapshot } from './restoreBackup';
-import { listBackupSnapshots } from './snapshots';
+import { createBackupSnapshot, listBackupSnapshots } from './snapshots';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
@@ -181,6 +181,20 @@ describe('restoreBackup', () => {
     await db.execute('DELETE FROM finance_transactions');
     await importBackupFile({ text: async () => JSON.stringify(backup) });
     expect(await contents()).toEqual(backup.tables);
+  });
+
+  it('keeps every older snapshot when a restore fails, and prunes to the retention once one succeeds', async () => {
+    await seed();
+    for (let count = 0; count < 3; count += 1) await createBackupSnapshot();
+    const older = (await listBackupSnapshots()).map((snapshot) => snapshot.id);
+    const failing = fileWith({ finance_transactions: [{ id: 'f2', business_id: 'b1', type: 'income', amount: 0, date: 'd', created_at: T, updated_at: T }] });
+    await expect(restoreBackup(failing)).rejects.toThrow('CHECK constraint failed');
+    const kept = (await listBackupSnapshots()).map((snapshot) => snapshot.id);
+    expect(kept).toHaveLength(4);
+    expect(kept).toEqual(expect.arrayContaining(older));
+    await restoreBackupSnapshot(older[2]);
+    expect(await listBackupSnapshots()).toHaveLength(3);
+    expect((await contents()).products).toHaveLength(1);
   });
 
   it('refuses an unknown snapshot', async () => {

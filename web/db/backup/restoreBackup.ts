@@ -7,7 +7,7 @@ import { runMigrations } from '../migrations/runner';
 import { isMissingTable } from '../sqlErrors';
 import type { DbHandle } from '../types';
 import { BACKUP_FILE_VERSION, BACKUP_TABLES, isBackupTable, type BackupRow, type BackupTable } from './backupFile';
-import { createBackupSnapshot, readBackupSnapshot } from './snapshots';
+import { pruneToStoredRetention, readBackupSnapshot, storeBackupSnapshot } from './snapshots';
 
 // Units are fixed: a restore never deletes them, rows of the file overwrite those with the same id.
 const KEPT_ON_RESTORE: readonly BackupTable[] = ['units'];
@@ -125,7 +125,9 @@ async function settleCurrentBusiness(db: DbHandle): Promise<void> {
 export async function restoreBackup(backup: unknown): Promise<void> {
   const db = await getDb();
   const restored = await checkBackup(db, backup);
-  await createBackupSnapshot();
+  // Pruned only once the restore has succeeded: a failed restore never costs an older snapshot (perhaps the
+  // one being restored).
+  await storeBackupSnapshot();
   await db.transaction(
     async (tx) => {
       for (const table of [...BACKUP_TABLES].reverse()) {
@@ -137,6 +139,7 @@ export async function restoreBackup(backup: unknown): Promise<void> {
   );
   await runMigrations();
   await settleCurrentBusiness(db);
+  await pruneToStoredRetention();
 }
 
 // A file that is not JSON fails here, before anything is touched.

@@ -65,11 +65,21 @@ export async function pruneBackupSnapshots(retention: number): Promise<void> {
   await Promise.all(surplus.map((id) => deleteBackupSnapshot(String(id))));
 }
 
-export async function createBackupSnapshot(): Promise<BackupSnapshot> {
+export async function pruneToStoredRetention(): Promise<void> {
+  await pruneBackupSnapshots((await getAutoBackupSettings()).retention);
+}
+
+// A snapshot of the current data, not pruned yet.
+export async function storeBackupSnapshot(): Promise<BackupSnapshot> {
   const backup = await exportBackup();
   const snapshot: BackupSnapshot = { id: crypto.randomUUID(), createdAt: new Date().toISOString(), backup };
   await withBackupStore(SNAPSHOTS_STORE, 'readwrite', (store) => store.put(snapshot));
-  await pruneBackupSnapshots((await getAutoBackupSettings()).retention);
+  return snapshot;
+}
+
+export async function createBackupSnapshot(): Promise<BackupSnapshot> {
+  const snapshot = await storeBackupSnapshot();
+  await pruneToStoredRetention();
   return snapshot;
 }
 
