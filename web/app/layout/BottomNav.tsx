@@ -1,5 +1,5 @@
 import { LogIn, LogOut, MoreHorizontal, X } from 'lucide-react';
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import { createPortal } from 'react-dom';
 import { Link, useLocation, useNavigate } from 'react-router';
 import { menuIcon } from '@/app/business/menuIcons';
@@ -10,6 +10,7 @@ import { classNames } from '@/app/ui/classNames';
 import { useDialogLayer } from '@/app/ui/useDialogLayer';
 import { useTranslate } from '@/i18n';
 import { countBadgeText, isPathActive } from './countBadge';
+import { useCloseOnNavigation } from './useCloseOnNavigation';
 import { useSignOut } from './useSignOut';
 
 export const BOTTOM_NAV_KEYS = ['dashboard', 'stock', 'products', 'settings'] as const;
@@ -29,7 +30,7 @@ export function BottomNav() {
   const others = items.filter((item) => !(BOTTOM_NAV_KEYS as readonly string[]).includes(item.key));
   const moreActive = sheetOpen || others.some((item) => isPathActive(item.path, pathname));
 
-  useEffect(() => setSheetOpen(false), [pathname]);
+  useCloseOnNavigation(() => setSheetOpen(false));
 
   return (
     <>

@@ -6,6 +6,7 @@ import { usePopover } from '@/app/ui/usePopover';
 import { useTranslate } from '@/i18n';
 import { countBadgeText } from './countBadge';
 import { loadNotifications, type NotificationItem, type Notifications } from './notifications/loadNotifications';
+import { useCloseOnNavigation } from './useCloseOnNavigation';
 
 export const NOTIFICATIONS_REFETCH_MS = 60_000;
 
@@ -20,6 +21,7 @@ export function NotificationBell() {
   const navigate = useNavigate();
   const { businessId, ready } = useBusinessReady();
   const { open, toggle, close, rootRef } = usePopover();
+  useCloseOnNavigation(close);
   const { data } = useQuery({
     queryKey: ['notifications', businessId],
     queryFn: () => loadNotifications(businessId),

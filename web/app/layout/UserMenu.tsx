@@ -6,6 +6,7 @@ import { useAuthStore } from '@/app/stores/useAuthStore';
 import { classNames } from '@/app/ui/classNames';
 import { usePopover } from '@/app/ui/usePopover';
 import { useTranslate } from '@/i18n';
+import { useCloseOnNavigation } from './useCloseOnNavigation';
 import { useSignOut } from './useSignOut';
 
 const entry = 'flex w-full items-center gap-2.5 px-3 py-2 text-left text-[13px] text-fg hover:bg-subtle focus:bg-subtle focus:outline-none';
@@ -16,6 +17,7 @@ export function UserMenu({ homeItem }: { homeItem: MenuItem | null }) {
   const signOut = useSignOut();
   const user = useAuthStore((s) => s.user);
   const { open, toggle, close, rootRef } = usePopover();
+  useCloseOnNavigation(close);
   const go = (path: string) => {
     close();
     navigate(path);

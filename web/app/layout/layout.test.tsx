@@ -135,6 +135,22 @@ describe('AppLayout', () => {
     expect(screen.queryByTestId('more-sheet')).toBeNull();
   });
 
+  it.each([
+    ['the bell', () => undefined, 'notification-bell', 'dialog'],
+    ['the user menu', () => useAuthStore.setState({ accessToken: 't', role: 'cashier', permissions: ['pos.view'], user: { id: 'u', name: 'Aida', email: '' } }), 'user-menu', 'menu'],
+  ] as const)('closes %s when a keyboard shortcut changes the screen', (_name, arrange, trigger, role) => {
+    arrange();
+    renderLayout('/settings');
+    fireEvent.click(screen.getByTestId(trigger));
+    expect(screen.getByRole(role)).toBeTruthy();
+    act(() => {
+      fireEvent.keyDown(document.body, { key: 'g' });
+      fireEvent.keyDown(document.body, { key: 'o' });
+    });
+    expect(screen.getByTestId('where').textContent).toBe('/pos');
+    expect(screen.queryByRole(role)).toBeNull();
+  });
+
   it('collapses the sidebar to icons with labels as tooltips', () => {
     renderLayout('/');
     fireEvent.click(screen.getByTestId('sidebar-toggle'));
