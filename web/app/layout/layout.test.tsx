@@ -136,8 +136,15 @@ describe('AppLayout', () => {
   });
 
   it.each([
-    ['the bell', () => undefined, 'notification-bell', 'dialog'],
-    ['the user menu', () => useAuthStore.setState({ accessToken: 't', role: 'cashier', permissions: ['pos.view'], user: { id: 'u', name: 'Aida', email: '' } }), 'user-menu', 'menu'],
+    ['the bell', (): void => {}, 'notification-bell', 'dialog'],
+    [
+      'the user menu',
+      (): void => {
+        useAuthStore.setState({ accessToken: 't', role: 'cashier', permissions: ['pos.view'], user: { id: 'u', name: 'Aida', email: '' } });
+      },
+      'user-menu',
+      'menu',
+    ],
   ] as const)('closes %s when a keyboard shortcut changes the screen', (_name, arrange, trigger, role) => {
     arrange();
     renderLayout('/settings');
