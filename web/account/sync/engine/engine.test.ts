@@ -163,6 +163,19 @@ describe('reconciliation', () => {
     expect(await localIds()).toEqual(['foreign', 'kept', 'rejected']);
   });
 
+  it('keeps a row written and pushed while the server\'s list was on its way', async () => {
+    // The server made its list before the new row's push reached it.
+    server.fault({ method: 'GET', path: '/sync/checksum', status: 200, delayMs: 300, body: { entities: [{ entity: 'products', scoped: true, ids: [] }] } });
+    const reconciled = reconcileWithChecksum();
+    await vi.waitFor(() => expect(server.requestsTo('/sync/checksum')).toHaveLength(1));
+    await (await getDb()).execute('INSERT INTO products (id, business_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', ['new', businessId, 'New', T, T]);
+    enqueueUpsert('products', 'new', productOp('new').payload);
+    await settle();
+    expect(server.requestsTo('/sync/push')).toHaveLength(1);
+    await reconciled;
+    expect(await localIds()).toEqual(['new']);
+  });
+
   it('does nothing while operations wait in the outbox', async () => {
     await seedLocal();
     useSyncStore.getState().enqueuePush({ entity: 'products', entityId: 'pending', operation: 'upsert', payload: { id: 'pending' }, clientTs: T });

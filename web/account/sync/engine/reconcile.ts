@@ -33,11 +33,29 @@ export async function deleteLocalEntityIds(entity: string, ids: readonly string[
   });
 }
 
-// Ids the device must keep whatever the server lists: waiting in the outbox, or refused by the server.
-function protectedIds(entity: string): Set<string> {
+type QueuedRows = ReadonlyMap<string, ReadonlySet<string>>;
+
+// Rows queued while the reconciliation runs, by table: the server's list may predate their push, even once
+// the push has landed.
+function watchQueuedRows(): { rows: QueuedRows; stop: () => void } {
+  const rows = new Map<string, Set<string>>();
+  const stop = useSyncStore.subscribe(({ _pendingOps }) => {
+    for (const op of _pendingOps) {
+      if (!rows.has(op.entity)) rows.set(op.entity, new Set());
+      rows.get(op.entity)!.add(op.entityId);
+    }
+  });
+  return { rows, stop };
+}
+
+// Ids the device must keep whatever the server lists: waiting in the outbox, queued since the list was asked
+// for, or refused by the server.
+function protectedIds(entity: string, queuedMeanwhile: QueuedRows): Set<string> {
+  flushQueuedOperations();
   const { _pendingOps, syncErrors } = useSyncStore.getState();
   return new Set([
     ..._pendingOps.filter((op) => op.entity === entity).map((op) => op.entityId),
+    ...(queuedMeanwhile.get(entity) ?? []),
     ...syncErrors.filter((entry) => entry.entity === entity).map((entry) => entry.entityId),
   ]);
 }
@@ -48,6 +66,15 @@ export async function reconcileWithChecksum(): Promise<ReconcileNote[]> {
   if (useSyncStore.getState().pendingCount > 0 || !isOnlineMode()) return [];
   const businessId = useBusinessStore.getState().business?.id;
   if (!businessId) return [];
+  const queuedMeanwhile = watchQueuedRows();
+  try {
+    return await removeOrphans(businessId, queuedMeanwhile.rows);
+  } finally {
+    queuedMeanwhile.stop();
+  }
+}
+
+async function removeOrphans(businessId: string, queuedMeanwhile: QueuedRows): Promise<ReconcileNote[]> {
   const checksum = await onlineGet<SyncChecksum>('/sync/checksum');
   if (!checksum || !Array.isArray(checksum.entities)) return [];
 
@@ -61,8 +88,9 @@ export async function reconcileWithChecksum(): Promise<ReconcileNote[]> {
     if (!entry.scoped) continue;
     try {
       const onServer = new Set((entry.ids ?? []).map(String));
-      const keep = protectedIds(entry.entity);
-      const orphans = (await listLocalEntityIds(entry.entity, businessId)).filter((id) => !onServer.has(id) && !keep.has(id));
+      const local = await listLocalEntityIds(entry.entity, businessId);
+      const keep = protectedIds(entry.entity, queuedMeanwhile);
+      const orphans = local.filter((id) => !onServer.has(id) && !keep.has(id));
       if (orphans.length === 0) continue;
       await deleteLocalEntityIds(entry.entity, orphans);
       notes.push({ entity: entry.entity, removed: orphans.length });
