@@ -1,11 +1,12 @@
 import { useEffect, useState, type ReactNode } from 'react';
 import { useAuthStore } from '@/app/stores/useAuthStore';
+import { Spinner } from '@/app/ui/Spinner';
 import { isStoredSessionSettled, settleStoredSession } from './settleStoredSession';
 
 export function FullScreenSpinner() {
   return (
     <div data-testid="auth-gate-spinner" className="flex min-h-screen items-center justify-center bg-[var(--bg-page)]">
-      <div className="h-10 w-10 animate-spin rounded-full border-4 border-[var(--primary)] border-t-transparent" />
+      <Spinner size="lg" />
     </div>
   );
 }
