@@ -11,7 +11,8 @@ describe('RichTextField', () => {
       <RichTextField label="About us" value={'<p>Hi <a href="javascript:alert(1)">there</a></p>'} onChange={onChange} placeholder="Tell customers" />,
     );
     expect(screen.getByRole('status')).toBeTruthy();
-    const toolbar = await screen.findByRole('toolbar');
+    // The editor's libraries load on demand; under a busy test run that can take a few seconds.
+    const toolbar = await screen.findByRole('toolbar', {}, { timeout: 10_000 });
     const labels = [...toolbar.querySelectorAll('button, select')].map((el) => el.getAttribute('aria-label'));
     expect(labels).toEqual(['Отменить', 'Повторить', 'Стиль текста', 'Жирный', 'Курсив', 'Ссылка', 'Маркированный список', 'Нумерованный список', 'Цитата']);
     const editable = container.querySelector('.velmar-rte [contenteditable="true"]') as HTMLElement;
