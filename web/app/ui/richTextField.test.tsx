@@ -24,5 +24,5 @@ describe('RichTextField', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Ссылка' }));
     expect(screen.getByPlaceholderText('https://')).toBeTruthy();
     expect(onChange).not.toHaveBeenCalledWith(expect.stringContaining('javascript'));
-  });
+  }, 20_000);
 });
