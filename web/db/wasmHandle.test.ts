@@ -63,6 +63,14 @@ describe('statements', () => {
     expect(await db.select(byName, ['zz'])).toEqual([]);
   });
 
+  it('answers every statement right while far more different ones are run than are kept prepared', async () => {
+    const texts = Array.from({ length: 150 }, (_, index) => [index, `SELECT ${index} AS n, ? AS v`] as const);
+    // Newest first the second time: those are still kept, the oldest were let go.
+    for (const [round, order] of [[1, texts], [2, [...texts].reverse()]] as const) {
+      for (const [index, sql] of order) expect(await db.select(sql, [round])).toEqual([{ n: index, v: round }]);
+    }
+  });
+
   it('reads the columns a table has now, when a statement read it before the table changed', async () => {
     await db.execute("INSERT INTO item (name) VALUES ('a')");
     expect(await db.select('SELECT * FROM item')).toEqual([{ id: 1, name: 'a', price: null, note: null }]);
