@@ -120,6 +120,32 @@ describe('applySyncOperations', () => {
     expect(await rows('SELECT id, business_id FROM inventory_sessions')).toEqual([{ id: 'i1', business_id: 'b1' }]);
   });
 
+  it.each([
+    {
+      entity: 'inventory_sessions',
+      seed: "INSERT INTO inventory_sessions (id, business_id, warehouse_id, status, created_at, updated_at) VALUES ('i1', 'b1', 'w1', 'open', ?, ?)",
+      change: upsert('inventory_sessions', 'i1', { status: 'closed' }),
+      read: 'SELECT status AS changed, business_id, created_at, updated_at FROM inventory_sessions',
+    },
+    {
+      entity: 'client_prices',
+      seed: "INSERT INTO client_prices (id, client_id, business_id, product_id, price, created_at, updated_at) VALUES ('cp1', 'c1', 'b1', 'p1', 5, ?, ?)",
+      change: upsert('client_prices', 'c1:p1', { clientId: 'c1', productId: 'p1', price: 7 }),
+      read: 'SELECT price AS changed, business_id, created_at, updated_at FROM client_prices',
+    },
+  ])('keeps the stored times of an existing $entity row when a change leaves them out', async ({ entity, seed, change, read }) => {
+    const db = await getDb();
+    if (entity === 'client_prices') {
+      await db.execute("INSERT INTO counterparties (id, business_id, name, created_at, updated_at) VALUES ('c1', 'b1', 'Client', ?, ?)", [T, T]);
+      await applySyncOperations([product('p1')]);
+    }
+    await db.execute(seed, [T, T]);
+    await applySyncOperations([change]);
+    expect(await rows(read)).toEqual([
+      { changed: entity === 'client_prices' ? 7 : 'closed', business_id: 'b1', created_at: T, updated_at: T },
+    ]);
+  });
+
   it('replaces the module list from business settings, and leaves it alone without one', async () => {
     await applySyncOperations([upsert('business_settings', 'b1', { id: 'b1', businessId: 'b1', modules: '["crm","cargo"]', updatedAt: T })]);
     expect(useModulesStore.getState().enabledByBusiness.b1).toEqual(['crm', 'cargo']);

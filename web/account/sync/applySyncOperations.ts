@@ -8,6 +8,7 @@ import { flushQueuedOperations } from './outbox';
 import { useSyncStore } from './syncStore';
 import {
   assertApplicableEntity,
+  buildSyncInsert,
   buildSyncStatement,
   buildSyncUpdate,
   syncColumns,
@@ -16,17 +17,18 @@ import {
 import { tableShape, type TableShape } from './tableShape';
 import type { SyncOperation } from './types';
 
-// Peers send these without some of their NOT NULL columns.
-function withFilledFields(op: SyncOperation, payload: Record<string, unknown>, businessId: string | undefined) {
-  if (op.operation !== 'upsert') return payload;
-  if (op.entity !== 'inventory_sessions' && op.entity !== 'client_prices') return payload;
+// Peers send these without some of their NOT NULL columns; returns the columns to add (for a new row only).
+function missingFields(op: SyncOperation, payload: Record<string, unknown>, businessId: string | undefined) {
+  const added: Record<string, unknown> = {};
+  if (op.operation !== 'upsert') return added;
+  if (op.entity !== 'inventory_sessions' && op.entity !== 'client_prices') return added;
   const now = nowIso();
-  const filled = { ...payload };
-  if (op.entity === 'inventory_sessions') filled.id ??= op.entityId;
-  filled.business_id ??= payload.businessId ?? businessId;
-  filled.created_at ??= payload.createdAt ?? now;
-  filled.updated_at ??= payload.updatedAt ?? now;
-  return filled;
+  const absent = (column: string, key: string) => payload[column] == null && payload[key] == null;
+  if (op.entity === 'inventory_sessions' && payload.id == null) added.id = op.entityId;
+  if (absent('business_id', 'businessId')) added.business_id = businessId;
+  if (absent('created_at', 'createdAt')) added.created_at = now;
+  if (absent('updated_at', 'updatedAt')) added.updated_at = now;
+  return added;
 }
 
 function knownColumns(op: SyncOperation, columns: SyncColumn[], shape: TableShape): SyncColumn[] {
@@ -37,12 +39,25 @@ function knownColumns(op: SyncOperation, columns: SyncColumn[], shape: TableShap
 }
 
 // An update of an existing row carries only what changed; it must not need the columns an insert needs.
-async function applyOne(tx: DbHandle, op: SyncOperation, columns: SyncColumn[], shape: TableShape): Promise<void> {
+// `columns` may hold fields filled in for peers that leave them out: those are for a new row only.
+async function applyOne(
+  tx: DbHandle,
+  op: SyncOperation,
+  columns: SyncColumn[],
+  carried: SyncColumn[],
+  shape: TableShape,
+): Promise<void> {
   if (op.operation === 'upsert') {
-    const carried = new Set(columns.map(([column]) => column));
-    const insertable = shape.required.every((column) => carried.has(column));
-    const update = insertable ? null : buildSyncUpdate(op, columns);
+    const written = new Set(columns.map(([column]) => column));
+    const insertable = shape.required.every((column) => written.has(column));
+    const filled = columns.length > carried.length;
+    const update = insertable && !filled ? null : buildSyncUpdate(op, carried);
     if (update && (await tx.execute(update.sql, update.values)).rowsAffected > 0) return;
+    if (filled) {
+      const insert = buildSyncInsert(op, columns);
+      if (insert) await tx.execute(insert.sql, insert.values);
+      return;
+    }
   }
   const statement = buildSyncStatement(op, columns);
   if (statement) await tx.execute(statement.sql, statement.values);
@@ -128,9 +143,12 @@ async function applyList(received: readonly SyncOperation[]): Promise<void> {
       try {
         const shape = shapes.get(op.entity);
         if (!shape) throw new Error(`Refused sync entity "${op.entity}"`);
-        const payload = withFilledFields(op, { ...(op.payload ?? {}) }, businessId);
+        const received = op.payload ?? {};
+        const added = missingFields(op, received, businessId);
+        const payload = { ...received, ...added };
         const columns = op.operation === 'upsert' ? knownColumns(op, syncColumns(payload), shape) : [];
-        await applyOne(tx, op, columns, shape);
+        const carried = columns.filter(([column]) => !(column in added));
+        await applyOne(tx, op, columns, carried, shape);
         const effect = sideEffectOf(op, payload);
         if (effect) effects.push(effect);
       } catch (error) {

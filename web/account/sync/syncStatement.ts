@@ -83,14 +83,24 @@ export function buildSyncStatement(
   const placeholders = names.map(() => '?').join(', ');
   const values = written.map(([, value]) => value);
   const updates = names.filter((name) => !keys.includes(name));
-  if (updates.length === 0) {
-    return { sql: `INSERT OR IGNORE INTO ${entity} (${names.join(', ')}) VALUES (${placeholders})`, values };
-  }
+  if (updates.length === 0) return buildSyncInsert(operation, columns);
   return {
     sql:
       `INSERT INTO ${entity} (${names.join(', ')}) VALUES (${placeholders}) ` +
       `ON CONFLICT(${keys.join(', ')}) DO UPDATE SET ${updates.map((c) => `${c}=excluded.${c}`).join(', ')}`,
     values,
+  };
+}
+
+// Inserts the row unless one with its key exists, which stays untouched.
+export function buildSyncInsert(operation: SyncOperation, columns: readonly SyncColumn[]): SyncStatement | null {
+  assertApplicableEntity(operation.entity);
+  if (columns.length === 0) return null;
+  const written = withKeys(operation, columns);
+  const names = written.map(([column]) => column);
+  return {
+    sql: `INSERT OR IGNORE INTO ${operation.entity} (${names.join(', ')}) VALUES (${names.map(() => '?').join(', ')})`,
+    values: written.map(([, value]) => value),
   };
 }
 
