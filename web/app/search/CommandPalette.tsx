@@ -3,7 +3,7 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { useNavigate } from 'react-router';
 import { classNames } from '@/app/ui/classNames';
-import { useModalPanel } from '@/app/ui/DialogFrame';
+import { useModalPanel } from '@/app/ui/useModalPanel';
 import { fillPlaceholders, useTranslate } from '@/i18n';
 import { SEARCH_RESULT_TYPES, type SearchResult, type SearchResultType } from './searchResultTypes';
 import { useCommandPaletteSearch } from './useCommandPaletteSearch';

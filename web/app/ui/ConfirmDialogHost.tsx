@@ -2,7 +2,7 @@ import { useId } from 'react';
 import { createPortal } from 'react-dom';
 import { Button } from './Button';
 import { useConfirmStore } from './confirm';
-import { useModalPanel } from './DialogFrame';
+import { useModalPanel } from './useModalPanel';
 
 export function ConfirmDialogHost() {
   const open = useConfirmStore((s) => s.open);

@@ -1,10 +1,9 @@
 import { X } from 'lucide-react';
-import { useId, useRef, type ReactNode } from 'react';
+import { useId, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { useTranslate } from '@/i18n';
 import { classNames } from './classNames';
-import { trapTab, useDialogFocus } from './useDialogFocus';
-import { useDialogLayer } from './useDialogLayer';
+import { useModalPanel } from './useModalPanel';
 
 export type DialogSize = 'sm' | 'md' | 'lg';
 
@@ -13,15 +12,6 @@ export const DIALOG_WIDTHS: Record<DialogSize, string> = {
   md: 'max-w-[512px]',
   lg: 'max-w-[672px]',
 };
-
-// What every modal panel does while open: it is the top layer of the dialog stack (Escape goes to it), it
-// holds the counted page scroll lock, takes the focus and gives it back on close, and keeps Tab inside.
-export function useModalPanel(open: boolean, onEscape: () => void) {
-  const ref = useRef<HTMLDivElement>(null);
-  useDialogLayer(open, onEscape, { lockScroll: true });
-  useDialogFocus(ref, open);
-  return { ref, 'aria-modal': true, tabIndex: -1, onKeyDown: trapTab } as const;
-}
 
 export interface DialogFrameProps {
   open: boolean;
