@@ -1,23 +1,16 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { Browser } from 'playwright-core';
-import { launchChromium, newDevice, serveBuild } from '../support/browser';
+import { newDevice, openBuildInChromium, type BuildInChromium } from '../support/browser';
 
-let server: Awaited<ReturnType<typeof serveBuild>>;
-let browser: Browser;
-
+let app: BuildInChromium;
 beforeAll(async () => {
-  server = await serveBuild();
-  browser = await launchChromium();
+  app = await openBuildInChromium();
 });
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+afterAll(() => app?.close());
 
 it('serves the built page and runs its script', async () => {
-  const context = await newDevice(browser);
+  const context = await newDevice(app.browser);
   const page = await context.newPage();
-  await page.goto(server.url + '/');
+  await page.goto(app.url + '/');
   await expect(page.locator('#root').innerText()).resolves.not.toBe('');
   await context.close();
 });

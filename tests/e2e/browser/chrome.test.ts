@@ -5,15 +5,16 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { artifactDir, launchChromium, newDevice, serveBuild } from '../support/browser';
+import { artifactDir, launchChromium, newDevice, serveBuild, storeBeforeStart } from '../support/browser';
 import { serveProbeBuild } from '../support/probeBuild';
 import { serveSource } from '../support/sourceServer';
+import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
 // The page's module loader (source server only), installed by an init script.
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
 const T = '2026-01-01T00:00:00.000Z';
-const shop = { id: 'b-chrome', name: 'Corner shop', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null, createdAt: T, updatedAt: T };
+const shop = localBusiness('b-chrome', 'Corner shop');
 
 let browser: Browser;
 beforeAll(async () => {
@@ -25,11 +26,7 @@ afterAll(async () => {
 
 async function deviceWithBusiness(viewport = { width: 1280, height: 800 }): Promise<BrowserContext> {
   const context = await newDevice(browser, viewport);
-  await context.addInitScript((business) => {
-    if (localStorage.getItem('velmar-business')) return;
-    localStorage.setItem('velmar-business', JSON.stringify({ state: { business, config: null }, version: 0 }));
-    localStorage.setItem('velmar-modules', JSON.stringify({ state: { enabledByBusiness: { [business.id]: ['pos', 'crm'] } }, version: 0 }));
-  }, shop);
+  await storeBeforeStart(context, storedBusinessEntries(shop, ['pos', 'crm']), 'velmar-business');
   return context;
 }
 

@@ -1,28 +1,21 @@
 // Start-up of the built interface in Chromium: first run, and a stored business with its menu.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser } from 'playwright-core';
-import { launchChromium, newDevice, serveBuild } from '../support/browser';
+import { newDevice, openBuildInChromium, storeBeforeStart, type BuildInChromium } from '../support/browser';
 import { storedBusinessEntries, storedShopMenu } from '../support/storedBusiness';
 
-let server: Awaited<ReturnType<typeof serveBuild>>;
-let browser: Browser;
-
+let app: BuildInChromium;
 beforeAll(async () => {
-  server = await serveBuild();
-  browser = await launchChromium();
+  app = await openBuildInChromium();
 });
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+afterAll(() => app?.close());
 
 describe('start-up in a browser', () => {
   it('a fresh start lands on the first-run setup', async () => {
-    const context = await newDevice(browser);
+    const context = await newDevice(app.browser);
     const page = await context.newPage();
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(`${server.url}/`);
+    await page.goto(`${app.url}/`);
     await page.getByTestId('placeholder-IntroPage').waitFor();
     expect(new URL(page.url()).pathname).toBe('/intro');
     const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('velmar-auth') ?? 'null'));
@@ -32,15 +25,12 @@ describe('start-up in a browser', () => {
   });
 
   it('with a stored business the dashboard renders inside the layout with the business menu', async () => {
-    const context = await newDevice(browser);
-    await context.addInitScript((entries) => {
-      if (localStorage.getItem('velmar-business')) return;
-      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-    }, storedBusinessEntries());
+    const context = await newDevice(app.browser);
+    await storeBeforeStart(context, storedBusinessEntries(), 'velmar-business');
     const page = await context.newPage();
     const logged: string[] = [];
     page.on('console', (message) => logged.push(message.text()));
-    await page.goto(`${server.url}/`);
+    await page.goto(`${app.url}/`);
     await page.getByTestId('app-layout').getByTestId('placeholder-DashboardPage').waitFor();
     expect(new URL(page.url()).pathname).toBe('/');
     const keys = await page.getByTestId('sidebar').locator('[data-testid^="nav-"]').evaluateAll((links) =>

@@ -3,8 +3,11 @@
 // down; a delete travels too.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { launchChromium, newDevice } from '../support/browser';
+import { launchChromium, newDevice, storeBeforeStart } from '../support/browser';
+import { eventually } from '../support/eventually';
+import { signedInEntries } from '../support/signedInDevice';
 import { serveSource } from '../support/sourceServer';
+import { localBusiness } from '../support/storedBusiness';
 import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
 
 // The page's module loader, installed by the init script below.
@@ -35,25 +38,7 @@ async function openDevice(): Promise<Page> {
   const session = sync.signIn(EMAIL);
   const context = await newDevice(browser);
   contexts.push(context);
-  await context.addInitScript(
-    ({ serverUrl, session, business }) => {
-      if (localStorage.getItem('velmar-auth')) return;
-      localStorage.setItem('velmar_server_url', serverUrl);
-      localStorage.setItem(
-        'velmar-auth',
-        JSON.stringify({
-          state: { refreshToken: session.refreshToken, user: session.user, business: session.business, role: session.role, permissions: [], deviceId: crypto.randomUUID() },
-          version: 0,
-        }),
-      );
-      localStorage.setItem('velmar-business', JSON.stringify({ state: { business, config: null }, version: 0 }));
-    },
-    {
-      serverUrl: sync.url,
-      session,
-      business: { id: businessId, name: 'Two devices', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null, createdAt: T, updatedAt: T },
-    },
-  );
+  await storeBeforeStart(context, signedInEntries(sync.url, session, localBusiness(businessId, 'Two devices')), 'velmar-auth');
   // Written as text so the test runner does not rewrite the page's own module imports.
   await context.addInitScript({ content: 'window.load = (path) => import(path);' });
   const page = await context.newPage();
@@ -101,18 +86,6 @@ function warehouseNames(page: Page): Promise<string[]> {
     const rows: { name: string }[] = await (await getDb()).select('SELECT name FROM warehouses ORDER BY name');
     return rows.map((row) => row.name);
   });
-}
-
-async function eventually(check: () => Promise<void>, timeoutMs = 20_000): Promise<void> {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      return await check();
-    } catch (error) {
-      if (Date.now() > end) throw error;
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-  }
 }
 
 describe('two devices on one business', () => {

@@ -50,9 +50,7 @@ describe('start-up in the shell', () => {
     const first = await startShell();
     await first.waitFor(shown('[data-testid="placeholder-IntroPage"]'));
     await expectBusinessRows(first, { ok: [] });
-    await first.execute(`for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)`, [
-      storedBusinessEntries(),
-    ]);
+    await first.setLocalStorage(storedBusinessEntries());
     await first.close();
 
     const session = (shell = await driver!.newSession());

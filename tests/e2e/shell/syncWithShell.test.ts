@@ -2,8 +2,11 @@
 // written in Chromium reach the shell's database through the announcement and through the 60-second pull.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
-import { launchChromium, newDevice } from '../support/browser';
+import { launchChromium, newDevice, storeBeforeStart } from '../support/browser';
+import { eventually } from '../support/eventually';
+import { signedInEntries } from '../support/signedInDevice';
 import { serveSource } from '../support/sourceServer';
+import { localBusiness } from '../support/storedBusiness';
 import { ShellDriver, shellOrigin, stopShell, type ShellSession } from '../support/shellDriver';
 import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
 
@@ -20,31 +23,8 @@ let shell: ShellSession;
 let chromium: Page;
 let businessId: string;
 
-function storedSession(session: ReturnType<FakeSyncServer['signIn']>) {
-  return {
-    serverUrl: sync.url,
-    auth: JSON.stringify({
-      state: { refreshToken: session.refreshToken, user: session.user, business: session.business, role: session.role, permissions: [], deviceId: crypto.randomUUID() },
-      version: 0,
-    }),
-    business: JSON.stringify({
-      state: { business: { id: businessId, name: 'Shell shop', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null, createdAt: T, updatedAt: T }, config: null },
-      version: 0,
-    }),
-  };
-}
-
-async function eventually(check: () => Promise<void>, timeoutMs = 20_000): Promise<void> {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      return await check();
-    } catch (error) {
-      if (Date.now() > end) throw error;
-      await new Promise((resolve) => setTimeout(resolve, 200));
-    }
-  }
-}
+// A device signed in earlier: a session of its own on the fake server, and the business.
+const signedIn = () => signedInEntries(sync.url, sync.signIn(EMAIL), localBusiness(businessId, 'Shell shop'));
 
 async function shellWarehouses(): Promise<string[]> {
   const loaded = await shell.invoke('plugin:sql|load', { db: 'sqlite:velmar.db' });
@@ -79,25 +59,12 @@ beforeAll(async () => {
   driver = await ShellDriver.start();
   shell = await driver.newSession();
   await shell.waitFor('return document.readyState === "complete"');
-  const stored = storedSession(sync.signIn(EMAIL));
-  await shell.execute(
-    `const [s] = arguments;
-     localStorage.setItem('velmar_server_url', s.serverUrl);
-     localStorage.setItem('velmar-auth', s.auth);
-     localStorage.setItem('velmar-business', s.business);`,
-    [stored],
-  );
+  await shell.setLocalStorage(signedIn());
   await shell.navigate(`${shellOrigin}/`);
 
   browser = await launchChromium();
   const context = await newDevice(browser);
-  const other = storedSession(sync.signIn(EMAIL));
-  await context.addInitScript((s) => {
-    if (localStorage.getItem('velmar-auth')) return;
-    localStorage.setItem('velmar_server_url', s.serverUrl);
-    localStorage.setItem('velmar-auth', s.auth);
-    localStorage.setItem('velmar-business', s.business);
-  }, other);
+  await storeBeforeStart(context, signedIn(), 'velmar-auth');
   // Written as text so the test runner does not rewrite the page's own module imports.
   await context.addInitScript({ content: 'window.load = (path) => import(path);' });
   chromium = await context.newPage();

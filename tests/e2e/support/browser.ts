@@ -42,6 +42,43 @@ export async function newDevice(browser: Browser, viewport = { width: 1280, heig
   return browser.newContext({ viewport });
 }
 
+// The built front end served and Chromium launched, for the tests of one file; close() ends both.
+export interface BuildInChromium {
+  url: string;
+  browser: Browser;
+  close(): Promise<void>;
+}
+
+export async function openBuildInChromium(): Promise<BuildInChromium> {
+  const server = await serveBuild();
+  try {
+    const browser = await launchChromium();
+    return {
+      url: server.url,
+      browser,
+      close: async () => {
+        await browser.close();
+        await server.close();
+      },
+    };
+  } catch (error) {
+    await server.close();
+    throw error;
+  }
+}
+
+// Local-storage entries the device holds before the page's first script runs; a reload keeps what the page
+// made of them (nothing is written again once `unlessKey` is stored).
+export async function storeBeforeStart(context: BrowserContext, entries: Record<string, string>, unlessKey: string): Promise<void> {
+  await context.addInitScript(
+    ({ entries, unlessKey }) => {
+      if (localStorage.getItem(unlessKey)) return;
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+    },
+    { entries, unlessKey },
+  );
+}
+
 export function artifactDir(): string {
   return join(projectRoot, 'test-artifacts');
 }

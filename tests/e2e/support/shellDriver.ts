@@ -229,6 +229,11 @@ export class ShellSession {
     );
   }
 
+  // Writes local-storage entries (key → text) in the page's origin.
+  async setLocalStorage(entries: Record<string, string>): Promise<void> {
+    await this.execute('for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)', [entries]);
+  }
+
   url(): Promise<string> {
     return this.call<string>('GET', '/url');
   }
