@@ -80,10 +80,11 @@ describe('statements', () => {
     await expect(db.select('SELECT * FROM item')).rejects.toThrow('no such table: item');
   });
 
-  it('keeps running each statement of a text that holds several, and reads the first of a select', async () => {
+  it('keeps running each statement of a text that holds several or none, and reads the first of a select', async () => {
     await db.execute("INSERT INTO item (name) VALUES ('a'); INSERT INTO item (name) VALUES ('b')");
     expect(await names()).toEqual(['a', 'b']);
     expect(await db.select("SELECT name FROM item WHERE name = 'a'; SELECT 2")).toEqual([{ name: 'a' }]);
+    expect(await db.execute(' -- nothing to run\n')).toMatchObject({ rowsAffected: 0 });
   });
 
   it('enforces foreign keys', async () => {

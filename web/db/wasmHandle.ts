@@ -55,13 +55,14 @@ const nothingMore = /^(?:\s|;|--[^\n]*(?:\n|$)|\/\*[\s\S]*?(?:\*\/|$))*$/;
 function statementCache(sqlite3: Sqlite3Static, db: Database) {
   const kept = new Map<string, PreparedStatement>();
 
-  // Undefined when the text holds more than one statement (only the first would be prepared).
+  // Undefined when the text holds no statement or more than one (only the first would be prepared).
   function take(sql: string): PreparedStatement | undefined {
     const cached = kept.get(sql);
     if (cached) {
       kept.delete(sql);
       return cached;
     }
+    if (nothingMore.test(sql)) return undefined;
     const statement = db.prepare(sql);
     if (nothingMore.test(sql.slice(sqlite3.capi.sqlite3_sql(statement.pointer!).length))) return statement;
     statement.finalize();
@@ -81,7 +82,7 @@ function statementCache(sqlite3: Sqlite3Static, db: Database) {
     }
   }
 
-  // Runs `use` on the prepared statement of `sql`, or answers `several` when the text holds more than one.
+  // Runs `use` on the prepared statement of `sql`, or answers `several` when the text holds none or several.
   return function withStatement<T>(sql: string, use: (statement: PreparedStatement) => T, several: () => T): T {
     const statement = take(sql);
     if (!statement) return several();
@@ -139,7 +140,7 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
     }
   }
 
-  // Steps once, as db.exec does; a text of several statements runs them all through db.exec.
+  // Steps once, as db.exec does; a text of several statements (or none) goes through db.exec as it is.
   function run(sql: string, values: BindValue[]): void {
     withStatement(
       sql,
