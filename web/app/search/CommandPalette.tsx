@@ -94,6 +94,7 @@ export function CommandPalette({ open, onClose }: { open: boolean; onClose: () =
             value={text}
             onChange={(event) => setText(event.target.value)}
             placeholder={t('commandPalette.searchPlaceholder')}
+            aria-label={t('commandPalette.searchPlaceholder')}
             role="combobox"
             aria-expanded={results.length > 0}
             aria-controls="command-palette-results"
