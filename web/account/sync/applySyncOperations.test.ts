@@ -107,6 +107,7 @@ describe('applySyncOperations', () => {
     ['a table the local schema lacks', upsert('no_such_table', 'x', { id: 'x' })],
     ['a table outside the synced set', upsert('units', 'u9', { id: 'u9', name: 'x', shortName: 'x' })],
     ['a hostile column name', upsert('products', 'p1', { id: 'p1', 'name = 1; --': 'x' })],
+    ['an entry that is no operation', null as unknown as SyncOperation],
   ])('refuses %s and goes on', async (_name, refused) => {
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     await applySyncOperations([refused, product('p5')]);

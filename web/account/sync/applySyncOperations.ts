@@ -123,8 +123,16 @@ function withPendingReplayed(received: readonly SyncOperation[]): readonly SyncO
   return replayed.length === 0 ? received : [...received, ...replayed];
 }
 
+// An entry that is no record would stop the whole list; it is refused on its own.
+function recordsOnly(received: readonly SyncOperation[]): SyncOperation[] {
+  const records = received.filter((op) => typeof op === 'object' && op !== null);
+  const refused = received.length - records.length;
+  if (refused > 0) console.warn('[SyncApplicator] Refused entries that are no operation:', refused);
+  return records;
+}
+
 async function applyList(received: readonly SyncOperation[]): Promise<void> {
-  const operations = withPendingReplayed(received);
+  const operations = withPendingReplayed(recordsOnly(received));
   const db = await getDb();
   const businessId = useBusinessStore.getState().business?.id;
   const shapes = new Map<string, TableShape>();
