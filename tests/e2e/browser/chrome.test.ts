@@ -7,7 +7,7 @@ import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { artifactDir, launchChromium, newDevice, serveBuild, storeBeforeStart } from '../support/browser';
 import { serveProbeBuild } from '../support/probeBuild';
-import { serveSource } from '../support/sourceServer';
+import { exposeModuleLoader, serveSource } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
 // The page's module loader (source server only), installed by an init script.
@@ -112,7 +112,7 @@ describe('command palette over the real database', () => {
 
   it('finds a product inserted in the database and opens the products screen with it as presearch', async () => {
     const context = await deviceWithBusiness();
-    await context.addInitScript({ content: 'window.load = (path) => import(path);' });
+    await exposeModuleLoader(context);
     const page = await context.newPage();
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));

@@ -6,7 +6,7 @@ import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { launchChromium, newDevice, storeBeforeStart } from '../support/browser';
 import { eventually } from '../support/eventually';
 import { signedInEntries } from '../support/signedInDevice';
-import { serveSource } from '../support/sourceServer';
+import { exposeModuleLoader, serveSource } from '../support/sourceServer';
 import { localBusiness } from '../support/storedBusiness';
 import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
 
@@ -39,8 +39,7 @@ async function openDevice(): Promise<Page> {
   const context = await newDevice(browser);
   contexts.push(context);
   await storeBeforeStart(context, signedInEntries(sync.url, session, localBusiness(businessId, 'Two devices')), 'velmar-auth');
-  // Written as text so the test runner does not rewrite the page's own module imports.
-  await context.addInitScript({ content: 'window.load = (path) => import(path);' });
+  await exposeModuleLoader(context);
   const page = await context.newPage();
   await page.clock.install();
   await page.goto(`${app.url}/`);

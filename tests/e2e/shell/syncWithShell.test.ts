@@ -5,7 +5,7 @@ import type { Browser, Page } from 'playwright-core';
 import { launchChromium, newDevice, storeBeforeStart } from '../support/browser';
 import { eventually } from '../support/eventually';
 import { signedInEntries } from '../support/signedInDevice';
-import { serveSource } from '../support/sourceServer';
+import { exposeModuleLoader, serveSource } from '../support/sourceServer';
 import { localBusiness } from '../support/storedBusiness';
 import { ShellDriver, shellOrigin, stopShell, type ShellSession } from '../support/shellDriver';
 import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
@@ -65,8 +65,7 @@ beforeAll(async () => {
   browser = await launchChromium();
   const context = await newDevice(browser);
   await storeBeforeStart(context, signedIn(), 'velmar-auth');
-  // Written as text so the test runner does not rewrite the page's own module imports.
-  await context.addInitScript({ content: 'window.load = (path) => import(path);' });
+  await exposeModuleLoader(context);
   chromium = await context.newPage();
   await chromium.goto(`${app.url}/`);
   await eventually(async () => {

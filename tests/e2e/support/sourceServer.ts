@@ -1,5 +1,6 @@
 // Serves the front end from source through Vite on 127.0.0.1, so a test page can import the same modules the
-// interface runs (await import('/account/sync/index.ts')) and look into its database and stores.
+// interface runs (await load('/account/sync/index.ts')) and look into its database and stores.
+import type { BrowserContext } from 'playwright-core';
 import { createServer } from 'vite';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -16,4 +17,11 @@ export async function serveSource(): Promise<{ url: string; close: () => Promise
   const address = server.httpServer?.address();
   if (!address || typeof address === 'string') throw new Error('source server has no port');
   return { url: `http://127.0.0.1:${address.port}`, close: () => server.close() };
+}
+
+// Gives the device's pages `load(path)`, the source server's module loader (a test file declares it:
+// `declare const load: (path: string) => Promise<any>`). Written as text so the test runner does not rewrite
+// the page's own module imports.
+export async function exposeModuleLoader(context: BrowserContext): Promise<void> {
+  await context.addInitScript({ content: 'window.load = (path) => import(path);' });
 }
