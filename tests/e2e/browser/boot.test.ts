@@ -11,6 +11,7 @@ it('serves the built page and runs its script', async () => {
   const context = await newDevice(app.browser);
   const page = await context.newPage();
   await page.goto(app.url + '/');
-  await expect(page.locator('#root').innerText()).resolves.not.toBe('');
+  // The page's script fills the root once it runs.
+  await page.waitForFunction(() => (document.getElementById('root')?.innerText ?? '').trim() !== '');
   await context.close();
 });
