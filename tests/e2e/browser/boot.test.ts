@@ -1,4 +1,4 @@
-import { afterAll, beforeAll, expect, it } from 'vitest';
+import { afterAll, beforeAll, it } from 'vitest';
 import { newDevice, openBuildInChromium, type BuildInChromium } from '../support/browser';
 
 let app: BuildInChromium;

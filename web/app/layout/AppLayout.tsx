@@ -6,6 +6,7 @@ import { LegalTermsGate } from '@/app/deepLinks/LegalTermsGate';
 import { useDeepLinkNavigation } from '@/app/deepLinks/useDeepLinkNavigation';
 import { CommandPalette } from '@/app/search/CommandPalette';
 import { useGlobalShortcuts } from '@/app/shortcuts/globalShortcuts';
+import { shortcutKey } from '@/app/shortcuts/shortcutKey';
 import { ShortcutsDialog } from '@/app/shortcuts/ShortcutsDialog';
 import { useShortcutsDialog } from '@/app/shortcuts/useShortcutsDialog';
 import { classNames } from '@/app/ui/classNames';
@@ -30,7 +31,7 @@ function useLayoutKeys(togglePalette: () => void): void {
       if (event.key === 'Escape') event.preventDefault();
     };
     const paletteKey = (event: KeyboardEvent) => {
-      if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'k') {
+      if ((event.ctrlKey || event.metaKey) && shortcutKey(event) === 'k') {
         event.preventDefault();
         togglePalette();
       }

@@ -94,6 +94,9 @@ describe('AppLayout', () => {
     expect(screen.getByTestId('command-palette')).toBeTruthy();
     act(() => void fireEvent.keyDown(document, { key: 'K', metaKey: true }));
     expect(screen.queryByTestId('command-palette')).toBeNull();
+    // The same physical key on a Russian layout.
+    act(() => void fireEvent.keyDown(document, { key: 'л', code: 'KeyK', ctrlKey: true }));
+    expect(screen.getByTestId('command-palette')).toBeTruthy();
   });
 
   it('in focused mode (till and settings only) shows the minimal header and no palette', () => {

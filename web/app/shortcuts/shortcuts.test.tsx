@@ -5,7 +5,7 @@ import { useGlobalShortcuts } from './globalShortcuts';
 import { useShortcuts, type Shortcut } from './useShortcuts';
 import { useShortcutsDialog } from './useShortcutsDialog';
 
-type Step = string | number | { key: string; ctrl?: boolean; in?: 'input' | 'textarea' | 'editable' };
+type Step = string | number | { key: string; code?: string; ctrl?: boolean; in?: 'input' | 'textarea' | 'editable' };
 
 let field: Record<string, HTMLElement>;
 
@@ -34,7 +34,7 @@ function play(steps: Step[]): void {
     }
     const press = typeof step === 'string' ? { key: step } : step;
     const target = press.in ? field[press.in] : document.body;
-    act(() => void fireEvent.keyDown(target, { key: press.key, ctrlKey: press.ctrl ?? false }));
+    act(() => void fireEvent.keyDown(target, { key: press.key, code: press.code, ctrlKey: press.ctrl ?? false }));
   }
 }
 
@@ -61,6 +61,8 @@ describe('useShortcuts', () => {
     ['a second key in a text field', ['g', { key: 'd', in: 'textarea' }], []],
     ['"g" in an editable element', [{ key: 'g', in: 'editable' }, 'd'], []],
     ['two sequences in a row', ['g', 'd', 'g', 'p'], ['dashboard', 'products']],
+    ['"g" then "d" on a Cyrillic layout', [{ key: 'п', code: 'KeyG' }, { key: 'в', code: 'KeyD' }], ['dashboard']],
+    ['a Cyrillic letter without a letter key', [{ key: 'п' }, { key: 'в' }], []],
   ])('%s', (_name, steps, expected) => {
     const calls = setup();
     play(steps);

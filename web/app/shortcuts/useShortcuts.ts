@@ -1,5 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { hasCommandModifier, isTextEntry } from './isTextEntry';
+import { shortcutKey } from './shortcutKey';
 
 export interface Shortcut {
   // One key ("n", "?") or two joined by "+" ("g+d"); compared in lower case.
@@ -32,7 +33,7 @@ export function useShortcuts(shortcuts: Shortcut[]): void {
         forgetPending();
         return;
       }
-      const key = event.key.toLowerCase();
+      const key = shortcutKey(event);
       if (MODIFIER_KEYS.has(key)) return;
       const inField = isTextEntry(event.target);
       const list = latest.current;
