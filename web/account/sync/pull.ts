@@ -7,8 +7,11 @@ import type { SyncOperation } from './types';
 // A page this large means more operations follow.
 export const PULL_PAGE_FULL = 500;
 
+export type ApplyPulled = (operations: SyncOperation[]) => Promise<void>;
+
 // Pulls once from the stored version; the only place that advances it. Never rejects.
-export async function runPull(): Promise<SyncOperation[]> {
+// With `apply` the page is applied before the version moves past it, so a page closed mid-way is pulled again.
+export async function runPull(apply?: ApplyPulled): Promise<SyncOperation[]> {
   const since = useSyncStore.getState().lastSyncVersion;
   const generation = currentOutboxGeneration();
   useSyncStore.getState().setStatus('syncing');
@@ -17,6 +20,8 @@ export async function runPull(): Promise<SyncOperation[]> {
     if (generation !== currentOutboxGeneration()) return [];
     const currentVersion = String(data.currentVersion);
     const operations = Array.isArray(data.operations) ? data.operations : [];
+    if (apply && operations.length > 0) await apply(operations);
+    if (generation !== currentOutboxGeneration()) return [];
     useSyncStore.setState((state) =>
       currentVersion !== state.lastSyncVersion
         ? { lastSyncVersion: currentVersion, lastSyncAt: nowIso(), status: 'online' }

@@ -4,7 +4,7 @@ import { localStoragePersistence } from '@/app/stores/persistStorage';
 import { deferredPersistence } from './deferredPersistence';
 import { makeOpId } from './opId';
 import { runPush } from './push';
-import { runPull } from './pull';
+import { runPull, type ApplyPulled } from './pull';
 import { connectWebSocket, disconnectWebSocket, isWebSocketConnected } from './channel';
 import type { SyncErrorEntry, SyncOperation, SyncStatus } from './types';
 
@@ -26,7 +26,7 @@ export interface SyncState {
   // Appends one or many operations in one update; does not push.
   enqueuePush: (operations: NewSyncOperation | readonly NewSyncOperation[]) => void;
   runPush: () => Promise<boolean>;
-  runPull: () => Promise<SyncOperation[]>;
+  runPull: (apply?: ApplyPulled) => Promise<SyncOperation[]>;
   connectWebSocket: () => void;
   disconnectWebSocket: () => void;
   isWebSocketConnected: () => boolean;
@@ -61,7 +61,7 @@ export const useSyncStore = create<SyncState>()(
         });
       },
       runPush: () => runPush(),
-      runPull: () => runPull(),
+      runPull: (apply) => runPull(apply),
       connectWebSocket: () => connectWebSocket(),
       disconnectWebSocket: () => disconnectWebSocket(),
       isWebSocketConnected: () => isWebSocketConnected(),

@@ -1,15 +1,11 @@
 import type { QueryClient } from '@tanstack/react-query';
-import { applySyncOperations } from '../applySyncOperations';
 import { runPull } from '../pull';
 import type { SyncOperation, SyncUpdateEvent } from '../types';
 import { invalidateChangedEntities } from './invalidation';
-import { whenDbReady } from './initialSync';
+import { applyWhenReady } from './initialSync';
 
-async function applyAndInvalidate(queryClient: QueryClient, operations: readonly SyncOperation[]): Promise<void> {
-  if (operations.length === 0) return;
-  await whenDbReady();
-  await applySyncOperations(operations);
-  invalidateChangedEntities(queryClient, operations.map((op) => op.entity));
+function invalidateFor(queryClient: QueryClient, operations: readonly SyncOperation[]): void {
+  if (operations.length > 0) invalidateChangedEntities(queryClient, operations.map((op) => op.entity));
 }
 
 // Another device's announced operations are applied at once; the pull after them, from the stored version,
@@ -17,6 +13,7 @@ async function applyAndInvalidate(queryClient: QueryClient, operations: readonly
 export async function handleSyncAnnouncement(queryClient: QueryClient, update: SyncUpdateEvent | undefined): Promise<void> {
   const operations = Array.isArray(update?.operations) ? update.operations : [];
   if (operations.length === 0) return;
-  await applyAndInvalidate(queryClient, operations);
-  await applyAndInvalidate(queryClient, await runPull());
+  await applyWhenReady(operations);
+  invalidateFor(queryClient, operations);
+  invalidateFor(queryClient, await runPull(applyWhenReady));
 }

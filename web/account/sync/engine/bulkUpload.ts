@@ -84,7 +84,7 @@ export async function collectBusinessRows(db: DbHandle, businessId: string): Pro
 
 async function pullAfterUpload(): Promise<void> {
   try {
-    await applySyncOperations(await runPull());
+    await runPull(applySyncOperations);
   } catch (error) {
     console.warn('[BulkSync] Pull failed:', error);
   }

@@ -77,6 +77,23 @@ describe('versions', () => {
     expect(await localIds()).toHaveLength(999);
   });
 
+  it('moves the version past a page only once the page is applied', async () => {
+    server.pushFromDevice(businessId, 'device-B', [productOp('p1'), productOp('p2')]);
+    const db = await getDb();
+    const versionsWhileApplying: string[] = [];
+    const transaction = db.transaction.bind(db);
+    const spy = vi.spyOn(db, 'transaction').mockImplementation((work, options) => {
+      versionsWhileApplying.push(useSyncStore.getState().lastSyncVersion);
+      return transaction(work, options);
+    });
+    await pullUntilExhausted();
+    spy.mockRestore();
+    // Closed while applying, the device pulls the same page again.
+    expect(versionsWhileApplying).toEqual(['0']);
+    expect(useSyncStore.getState().lastSyncVersion).toBe('2');
+    expect(await localIds()).toEqual(['p1', 'p2']);
+  });
+
   it('pulls everything again when the local catalogue is empty', async () => {
     useSyncStore.setState({ lastSyncVersion: '42' });
     await resetVersionIfEmpty();

@@ -8,6 +8,7 @@ import { useSyncStore } from '../syncStore';
 import { invalidateEverything } from './invalidation';
 import { reconcileWithChecksum } from './reconcile';
 import { reuploadOnce } from './reupload';
+import type { SyncOperation } from '../types';
 
 export function whenDbReady(): Promise<void> {
   if (useDbReadyStore.getState().dbReady) return Promise.resolve();
@@ -18,6 +19,12 @@ export function whenDbReady(): Promise<void> {
       resolve();
     });
   });
+}
+
+// Applying waits for the database; given to runPull, so the version moves only once the page is in.
+export async function applyWhenReady(operations: SyncOperation[]): Promise<void> {
+  await whenDbReady();
+  await applySyncOperations(operations);
 }
 
 // A device whose data was cleared pulls everything again.
@@ -37,12 +44,8 @@ export async function resetVersionIfEmpty(): Promise<void> {
 // Pulls and applies pages until one holds fewer than a full page; invalidates after each non-empty page.
 export async function pullUntilExhausted(queryClient?: QueryClient): Promise<void> {
   for (;;) {
-    const operations = await runPull();
-    if (operations.length > 0) {
-      await whenDbReady();
-      await applySyncOperations(operations);
-      if (queryClient) invalidateEverything(queryClient);
-    }
+    const operations = await runPull(applyWhenReady);
+    if (operations.length > 0 && queryClient) invalidateEverything(queryClient);
     if (operations.length < PULL_PAGE_FULL) return;
   }
 }

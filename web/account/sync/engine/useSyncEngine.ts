@@ -4,11 +4,10 @@ import { useAuthStore } from '@/app/stores/useAuthStore';
 import { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDATE_EVENT } from '../channel';
 import { runPush } from '../push';
 import { runPull } from '../pull';
-import { applySyncOperations } from '../applySyncOperations';
 import type { SyncUpdateEvent } from '../types';
 import { handleSyncAnnouncement } from './announcements';
 import { invalidateEverything } from './invalidation';
-import { runInitialSync, whenDbReady } from './initialSync';
+import { applyWhenReady, runInitialSync } from './initialSync';
 
 // While the real-time channel is down the device pulls this often instead.
 export const SYNC_POLL_INTERVAL_MS = 60_000;
@@ -37,11 +36,8 @@ export function useSyncEngine(): void {
     const timer = setInterval(() => {
       if (isWebSocketConnected()) return;
       (async () => {
-        const operations = await runPull();
-        if (operations.length === 0) return;
-        await whenDbReady();
-        await applySyncOperations(operations);
-        invalidateEverything(queryClient);
+        const operations = await runPull(applyWhenReady);
+        if (operations.length > 0) invalidateEverything(queryClient);
       })().catch((error: unknown) => console.warn('[SyncEngine] Poll fallback failed:', error));
     }, SYNC_POLL_INTERVAL_MS);
     return () => clearInterval(timer);
