@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testi
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { legalApi } from '@/account/api/endpoints';
-import { applySyncOperations, useSyncStore } from '@/account/sync';
+import { pullUntilExhausted, useSyncStore } from '@/account/sync';
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/stores/useModulesStore';
@@ -15,7 +15,7 @@ import { countBadgeText, isPathActive } from './countBadge';
 vi.mock('@/account/sync', async (original) => ({
   ...(await original<typeof import('@/account/sync')>()),
   useSyncEngine: () => {},
-  applySyncOperations: vi.fn(async () => {}),
+  pullUntilExhausted: vi.fn(async () => {}),
 }));
 vi.mock('@/app/business/businessSettings', () => ({ saveEnabledModules: vi.fn(() => Promise.resolve()), pushEnabledModules: vi.fn() }));
 
@@ -180,24 +180,22 @@ describe('SyncBadge', () => {
     ['error', true],
   ] as const)('with status %s runs a manual sync on click: %s', async (status, runs) => {
     const runPush = vi.fn(async () => true);
-    const runPull = vi.fn(async () => []);
-    useSyncStore.setState({ status, pendingCount: 3, runPush, runPull });
+    vi.mocked(pullUntilExhausted).mockClear();
+    useSyncStore.setState({ status, pendingCount: 3, runPush });
     renderLayout('/');
     const badge = screen.getByTestId('sync-badge');
     expect(badge.textContent).toMatch(/ \(3\)$/);
     await act(async () => void fireEvent.click(badge));
     expect(runPush).toHaveBeenCalledTimes(runs ? 1 : 0);
-    expect(runPull).toHaveBeenCalledTimes(runs ? 1 : 0);
+    expect(pullUntilExhausted).toHaveBeenCalledTimes(runs ? 1 : 0);
   });
 
-  it('pulls again while pages come full', async () => {
-    const page = (n: number) => Array.from({ length: n }, (_, i) => ({ opId: `o${i}`, entity: 'nothing', entityId: String(i), operation: 'delete', payload: {}, clientTs: '' }));
-    const pages = [page(500), page(3)];
-    const runPull = vi.fn(async () => pages.shift() ?? []);
-    useSyncStore.setState({ status: 'online', runPush: vi.fn(async () => true), runPull: runPull as never });
+  it('pushes first, then pulls page after page through the engine with the query cache', async () => {
+    const order: string[] = [];
+    vi.mocked(pullUntilExhausted).mockReset().mockImplementation(async (client) => void order.push(client ? 'pull with cache' : 'pull'));
+    useSyncStore.setState({ status: 'online', runPush: vi.fn(async () => { order.push('push'); return true; }) });
     renderLayout('/');
     await act(async () => void fireEvent.click(screen.getByTestId('sync-badge')));
-    await waitFor(() => expect(runPull).toHaveBeenCalledTimes(2));
-    expect(applySyncOperations).toHaveBeenCalledTimes(2);
+    await waitFor(() => expect(order).toEqual(['push', 'pull with cache']));
   });
 });

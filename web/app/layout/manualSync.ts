@@ -1,16 +1,8 @@
 import type { QueryClient } from '@tanstack/react-query';
-import { PULL_PAGE_FULL, applySyncOperations, useSyncStore } from '@/account/sync';
+import { pullUntilExhausted, useSyncStore } from '@/account/sync';
 
 // Push, then pull and apply page after page while pages come full; a failed page ends the loop.
 export async function runManualSync(queryClient: QueryClient): Promise<void> {
-  const { runPush, runPull } = useSyncStore.getState();
-  await runPush();
-  for (;;) {
-    const operations = await runPull();
-    if (operations.length > 0) {
-      await applySyncOperations(operations);
-      await queryClient.invalidateQueries();
-    }
-    if (operations.length < PULL_PAGE_FULL) return;
-  }
+  await useSyncStore.getState().runPush();
+  await pullUntilExhausted(queryClient);
 }
