@@ -76,6 +76,7 @@ struct WebHost::Impl {
   std::map<std::string, WebKitWebView*> views;  // label -> view
   int next_popup = 1;
   int exit_code = 0;
+  bool main_window_closing = false;
 
   void create_context();
   WebKitWebView* new_view(const std::string& label, WebKitWebView* related);
@@ -284,6 +285,25 @@ void WebHost::open_main_window() {
   host.main_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(host.main_window), std::string(config::main_window_title).c_str());
   gtk_window_set_default_size(GTK_WINDOW(host.main_window), config::main_window_width, config::main_window_height);
+  // Closing lets the page first save what it holds back for a moment (it does so on "pagehide"); a second
+  // close while the page does not answer closes at once.
+  g_signal_connect(host.main_window, "delete-event", G_CALLBACK(+[](GtkWidget* window, GdkEvent*, gpointer data) -> gboolean {
+                     auto* impl = static_cast<Impl*>(data);
+                     if (impl->main_window_closing || !impl->main_view) return FALSE;
+                     impl->main_window_closing = true;
+                     webkit_web_view_evaluate_javascript(
+                         impl->main_view, "window.dispatchEvent(new Event('pagehide'))", -1, nullptr, nullptr, nullptr,
+                         +[](GObject* view, GAsyncResult* result, gpointer held_window) {
+                           if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr)) {
+                             g_object_unref(value);
+                           }
+                           gtk_widget_destroy(GTK_WIDGET(held_window));
+                           g_object_unref(held_window);
+                         },
+                         g_object_ref(window));
+                     return TRUE;
+                   }),
+                   impl_.get());
   g_signal_connect(host.main_window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
                      auto* impl = static_cast<Impl*>(data);
                      impl->main_window = nullptr;
