@@ -1,5 +1,8 @@
 // Start-up of the real shell: first run, and a stored business with its menu and its database row.
 import { afterEach, describe, expect, it } from 'vitest';
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
 import { ShellDriver, shellOrigin, stopShell, type InvokeOutcome, type ShellSession } from '../support/shellDriver';
 import { storedBusinessEntries, storedShop, storedShopMenu } from '../support/storedBusiness';
 
@@ -26,15 +29,21 @@ async function businessRows(session: ShellSession): Promise<InvokeOutcome> {
   return session.invoke('plugin:sql|select', { db, query: 'SELECT id, name FROM businesses', values: [] });
 }
 
-// Polls the page database until it answers what is expected (the start-up migrates and writes in the background).
-async function expectBusinessRows(session: ShellSession, expected: InvokeOutcome, timeoutMs = 30_000): Promise<void> {
-  const deadline = Date.now() + timeoutMs;
-  let last = await businessRows(session);
-  while (JSON.stringify(last) !== JSON.stringify(expected) && Date.now() < deadline) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    last = await businessRows(session);
-  }
-  expect(last).toEqual(expected);
+// The start-up writes in the background. A "load" from the window counts as a reload of its page and releases
+// what the page holds, so the file is watched from outside first and the page's database asked once settled.
+async function expectBusinessRows(session: ShellSession, dataHome: string, expected: { id: string; name: string }[]): Promise<void> {
+  const file = join(dataHome, 'com.corvanlab.velmar', 'velmar.db');
+  const count = () => {
+    if (!existsSync(file)) return -1;
+    try {
+      return Number(execFileSync('sqlite3', [file, 'SELECT COUNT(*) FROM businesses']).toString().trim());
+    } catch {
+      return -1; // the schema is not there yet
+    }
+  };
+  const deadline = Date.now() + 30_000;
+  while (count() !== expected.length && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 100));
+  expect(await businessRows(session)).toEqual({ ok: expected });
 }
 
 describe('start-up in the shell', () => {
@@ -49,7 +58,7 @@ describe('start-up in the shell', () => {
   it('with a stored business the start-up writes its row and the dashboard renders inside the layout with the business menu', async () => {
     const first = await startShell();
     await first.waitFor(shown('[data-testid="placeholder-IntroPage"]'));
-    await expectBusinessRows(first, { ok: [] });
+    await expectBusinessRows(first, driver!.profile.dataHome, []);
     await first.setLocalStorage(storedBusinessEntries());
     await first.close();
 
@@ -62,7 +71,7 @@ describe('start-up in the shell', () => {
     );
     expect(keys).toEqual(storedShopMenu);
     expect(await session.elementText(await session.findElement('[data-testid="nav-dashboard"]'))).toContain('Дашборд');
-    await expectBusinessRows(session, { ok: [{ id: storedShop.id, name: storedShop.name }] });
+    await expectBusinessRows(session, driver!.profile.dataHome, [{ id: storedShop.id, name: storedShop.name }]);
 
     await session.click(await session.findElement('[data-testid="nav-pos"]'));
     await session.waitFor(shown('[data-testid="placeholder-PosPage"]'));
