@@ -49,7 +49,7 @@ export function newProfile(): ShellProfile {
     configHome: join(root, 'config'),
     cacheHome: join(root, 'cache'),
     downloads: join(root, 'Downloads'),
-    remove: () => rmSync(root, { recursive: true, force: true }),
+    remove: () => removeProfile(root),
   };
   for (const dir of [profile.dataHome, profile.configHome, profile.cacheHome, profile.downloads]) {
     mkdirSync(dir, { recursive: true });
@@ -70,6 +70,20 @@ async function freePort(): Promise<number> {
 }
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// WebKit's helper processes may still write their caches for a moment after the shell ends; a scratch folder
+// that cannot be emptied within a few seconds is left to the system's temporary-file cleaning.
+function removeProfile(root: string): void {
+  for (let attempt = 0; attempt < 30; attempt++) {
+    try {
+      rmSync(root, { recursive: true, force: true });
+      return;
+    } catch {
+      Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 100);
+    }
+  }
+  console.warn(`could not remove the scratch profile ${root}`);
+}
 
 export class WebDriverError extends Error {
   constructor(
@@ -187,6 +201,7 @@ export async function startRenderedShell(
 export async function stopShell(driver: ShellDriver | undefined, shell?: ShellSession): Promise<void> {
   await shell?.close().catch(() => {});
   await driver?.stop();
+  for (let waited = 0; shellPids().length > 0 && waited < 5_000; waited += 100) await sleep(100);
   driver?.profile.remove();
 }
 
