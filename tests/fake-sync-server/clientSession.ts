@@ -2,13 +2,30 @@
 import { apiClient } from '@/account/api/apiClient';
 import { SERVER_URL_STORAGE_KEY } from '@/account/api/serverUrl';
 import { useAuthStore } from '@/app/stores/useAuthStore';
-import type { FakeSyncServer } from './server';
+import { afterAll, beforeAll, beforeEach } from 'vitest';
+import { startFakeSyncServer, type FakeSyncServer } from './server';
 import type { LoginResult } from './accounts';
 
 export function useFakeServer(server: FakeSyncServer): void {
   localStorage.setItem(SERVER_URL_STORAGE_KEY, server.url);
   // apiClient read its base URL when it was created, before the server had a port.
   apiClient.defaults.baseURL = server.url;
+}
+
+// One fake server for the test file on 127.0.0.1, the client pointed at it; each test starts with no recorded
+// requests and no scripted faults.
+export function withFakeSyncServer(started: (server: FakeSyncServer) => void): void {
+  let server: FakeSyncServer | undefined;
+  beforeAll(async () => {
+    server = await startFakeSyncServer();
+    useFakeServer(server);
+    started(server);
+  });
+  afterAll(() => server?.close());
+  beforeEach(() => {
+    server!.requests.length = 0;
+    server!.clearFaults();
+  });
 }
 
 export function signInAs(server: FakeSyncServer, email: string): LoginResult {

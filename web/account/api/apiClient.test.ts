@@ -1,6 +1,6 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { startFakeSyncServer, type FakeSyncServer } from '../../../tests/fake-sync-server/server';
-import { signInAs, useFakeServer } from '../../../tests/fake-sync-server/clientSession';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
+import { signInAs, withFakeSyncServer } from '../../../tests/fake-sync-server/clientSession';
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { apiClient } from './apiClient';
 import { beginTokenRefresh, finishTokenRefresh } from './tokenRefresh';
@@ -12,15 +12,9 @@ import { TOKEN_REFRESH_GIVE_UP_MS } from './refreshRequest';
 let server: FakeSyncServer;
 const EMAIL = 'owner@example.test';
 
-beforeAll(async () => {
-  server = await startFakeSyncServer();
+withFakeSyncServer((started) => (server = started));
+beforeAll(() => {
   server.createAccount({ email: EMAIL, password: 'secret123' });
-  useFakeServer(server);
-});
-afterAll(() => server.close());
-beforeEach(() => {
-  server.requests.length = 0;
-  server.clearFaults();
 });
 afterEach(() => vi.useRealTimers());
 

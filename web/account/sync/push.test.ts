@@ -1,6 +1,6 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { startFakeSyncServer, type FakeSyncServer } from '../../../tests/fake-sync-server/server';
-import { signInAs, useFakeServer } from '../../../tests/fake-sync-server/clientSession';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
+import { signInAs, withFakeSyncServer } from '../../../tests/fake-sync-server/clientSession';
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { enqueueUpsert, enqueueDelete, flushQueuedOperations } from './outbox';
 import { resetOutboxForBusinessSwitch, runPush } from './push';
@@ -10,11 +10,7 @@ import { syncPersistence, useSyncStore } from './syncStore';
 let server: FakeSyncServer;
 let accountNo = 0;
 
-beforeAll(async () => {
-  server = await startFakeSyncServer();
-  useFakeServer(server);
-});
-afterAll(() => server.close());
+withFakeSyncServer((started) => (server = started));
 beforeEach(() => {
   resetOutboxForBusinessSwitch();
   useSyncStore.setState({ syncErrors: [], status: 'offline', lastSyncAt: null });

@@ -1,7 +1,7 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { act, cleanup, render, screen } from '@testing-library/react';
-import { startFakeSyncServer, type FakeSyncServer } from '../../../tests/fake-sync-server/server';
-import { signInAs, useFakeServer } from '../../../tests/fake-sync-server/clientSession';
+import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
+import { signInAs, useFakeServer, withFakeSyncServer } from '../../../tests/fake-sync-server/clientSession';
 import { BUSINESS_BLOCKED_BODY } from '../../../tests/fake-sync-server/faults';
 import { TOKEN_REFRESH_GIVE_UP_MS } from '@/account/api/refreshRequest';
 import { apiClient } from '@/account/api/apiClient';
@@ -14,15 +14,11 @@ import { BusinessBlockedListener } from './BusinessBlockedListener';
 let server: FakeSyncServer;
 const EMAIL = 'owner@example.test';
 
-beforeAll(async () => {
-  server = await startFakeSyncServer();
+withFakeSyncServer((started) => (server = started));
+beforeAll(() => {
   server.createAccount({ email: EMAIL, password: 'secret123' });
-  useFakeServer(server);
 });
-afterAll(() => server.close());
 beforeEach(() => {
-  server.requests.length = 0;
-  server.clearFaults();
   useToastStore.setState({ toasts: [] });
 });
 afterEach(() => {

@@ -1,6 +1,6 @@
-import { afterAll, beforeAll, beforeEach, expect, it, vi } from 'vitest';
-import { startFakeSyncServer, type FakeSyncServer } from '../../../../tests/fake-sync-server/server';
-import { freshDevice, signInAs, useFakeServer } from '../../../../tests/fake-sync-server/clientSession';
+import { beforeEach, expect, it, vi } from 'vitest';
+import type { FakeSyncServer } from '../../../../tests/fake-sync-server/server';
+import { freshDevice, signInAs, withFakeSyncServer } from '../../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../../tests/unit/testDb';
 import { useSyncStore } from '../syncStore';
 import { bulkUploadLocalData } from './bulkUpload';
@@ -14,11 +14,7 @@ let accountBusiness: string;
 const LOCAL_BUSINESS = 'local-business';
 const T = '2026-01-01T00:00:00.000Z';
 
-beforeAll(async () => {
-  server = await startFakeSyncServer();
-  useFakeServer(server);
-});
-afterAll(() => server.close());
+withFakeSyncServer((started) => (server = started));
 
 beforeEach(async () => {
   const email = `bulk${++accountNo}@example.test`;

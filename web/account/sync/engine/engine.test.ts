@@ -1,7 +1,7 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { QueryClient } from '@tanstack/react-query';
-import { startFakeSyncServer, type FakeSyncServer } from '../../../../tests/fake-sync-server/server';
-import { freshDevice, signInAs, useFakeServer } from '../../../../tests/fake-sync-server/clientSession';
+import type { FakeSyncServer } from '../../../../tests/fake-sync-server/server';
+import { freshDevice, signInAs, withFakeSyncServer } from '../../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../../tests/unit/testDb';
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { enqueueUpsert } from '../outbox';
@@ -23,11 +23,7 @@ let accountNo = 0;
 let businessId: string;
 let email: string;
 
-beforeAll(async () => {
-  server = await startFakeSyncServer();
-  useFakeServer(server);
-});
-afterAll(() => server.close());
+withFakeSyncServer((started) => (server = started));
 beforeEach(async () => {
   email = `engine${++accountNo}@example.test`;
   businessId = server.createAccount({ email, password: 'secret123' }).businessId;

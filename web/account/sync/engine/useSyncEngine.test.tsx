@@ -1,9 +1,9 @@
-import { afterAll, beforeAll, beforeEach, expect, it, vi } from 'vitest';
+import { beforeAll, beforeEach, expect, it, vi } from 'vitest';
 import { renderHook, act } from '@testing-library/react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import type { ReactNode } from 'react';
-import { startFakeSyncServer, type FakeSyncServer } from '../../../../tests/fake-sync-server/server';
-import { freshDevice, signInAs, useFakeServer } from '../../../../tests/fake-sync-server/clientSession';
+import type { FakeSyncServer } from '../../../../tests/fake-sync-server/server';
+import { freshDevice, signInAs, withFakeSyncServer } from '../../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../../tests/unit/testDb';
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { isWebSocketConnected } from '../channel';
@@ -17,12 +17,10 @@ let server: FakeSyncServer;
 let businessId: string;
 const EMAIL = 'hook@example.test';
 
-beforeAll(async () => {
-  server = await startFakeSyncServer();
-  useFakeServer(server);
+withFakeSyncServer((started) => (server = started));
+beforeAll(() => {
   businessId = server.createAccount({ email: EMAIL, password: 'secret123' }).businessId;
 });
-afterAll(() => server.close());
 beforeEach(async () => {
   await freshDevice({ id: businessId });
   useAuthStore.getState().clearAuth();
