@@ -8,7 +8,7 @@ packages=(
   libwebkit2gtk-4.1-dev libgtk-3-dev webkit2gtk-driver
   libsqlite3-dev sqlite3 libbrotli-dev libssl-dev
   nlohmann-json3-dev libasio-dev libcpp-httplib-dev libgtest-dev
-  xvfb xauth dbus-x11 xdg-utils x11-utils libx11-dev
+  xvfb xauth dbus-x11 dbus-daemon dbus-bin libglib2.0-bin xdg-utils x11-utils libx11-dev
   chromium fonts-noto-core
   nodejs npm
 )
