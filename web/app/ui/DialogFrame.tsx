@@ -7,6 +7,17 @@ import { useModalPanel } from './useModalPanel';
 
 export type DialogSize = 'sm' | 'md' | 'lg';
 
+// What a caller gives either dialog.
+export interface DialogProps {
+  open: boolean;
+  onClose: () => void;
+  title?: ReactNode;
+  description?: ReactNode;
+  children?: ReactNode;
+  footer?: ReactNode;
+  size?: DialogSize;
+}
+
 export const DIALOG_WIDTHS: Record<DialogSize, string> = {
   sm: 'max-w-[384px]',
   md: 'max-w-[512px]',

@@ -1,16 +1,8 @@
-import type { ReactNode } from 'react';
-import { DIALOG_WIDTHS, DialogFrame, type DialogSize } from './DialogFrame';
+import { DIALOG_WIDTHS, DialogFrame, type DialogProps } from './DialogFrame';
 
 export type { DialogSize } from './DialogFrame';
 
-export interface ModalProps {
-  open: boolean;
-  onClose: () => void;
-  title?: ReactNode;
-  description?: ReactNode;
-  children?: ReactNode;
-  footer?: ReactNode;
-  size?: DialogSize;
+export interface ModalProps extends DialogProps {
   dismissable?: boolean;
 }
 

@@ -1,16 +1,8 @@
-import type { ReactNode } from 'react';
 import { classNames } from './classNames';
-import { DIALOG_WIDTHS, DialogFrame, type DialogSize } from './DialogFrame';
+import { DIALOG_WIDTHS, DialogFrame, type DialogProps } from './DialogFrame';
 import { useIsWide } from './useMediaQuery';
 
-export interface ResponsiveDialogProps {
-  open: boolean;
-  onClose: () => void;
-  title?: ReactNode;
-  description?: ReactNode;
-  children?: ReactNode;
-  footer?: ReactNode;
-  size?: DialogSize;
+export interface ResponsiveDialogProps extends DialogProps {
   className?: string;
 }
 
