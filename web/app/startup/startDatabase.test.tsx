@@ -57,7 +57,8 @@ describe('database start', () => {
     expect(await p.db.select('SELECT * FROM businesses')).toEqual([]);
     expect((await p.db.select<{ v: number }>('SELECT MAX(version) AS v FROM schema_version'))[0].v).toBeGreaterThan(20);
     expect(backup).not.toHaveBeenCalled();
-  });
+    // The first test also pays for loading the whole start-up module graph afresh.
+  }, 20_000);
 
   it('a stored business: its row is written, orphaned category links cleared, local modules loaded', async () => {
     const p = await page();

@@ -1,7 +1,7 @@
 import { apiClient } from '@/account/api/apiClient';
 import { loadEnabledModules } from '@/app/business/businessSettings';
 import type { ModuleId } from '@/app/business/moduleCatalog';
-import { clearOrphanCategoryLinks } from '@/app/standins/clearOrphanCategoryLinks';
+import { clearOrphanCategoryLinks } from '@/catalogue';
 import { useAuthStore } from '@/app/stores/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
@@ -31,7 +31,7 @@ export async function startDatabase(): Promise<void> {
     const business = useBusinessStore.getState().business;
     if (business) {
       await upsertBusiness(business);
-      await clearOrphanCategoryLinks();
+      await clearOrphanCategoryLinks(business.id);
       const modules = await loadEnabledModules(business.id);
       if (modules.length > 0) useModulesStore.getState().setFromDb(business.id, modules);
       await loadServerModules(business.id);
