@@ -109,6 +109,15 @@ describe('unusable stored entries', () => {
     expect(console.error).toHaveBeenCalled();
   });
 
+  it.each(['xx', 'RU', 42, null])('a stored language %s that is not one of ours starts in Russian', async (locale) => {
+    localStorage.setItem('velmar-ui', JSON.stringify({ state: { locale, theme: 'dark' }, version: 0 }));
+    const { useUiStore } = await loadStores();
+    expect(useUiStore.getState().locale).toBe('ru');
+    expect(useUiStore.getState().theme).toBe('dark');
+    const { translate } = await import('@/i18n/translate');
+    expect(translate('nav.dashboard')).toBe('Дашборд');
+  });
+
   it('local storage that cannot be written leaves the store working in memory', async () => {
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {

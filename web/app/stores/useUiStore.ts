@@ -1,6 +1,6 @@
 import { create } from 'zustand';
 import { persist } from 'zustand/middleware';
-import type { Locale } from '@/i18n/locales';
+import { isLocale, type Locale } from '@/i18n/locales';
 import { localStoragePersistence } from './persistStorage';
 import { applyTheme, systemThemeName } from '@/app/theme';
 
@@ -59,6 +59,8 @@ export function mergeDashboardWidgets(
 function mergeUi(persisted: unknown, current: UiState): UiState {
   const stored = (persisted ?? {}) as Partial<PersistedUi>;
   const merged = { ...current, ...stored };
+  // A stored language that is not one of ours (an old or hand-edited entry) starts in Russian.
+  if (!isLocale(merged.locale)) merged.locale = 'ru';
   if (Array.isArray(stored.dashboardWidgets)) {
     const known = Array.isArray(stored.knownDashboardWidgets) ? stored.knownDashboardWidgets : undefined;
     Object.assign(merged, mergeDashboardWidgets(stored.dashboardWidgets, known));

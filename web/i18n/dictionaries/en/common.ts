@@ -1,5 +1,5 @@
 export default {
-  'common.loading': 'Loading…',
+  'common.loading': 'Loading...',
   'common.error': 'Error',
   'common.empty': 'Empty',
   'common.yes': 'Yes',

@@ -1,5 +1,5 @@
 export default {
-  'common.loading': 'Загрузка…',
+  'common.loading': 'Загрузка...',
   'common.error': 'Ошибка',
   'common.empty': 'Пусто',
   'common.yes': 'Да',

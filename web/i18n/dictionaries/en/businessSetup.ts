@@ -1,0 +1,8 @@
+export default {
+  'businessSetup.title': 'Create a business',
+  'businessSetup.description': 'Enter the business name and type',
+  'businessSetup.businessName': 'Business name',
+  'businessSetup.businessName.placeholder': 'For example, Corner Shop',
+  'businessSetup.businessType': 'Business type',
+  'businessSetup.create': 'Create business',
+};

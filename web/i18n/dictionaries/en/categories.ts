@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'Categories',
+  'categories.add': 'Add category',
+  'categories.create': 'Create category',
+  'categories.empty.title': 'No categories yet',
+  'categories.empty.description': 'Group products into categories to find them faster',
+  'categories.form.createTitle': 'New category',
+  'categories.form.editTitle': 'Rename category',
+  'categories.form.name': 'Category name',
+  'categories.form.placeholder': 'For example, Drinks',
+  'categories.form.subcategoryIn': 'Subcategory of',
+  'categories.addChild': 'Add subcategory',
+  'categories.rename': 'Rename',
+  'categories.delete': 'Delete',
+  'categories.confirmDelete': 'Delete this category? Its products will have no category.',
+};

@@ -1,0 +1,15 @@
+export default {
+  'feedback.title': 'Feedback on Velmar',
+  'feedback.description': 'Help us improve Velmar. Your feedback is anonymous.',
+  'feedback.ratingLabel': 'Overall rating',
+  'feedback.easeOfUseLabel': 'Ease of use',
+  'feedback.recommend': 'Would you recommend Velmar to others?',
+  'feedback.yes': 'Yes',
+  'feedback.no': 'No',
+  'feedback.commentLabel': 'Comment',
+  'feedback.commentPlaceholder': 'What should we improve?',
+  'feedback.submit': 'Send',
+  'feedback.success': 'Thank you for your feedback!',
+  'feedback.error': 'Could not send your feedback',
+  'feedback.button': 'Give feedback',
+};

@@ -1,0 +1,5 @@
+export default {
+  'payment.cash': 'Cash',
+  'payment.card': 'Card',
+  'payment.account': 'On account',
+};

@@ -1,0 +1,5 @@
+export default {
+  'warehouseSummary.count': 'Warehouses',
+  'warehouseSummary.stockValue': 'Stock value',
+  'warehouseSummary.lowStock': 'Low stock',
+};

@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'Категории',
+  'categories.add': 'Добавить категорию',
+  'categories.create': 'Создать категорию',
+  'categories.empty.title': 'Категорий пока нет',
+  'categories.empty.description': 'Группируйте товары по категориям, чтобы быстрее их находить',
+  'categories.form.createTitle': 'Новая категория',
+  'categories.form.editTitle': 'Переименовать категорию',
+  'categories.form.name': 'Название категории',
+  'categories.form.placeholder': 'Например, Напитки',
+  'categories.form.subcategoryIn': 'Подкатегория в разделе',
+  'categories.addChild': 'Добавить подкатегорию',
+  'categories.rename': 'Переименовать',
+  'categories.delete': 'Удалить',
+  'categories.confirmDelete': 'Удалить категорию? Товары останутся без категории.',
+};

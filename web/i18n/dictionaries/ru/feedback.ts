@@ -1,0 +1,15 @@
+export default {
+  'feedback.title': 'Отзыв о Velmar',
+  'feedback.description': 'Помогите нам улучшить Velmar. Ваш отзыв анонимен.',
+  'feedback.ratingLabel': 'Общая оценка',
+  'feedback.easeOfUseLabel': 'Насколько удобно пользоваться',
+  'feedback.recommend': 'Рекомендовали бы вы Velmar другим?',
+  'feedback.yes': 'Да',
+  'feedback.no': 'Нет',
+  'feedback.commentLabel': 'Комментарий',
+  'feedback.commentPlaceholder': 'Что нам улучшить?',
+  'feedback.submit': 'Отправить',
+  'feedback.success': 'Спасибо за отзыв!',
+  'feedback.error': 'Не удалось отправить отзыв',
+  'feedback.button': 'Оставить отзыв',
+};

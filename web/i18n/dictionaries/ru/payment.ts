@@ -1,0 +1,5 @@
+export default {
+  'payment.cash': 'Наличные',
+  'payment.card': 'Карта',
+  'payment.account': 'На счёт',
+};

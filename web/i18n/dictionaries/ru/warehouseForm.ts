@@ -1,0 +1,7 @@
+export default {
+  'warehouseForm.title.create': 'Новый склад',
+  'warehouseForm.title.edit': 'Редактирование склада',
+  'warehouseForm.name': 'Название',
+  'warehouseForm.name.placeholder': 'Например, Основной склад',
+  'warehouseForm.address': 'Адрес',
+};

@@ -1,0 +1,5 @@
+export default {
+  'warehouseSummary.count': 'Складов',
+  'warehouseSummary.stockValue': 'Стоимость запасов',
+  'warehouseSummary.lowStock': 'Заканчиваются',
+};
