@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { lookup } from '@/i18n/translate';
 
 vi.mock('@/app/business/businessSettings', () => ({
   saveEnabledModules: vi.fn(() => Promise.resolve()),
@@ -114,8 +115,7 @@ describe('unusable stored entries', () => {
     const { useUiStore } = await loadStores();
     expect(useUiStore.getState().locale).toBe('ru');
     expect(useUiStore.getState().theme).toBe('dark');
-    const { translate } = await import('@/i18n/translate');
-    expect(translate('nav.dashboard')).toBe('Дашборд');
+    expect(lookup(useUiStore.getState().locale, 'nav.dashboard')).toBe('Дашборд');
   });
 
   it('local storage that cannot be written leaves the store working in memory', async () => {
