@@ -2,6 +2,8 @@
 export { useSyncStore } from './syncStore';
 export type { SyncState } from './syncStore';
 export { enqueueUpsert, enqueueDelete, flushQueuedOperations } from './outbox';
+export { HeldSyncOperations, runInWriteScope } from './writeScope';
+export type { WriteScope } from './writeScope';
 export { runPush, cancelPushRetry, resetOutboxForBusinessSwitch, PUSH_BATCH_LIMIT } from './push';
 export { runPull, PULL_PAGE_FULL } from './pull';
 export { compositeEntityId, splitCompositeId, COMPOSITE_KEYS } from './compositeId';

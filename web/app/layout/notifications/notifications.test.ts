@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { getDb } from '@/db/handle';
 import { runMigrations } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
+import { addDaysIsoDate } from '@/i18n/formatDate';
 import {
   insertBusiness,
   insertCounterparty,
@@ -40,7 +41,7 @@ async function lowStockProducts(count: number) {
 
 async function batch(name: string, days: number, qty = 5) {
   const product = await insertProduct(db, BIZ, { name });
-  await insertStockLine(db, BIZ, { type: 'in', warehouseId: warehouse, productId: product, qty, batchNumber: `B-${name}`, expiresAt: utcDay(days) });
+  await insertStockLine(db, BIZ, { type: 'in', warehouseId: warehouse, productId: product, qty, batchNumber: `B-${name}`, expiresAt: addDaysIsoDate(days) });
   return product;
 }
 
@@ -60,16 +61,16 @@ describe('loadNotifications', () => {
     expect(result.reminders).toEqual([]);
   });
 
-  // A batch dated d days ahead has d - 1 whole days left during the day (the count truncates).
+  // A batch dated d local calendar days ahead has d days left at any hour of today.
   it.each([
     ['critical', 1, true],
-    ['warning', 8, true],
-    ['notice', 20, false],
+    ['warning', 7, true],
+    ['notice', 8, false],
     ['ok', 90, false],
   ])('lists a %s batch: %s', async (_level, daysAhead, listed) => {
     const product = await batch('Yoghurt', daysAhead);
     const { expiring } = await loadNotifications(BIZ);
-    const expected = { id: `${product}:${warehouse}:${utcDay(daysAhead)}`, title: 'Yoghurt', detail: `истекает через ${daysAhead - 1} дн. · Основной` };
+    const expected = { id: `${product}:${warehouse}:${addDaysIsoDate(daysAhead)}`, title: 'Yoghurt', detail: `истекает через ${daysAhead} дн. · Основной` };
     expect(expiring).toEqual(listed ? [expected] : []);
   });
 

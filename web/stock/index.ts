@@ -1,0 +1,39 @@
+// The stock subsystem's public face: warehouses, stock documents and levels, counterparties, counts, expiry.
+export * from './stockOperationTypes';
+export { DOCUMENT_PREFIXES, generateDocumentNumber } from './documentNumber';
+export { StockInputError, isDateText } from './stockInputErrors';
+export {
+  createStockOperation,
+  deleteStockOperation,
+  getStockOperation,
+  listOperationItems,
+  listProductOperationItems,
+  listStockOperations,
+  listWarehouseOperations,
+} from './stockOperationsRepository';
+export { stockLevelSyncId } from './stockLevels';
+export type { StockLevelRow } from './stockLevels';
+export * from './warehouseTypes';
+export {
+  createWarehouse,
+  getProductStockByWarehouses,
+  getStockLevels,
+  getWarehousesSummary,
+  listWarehouseStock,
+  listWarehouses,
+  updateWarehouse,
+} from './warehousesRepository';
+export type { NewWarehouse, WarehouseChanges } from './warehousesRepository';
+export { createCounterparty, deleteCounterparty, listCounterparties, updateCounterparty } from './counterpartiesRepository';
+export type { Counterparty, CounterpartyFields, CounterpartyKind, NewCounterparty } from './counterpartiesRepository';
+export {
+  InventoryClosedError,
+  closeInventorySession,
+  createInventorySession,
+  listInventoryLines,
+  listInventorySessions,
+  setInventoryCount,
+} from './inventoryRepository';
+export type { InventoryLine, InventorySession, InventorySessionStatus } from './inventoryRepository';
+export { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './expiryBatches';
+export type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from './expiryBatches';
