@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git clang-format
   libwebkit2gtk-4.1-dev libgtk-3-dev webkit2gtk-driver
   libsqlite3-dev sqlite3 libbrotli-dev libssl-dev
   nlohmann-json3-dev libasio-dev libcpp-httplib-dev libgtest-dev

@@ -11,6 +11,12 @@ run() {
   if "$@"; then echo "=== $name: passed"; else echo "=== $name: FAILED"; failed+=("$name"); fi
 }
 
+# The C++ sources keep the style of .clang-format.
+check_cpp_format() {
+  find src tests/native \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
+}
+
+run "C++ format (clang-format)" check_cpp_format
 run "native (ctest)" ctest --test-dir build --output-on-failure -j "$(nproc)"
 run "front end (vitest)" npx vitest run --project unit
 run "browser end to end (chromium)" npx vitest run --project e2e-browser

@@ -1,6 +1,6 @@
 #pragma once
 // The compiled-in application context: configuration, permission lists and the embedded front end.
-#include "host/asset_resolver.h"
+#include "core/asset_resolver.h"
 
 namespace velmar {
 

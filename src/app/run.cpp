@@ -1,6 +1,5 @@
 #include "app/run.h"
 
-#include <gtk/gtk.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,12 +9,13 @@
 #include <stdexcept>
 
 #include "app/app_context.h"
-#include "app/config.h"
 #include "app/context_thread.h"
 #include "app/start_arguments.h"
 #include "bridge/dispatcher.h"
 #include "bridge/event_hub.h"
 #include "commands/invoke_handler.h"
+#include "core/config.h"
+#include "core/worker_pool.h"
 #include "host/main_thread.h"
 #include "host/web_host.h"
 #include "platform/platform.h"
@@ -27,7 +27,6 @@
 #include "plugins/opener/opener_plugin.h"
 #include "plugins/process/process_plugin.h"
 #include "plugins/sql/sql_plugin.h"
-#include "runtime/worker_pool.h"
 
 namespace velmar {
 namespace {
@@ -74,14 +73,14 @@ int run(int argc, char** argv) {
   DeepLinkPlugin& deep_links = *deep_link_plugin;
   dispatcher->add_plugin(std::move(deep_link_plugin));
   dispatcher->add_plugin(std::make_unique<NotificationPlugin>(plugin_context));
-  dispatcher->add_plugin(std::make_unique<ProcessPlugin>(ProcessControl{
-      [&host](int code) {
-        if (host) host->quit(code);
-      },
-      [&host, &restart_requested] {
-        restart_requested = true;
-        if (host) host->quit(0);
-      }}));
+  const auto quit = [&host](int code) {
+    if (host) host->quit(code);
+  };
+  const auto restart = [&host, &restart_requested] {
+    restart_requested = true;
+    if (host) host->quit(0);
+  };
+  dispatcher->add_plugin(std::make_unique<ProcessPlugin>(ProcessControl{quit, restart}));
   add_core_plugins(*dispatcher, events);
   dispatcher->set_own_commands([&pool](Invoke invoke) { return invoke_handler(std::move(invoke), pool); });
 
@@ -100,22 +99,22 @@ int run(int argc, char** argv) {
     if (!data_dir) throw std::runtime_error("the application-data folder cannot be resolved");
 
     // A later start hands its link to this instance, which raises its window.
-    const auto claim = platform::claim_single_instance(
-        data_dir->string(), start.links.empty() ? std::string() : start.links.front(),
-        [&host, &deep_links](const std::string& link) {
-          if (host) host->raise_main_window();
-          if (!link.empty()) deep_links.deliver(link);
-        });
+    const auto claim =
+        platform::claim_single_instance(data_dir->string(), start.links.empty() ? std::string() : start.links.front(),
+                                        [&host, &deep_links](const std::string& link) {
+                                          if (host) host->raise_main_window();
+                                          if (!link.empty()) deep_links.deliver(link);
+                                        });
     if (claim == platform::InstanceClaim::handed_over) return 0;
     if (claim == platform::InstanceClaim::holder_not_answering) {
       throw std::runtime_error("Velmar is already running on this data but does not answer");
     }
 
-    if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open the display");
-    const char* cache_home = g_get_user_cache_dir();
+    if (!open_display()) throw std::runtime_error("cannot open the display");
     WebHost web(context->assets, *dispatcher, events,
-                HostOptions{start.automation, *data_dir / "webview",
-                            std::filesystem::path(cache_home) / std::string(config::identifier) / "webview",
+                HostOptions{start.automation,
+                            *data_dir / "webview",
+                            platform::cache_dir() / "webview",
                             {std::string(link_click_script()), std::string(notification_page_script())},
                             [&pool](const std::string& uri) {
                               pool.post([uri] { platform::open_with_default_handler(uri); });

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "bridge/invoke.h"
-#include "plugins/plugin.h"
+#include "bridge/plugin.h"
 
 namespace velmar {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/config.h"
+#include "core/config.h"
 
 namespace velmar {
 

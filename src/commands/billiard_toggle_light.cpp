@@ -7,8 +7,8 @@
 
 #include "bridge/args.h"
 #include "commands/command_error.h"
-#include "commands/http_get.h"
-#include "commands/http_url.h"
+#include "net/http_get.h"
+#include "net/http_url.h"
 
 namespace velmar {
 namespace {
@@ -21,7 +21,8 @@ std::uint64_t relay_pin(const Json& config) {
   if (found == config.end()) return default_pin;
   const Json& pin = *found;
   if (pin.is_number_unsigned()) return pin.get<std::uint64_t>();
-  if (pin.is_number_integer() && pin.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(pin.get<std::int64_t>());
+  if (pin.is_number_integer() && pin.get<std::int64_t>() >= 0)
+    return static_cast<std::uint64_t>(pin.get<std::int64_t>());
   if (!pin.is_string()) return default_pin;
   const auto& digits = pin.get_ref<const std::string&>();
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) {

@@ -14,7 +14,7 @@ struct LightRelayOptions {
 // The relay request address "{url}/?pin={pin}&state={1|0}" of an "http_relay" configuration.
 std::string relay_address(const Json& config, bool on);
 
-// Throws CommandError (or the JSON parser's error) with the text the page shows.
+// Throws CommandError, HttpError (or the JSON parser's error) with the text the page shows.
 void toggle_table_light(const std::string& driver, const std::string& config, bool on,
                         const LightRelayOptions& options = {});
 

@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <chrono>
 
-#include "commands/utf8.h"
 #include "platform/platform.h"
+#include "text/utf8.h"
 
 namespace velmar {
 namespace {
@@ -61,8 +61,8 @@ bool write_all(int fd, std::string_view bytes) {
 bool write_file_atomically(const std::filesystem::path& file, std::string_view content) {
   static std::atomic<unsigned> sequence{0};
   const std::filesystem::path temporary =
-      file.parent_path() / ("." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
-                            std::to_string(sequence++) + ".tmp");
+      file.parent_path() /
+      ("." + file.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(sequence++) + ".tmp");
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const bool written = write_all(fd, content) && ::fsync(fd) == 0;
@@ -78,9 +78,7 @@ bool write_file_atomically(const std::filesystem::path& file, std::string_view c
 
 }  // namespace
 
-DeviceIdSources platform_device_id_sources() {
-  return {platform::app_data_dir, platform::machine_identity};
-}
+DeviceIdSources platform_device_id_sources() { return {platform::app_data_dir, platform::machine_identity}; }
 
 std::string fallback_installation_identity() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own commands (those without a "plugin:" facility).
 #include "bridge/invoke.h"
-#include "runtime/worker_pool.h"
+#include "core/worker_pool.h"
 
 namespace velmar {
 

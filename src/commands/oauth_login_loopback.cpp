@@ -13,10 +13,10 @@
 #include <set>
 
 #include "bridge/args.h"
-#include "commands/http_url.h"
-#include "commands/percent_encoding.h"
-#include "commands/utf8.h"
+#include "net/http_url.h"
 #include "platform/platform.h"
+#include "text/percent_encoding.h"
+#include "text/utf8.h"
 
 namespace velmar {
 namespace {
@@ -57,8 +57,8 @@ std::string sign_in_page(std::string_view heading) {
 }
 
 std::string html_response(const std::string& page) {
-  return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-         std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n" + page;
+  return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(page.size()) +
+         "\r\nConnection: close\r\n\r\n" + page;
 }
 
 const std::string& signed_in_response() {
@@ -153,16 +153,16 @@ class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
   }
 
   void read_request(const ConnectionPtr& connection) {
-    asio::async_read_until(
-        connection->socket, asio::dynamic_buffer(connection->received, max_request_head), EndOfRequestHead{},
-        [self = shared_from_this(), connection](std::error_code error, std::size_t) {
-          if (self->finished_) return;
-          // A client that ends its side early or sends an oversized head still gets an answer
-          // to the request line it sent.
-          const bool usable = !error || error == asio::error::eof || error == asio::error::not_found;
-          if (!usable || connection->received.empty()) return self->close(connection);
-          self->answer(connection);
-        });
+    asio::async_read_until(connection->socket, asio::dynamic_buffer(connection->received, max_request_head),
+                           EndOfRequestHead{},
+                           [self = shared_from_this(), connection](std::error_code error, std::size_t) {
+                             if (self->finished_) return;
+                             // A client that ends its side early or sends an oversized head still gets an answer
+                             // to the request line it sent.
+                             const bool usable = !error || error == asio::error::eof || error == asio::error::not_found;
+                             if (!usable || connection->received.empty()) return self->close(connection);
+                             self->answer(connection);
+                           });
   }
 
   void answer(const ConnectionPtr& connection) {

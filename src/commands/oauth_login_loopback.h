@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "bridge/invoke.h"
-#include "runtime/worker_pool.h"
+#include "core/worker_pool.h"
 
 namespace velmar {
 

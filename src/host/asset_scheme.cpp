@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "app/config.h"
+#include "core/config.h"
 
 namespace velmar {
 namespace {
@@ -28,8 +28,8 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
     finish_with_error(request, error.what());
     return;
   }
-  GBytes* bytes = g_bytes_new_with_free_func(content->data(), content->size(),
-                                             [](gpointer text) { delete static_cast<std::string*>(text); }, content);
+  GBytes* bytes = g_bytes_new_with_free_func(
+      content->data(), content->size(), [](gpointer text) { delete static_cast<std::string*>(text); }, content);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
@@ -50,8 +50,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
 
 void register_asset_scheme(WebKitWebContext* context, const AssetResolver& assets) {
   const std::string scheme(config::asset_scheme);
-  webkit_web_context_register_uri_scheme(context, scheme.c_str(), serve, const_cast<AssetResolver*>(&assets),
-                                         nullptr);
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), serve, const_cast<AssetResolver*>(&assets), nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());

@@ -2,7 +2,7 @@
 // Serves the embedded front end over our own URI scheme, registered as secure and CORS-enabled.
 #include <webkit2/webkit2.h>
 
-#include "host/asset_resolver.h"
+#include "core/asset_resolver.h"
 
 namespace velmar {
 

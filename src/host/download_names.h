@@ -11,6 +11,7 @@ namespace velmar {
 std::string clean_download_name(std::string_view suggested);
 
 // "name.ext", else "name (1).ext", "name (2).ext", ...: creates the file empty, so a later download cannot take it.
-std::optional<std::filesystem::path> reserve_download_path(const std::filesystem::path& folder, const std::string& name);
+std::optional<std::filesystem::path> reserve_download_path(const std::filesystem::path& folder,
+                                                           const std::string& name);
 
 }  // namespace velmar

@@ -54,7 +54,8 @@ struct Channel {
   std::string label;
 };
 
-gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
+gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitScriptMessageReply* reply,
+                    gpointer data) {
   const auto& channel = *static_cast<Channel*>(data);
   auto answer = std::make_shared<ScriptReply>(reply, jsc_value_get_context(value));
   Json message;
@@ -80,17 +81,17 @@ gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitSc
 WebKitUserContentManager* make_content_manager(const ScriptChannelSetup& setup, const std::string& label) {
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   for (const auto& source : setup.scripts) {
-    WebKitUserScript* script =
-        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(manager, script);
     webkit_user_script_unref(script);
   }
   const std::string channel_name(bridge_channel);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, channel_name.c_str(), nullptr);
   const std::string signal = "script-message-with-reply-received::" + channel_name;
-  g_signal_connect_data(manager, signal.c_str(), G_CALLBACK(on_message), new Channel{setup, label},
-                        [](gpointer data, GClosure*) { delete static_cast<Channel*>(data); }, GConnectFlags(0));
+  g_signal_connect_data(
+      manager, signal.c_str(), G_CALLBACK(on_message), new Channel{setup, label},
+      [](gpointer data, GClosure*) { delete static_cast<Channel*>(data); }, GConnectFlags(0));
   return manager;
 }
 

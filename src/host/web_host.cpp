@@ -10,9 +10,9 @@
 #include <map>
 #include <random>
 
-#include "app/config.h"
 #include "bridge/origin.h"
 #include "bridge/page_script.h"
+#include "core/config.h"
 #include "host/asset_scheme.h"
 #include "host/downloads.h"
 #include "host/navigation_policy.h"
@@ -58,10 +58,7 @@ bool page_is_ours(WebKitWebView* view) {
 
 struct WebHost::Impl {
   Impl(const AssetResolver& assets, const Dispatcher& dispatcher, EventHub& events, HostOptions options)
-      : assets(assets),
-        events(events),
-        options(std::move(options)),
-        channel{dispatcher, random_token(), {}} {
+      : assets(assets), events(events), options(std::move(options)), channel{dispatcher, random_token(), {}} {
     channel.scripts = page_scripts(channel.token, this->options.plugin_scripts);
   }
 
@@ -219,6 +216,8 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 
 }  // namespace
 
+bool open_display() { return gtk_init_check(nullptr, nullptr); }
+
 void WebHost::Impl::create_context() {
   const std::string data_dir = options.website_data_dir.string();
   const std::string cache_dir = options.cache_dir.string();
@@ -247,12 +246,11 @@ void WebHost::Impl::create_context() {
 
 WebKitWebView* WebHost::Impl::new_view(const std::string& label, WebKitWebView* related) {
   WebKitUserContentManager* manager = make_content_manager(channel, label);
-  auto* object = G_OBJECT(related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager",
-                                           manager, "settings", settings, "is-controlled-by-automation",
-                                           options.automation, nullptr)
-                            : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
-                                           manager, "settings", settings, "is-controlled-by-automation",
-                                           options.automation, nullptr));
+  auto* object = G_OBJECT(
+      related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager", manager, "settings",
+                             settings, "is-controlled-by-automation", options.automation, nullptr)
+              : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", manager, "settings",
+                             settings, "is-controlled-by-automation", options.automation, nullptr));
   WebKitWebView* view = WEBKIT_WEB_VIEW(object);
   attach_view(manager, view);
   g_object_unref(manager);
@@ -287,14 +285,16 @@ void WebHost::open_main_window() {
   gtk_window_set_default_size(GTK_WINDOW(host.main_window), config::main_window_width, config::main_window_height);
   // Closing lets the page first save what it holds back for a moment (it does so on "pagehide"); a second
   // close while the page does not answer closes at once.
-  g_signal_connect(host.main_window, "delete-event", G_CALLBACK(+[](GtkWidget* window, GdkEvent*, gpointer data) -> gboolean {
+  g_signal_connect(host.main_window, "delete-event",
+                   G_CALLBACK(+[](GtkWidget* window, GdkEvent*, gpointer data) -> gboolean {
                      auto* impl = static_cast<Impl*>(data);
                      if (impl->main_window_closing || !impl->main_view) return FALSE;
                      impl->main_window_closing = true;
                      webkit_web_view_evaluate_javascript(
                          impl->main_view, "window.dispatchEvent(new Event('pagehide'))", -1, nullptr, nullptr, nullptr,
                          +[](GObject* view, GAsyncResult* result, gpointer held_window) {
-                           if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr)) {
+                           if (JSCValue* value =
+                                   webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr)) {
                              g_object_unref(value);
                            }
                            gtk_widget_destroy(GTK_WIDGET(held_window));
@@ -314,9 +314,8 @@ void WebHost::open_main_window() {
   host.main_view = host.new_view(std::string(config::main_window_label), nullptr);
   if (host.options.automation) {
     // Only the driver may close the main window from the page side (ending its session).
-    g_signal_connect(host.main_view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer window) {
-                       gtk_widget_destroy(GTK_WIDGET(window));
-                     }),
+    g_signal_connect(host.main_view, "close",
+                     G_CALLBACK(+[](WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }),
                      host.main_window);
   }
   gtk_container_add(GTK_CONTAINER(host.main_window), GTK_WIDGET(host.main_view));
@@ -340,10 +339,13 @@ int WebHost::run() {
   // A session logout or kill asks politely: end the loop so the web storage and databases close in order.
   std::vector<guint> signal_sources;
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    signal_sources.push_back(g_unix_signal_add(signal, +[](gpointer) -> gboolean {
-      if (gtk_main_level() > 0) gtk_main_quit();
-      return G_SOURCE_CONTINUE;
-    }, nullptr));
+    signal_sources.push_back(g_unix_signal_add(
+        signal,
+        +[](gpointer) -> gboolean {
+          if (gtk_main_level() > 0) gtk_main_quit();
+          return G_SOURCE_CONTINUE;
+        },
+        nullptr));
   }
   gtk_main();
   for (const guint source : signal_sources) g_source_remove(source);

@@ -8,12 +8,15 @@
 
 #include "bridge/dispatcher.h"
 #include "bridge/event_hub.h"
-#include "host/asset_resolver.h"
+#include "core/asset_resolver.h"
 
 namespace velmar {
 
+// Connects to the display the windows open on; false when there is none.
+bool open_display();
+
 struct HostOptions {
-  bool automation = false;                // allow WebDriver sessions (start argument "--automation")
+  bool automation = false;                 // allow WebDriver sessions (start argument "--automation")
   std::filesystem::path website_data_dir;  // local storage, IndexedDB, cookies
   std::filesystem::path cache_dir;
   std::vector<std::string> plugin_scripts;  // injected after the bridge script

@@ -2,7 +2,7 @@
 // The application icon of the windows, taken from the embedded page's own icon.
 #include <gtk/gtk.h>
 
-#include "host/asset_resolver.h"
+#include "core/asset_resolver.h"
 
 namespace velmar {
 

@@ -5,12 +5,13 @@
 #include <cctype>
 #include <unordered_set>
 
-#include "app/config.h"
+#include "core/config.h"
 
 namespace velmar::permissions {
 namespace {
 
-// One capability, bound to the window "main".
+// One capability, bound to the window "main". Grouped by facility, several names a line.
+// clang-format off
 constexpr std::array<std::string_view, 121> granted_names = {
     // app
     "plugin:app|bundle_type", "plugin:app|framework_version", "plugin:app|identifier", "plugin:app|name",
@@ -69,6 +70,7 @@ constexpr std::array<std::string_view, 121> granted_names = {
     "plugin:updater|check", "plugin:updater|download", "plugin:updater|download_and_install",
     "plugin:updater|install",
 };
+// clang-format on
 
 constexpr std::array<std::string_view, 4> open_scopes = {"mailto:*", "tel:*", "http://*", "https://*"};
 
@@ -81,9 +83,8 @@ const std::unordered_set<std::string_view>& granted_set() {
 bool matches_scope(std::string_view url, std::string_view pattern) {
   const std::string_view prefix = pattern.substr(0, pattern.size() - 1);
   if (url.size() < prefix.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), url.begin(), [](char p, char u) {
-    return p == std::tolower(static_cast<unsigned char>(u));
-  });
+  return std::equal(prefix.begin(), prefix.end(), url.begin(),
+                    [](char p, char u) { return p == std::tolower(static_cast<unsigned char>(u)); });
 }
 
 }  // namespace

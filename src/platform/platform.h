@@ -11,6 +11,9 @@ namespace velmar::platform {
 // Per-user application-data folder of the identifier (Linux: $XDG_DATA_HOME/<identifier>).
 std::optional<std::filesystem::path> app_data_dir();
 
+// Per-user cache folder of the identifier (Linux: $XDG_CACHE_HOME/<identifier>).
+std::filesystem::path cache_dir();
+
 // Stable machine identity (Linux: /etc/machine-id, then /var/lib/dbus/machine-id), when it has the expected form.
 std::optional<std::string> machine_identity();
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/asset_resolver.h"
+#include "core/asset_resolver.h"
 
 namespace velmar {
 namespace {
@@ -92,7 +92,8 @@ TEST(EmbeddedAssets, TheBuiltFrontEndHoldsThePageAndItsScripts) {
   const std::string page = decompress(*resolver.resolve("/settings").asset);
   EXPECT_NE(page.find("<div id=\"root\">"), std::string::npos);
   bool has_script = false;
-  for (const auto& asset : embedded_assets()) has_script |= asset.path.starts_with("/assets/") && asset.path.ends_with(".js");
+  for (const auto& asset : embedded_assets())
+    has_script |= asset.path.starts_with("/assets/") && asset.path.ends_with(".js");
   EXPECT_TRUE(has_script);
 }
 
@@ -103,9 +104,10 @@ struct MimeCase {
 class MimeTypes : public testing::TestWithParam<MimeCase> {};
 TEST_P(MimeTypes, FollowTheExtension) { EXPECT_EQ(mime_type_for(GetParam().path), GetParam().mime); }
 INSTANTIATE_TEST_SUITE_P(Table, MimeTypes,
-                         testing::Values(MimeCase{"/a.css", "text/css; charset=utf-8"}, MimeCase{"/a.SVG", "image/svg+xml"},
-                                         MimeCase{"/a.png", "image/png"}, MimeCase{"/f.woff2", "font/woff2"},
-                                         MimeCase{"/f.ttf", "font/ttf"}, MimeCase{"/sw.js", "text/javascript; charset=utf-8"},
+                         testing::Values(MimeCase{"/a.css", "text/css; charset=utf-8"},
+                                         MimeCase{"/a.SVG", "image/svg+xml"}, MimeCase{"/a.png", "image/png"},
+                                         MimeCase{"/f.woff2", "font/woff2"}, MimeCase{"/f.ttf", "font/ttf"},
+                                         MimeCase{"/sw.js", "text/javascript; charset=utf-8"},
                                          MimeCase{"/a.json", "application/json"},
                                          MimeCase{"/dir.v2/file", "application/octet-stream"},
                                          MimeCase{"/noext", "application/octet-stream"}));

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <regex>
 
-#include "app/config.h"
 #include "commands/device_id.h"
 #include "commands_test_support.h"
+#include "core/config.h"
 #include "platform/linux/machine_identity.h"
 #include "platform/platform.h"
 
@@ -25,9 +25,7 @@ std::string read_file(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void write_file(const fs::path& path, std::string_view content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
+void write_file(const fs::path& path, std::string_view content) { std::ofstream(path, std::ios::binary) << content; }
 
 class DeviceIdTest : public ::testing::Test {
  protected:
@@ -61,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(DeviceId, StoredIdentifier,
                          ::testing::Values(StoredCase{"spaces_and_crlf", "  abc\r\n", "abc"},
                                            StoredCase{"unicode_spaces", "\xC2\xA0id-1\xE2\x80\x83\t", "id-1"},
                                            StoredCase{"inner_space_kept", " a b ", "a b"},
-                                           StoredCase{"full_identifier", machine_installation_id, machine_installation_id}),
+                                           StoredCase{"full_identifier", machine_installation_id,
+                                                      machine_installation_id}),
                          [](const auto& info) { return info.param.label; });
 
 class UnusableStoredFile : public DeviceIdTest, public ::testing::WithParamInterface<std::string> {};
@@ -97,7 +96,8 @@ TEST_F(DeviceIdTest, WithoutMachineIdentityEachDerivationIsNew) {
   EXPECT_NE(second, first);
 
   const std::string fallback = velmar::fallback_installation_identity();
-  EXPECT_TRUE(std::regex_match(fallback, std::regex("native-installation:" + std::to_string(getpid()) + ":[1-9][0-9]{18,}")))
+  EXPECT_TRUE(
+      std::regex_match(fallback, std::regex("native-installation:" + std::to_string(getpid()) + ":[1-9][0-9]{18,}")))
       << fallback;
 }
 

@@ -20,7 +20,8 @@ struct Dispatched {
 
 Dispatched dispatch(WorkerPool& pool, const std::string& command, Json args) {
   auto reply = std::make_shared<RecordingReply>();
-  const bool taken = velmar::invoke_handler(Invoke{command, std::move(args), "main", "velmar-app://localhost", reply}, pool);
+  const bool taken =
+      velmar::invoke_handler(Invoke{command, std::move(args), "main", "velmar-app://localhost", reply}, pool);
   return {taken, reply};
 }
 
@@ -78,27 +79,35 @@ const auto resolves_null = [](const velmar::testing::Answer& answer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dispatcher, OwnCommands,
-    ::testing::Values(
-        OwnCommandCase{"greet", "greet", {{"name", "Ann"}}, true,
-                       [](const auto& answer) {
-                         ASSERT_TRUE(answer.resolved);
-                         EXPECT_TRUE(answer.value.template get<std::string>().starts_with("Hello, Ann!"));
-                       }},
-        OwnCommandCase{"device_id", "get_platform_device_id", Json::object(), true,
-                       [](const auto& answer) {
-                         ASSERT_TRUE(answer.resolved);
-                         EXPECT_TRUE(std::regex_match(answer.value.template get<std::string>(), std::regex("[0-9a-f]{64}")));
-                       }},
-        OwnCommandCase{"push_token", "get_native_push_token", Json::object(), false, resolves_null},
-        OwnCommandCase{"light_without_driver", "billiard_toggle_light", {{"driver", ""}, {"config", "{}"}, {"on", true}},
-                       false, resolves_null},
-        // Reaches the body without opening a browser: the address check rejects first.
-        OwnCommandCase{"loopback_sign_in", "oauth_login_loopback", {{"provider", "google"}, {"serverBase", "file:///etc"}},
-                       false,
-                       [](const auto& answer) {
-                         EXPECT_FALSE(answer.resolved);
-                         EXPECT_NE(answer.error.find("serverBase"), std::string::npos) << answer.error;
-                       }}),
+    ::testing::Values(OwnCommandCase{"greet",
+                                     "greet",
+                                     {{"name", "Ann"}},
+                                     true,
+                                     [](const auto& answer) {
+                                       ASSERT_TRUE(answer.resolved);
+                                       EXPECT_TRUE(answer.value.template get<std::string>().starts_with("Hello, Ann!"));
+                                     }},
+                      OwnCommandCase{"device_id", "get_platform_device_id", Json::object(), true,
+                                     [](const auto& answer) {
+                                       ASSERT_TRUE(answer.resolved);
+                                       EXPECT_TRUE(std::regex_match(answer.value.template get<std::string>(),
+                                                                    std::regex("[0-9a-f]{64}")));
+                                     }},
+                      OwnCommandCase{"push_token", "get_native_push_token", Json::object(), false, resolves_null},
+                      OwnCommandCase{"light_without_driver",
+                                     "billiard_toggle_light",
+                                     {{"driver", ""}, {"config", "{}"}, {"on", true}},
+                                     false,
+                                     resolves_null},
+                      // Reaches the body without opening a browser: the address check rejects first.
+                      OwnCommandCase{"loopback_sign_in",
+                                     "oauth_login_loopback",
+                                     {{"provider", "google"}, {"serverBase", "file:///etc"}},
+                                     false,
+                                     [](const auto& answer) {
+                                       EXPECT_FALSE(answer.resolved);
+                                       EXPECT_NE(answer.error.find("serverBase"), std::string::npos) << answer.error;
+                                     }}),
     [](const auto& info) { return info.param.label; });
 
 class DeclinedNames : public DispatcherTest, public ::testing::WithParamInterface<std::string> {};
@@ -141,13 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"greet_missing_name", "greet", Json::object(), "name"},
         ArgumentCase{"greet_number_name", "greet", {{"name", 5}}, "name"},
         ArgumentCase{"sign_in_missing_provider", "oauth_login_loopback", {{"serverBase", "http://x"}}, "provider"},
-        ArgumentCase{"sign_in_boolean_server", "oauth_login_loopback", {{"provider", "g"}, {"serverBase", true}},
-                     "serverBase"},
+        ArgumentCase{
+            "sign_in_boolean_server", "oauth_login_loopback", {{"provider", "g"}, {"serverBase", true}}, "serverBase"},
         ArgumentCase{"light_missing_driver", "billiard_toggle_light", {{"config", "{}"}, {"on", true}}, "driver"},
-        ArgumentCase{"light_object_config", "billiard_toggle_light",
-                     {{"driver", "http_relay"}, {"config", Json::object()}, {"on", true}}, "config"},
-        ArgumentCase{"light_text_on", "billiard_toggle_light", {{"driver", "tuya"}, {"config", "{}"}, {"on", "yes"}},
-                     "on"},
+        ArgumentCase{"light_object_config",
+                     "billiard_toggle_light",
+                     {{"driver", "http_relay"}, {"config", Json::object()}, {"on", true}},
+                     "config"},
+        ArgumentCase{
+            "light_text_on", "billiard_toggle_light", {{"driver", "tuya"}, {"config", "{}"}, {"on", "yes"}}, "on"},
         ArgumentCase{"light_missing_on", "billiard_toggle_light", {{"driver", "tuya"}, {"config", "{}"}}, "on"}),
     [](const auto& info) { return info.param.label; });
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -78,7 +78,8 @@ std::optional<std::string> toggle(const std::string& driver, const std::string& 
 
 TEST(LightRelay, AddressOfTheBoardFollowsTheConfigurationAsIs) {
   EXPECT_EQ(velmar::relay_address({{"url", "http://10.0.0.5"}, {"pin", 2}}, true), "http://10.0.0.5/?pin=2&state=1");
-  EXPECT_EQ(velmar::relay_address({{"url", "http://10.0.0.5/"}, {"pin", "3"}}, false), "http://10.0.0.5//?pin=3&state=0");
+  EXPECT_EQ(velmar::relay_address({{"url", "http://10.0.0.5/"}, {"pin", "3"}}, false),
+            "http://10.0.0.5//?pin=3&state=0");
   EXPECT_EQ(velmar::relay_address(Json::array(), true), "/?pin=1&state=1");
 }
 
@@ -101,15 +102,16 @@ TEST_P(RelayPins, SendOneGetWithPinAndState) {
 
 INSTANTIATE_TEST_SUITE_P(
     LightRelay, RelayPins,
-    ::testing::Values(PinCase{"number", 2, true, "/?pin=2&state=1"}, PinCase{"text", "3", false, "/?pin=3&state=0"},
-                      PinCase{"leading_zeros", "007", true, "/?pin=7&state=1"},
-                      PinCase{"largest", "18446744073709551615", true, "/?pin=18446744073709551615&state=1"},
-                      PinCase{"absent", nullptr, true, "/?pin=1&state=1"}, PinCase{"empty_text", "", true, "/?pin=1&state=1"},
-                      PinCase{"letters", "abc", true, "/?pin=1&state=1"}, PinCase{"signed_text", "+5", true, "/?pin=1&state=1"},
-                      PinCase{"negative", -1, true, "/?pin=1&state=1"}, PinCase{"fraction", 2.5, true, "/?pin=1&state=1"},
-                      PinCase{"whole_float", 2.0, true, "/?pin=1&state=1"},
-                      PinCase{"too_large_text", "18446744073709551616", true, "/?pin=1&state=1"},
-                      PinCase{"boolean", true, false, "/?pin=1&state=0"}),
+    ::testing::Values(
+        PinCase{"number", 2, true, "/?pin=2&state=1"}, PinCase{"text", "3", false, "/?pin=3&state=0"},
+        PinCase{"leading_zeros", "007", true, "/?pin=7&state=1"},
+        PinCase{"largest", "18446744073709551615", true, "/?pin=18446744073709551615&state=1"},
+        PinCase{"absent", nullptr, true, "/?pin=1&state=1"}, PinCase{"empty_text", "", true, "/?pin=1&state=1"},
+        PinCase{"letters", "abc", true, "/?pin=1&state=1"}, PinCase{"signed_text", "+5", true, "/?pin=1&state=1"},
+        PinCase{"negative", -1, true, "/?pin=1&state=1"}, PinCase{"fraction", 2.5, true, "/?pin=1&state=1"},
+        PinCase{"whole_float", 2.0, true, "/?pin=1&state=1"},
+        PinCase{"too_large_text", "18446744073709551616", true, "/?pin=1&state=1"},
+        PinCase{"boolean", true, false, "/?pin=1&state=0"}),
     [](const auto& info) { return info.param.label; });
 
 TEST(LightRelay, UrlEndingInSlashGivesTwoSlashes) {
@@ -167,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadConfigCase{"url_not_text", R"({"url": 5})", url_rejection},
                       BadConfigCase{"relative_url", R"({"url": "RELAY"})", url_rejection},
                       BadConfigCase{"other_scheme", R"({"url": "ftp://RELAY"})", url_rejection},
-                      BadConfigCase{"control_character", R"({"url": "http://RELAY/x\r\nX-Injected: 1"})", url_rejection},
+                      BadConfigCase{"control_character", R"({"url": "http://RELAY/x\r\nX-Injected: 1"})",
+                                    url_rejection},
                       BadConfigCase{"user_info", R"({"url": "http://user:secret@RELAY"})", url_rejection}),
     [](const auto& info) { return info.param.label; });
 
@@ -185,13 +188,13 @@ TEST_P(LightDrivers, OtherDriversSendNothing) {
   EXPECT_TRUE(relay.targets().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LightRelay, LightDrivers,
-    ::testing::Values(DriverCase{"tuya", "tuya", "Tuya driver: not yet implemented in this build"},
-                      DriverCase{"mqtt", "mqtt", "MQTT driver: coming in next version"},
-                      DriverCase{"none", "", std::nullopt}, DriverCase{"upper_case", "HTTP_RELAY", std::nullopt},
-                      DriverCase{"unknown", "zigbee", std::nullopt}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(LightRelay, LightDrivers,
+                         ::testing::Values(DriverCase{"tuya", "tuya", "Tuya driver: not yet implemented in this build"},
+                                           DriverCase{"mqtt", "mqtt", "MQTT driver: coming in next version"},
+                                           DriverCase{"none", "", std::nullopt},
+                                           DriverCase{"upper_case", "HTTP_RELAY", std::nullopt},
+                                           DriverCase{"unknown", "zigbee", std::nullopt}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST(LightRelay, SlowBoardRejectsAfterTheTimeOut) {
   FakeRelay relay;

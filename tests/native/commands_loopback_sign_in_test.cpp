@@ -30,13 +30,12 @@ class SignIn {
  public:
   explicit SignIn(std::string server_base = "https://sync.example/api/v1", std::string provider = "google",
                   std::chrono::milliseconds timeout = 10s, bool browser_opens = true) {
-    velmar::LoopbackSignInOptions options{
-        .open_browser =
-            [this, browser_opens](const std::string& address) {
-              opened_.set_value(address);
-              return browser_opens;
-            },
-        .timeout = timeout};
+    velmar::LoopbackSignInOptions options{.open_browser =
+                                              [this, browser_opens](const std::string& address) {
+                                                opened_.set_value(address);
+                                                return browser_opens;
+                                              },
+                                          .timeout = timeout};
     velmar::sign_in_through_loopback(pool_.get_executor(), provider, server_base, std::move(options),
                                      [this](SignInOutcome outcome) { done_.set_value(std::move(outcome)); });
   }
@@ -56,9 +55,7 @@ class SignIn {
     return static_cast<unsigned short>(std::stoi(match[1]));
   }
 
-  bool browser_was_opened() {
-    return start_address_.has_value() || address_.wait_for(0s) == std::future_status::ready;
-  }
+  bool browser_was_opened() { return start_address_.has_value() || address_.wait_for(0s) == std::future_status::ready; }
 
   bool finished() { return outcome_.wait_for(0s) == std::future_status::ready; }
 
@@ -122,7 +119,8 @@ std::optional<int> listening_descriptor(unsigned short port) {
   while (std::getline(table, line)) {
     std::istringstream fields(line);
     std::string slot, local_address, remote_address, state, queues, timer, retransmits, uid, timeout, inode;
-    fields >> slot >> local_address >> remote_address >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+    fields >> slot >> local_address >> remote_address >> state >> queues >> timer >> retransmits >> uid >> timeout >>
+        inode;
     if (local_address == local && state == "0A") inodes.insert("socket:[" + inode + "]");
   }
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -154,10 +152,12 @@ TEST_P(StartAddress, EncodesProviderAndRedirect) {
 INSTANTIATE_TEST_SUITE_P(
     LoopbackSignIn, StartAddress,
     ::testing::Values(
-        StartAddressCase{"plain", "https://sync.example/api/v1", "google",
-                         "https://sync.example/api/v1/auth/oauth/google/start?return=http%3A%2F%2F127.0.0.1%3A4321%2Fcb"},
-        StartAddressCase{"trailing_slashes", "https://sync.example/api/v1///", "google",
-                         "https://sync.example/api/v1/auth/oauth/google/start?return=http%3A%2F%2F127.0.0.1%3A4321%2Fcb"},
+        StartAddressCase{
+            "plain", "https://sync.example/api/v1", "google",
+            "https://sync.example/api/v1/auth/oauth/google/start?return=http%3A%2F%2F127.0.0.1%3A4321%2Fcb"},
+        StartAddressCase{
+            "trailing_slashes", "https://sync.example/api/v1///", "google",
+            "https://sync.example/api/v1/auth/oauth/google/start?return=http%3A%2F%2F127.0.0.1%3A4321%2Fcb"},
         StartAddressCase{"space_and_reserved", "http://127.0.0.1:3000", "my provider/x?",
                          "http://127.0.0.1:3000/auth/oauth/my%20provider%2Fx%3F/start?return="
                          "http%3A%2F%2F127.0.0.1%3A4321%2Fcb"},
@@ -237,7 +237,11 @@ INSTANTIATE_TEST_SUITE_P(LoopbackSignIn, CallbackTargets,
                                            CallbackCase{"/cb?code=a+b", "a+b", std::nullopt},
                                            CallbackCase{"/cb?code=%FF", "", std::nullopt},
                                            // raw bytes that are not UTF-8 are replaced, so the answer stays valid JSON
-                                           CallbackCase{"/cb?code=a\xFF\xC3" "b", "a\uFFFD\uFFFD" "b", std::nullopt},
+                                           CallbackCase{"/cb?code=a\xFF\xC3"
+                                                        "b",
+                                                        "a\uFFFD\uFFFD"
+                                                        "b",
+                                                        std::nullopt},
                                            CallbackCase{"/cb?code=%4a%4B%zz%", "JK%zz%", std::nullopt},
                                            CallbackCase{"/cb?code=a=b=c", "a=b=c", std::nullopt},
                                            CallbackCase{"/cb?code=x?error=y", "x", std::nullopt},
@@ -263,9 +267,10 @@ TEST(LoopbackSignIn, SuccessAnswerIsTheFixedPage) {
 TEST(LoopbackSignIn, OtherRequestsAreAnsweredNotFoundWhileWaitingGoesOn) {
   SignIn sign_in;
   const unsigned short port = sign_in.port();
-  for (const std::string request : {"GET /favicon.ico HTTP/1.1\r\n\r\n", "POST /cb?code=post HTTP/1.1\r\n\r\n",
-                                    "HEAD /cb?code=head HTTP/1.1\r\n\r\n", "GET\r\n\r\n", "GET /cbx?code=1 HTTP/1.1\r\n\r\n",
-                                    "GET /cb/?code=1 HTTP/1.1\r\n\r\n", "\r\n\r\n"}) {
+  for (const std::string request :
+       {"GET /favicon.ico HTTP/1.1\r\n\r\n", "POST /cb?code=post HTTP/1.1\r\n\r\n",
+        "HEAD /cb?code=head HTTP/1.1\r\n\r\n", "GET\r\n\r\n", "GET /cbx?code=1 HTTP/1.1\r\n\r\n",
+        "GET /cb/?code=1 HTTP/1.1\r\n\r\n", "\r\n\r\n"}) {
     EXPECT_TRUE(exchange(port, {request}).starts_with("HTTP/1.1 404 Not Found\r\n")) << request;
     EXPECT_FALSE(sign_in.finished()) << request;
   }

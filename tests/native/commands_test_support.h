@@ -24,7 +24,9 @@ struct Answer {
 class RecordingReply : public Reply {
  public:
   void resolve(Json value) override { settle({true, std::move(value), {}, std::this_thread::get_id()}); }
-  void reject(std::string message) override { settle({false, nullptr, std::move(message), std::this_thread::get_id()}); }
+  void reject(std::string message) override {
+    settle({false, nullptr, std::move(message), std::this_thread::get_id()});
+  }
 
   std::optional<Answer> wait(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
     std::unique_lock lock(mutex_);

@@ -27,21 +27,20 @@ class Navigation : public testing::TestWithParam<NavigationCase> {};
 
 TEST_P(Navigation, MainWindowStaysOnItsOwnOrigin) { EXPECT_EQ(navigation_verdict(GetParam().uri), GetParam().verdict); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Navigation,
-    testing::Values(NavigationCase{"velmar-app://localhost/settings", NavigationVerdict::stay},
-                    NavigationCase{"about:blank", NavigationVerdict::stay},
-                    NavigationCase{"blob:velmar-app://localhost/6f1c", NavigationVerdict::stay},
-                    NavigationCase{"data:text/csv,a;b", NavigationVerdict::stay},
-                    NavigationCase{"https://example.com/", NavigationVerdict::open_externally},
-                    NavigationCase{"HTTP://example.com/", NavigationVerdict::open_externally},
-                    NavigationCase{"mailto:ann@example.com", NavigationVerdict::open_externally},
-                    NavigationCase{"tel:+77001234567", NavigationVerdict::open_externally},
-                    NavigationCase{"blob:https://example.com/6f1c", NavigationVerdict::drop},
-                    NavigationCase{"velmar-app://elsewhere/", NavigationVerdict::drop},
-                    NavigationCase{"file:///etc/passwd", NavigationVerdict::drop},
-                    NavigationCase{"javascript:alert(1)", NavigationVerdict::drop},
-                    NavigationCase{"velmar://auth?code=1", NavigationVerdict::drop}));
+INSTANTIATE_TEST_SUITE_P(Table, Navigation,
+                         testing::Values(NavigationCase{"velmar-app://localhost/settings", NavigationVerdict::stay},
+                                         NavigationCase{"about:blank", NavigationVerdict::stay},
+                                         NavigationCase{"blob:velmar-app://localhost/6f1c", NavigationVerdict::stay},
+                                         NavigationCase{"data:text/csv,a;b", NavigationVerdict::stay},
+                                         NavigationCase{"https://example.com/", NavigationVerdict::open_externally},
+                                         NavigationCase{"HTTP://example.com/", NavigationVerdict::open_externally},
+                                         NavigationCase{"mailto:ann@example.com", NavigationVerdict::open_externally},
+                                         NavigationCase{"tel:+77001234567", NavigationVerdict::open_externally},
+                                         NavigationCase{"blob:https://example.com/6f1c", NavigationVerdict::drop},
+                                         NavigationCase{"velmar-app://elsewhere/", NavigationVerdict::drop},
+                                         NavigationCase{"file:///etc/passwd", NavigationVerdict::drop},
+                                         NavigationCase{"javascript:alert(1)", NavigationVerdict::drop},
+                                         NavigationCase{"velmar://auth?code=1", NavigationVerdict::drop}));
 
 struct NameCase {
   const char* suggested;
@@ -49,7 +48,9 @@ struct NameCase {
 };
 class DownloadNames : public testing::TestWithParam<NameCase> {};
 
-TEST_P(DownloadNames, KeepOnlyASafeBaseName) { EXPECT_EQ(clean_download_name(GetParam().suggested), GetParam().cleaned); }
+TEST_P(DownloadNames, KeepOnlyASafeBaseName) {
+  EXPECT_EQ(clean_download_name(GetParam().suggested), GetParam().cleaned);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, DownloadNames,
                          testing::Values(NameCase{"products.xlsx", "products.xlsx"},
@@ -102,8 +103,7 @@ TEST(ContextThread, RunsWithAnEightMebibyteStackAndPassesFailuresBack) {
     pthread_attr_destroy(&attributes);
   }));
   EXPECT_GE(stack, 8u * 1024 * 1024);
-  EXPECT_THROW(run_on_own_thread(context_thread_stack, [] { throw std::runtime_error("broken"); }),
-               std::runtime_error);
+  EXPECT_THROW(run_on_own_thread(context_thread_stack, [] { throw std::runtime_error("broken"); }), std::runtime_error);
 }
 
 TEST(SingleInstance, ALaterStartHandsItsLinkToTheRunningOne) {

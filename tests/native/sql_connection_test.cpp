@@ -1,11 +1,10 @@
-#include "plugins/sql/connection.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "commands_test_support.h"
+#include "plugins/sql/connection.h"
 #include "plugins/sql/sql_error.h"
 
 using velmar::Json;

@@ -1,6 +1,6 @@
-#include "plugins/sql/database_name.h"
-
 #include <gtest/gtest.h>
+
+#include "plugins/sql/database_name.h"
 
 using velmar::sql::database_file_name;
 

@@ -62,9 +62,7 @@ class SqlPlugin : public ::testing::Test {
 
   Json names() { return sql("select", "SELECT name FROM item ORDER BY rowid").value; }
 
-  void make_items() {
-    ASSERT_TRUE(sql("execute", "CREATE TABLE item (name TEXT NOT NULL)").resolved);
-  }
+  void make_items() { ASSERT_TRUE(sql("execute", "CREATE TABLE item (name TEXT NOT NULL)").resolved); }
 };
 
 TEST_F(SqlPlugin, LoadCreatesTheFileInTheDataFolderAndAnswersTheName) {

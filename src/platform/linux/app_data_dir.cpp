@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "platform/platform.h"
 
 namespace velmar::platform {

@@ -16,9 +16,8 @@ std::optional<std::string> read_machine_id(const std::filesystem::path& path) {
   if (!file) return std::nullopt;
   std::string text(std::istreambuf_iterator<char>(file), {});
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-  const bool well_formed = text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-    return std::isxdigit(c) != 0;
-  });
+  const bool well_formed =
+      text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
   if (!well_formed) return std::nullopt;
   return text;
 }

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "platform/platform.h"
 
 namespace velmar::platform {
@@ -22,9 +22,12 @@ std::string exec_argument(const std::string& path) {
   quoted += '"';
   std::string value;
   for (char c : quoted) {
-    if (c == '\\') value += "\\\\";
-    else if (c == '%') value += "%%";
-    else value += c;
+    if (c == '\\')
+      value += "\\\\";
+    else if (c == '%')
+      value += "%%";
+    else
+      value += c;
   }
   return value;
 }
@@ -32,12 +35,19 @@ std::string exec_argument(const std::string& path) {
 std::string desktop_entry(const std::string& scheme, const std::filesystem::path& executable) {
   return "[Desktop Entry]\n"
          "Type=Application\n"
-         "Name=" + std::string(config::product_name) + "\n"
-         "Comment=" + std::string(config::description) + "\n"
-         "Exec=" + exec_argument(executable.string()) + " %u\n"
+         "Name=" +
+         std::string(config::product_name) +
+         "\n"
+         "Comment=" +
+         std::string(config::description) +
+         "\n"
+         "Exec=" +
+         exec_argument(executable.string()) +
+         " %u\n"
          "Terminal=false\n"
          "NoDisplay=true\n"
-         "MimeType=x-scheme-handler/" + scheme + ";\n";
+         "MimeType=x-scheme-handler/" +
+         scheme + ";\n";
 }
 
 std::string read_text(const std::filesystem::path& path) {

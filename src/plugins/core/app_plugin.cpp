@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "app/config.h"
+#include "core/config.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Facility "app": what the shell reports about itself.
-#include "plugins/plugin.h"
+#include "bridge/plugin.h"
 
 namespace velmar {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Facility "event": page listeners and events the page emits.
 #include "bridge/event_hub.h"
-#include "plugins/plugin.h"
+#include "bridge/plugin.h"
 
 namespace velmar {
 

@@ -2,7 +2,7 @@
 // A facility whose commands this shell does not offer: every call fails with a bridge error.
 #include <string>
 
-#include "plugins/plugin.h"
+#include "bridge/plugin.h"
 
 namespace velmar {
 

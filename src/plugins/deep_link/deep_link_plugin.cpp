@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "platform/platform.h"
 
 namespace velmar {
@@ -34,10 +34,9 @@ std::vector<std::string> scheme_links(const std::vector<std::string>& arguments)
   const std::string prefix = std::string(config::deep_link_scheme) + ":";
   std::vector<std::string> links;
   for (const auto& argument : arguments) {
-    const bool of_scheme =
-        argument.size() > prefix.size() &&
-        std::equal(prefix.begin(), prefix.end(), argument.begin(),
-                   [](char p, char a) { return p == std::tolower(static_cast<unsigned char>(a)); });
+    const bool of_scheme = argument.size() > prefix.size() &&
+                           std::equal(prefix.begin(), prefix.end(), argument.begin(),
+                                      [](char p, char a) { return p == std::tolower(static_cast<unsigned char>(a)); });
     if (of_scheme) links.push_back(argument);
   }
   return links;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plugins/plugin.h"
+#include "bridge/plugin.h"
 
 namespace velmar {
 

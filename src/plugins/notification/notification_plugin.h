@@ -1,7 +1,7 @@
 #pragma once
 // Facility "notification": desktop notifications. A desktop needs no consent, so permission is always granted;
 // without a notification service a notification is dropped quietly.
-#include "plugins/plugin.h"
+#include "bridge/plugin.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Facility "opener": URLs and files go to the desktop's default handler.
-#include "plugins/plugin.h"
+#include "bridge/plugin.h"
 
 namespace velmar {
 

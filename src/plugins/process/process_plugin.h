@@ -2,7 +2,7 @@
 // Facility "process": ending and restarting the program.
 #include <functional>
 
-#include "plugins/plugin.h"
+#include "bridge/plugin.h"
 
 namespace velmar {
 

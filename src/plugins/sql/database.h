@@ -51,8 +51,7 @@ class Database : public std::enable_shared_from_this<Database> {
     std::chrono::steady_clock::time_point last_used;
   };
 
-  Database(std::shared_ptr<ConnectionPool> pool, Executor executor)
-      : pool_(std::move(pool)), executor_(executor) {}
+  Database(std::shared_ptr<ConnectionPool> pool, Executor executor) : pool_(std::move(pool)), executor_(executor) {}
   void end_locked(const std::string& transaction);
   void release_abandoned_locked(std::chrono::steady_clock::time_point now);
 

@@ -152,12 +152,13 @@ class SqlPlugin : public Plugin {
     std::string query = require_string(command, invoke.args, "query");
     Json values = invoke.args.contains("values") ? invoke.args.at("values") : Json::array();
     if (values.is_null()) values = Json::array();
-    if (!values.is_array()) throw ArgumentError("invalid args `values` for command `" + command + "`: expected an array");
+    if (!values.is_array())
+      throw ArgumentError("invalid args `values` for command `" + command + "`: expected an array");
     const auto transaction = optional_string(command, invoke.args, "transaction");
     state_->loaded(db)->run(invoke.reply, transaction, invoke.window,
-                  [work, query = std::move(query), values = std::move(values)](Connection& connection) {
-                    return work(connection, query, values);
-                  });
+                            [work, query = std::move(query), values = std::move(values)](Connection& connection) {
+                              return work(connection, query, values);
+                            });
   }
 
   PluginContext& context_;

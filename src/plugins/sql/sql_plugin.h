@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "plugins/plugin.h"
+#include "bridge/plugin.h"
 #include "plugins/sql/connection_pool.h"
 
 namespace velmar {

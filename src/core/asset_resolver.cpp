@@ -1,4 +1,4 @@
-#include "host/asset_resolver.h"
+#include "core/asset_resolver.h"
 
 #include <brotli/decode.h>
 

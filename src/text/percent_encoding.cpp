@@ -1,4 +1,4 @@
-#include "commands/percent_encoding.h"
+#include "text/percent_encoding.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "bridge/invoke.h"
-#include "runtime/worker_pool.h"
+#include "core/worker_pool.h"
 
 namespace velmar {
 

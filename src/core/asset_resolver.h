@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "assets/embedded_assets.h"
+#include "core/embedded_assets.h"
 
 namespace velmar {
 

@@ -1,4 +1,4 @@
-#include "commands/http_url.h"
+#include "net/http_url.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,14 +10,14 @@ namespace {
 bool is_control(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
          });
 }
 
 bool is_host_char(unsigned char c) {
-  return std::isalnum(c) != 0 || std::string_view("-._~%!$&'()*+,;=").find(static_cast<char>(c)) != std::string_view::npos;
+  return std::isalnum(c) != 0 ||
+         std::string_view("-._~%!$&'()*+,;=").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool is_ipv6_char(unsigned char c) { return std::isxdigit(c) != 0 || c == ':' || c == '.'; }

@@ -1,4 +1,4 @@
-#include "commands/http_get.h"
+#include "net/http_get.h"
 
 #include <httplib.h>
 
@@ -6,8 +6,6 @@
 #include <memory>
 #include <thread>
 #include <variant>
-
-#include "commands/command_error.h"
 
 namespace velmar {
 namespace {
@@ -71,10 +69,10 @@ int http_get_status(const HttpUrl& url, std::chrono::milliseconds timeout) {
 
   if (answer.wait_for(timeout) != std::future_status::ready) {
     exchange->client->stop();
-    throw CommandError("Request to " + url.host + ":" + std::to_string(url.port) + " timed out");
+    throw HttpError("Request to " + url.host + ":" + std::to_string(url.port) + " timed out");
   }
   Outcome outcome = answer.get();
-  if (const auto* error = std::get_if<std::string>(&outcome)) throw CommandError(*error);
+  if (const auto* error = std::get_if<std::string>(&outcome)) throw HttpError(*error);
   return std::get<int>(outcome);
 }
 
