@@ -11,7 +11,7 @@ render 512 icons/icon-512.tmp.png
 convert icons/icon-512.tmp.png -define icon:auto-resize=256,128,64,48,32,16 icons/icon.ico
 png2icns icons/icon.icns icons/128x128.png icons/128x128@2x.png icons/icon-512.tmp.png >/dev/null
 rm icons/icon-512.tmp.png
-render 64 web/public/favicon.png
+render 256 web/public/favicon.png
 render 180 web/public/apple-touch-icon.png
 render 192 web/public/icon-192.png
 render 512 web/public/icon-512.png

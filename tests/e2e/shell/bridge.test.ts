@@ -38,6 +38,32 @@ describe('embedded page', () => {
   });
 });
 
+describe('static pages in the shell', () => {
+  it.each([
+    ['/privacy-policy.html', 'Privacy Policy — Velmar', 'terms-of-service.html'],
+    ['/terms-of-service.html', 'Terms of Service — Velmar', 'privacy-policy.html'],
+  ])('serves %s without script, linking to the other page', async (path, title, otherLink) => {
+    const page = await shell.executeAsync<{ status: number; html: string }>(
+      `const [path, done] = arguments;
+       fetch(path).then(async (r) => done({ status: r.status, html: await r.text() }), (e) => done({ status: 0, html: String(e) }));`,
+      [path],
+    );
+    expect(page.status).toBe(200);
+    expect(page.html).toContain(`<title>${title}</title>`);
+    expect(page.html).toContain(`href="${otherLink}"`);
+    expect(page.html).not.toMatch(/<script|\son\w+=/i);
+  });
+
+  it('does not register the shell worker', async () => {
+    const registrations = await shell.executeAsync<number>(
+      `const done = arguments[0];
+       if (!navigator.serviceWorker) done(0);
+       else navigator.serviceWorker.getRegistrations().then((list) => done(list.length), () => done(0));`,
+    );
+    expect(registrations).toBe(0);
+  });
+});
+
 describe('web platform in the shell', () => {
   it('reaches a loopback server across origins with CORS', async () => {
     const server = createServer((request, response) => {
