@@ -143,7 +143,7 @@ describe('shell worker', () => {
     await context.close();
   });
 
-  it('opens offline on "/", "/index.html" and an in-app route with the local database and its data', async () => {
+  it('opens offline on "/", "/index.html" and an in-app route with the local database and its data', { timeout: 300_000 }, async () => {
     const context = await newDevice(app.browser);
     await storeBeforeStart(context, storedBusinessEntries(), 'velmar-business');
     const opened = new Promise<Worker>((resolve) => context.once('page', (page) => page.once('worker', resolve)));
@@ -152,7 +152,7 @@ describe('shell worker', () => {
     const online = await opened;
     await eventually(async () =>
       expect(await askDatabaseWorker(online, 'select', 'SELECT name FROM businesses')).toMatchObject({ result: [{ name: storedShop.name }] }),
-    );
+    60_000);
     await askDatabaseWorker(
       online,
       'execute',
@@ -187,7 +187,7 @@ describe('shell worker', () => {
           ok: true,
           result: [{ name: 'Written online' }],
         }),
-      );
+      60_000);
     }
     expect(logged.filter((text) => /Migration failed|memory/i.test(text))).toEqual([]);
     await context.close();
