@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'Categorías',
+  'categories.add': 'Añadir categoría',
+  'categories.create': 'Crear categoría',
+  'categories.empty.title': 'Aún no hay categorías',
+  'categories.empty.description': 'Agrupe los productos en categorías para encontrarlos antes',
+  'categories.form.createTitle': 'Nueva categoría',
+  'categories.form.editTitle': 'Renombrar categoría',
+  'categories.form.name': 'Nombre de la categoría',
+  'categories.form.placeholder': 'Por ejemplo, Bebidas',
+  'categories.form.subcategoryIn': 'Subcategoría de',
+  'categories.addChild': 'Añadir subcategoría',
+  'categories.rename': 'Renombrar',
+  'categories.delete': 'Eliminar',
+  'categories.confirmDelete': '¿Eliminar la categoría? Sus productos quedarán sin categoría.',
+};

@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'Buscar productos, contrapartes, pedidos, clientes, lotes…',
+  'commandPalette.notFound': 'No se encontró nada para «{query}»',
+  'commandPalette.emptyHint': 'Escriba un nombre, SKU, teléfono o número',
+  'commandPalette.navigationHint': 'navegar',
+  'commandPalette.selectHint': 'abrir',
+  'commandPalette.closeHint': 'cerrar',
+  'commandPalette.type.product': 'Producto',
+  'commandPalette.type.products': 'Productos',
+  'commandPalette.type.counterparty': 'Contraparte',
+  'commandPalette.type.counterparties': 'Contrapartes',
+  'commandPalette.type.order': 'Pedido',
+  'commandPalette.type.orders': 'Pedidos',
+  'commandPalette.type.client': 'Cliente',
+  'commandPalette.type.clients': 'Clientes',
+  'commandPalette.type.batch': 'Lote',
+  'commandPalette.type.batches': 'Lotes',
+};

@@ -1,0 +1,6 @@
+export default {
+  'confirm.title': 'Confirmación',
+  'confirm.message': '¿Está seguro?',
+  'confirm.btn.confirm': 'Confirmar',
+  'confirm.btn.cancel': 'Cancelar',
+};

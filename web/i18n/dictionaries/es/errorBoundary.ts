@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'Algo salió mal',
+  'errorBoundary.retry': 'Reintentar',
+};

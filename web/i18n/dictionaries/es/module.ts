@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': 'Finanzas',
+  'module.finance.description': 'Ingresos, gastos, margen, beneficio por producto/cliente/almacén, deudas',
+  'module.crm.label': 'CRM Clientes',
+  'module.crm.description': 'Fichas de clientes, historial de pedidos, deudas, precios personales, recordatorios',
+  'module.supplier.label': 'Suministros',
+  'module.supplier.description': 'Contratos con compradores, calendarios de entrega, cuentas por cobrar',
+  'module.pos.label': 'Caja (TPV)',
+  'module.pos.description': 'Ventas en caja, recibos, turnos',
+  'module.cargo.label': 'Carga / Logística',
+  'module.cargo.description': 'Gestión de transporte: pedidos, conductores, vehículos, rutas, estados de entrega',
+  'module.expiry_tracking.label': 'Control de caducidad',
+  'module.expiry_tracking.description': 'Seguimiento de fechas de caducidad, números de serie y lotes',
+  'module.billiard.label': 'Billar',
+  'module.billiard.description': 'Gestión de mesas, temporizador de sesiones, tarifas, reservas, control de luces',
+};

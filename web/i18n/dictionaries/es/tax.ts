@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — Régimen general (IVA 12 % + IS 20 %)',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — Simplificado, 3 % de los ingresos',
+  'tax.preset.ruVat.label': '🇷🇺 RU — Régimen general (IVA 20 % + impuesto 25 %)',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — Simplificado, 6 % de los ingresos',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — Simplificado 15 %, ingresos−gastos',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — Impuesto único 4 %',
+  'tax.preset.usFederal.label': '🇺🇸 US — Impuesto de sociedades 21 % (sin IVA federal)',
+  'tax.preset.usFederal.hint': 'El impuesto estatal sobre ventas se introduce a mano',
+  'tax.preset.euStandard.label': '🇪🇺 Europa — IVA 20 % + impuesto de sociedades 25 %',
+  'tax.preset.euStandard.hint': 'Los tipos varían según el país; compruebe los suyos',
+  'tax.preset.euSmall.label': '🇪🇺 Europa — Pequeña empresa (exenta de IVA)',
+  'tax.preset.euSmall.hint': 'Para empresas por debajo del umbral de registro del IVA',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — Contribuyente general (IVA 13 % + IS 25 %)',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — Pequeña empresa (IVA 3 % + IS 5 %)',
+  'tax.preset.custom.label': '⚙️ Otro / configurar manualmente',
+};

@@ -1,0 +1,5 @@
+export default {
+  'warehouseSummary.count': 'Almacenes',
+  'warehouseSummary.stockValue': 'Valor del stock',
+  'warehouseSummary.lowStock': 'Stock bajo',
+};

@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'Санаттар',
+  'categories.add': 'Санат қосу',
+  'categories.create': 'Санат құру',
+  'categories.empty.title': 'Әзірге санаттар жоқ',
+  'categories.empty.description': 'Тауарларды жылдам табу үшін санаттарға топтаңыз',
+  'categories.form.createTitle': 'Жаңа санат',
+  'categories.form.editTitle': 'Санаттың атын өзгерту',
+  'categories.form.name': 'Санат атауы',
+  'categories.form.placeholder': 'Мысалы, Сусындар',
+  'categories.form.subcategoryIn': 'Ішкі санат бөлімі',
+  'categories.addChild': 'Ішкі санат қосу',
+  'categories.rename': 'Атын өзгерту',
+  'categories.delete': 'Жою',
+  'categories.confirmDelete': 'Санатты жою керек пе? Тауарлар санатсыз қалады.',
+};

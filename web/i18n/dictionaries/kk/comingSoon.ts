@@ -1,0 +1,4 @@
+export default {
+  'comingSoon.title': 'Жақында',
+  'comingSoon.description': 'Бұл бөлім келесі нұсқада пайда болады',
+};

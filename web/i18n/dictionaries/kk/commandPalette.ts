@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'Тауарларды, контрагенттерді, тапсырыстарды, клиенттерді, партияларды іздеу…',
+  'commandPalette.notFound': '«{query}» бойынша ештеңе табылмады',
+  'commandPalette.emptyHint': 'Атауды, артикулды, телефонды немесе нөмірді енгізіңіз',
+  'commandPalette.navigationHint': 'шарлау',
+  'commandPalette.selectHint': 'ашу',
+  'commandPalette.closeHint': 'жабу',
+  'commandPalette.type.product': 'Тауар',
+  'commandPalette.type.products': 'Тауарлар',
+  'commandPalette.type.counterparty': 'Контрагент',
+  'commandPalette.type.counterparties': 'Контрагенттер',
+  'commandPalette.type.order': 'Тапсырыс',
+  'commandPalette.type.orders': 'Тапсырыстар',
+  'commandPalette.type.client': 'Клиент',
+  'commandPalette.type.clients': 'Клиенттер',
+  'commandPalette.type.batch': 'Партия',
+  'commandPalette.type.batches': 'Партиялар',
+};

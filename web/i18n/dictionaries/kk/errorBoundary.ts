@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'Бірдеңе дұрыс болмады',
+  'errorBoundary.retry': 'Қайталау',
+};

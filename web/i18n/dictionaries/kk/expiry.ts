@@ -1,0 +1,4 @@
+export default {
+  'expiry.page.title': 'Мерзімдерді бақылау',
+  'expiry.page.description': 'Жарамдылық мерзімі бітіп жатқан және біткен партиялар',
+};

@@ -1,0 +1,4 @@
+export default {
+  'export.btn': 'Экспорт',
+  'export.error': 'Экспорт қатесі: {error}',
+};

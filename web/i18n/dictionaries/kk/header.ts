@@ -1,0 +1,4 @@
+export default {
+  'header.searchPlaceholder': 'Іздеу…',
+  'header.notifications': 'Хабарландырулар',
+};

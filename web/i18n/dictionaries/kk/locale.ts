@@ -1,0 +1,6 @@
+export default {
+  'locale.ru': 'Орысша',
+  'locale.en': 'Ағылшынша',
+  'locale.kk': 'Қазақша',
+  'locale.uz': 'Өзбекше',
+};

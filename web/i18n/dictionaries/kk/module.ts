@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': 'Қаржы',
+  'module.finance.description': 'Кірістер, шығыстар, маржа, тауарлар/клиенттер/қоймалар бойынша пайда, қарыздар',
+  'module.crm.label': 'CRM Клиенттер',
+  'module.crm.description': 'Клиент карточкалары, тапсырыстар тарихы, қарыздар, жеке бағалар, еске салғыштар',
+  'module.supplier.label': 'Жеткізілімдер',
+  'module.supplier.description': 'Сатып алушылармен шарттар, жеткізу кестелері, дебиторлық берешек',
+  'module.pos.label': 'Касса (POS)',
+  'module.pos.description': 'Касса арқылы сату, чектер, ауысымдар',
+  'module.cargo.label': 'Карго / Логистика',
+  'module.cargo.description': 'Жүк тасымалын басқару: тапсырыстар, жүргізушілер, көлік, бағыттар, жеткізу күйлері',
+  'module.expiry_tracking.label': 'Мерзімдерді бақылау',
+  'module.expiry_tracking.description': 'Жарамдылық мерзімдерін, сериялық нөмірлерді, партияларды қадағалау',
+  'module.billiard.label': 'Бильярд',
+  'module.billiard.description': 'Үстелдерді басқару, сессия таймері, тарифтер, брондау, жарықты басқару',
+};

@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — Жалпы белгіленген режим (ҚҚС 12% + КТС 20%)',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — Оңайлатылған декларация, табыстың 3%',
+  'tax.preset.ruVat.label': '🇷🇺 RU — Жалпы режим (ҚҚС 20% + салық 25%)',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — ОСЖ, табыстан 6%',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — ОСЖ 15%, табыс−шығыс',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — Бірыңғай салық 4%',
+  'tax.preset.usFederal.label': '🇺🇸 US — Корпоративтік салық 21% (федералдық ҚҚС жоқ)',
+  'tax.preset.usFederal.hint': 'Штаттың сатылым салығы қолмен көрсетіледі',
+  'tax.preset.euStandard.label': '🇪🇺 Еуропа — ҚҚС 20% + корпоративтік салық 25%',
+  'tax.preset.euStandard.hint': 'Мөлшерлемелер елге байланысты, өзіңіздікін тексеріңіз',
+  'tax.preset.euSmall.label': '🇪🇺 Еуропа — Шағын бизнес (ҚҚС-сыз)',
+  'tax.preset.euSmall.hint': 'ҚҚС бойынша тіркеу шегінен төмен кәсіпорындар үшін',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — Жалпы төлеуші (ҚҚС 13% + салық 25%)',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — Шағын бизнес (ҚҚС 3% + салық 5%)',
+  'tax.preset.custom.label': '⚙️ Басқа / қолмен баптау',
+};

@@ -1,0 +1,5 @@
+export default {
+  'warehouseSummary.count': 'Қоймалар',
+  'warehouseSummary.stockValue': 'Қор құны',
+  'warehouseSummary.lowStock': 'Таусылуда',
+};

@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'Kategoriler',
+  'categories.add': 'Kategori ekle',
+  'categories.create': 'Kategori oluştur',
+  'categories.empty.title': 'Henüz kategori yok',
+  'categories.empty.description': 'Ürünleri daha hızlı bulmak için kategorilere ayırın',
+  'categories.form.createTitle': 'Yeni kategori',
+  'categories.form.editTitle': 'Kategoriyi yeniden adlandır',
+  'categories.form.name': 'Kategori adı',
+  'categories.form.placeholder': 'Örneğin, İçecekler',
+  'categories.form.subcategoryIn': 'Üst kategori',
+  'categories.addChild': 'Alt kategori ekle',
+  'categories.rename': 'Yeniden adlandır',
+  'categories.delete': 'Sil',
+  'categories.confirmDelete': 'Kategori silinsin mi? Ürünleri kategorisiz kalır.',
+};

@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'Ürün, cari, sipariş, müşteri, parti ara…',
+  'commandPalette.notFound': '“{query}” için sonuç bulunamadı',
+  'commandPalette.emptyHint': 'Ad, stok kodu, telefon veya numara yazmaya başlayın',
+  'commandPalette.navigationHint': 'gezin',
+  'commandPalette.selectHint': 'aç',
+  'commandPalette.closeHint': 'kapat',
+  'commandPalette.type.product': 'Ürün',
+  'commandPalette.type.products': 'Ürünler',
+  'commandPalette.type.counterparty': 'Cari',
+  'commandPalette.type.counterparties': 'Cariler',
+  'commandPalette.type.order': 'Sipariş',
+  'commandPalette.type.orders': 'Siparişler',
+  'commandPalette.type.client': 'Müşteri',
+  'commandPalette.type.clients': 'Müşteriler',
+  'commandPalette.type.batch': 'Parti',
+  'commandPalette.type.batches': 'Partiler',
+};

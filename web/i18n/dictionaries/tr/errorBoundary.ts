@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'Bir şeyler ters gitti',
+  'errorBoundary.retry': 'Tekrar dene',
+};

@@ -1,0 +1,4 @@
+export default {
+  'export.btn': 'Dışa aktar',
+  'export.error': 'Dışa aktarma hatası: {error}',
+};

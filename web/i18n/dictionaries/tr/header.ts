@@ -1,0 +1,4 @@
+export default {
+  'header.searchPlaceholder': 'Ara…',
+  'header.notifications': 'Bildirimler',
+};

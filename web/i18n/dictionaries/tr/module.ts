@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': 'Finans',
+  'module.finance.description': 'Gelir, gider, marj, ürün/müşteri/depo bazında kâr, borçlar',
+  'module.crm.label': 'CRM Müşteriler',
+  'module.crm.description': 'Müşteri kartları, sipariş geçmişi, borçlar, özel fiyatlar, hatırlatıcılar',
+  'module.supplier.label': 'Tedarik',
+  'module.supplier.description': 'Alıcı sözleşmeleri, teslimat takvimleri, alacaklar',
+  'module.pos.label': 'Kasa (POS)',
+  'module.pos.description': 'Kasadan satış, fişler, vardiyalar',
+  'module.cargo.label': 'Kargo / Lojistik',
+  'module.cargo.description': 'Yük taşımacılığı yönetimi: siparişler, sürücüler, araçlar, rotalar, teslimat durumları',
+  'module.expiry_tracking.label': 'Son kullanma takibi',
+  'module.expiry_tracking.description': 'Son kullanma tarihleri, seri numaraları ve partilerin takibi',
+  'module.billiard.label': 'Bilardo',
+  'module.billiard.description': 'Masa yönetimi, oturum zamanlayıcı, tarifeler, rezervasyon, ışık kontrolü',
+};

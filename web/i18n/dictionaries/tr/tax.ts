@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — Genel rejim (KDV %12 + KV %20)',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — Basitleştirilmiş, hasılatın %3\'ü',
+  'tax.preset.ruVat.label': '🇷🇺 RU — Genel rejim (KDV %20 + vergi %25)',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — Basitleştirilmiş, gelirin %6\'sı',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — Basitleştirilmiş %15, gelir−gider',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — Tek vergi %4',
+  'tax.preset.usFederal.label': '🇺🇸 US — Kurumlar vergisi %21 (federal KDV yok)',
+  'tax.preset.usFederal.hint': 'Eyalet satış vergisi elle girilir',
+  'tax.preset.euStandard.label': '🇪🇺 Avrupa — KDV %20 + kurumlar vergisi %25',
+  'tax.preset.euStandard.hint': 'Oranlar ülkeye göre değişir; kendinizinkini kontrol edin',
+  'tax.preset.euSmall.label': '🇪🇺 Avrupa — Küçük işletme (KDV muaf)',
+  'tax.preset.euSmall.hint': 'KDV kayıt eşiğinin altındaki işletmeler için',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — Genel mükellef (KDV %13 + KV %25)',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — Küçük işletme (KDV %3 + KV %5)',
+  'tax.preset.custom.label': '⚙️ Diğer / elle yapılandır',
+};

@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'Toifalar',
+  'categories.add': 'Toifa qo\'shish',
+  'categories.create': 'Toifa yaratish',
+  'categories.empty.title': 'Hozircha toifalar yo\'q',
+  'categories.empty.description': 'Mahsulotlarni tezroq topish uchun toifalarga guruhlang',
+  'categories.form.createTitle': 'Yangi toifa',
+  'categories.form.editTitle': 'Toifa nomini o\'zgartirish',
+  'categories.form.name': 'Toifa nomi',
+  'categories.form.placeholder': 'Masalan, Ichimliklar',
+  'categories.form.subcategoryIn': 'Quyi toifa bo\'limi',
+  'categories.addChild': 'Quyi toifa qo\'shish',
+  'categories.rename': 'Nomini o\'zgartirish',
+  'categories.delete': 'O\'chirish',
+  'categories.confirmDelete': 'Toifa o\'chirilsinmi? Mahsulotlar toifasiz qoladi.',
+};

@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'Mahsulot, kontragent, buyurtma, mijoz, partiyalarni qidirish…',
+  'commandPalette.notFound': '«{query}» bo\'yicha hech narsa topilmadi',
+  'commandPalette.emptyHint': 'Nom, artikul, telefon yoki raqamni kiriting',
+  'commandPalette.navigationHint': 'harakatlanish',
+  'commandPalette.selectHint': 'ochish',
+  'commandPalette.closeHint': 'yopish',
+  'commandPalette.type.product': 'Mahsulot',
+  'commandPalette.type.products': 'Mahsulotlar',
+  'commandPalette.type.counterparty': 'Kontragent',
+  'commandPalette.type.counterparties': 'Kontragentlar',
+  'commandPalette.type.order': 'Buyurtma',
+  'commandPalette.type.orders': 'Buyurtmalar',
+  'commandPalette.type.client': 'Mijoz',
+  'commandPalette.type.clients': 'Mijozlar',
+  'commandPalette.type.batch': 'Partiya',
+  'commandPalette.type.batches': 'Partiyalar',
+};

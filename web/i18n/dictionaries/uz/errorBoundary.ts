@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'Nimadir noto\'g\'ri ketdi',
+  'errorBoundary.retry': 'Qayta urinish',
+};

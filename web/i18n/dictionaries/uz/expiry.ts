@@ -1,0 +1,4 @@
+export default {
+  'expiry.page.title': 'Muddatlar nazorati',
+  'expiry.page.description': 'Yaroqlilik muddati tugayotgan va tugagan partiyalar',
+};

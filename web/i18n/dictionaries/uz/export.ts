@@ -1,0 +1,4 @@
+export default {
+  'export.btn': 'Eksport',
+  'export.error': 'Eksport xatosi: {error}',
+};

@@ -1,0 +1,4 @@
+export default {
+  'header.searchPlaceholder': 'Qidirish…',
+  'header.notifications': 'Bildirishnomalar',
+};

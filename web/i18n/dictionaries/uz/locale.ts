@@ -1,0 +1,6 @@
+export default {
+  'locale.ru': 'Ruscha',
+  'locale.en': 'Inglizcha',
+  'locale.kk': 'Qozoqcha',
+  'locale.uz': 'O\'zbekcha',
+};

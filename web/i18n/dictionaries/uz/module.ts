@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': 'Moliya',
+  'module.finance.description': 'Daromad, xarajat, marja, mahsulot/mijoz/ombor bo\'yicha foyda, qarzlar',
+  'module.crm.label': 'CRM Mijozlar',
+  'module.crm.description': 'Mijoz kartochkalari, buyurtmalar tarixi, qarzlar, shaxsiy narxlar, eslatmalar',
+  'module.supplier.label': 'Yetkazib berishlar',
+  'module.supplier.description': 'Xaridorlar bilan shartnomalar, yetkazib berish jadvallari, debitorlik qarzi',
+  'module.pos.label': 'Kassa (POS)',
+  'module.pos.description': 'Kassa orqali savdo, cheklar, smenalar',
+  'module.cargo.label': 'Kargo / Logistika',
+  'module.cargo.description': 'Yuk tashishni boshqarish: buyurtmalar, haydovchilar, transport, yo\'nalishlar, yetkazib berish holatlari',
+  'module.expiry_tracking.label': 'Muddatlar nazorati',
+  'module.expiry_tracking.description': 'Yaroqlilik muddatlari, seriya raqamlari, partiyalarni kuzatish',
+  'module.billiard.label': 'Bilyard',
+  'module.billiard.description': 'Stollarni boshqarish, seans taymeri, tariflar, bron qilish, yorug\'likni boshqarish',
+};

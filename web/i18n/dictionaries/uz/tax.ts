@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — Umumiy rejim (QQS 12% + KDS 20%)',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — Soddalashtirilgan, tushumdan 3%',
+  'tax.preset.ruVat.label': '🇷🇺 RU — Umumiy rejim (QQS 20% + soliq 25%)',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — Soddalashtirilgan, daromaddan 6%',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — Soddalashtirilgan 15%, daromad−xarajat',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — Aylanmadan olinadigan soliq 4%',
+  'tax.preset.usFederal.label': '🇺🇸 US — Korporativ soliq 21% (federal QQS yo\'q)',
+  'tax.preset.usFederal.hint': 'Shtat savdo solig\'i qo\'lda kiritiladi',
+  'tax.preset.euStandard.label': '🇪🇺 Yevropa — QQS 20% + korporativ soliq 25%',
+  'tax.preset.euStandard.hint': 'Stavkalar mamlakatga bog\'liq, o\'zingiznikini tekshiring',
+  'tax.preset.euSmall.label': '🇪🇺 Yevropa — Kichik biznes (QQSsiz)',
+  'tax.preset.euSmall.hint': 'QQS bo\'yicha ro\'yxatdan o\'tish chegarasidan past korxonalar uchun',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — Umumiy soliq to\'lovchi (QQS 13% + soliq 25%)',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — Kichik biznes (QQS 3% + soliq 5%)',
+  'tax.preset.custom.label': '⚙️ Boshqa / qo\'lda sozlash',
+};

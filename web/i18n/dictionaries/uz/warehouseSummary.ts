@@ -1,0 +1,5 @@
+export default {
+  'warehouseSummary.count': 'Omborlar',
+  'warehouseSummary.stockValue': 'Zaxira qiymati',
+  'warehouseSummary.lowStock': 'Tugayapti',
+};
