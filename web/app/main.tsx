@@ -25,9 +25,12 @@ import { isDesktopApp } from '@/app/native/bridge';
 import { initPushAndAnalytics } from '@/app/standins/pushAndAnalytics';
 import { startUsageTracking } from '@/app/standins/usageTracking';
 import { AppRoot } from '@/app/startup/AppRoot';
+import { startDictionaryLoading } from '@/i18n/changeLocale';
 
 initPushAndAnalytics().catch(() => undefined);
 startUsageTracking();
+// A stored language other than Russian and English is loaded before the first render.
+await startDictionaryLoading();
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>

@@ -2,7 +2,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
-import { DICTIONARIES } from './registry';
+import { DICTIONARIES, loadDictionary } from './registry';
 import { LOCALE_CODES, type Locale } from './locales';
 import { lookup } from './translate';
 
@@ -40,6 +40,8 @@ function expectedKeys(locale: Locale): string[] {
   if (locale === 'ru' || locale === 'en') keys.push(...PROJECT_KEYS);
   return keys.sort();
 }
+
+await Promise.all(LOCALE_CODES.map(loadDictionary));
 
 // Languages whose dictionary is written so far; ru and en always are.
 const WRITTEN = LOCALE_CODES.filter((code) => Object.keys(DICTIONARIES[code]).length > 0);

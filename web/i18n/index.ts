@@ -1,5 +1,6 @@
 export { LOCALES, LOCALE_CODES, isLocale, type Locale } from './locales';
-export { DICTIONARIES, type Dictionary } from './registry';
+export { DICTIONARIES, loadDictionary, type Dictionary } from './registry';
+export { changeLocale, startDictionaryLoading } from './changeLocale';
 export { translate, lookup, fillPlaceholders, type TranslateFn } from './translate';
 export { useTranslate } from './useTranslate';
 export { formatNumber } from './formatNumber';

@@ -1,32 +1,69 @@
+import { create } from 'zustand';
 import { LOCALE_CODES, type Locale } from './locales';
 
 // A dictionary is one flat map from a dotted key (namespace first) to its text.
 export type Dictionary = Readonly<Record<string, string>>;
 
-// Dictionaries live in dictionaries/<locale>/<namespace>.ts, one file per language and namespace, each
-// default-exporting a flat map of full keys ("nav.products": "Товары"). Every file found there is merged
-// into its language here, so a feature adds its texts by adding its own namespace files; a key defined
-// by two files of one language is an error.
-const modules = import.meta.glob<{ default: Dictionary }>('./dictionaries/*/*.ts', { eager: true });
+// Namespace files by path (dictionaries/<locale>/<namespace>.ts).
+type DictionaryFiles = Record<string, Dictionary>;
 
-function buildRegistry(): Record<Locale, Dictionary> {
-  const registry = Object.fromEntries(LOCALE_CODES.map((code) => [code, {} as Record<string, string>])) as Record<
-    Locale,
-    Record<string, string>
-  >;
+// Dictionaries live in dictionaries/<locale>/<namespace>.ts, one file per language and namespace, each
+// default-exporting a flat map of full keys ("nav.products": "Товары"). Russian and English come with the
+// first page; every other language is one chunk of its own (languages/<locale>.ts gathers its files),
+// loaded when it is chosen. A key defined by two files of one language is an error.
+const BUNDLED = import.meta.glob<Dictionary>(['./dictionaries/ru/*.ts', './dictionaries/en/*.ts'], {
+  eager: true,
+  import: 'default',
+});
+const ON_DEMAND = import.meta.glob<DictionaryFiles>('./languages/*.ts', { import: 'default' });
+
+const registry = Object.fromEntries(LOCALE_CODES.map((code) => [code, {}])) as Record<Locale, Record<string, string>>;
+
+function localeOf(path: string): Locale {
+  const locale = /\/dictionaries\/(\w+)\/\w+\.ts$/.exec(path)?.[1] as Locale | undefined;
+  if (!locale || !registry[locale]) throw new Error(`Dictionary file for an unknown language: ${path}`);
+  return locale;
+}
+
+function merge(files: DictionaryFiles) {
   const origin = new Map<string, string>();
-  for (const [path, module] of Object.entries(modules)) {
-    const locale = path.split('/')[2] as Locale;
-    const target = registry[locale];
-    if (!target) throw new Error(`Dictionary file for an unknown language: ${path}`);
-    for (const [key, text] of Object.entries(module.default)) {
+  for (const [path, dictionary] of Object.entries(files)) {
+    const locale = localeOf(path);
+    for (const [key, text] of Object.entries(dictionary)) {
       const seen = origin.get(`${locale}:${key}`);
       if (seen) throw new Error(`Translation key "${key}" (${locale}) is defined in ${seen} and ${path}`);
       origin.set(`${locale}:${key}`, path);
-      target[key] = text;
+      registry[locale][key] = text;
     }
   }
-  return registry;
 }
 
-export const DICTIONARIES: Readonly<Record<Locale, Dictionary>> = buildRegistry();
+merge(BUNDLED);
+
+export const DICTIONARIES: Readonly<Record<Locale, Dictionary>> = registry;
+
+// The languages whose texts are in memory; components that look texts up re-render when one is added.
+export const useLoadedLocales = create<{ loaded: readonly Locale[] }>(() => ({ loaded: ['ru', 'en'] }));
+
+const loading = new Map<Locale, Promise<void>>();
+
+// Loads a language's dictionary once; a failed load is forgotten so that the next call tries again.
+export function loadDictionary(locale: Locale): Promise<void> {
+  if (useLoadedLocales.getState().loaded.includes(locale)) return Promise.resolve();
+  let pending = loading.get(locale);
+  if (!pending) {
+    const load = ON_DEMAND[`./languages/${locale}.ts`] ?? (() => Promise.resolve({}));
+    pending = load().then(
+      (files) => {
+        merge(files);
+        useLoadedLocales.setState((s) => ({ loaded: [...s.loaded, locale] }));
+      },
+      (error: unknown) => {
+        loading.delete(locale);
+        throw error;
+      },
+    );
+    loading.set(locale, pending);
+  }
+  return pending;
+}

@@ -7,6 +7,7 @@ vi.mock('./registry', () => ({
     en: { 'a.all': 'all en', 'a.enRu': 'en text', 'a.empty': 'not empty' },
     kk: { 'a.all': 'бәрі', 'a.empty': '' },
   },
+  useLoadedLocales: (pick: (state: { loaded: string[] }) => unknown) => pick({ loaded: ['ru', 'en', 'kk'] }),
 }));
 
 const { lookup, translate, fillPlaceholders } = await import('./translate');

@@ -1,9 +1,12 @@
 import { useCallback } from 'react';
 import { useUiStore } from '@/app/stores/useUiStore';
+import { useLoadedLocales } from './registry';
 import { lookup, type TranslateFn } from './translate';
 
-// The lookup bound to the current language; components re-render when the language changes.
+// The lookup bound to the current language; components re-render when the language changes or its
+// dictionary arrives.
 export function useTranslate(): TranslateFn {
   const locale = useUiStore((s) => s.locale);
-  return useCallback<TranslateFn>((key, fallback) => lookup(locale, key, fallback), [locale]);
+  const ready = useLoadedLocales((s) => s.loaded.includes(locale));
+  return useCallback<TranslateFn>((key, fallback) => lookup(locale, key, fallback), [locale, ready]);
 }
