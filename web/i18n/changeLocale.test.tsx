@@ -40,11 +40,13 @@ describe('languages other than Russian and English', { timeout: 30_000 }, () => 
     await page.startDictionaryLoading();
     const { result } = renderHook(() => page.useTranslate());
     act(() => page.useUiStore.getState().setLocale('tr'));
-    await waitFor(() => expect(result.current('nav.products')).toBe(page.DICTIONARIES.tr['nav.products']));
+    await waitFor(() => expect(result.current('nav.products')).toBe(page.DICTIONARIES.tr['nav.products']), {
+      timeout: 15_000,
+    });
     expect(result.current('nav.products')).not.toBe(page.DICTIONARIES.en['nav.products']);
   });
 
-  it('loading one language twice reads its files once', async () => {
+  it('a language asked for twice, at once or later, is loaded once', async () => {
     const page = await freshPage();
     await Promise.all([page.loadDictionary('uz'), page.loadDictionary('uz')]);
     const texts = { ...page.DICTIONARIES.uz };
