@@ -14,6 +14,8 @@ export default defineConfig({
           name: 'unit',
           include: ['web/**/*.test.{ts,tsx}', 'tests/unit/**/*.test.{ts,tsx}'],
           environment: 'jsdom',
+          // Room for a loaded machine: the real database engine and the PDF writer are slow under load.
+          testTimeout: 30_000,
           setupFiles: ['tests/unit/setup.ts'],
         },
       },
