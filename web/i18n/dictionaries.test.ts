@@ -101,10 +101,13 @@ describe.each(WRITTEN)('dictionary "%s"', (locale) => {
     expect(bad).toEqual([]);
   });
 
-  it('carries the placeholders of the Russian text, each once', () => {
+  it('carries the placeholders of the Russian text (of the key list where ru lacks the key), each once', () => {
+    const listed = new Map(KEY_LIST.map((e) => [e.key, e.placeholders.map((p) => p.slice(1, -1)).sort()]));
     const wrong = Object.entries(dictionary).filter(([key, text]) => {
       const own = placeholdersOf(text);
-      return own.join() !== placeholdersOf(DICTIONARIES.ru[key] ?? '').join() || new Set(own).size !== own.length;
+      const ru = DICTIONARIES.ru[key];
+      const expected = ru === undefined ? (listed.get(key) ?? []) : placeholdersOf(ru);
+      return own.join() !== expected.join() || new Set(own).size !== own.length;
     });
     expect(wrong).toEqual([]);
   });

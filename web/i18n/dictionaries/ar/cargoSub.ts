@@ -1,0 +1,3 @@
+export default {
+  'cargoSub': 'قيد الانتظار: {pending} · سُلّم اليوم: {delivered}',
+};

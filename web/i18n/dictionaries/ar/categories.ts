@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'الفئات',
+  'categories.add': 'إضافة فئة',
+  'categories.create': 'إنشاء فئة',
+  'categories.empty.title': 'لا توجد فئات بعد',
+  'categories.empty.description': 'صنّف المنتجات في فئات لتجدها أسرع',
+  'categories.form.createTitle': 'فئة جديدة',
+  'categories.form.editTitle': 'إعادة تسمية الفئة',
+  'categories.form.name': 'اسم الفئة',
+  'categories.form.placeholder': 'مثال: مشروبات',
+  'categories.form.subcategoryIn': 'فئة فرعية ضمن',
+  'categories.addChild': 'إضافة فئة فرعية',
+  'categories.rename': 'إعادة تسمية',
+  'categories.delete': 'حذف',
+  'categories.confirmDelete': 'حذف الفئة؟ ستصبح منتجاتها بلا فئة.',
+};

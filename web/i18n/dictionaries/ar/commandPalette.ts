@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'ابحث في المنتجات وجهات التعامل والطلبات والعملاء والدفعات…',
+  'commandPalette.notFound': 'لا توجد نتائج لـ «{query}»',
+  'commandPalette.emptyHint': 'اكتب اسمًا أو رمز منتج أو هاتفًا أو رقمًا',
+  'commandPalette.navigationHint': 'تنقّل',
+  'commandPalette.selectHint': 'فتح',
+  'commandPalette.closeHint': 'إغلاق',
+  'commandPalette.type.product': 'منتج',
+  'commandPalette.type.products': 'المنتجات',
+  'commandPalette.type.counterparty': 'جهة تعامل',
+  'commandPalette.type.counterparties': 'جهات التعامل',
+  'commandPalette.type.order': 'طلب',
+  'commandPalette.type.orders': 'الطلبات',
+  'commandPalette.type.client': 'عميل',
+  'commandPalette.type.clients': 'العملاء',
+  'commandPalette.type.batch': 'دفعة',
+  'commandPalette.type.batches': 'الدفعات',
+};

@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'حدث خطأ ما',
+  'errorBoundary.retry': 'إعادة المحاولة',
+};

@@ -1,0 +1,4 @@
+export default {
+  'export.btn': 'تصدير',
+  'export.error': 'خطأ في التصدير: {error}',
+};

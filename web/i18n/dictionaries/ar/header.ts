@@ -1,0 +1,4 @@
+export default {
+  'header.searchPlaceholder': 'بحث…',
+  'header.notifications': 'الإشعارات',
+};

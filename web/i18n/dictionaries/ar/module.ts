@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': 'المالية',
+  'module.finance.description': 'الإيرادات والمصروفات والهامش والأرباح حسب المنتج والعميل والمستودع والديون',
+  'module.crm.label': 'CRM العملاء',
+  'module.crm.description': 'بطاقات العملاء وسجل الطلبات والديون والأسعار الخاصة والتذكيرات',
+  'module.supplier.label': 'التوريد',
+  'module.supplier.description': 'عقود المشترين وجداول التوريد والذمم المدينة',
+  'module.pos.label': 'نقطة البيع (POS)',
+  'module.pos.description': 'البيع عبر نقطة البيع والإيصالات والورديات',
+  'module.cargo.label': 'الشحن / الخدمات اللوجستية',
+  'module.cargo.description': 'إدارة الشحن: الطلبات والسائقون والمركبات والمسارات وحالات التوصيل',
+  'module.expiry_tracking.label': 'مراقبة الصلاحية',
+  'module.expiry_tracking.description': 'تتبّع تواريخ الصلاحية والأرقام التسلسلية والدفعات',
+  'module.billiard.label': 'البلياردو',
+  'module.billiard.description': 'إدارة الطاولات ومؤقت الجلسات والتعرفات والحجوزات والتحكم بالإضاءة',
+};

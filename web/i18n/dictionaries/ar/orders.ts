@@ -1,0 +1,5 @@
+export default {
+  'orders.title': 'الطلبات',
+  'orders.description': 'طلبات العملاء من صفحتك',
+  'orders.moveToCargo': 'نقل إلى التوصيل',
+};

@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — النظام العام (ضريبة القيمة المضافة 12% + ضريبة الشركات 20%)',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — نظام مبسّط 3% من الإيرادات',
+  'tax.preset.ruVat.label': '🇷🇺 RU — النظام العام (ضريبة القيمة المضافة 20% + ضريبة 25%)',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — نظام مبسّط 6% من الدخل',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — نظام مبسّط 15% الدخل−المصروفات',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — ضريبة موحدة 4%',
+  'tax.preset.usFederal.label': '🇺🇸 US — ضريبة الشركات 21% (بلا ضريبة قيمة مضافة اتحادية)',
+  'tax.preset.usFederal.hint': 'تُدخل ضريبة المبيعات الخاصة بالولاية يدويًا',
+  'tax.preset.euStandard.label': '🇪🇺 أوروبا — ضريبة القيمة المضافة 20% + ضريبة الشركات 25%',
+  'tax.preset.euStandard.hint': 'تختلف النسب حسب الدولة، تحقّق من نسبك',
+  'tax.preset.euSmall.label': '🇪🇺 أوروبا — منشأة صغيرة (معفاة من ضريبة القيمة المضافة)',
+  'tax.preset.euSmall.hint': 'للمنشآت دون حد التسجيل في ضريبة القيمة المضافة',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — مكلّف عام (ضريبة القيمة المضافة 13% + ضريبة 25%)',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — منشأة صغيرة (ضريبة القيمة المضافة 3% + ضريبة 5%)',
+  'tax.preset.custom.label': '⚙️ أخرى / إعداد يدوي',
+};

@@ -1,0 +1,7 @@
+export default {
+  'barcode.error.noAccess': 'Kein Kamerazugriff',
+  'barcode.error.noAccessCamera': 'Erlauben Sie den Kamerazugriff in den Einstellungen, um Barcodes zu scannen',
+  'barcode.modal.title': 'Barcode scannen',
+  'barcode.modal.cancel': 'Abbrechen',
+  'barcode.modal.scan': 'Richten Sie die Kamera auf den Barcode',
+};

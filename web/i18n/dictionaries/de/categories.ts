@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'Kategorien',
+  'categories.add': 'Kategorie hinzufügen',
+  'categories.create': 'Kategorie anlegen',
+  'categories.empty.title': 'Noch keine Kategorien',
+  'categories.empty.description': 'Gruppieren Sie Produkte in Kategorien, um sie schneller zu finden',
+  'categories.form.createTitle': 'Neue Kategorie',
+  'categories.form.editTitle': 'Kategorie umbenennen',
+  'categories.form.name': 'Name der Kategorie',
+  'categories.form.placeholder': 'Zum Beispiel: Getränke',
+  'categories.form.subcategoryIn': 'Unterkategorie von',
+  'categories.addChild': 'Unterkategorie hinzufügen',
+  'categories.rename': 'Umbenennen',
+  'categories.delete': 'Löschen',
+  'categories.confirmDelete': 'Kategorie löschen? Ihre Produkte sind dann ohne Kategorie.',
+};

@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'Produkte, Geschäftspartner, Bestellungen, Kunden, Chargen suchen…',
+  'commandPalette.notFound': 'Keine Treffer für „{query}“',
+  'commandPalette.emptyHint': 'Name, Artikelnummer, Telefon oder Nummer eingeben',
+  'commandPalette.navigationHint': 'navigieren',
+  'commandPalette.selectHint': 'öffnen',
+  'commandPalette.closeHint': 'schließen',
+  'commandPalette.type.product': 'Produkt',
+  'commandPalette.type.products': 'Produkte',
+  'commandPalette.type.counterparty': 'Geschäftspartner',
+  'commandPalette.type.counterparties': 'Geschäftspartner',
+  'commandPalette.type.order': 'Bestellung',
+  'commandPalette.type.orders': 'Bestellungen',
+  'commandPalette.type.client': 'Kunde',
+  'commandPalette.type.clients': 'Kunden',
+  'commandPalette.type.batch': 'Charge',
+  'commandPalette.type.batches': 'Chargen',
+};

@@ -1,0 +1,6 @@
+export default {
+  'confirm.title': 'Bestätigung',
+  'confirm.message': 'Sind Sie sicher?',
+  'confirm.btn.confirm': 'Bestätigen',
+  'confirm.btn.cancel': 'Abbrechen',
+};

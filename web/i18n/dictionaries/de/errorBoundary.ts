@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'Etwas ist schiefgelaufen',
+  'errorBoundary.retry': 'Erneut versuchen',
+};

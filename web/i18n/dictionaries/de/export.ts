@@ -1,0 +1,4 @@
+export default {
+  'export.btn': 'Exportieren',
+  'export.error': 'Exportfehler: {error}',
+};

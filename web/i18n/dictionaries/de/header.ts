@@ -1,0 +1,4 @@
+export default {
+  'header.searchPlaceholder': 'Suchen…',
+  'header.notifications': 'Benachrichtigungen',
+};

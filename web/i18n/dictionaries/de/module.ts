@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': 'Finanzen',
+  'module.finance.description': 'Einnahmen, Ausgaben, Marge, Gewinn nach Produkt, Kunde und Lager, offene Posten',
+  'module.crm.label': 'CRM Kunden',
+  'module.crm.description': 'Kundenkarten, Bestellverlauf, Forderungen, Sonderpreise, Erinnerungen',
+  'module.supplier.label': 'Lieferungen',
+  'module.supplier.description': 'Verträge mit Abnehmern, Lieferpläne, Forderungen',
+  'module.pos.label': 'Kasse (POS)',
+  'module.pos.description': 'Verkauf an der Kasse, Belege, Schichten',
+  'module.cargo.label': 'Fracht / Logistik',
+  'module.cargo.description': 'Frachtverwaltung: Aufträge, Fahrer, Fahrzeuge, Routen, Lieferstatus',
+  'module.expiry_tracking.label': 'Haltbarkeitskontrolle',
+  'module.expiry_tracking.description': 'Verfolgung von Haltbarkeitsdaten, Seriennummern und Chargen',
+  'module.billiard.label': 'Billard',
+  'module.billiard.description': 'Tischverwaltung, Spielzeit-Timer, Tarife, Reservierungen, Lichtsteuerung',
+};

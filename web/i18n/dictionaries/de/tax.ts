@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — Allgemeine Besteuerung (MwSt. 12 % + KSt. 20 %)',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — Vereinfacht, 3 % vom Umsatz',
+  'tax.preset.ruVat.label': '🇷🇺 RU — Allgemeine Besteuerung (MwSt. 20 % + Steuer 25 %)',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — Vereinfacht, 6 % der Einnahmen',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — Vereinfacht 15 %, Einnahmen−Ausgaben',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — Einheitssteuer 4 %',
+  'tax.preset.usFederal.label': '🇺🇸 US — Körperschaftsteuer 21 % (keine Bundes-MwSt.)',
+  'tax.preset.usFederal.hint': 'Die Umsatzsteuer des Bundesstaats wird von Hand eingetragen',
+  'tax.preset.euStandard.label': '🇪🇺 Europa — MwSt. 20 % + Körperschaftsteuer 25 %',
+  'tax.preset.euStandard.hint': 'Die Sätze unterscheiden sich je nach Land, prüfen Sie Ihre',
+  'tax.preset.euSmall.label': '🇪🇺 Europa — Kleinunternehmer (ohne MwSt.)',
+  'tax.preset.euSmall.hint': 'Für Unternehmen unter der Umsatzgrenze der MwSt.-Pflicht',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — Regelbesteuerung (MwSt. 13 % + KSt. 25 %)',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — Kleinunternehmen (MwSt. 3 % + KSt. 5 %)',
+  'tax.preset.custom.label': '⚙️ Sonstiges / manuell einrichten',
+};

@@ -1,0 +1,5 @@
+export default {
+  'warehouseSummary.count': 'Lager',
+  'warehouseSummary.stockValue': 'Lagerwert',
+  'warehouseSummary.lowStock': 'Geringer Bestand',
+};

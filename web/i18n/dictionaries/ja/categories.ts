@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'カテゴリ',
+  'categories.add': 'カテゴリを追加',
+  'categories.create': 'カテゴリを作成',
+  'categories.empty.title': 'カテゴリはまだありません',
+  'categories.empty.description': '商品をカテゴリに分けると見つけやすくなります',
+  'categories.form.createTitle': '新しいカテゴリ',
+  'categories.form.editTitle': 'カテゴリ名を変更',
+  'categories.form.name': 'カテゴリ名',
+  'categories.form.placeholder': '例：飲料',
+  'categories.form.subcategoryIn': '親カテゴリ',
+  'categories.addChild': 'サブカテゴリを追加',
+  'categories.rename': '名前を変更',
+  'categories.delete': '削除',
+  'categories.confirmDelete': 'カテゴリを削除しますか？商品はカテゴリなしになります。',
+};

@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': '商品・取引先・注文・顧客・ロットを検索…',
+  'commandPalette.notFound': '「{query}」に一致する結果はありません',
+  'commandPalette.emptyHint': '名前・品番・電話番号・番号を入力してください',
+  'commandPalette.navigationHint': '移動',
+  'commandPalette.selectHint': '開く',
+  'commandPalette.closeHint': '閉じる',
+  'commandPalette.type.product': '商品',
+  'commandPalette.type.products': '商品',
+  'commandPalette.type.counterparty': '取引先',
+  'commandPalette.type.counterparties': '取引先',
+  'commandPalette.type.order': '注文',
+  'commandPalette.type.orders': '注文',
+  'commandPalette.type.client': '顧客',
+  'commandPalette.type.clients': '顧客',
+  'commandPalette.type.batch': 'ロット',
+  'commandPalette.type.batches': 'ロット',
+};

@@ -1,0 +1,4 @@
+export default {
+  'export.btn': 'エクスポート',
+  'export.error': 'エクスポートエラー：{error}',
+};

@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': '財務',
+  'module.finance.description': '収入・支出・利益率、商品・顧客・倉庫別の利益、債権債務',
+  'module.crm.label': 'CRM 顧客',
+  'module.crm.description': '顧客カード・注文履歴・未払い・個別価格・リマインダー',
+  'module.supplier.label': '納品',
+  'module.supplier.description': '得意先との契約・納品スケジュール・売掛金',
+  'module.pos.label': 'レジ（POS）',
+  'module.pos.description': 'レジでの販売・レシート・シフト',
+  'module.cargo.label': '配送・物流',
+  'module.cargo.description': '配送管理：注文・ドライバー・車両・ルート・配送状況',
+  'module.expiry_tracking.label': '期限管理',
+  'module.expiry_tracking.description': '賞味・使用期限、シリアル番号、ロットの追跡',
+  'module.billiard.label': 'ビリヤード',
+  'module.billiard.description': '台の管理・プレイタイマー・料金・予約・照明制御',
+};

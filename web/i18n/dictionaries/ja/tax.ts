@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — 一般課税（付加価値税 12% + 法人税 20%）',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — 簡易課税 売上の3%',
+  'tax.preset.ruVat.label': '🇷🇺 RU — 一般課税（付加価値税 20% + 税 25%）',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — 簡易課税 収入の6%',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — 簡易課税 15%（収入−支出）',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — 統一税 4%',
+  'tax.preset.usFederal.label': '🇺🇸 US — 法人税 21%（連邦付加価値税なし）',
+  'tax.preset.usFederal.hint': '州の売上税は手動で入力します',
+  'tax.preset.euStandard.label': '🇪🇺 欧州 — 付加価値税 20% + 法人税 25%',
+  'tax.preset.euStandard.hint': '税率は国によって異なります。ご自身の税率をご確認ください',
+  'tax.preset.euSmall.label': '🇪🇺 欧州 — 小規模事業者（付加価値税免除）',
+  'tax.preset.euSmall.hint': '付加価値税の登録基準額未満の事業者向け',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — 一般納税者（増値税 13% + 企業所得税 25%）',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — 小規模納税者（増値税 3% + 企業所得税 5%）',
+  'tax.preset.custom.label': '⚙️ その他・手動で設定',
+};

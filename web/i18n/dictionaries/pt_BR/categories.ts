@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'Categorias',
+  'categories.add': 'Adicionar categoria',
+  'categories.create': 'Criar categoria',
+  'categories.empty.title': 'Nenhuma categoria ainda',
+  'categories.empty.description': 'Agrupe os produtos em categorias para encontrá-los mais rápido',
+  'categories.form.createTitle': 'Nova categoria',
+  'categories.form.editTitle': 'Renomear categoria',
+  'categories.form.name': 'Nome da categoria',
+  'categories.form.placeholder': 'Por exemplo, Bebidas',
+  'categories.form.subcategoryIn': 'Subcategoria de',
+  'categories.addChild': 'Adicionar subcategoria',
+  'categories.rename': 'Renomear',
+  'categories.delete': 'Excluir',
+  'categories.confirmDelete': 'Excluir a categoria? Os produtos ficarão sem categoria.',
+};

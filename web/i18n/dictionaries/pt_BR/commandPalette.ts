@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'Buscar produtos, parceiros, pedidos, clientes, lotes…',
+  'commandPalette.notFound': 'Nada encontrado para “{query}”',
+  'commandPalette.emptyHint': 'Digite um nome, SKU, telefone ou número',
+  'commandPalette.navigationHint': 'navegar',
+  'commandPalette.selectHint': 'abrir',
+  'commandPalette.closeHint': 'fechar',
+  'commandPalette.type.product': 'Produto',
+  'commandPalette.type.products': 'Produtos',
+  'commandPalette.type.counterparty': 'Parceiro',
+  'commandPalette.type.counterparties': 'Parceiros',
+  'commandPalette.type.order': 'Pedido',
+  'commandPalette.type.orders': 'Pedidos',
+  'commandPalette.type.client': 'Cliente',
+  'commandPalette.type.clients': 'Clientes',
+  'commandPalette.type.batch': 'Lote',
+  'commandPalette.type.batches': 'Lotes',
+};

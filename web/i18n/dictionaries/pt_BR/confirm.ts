@@ -1,0 +1,6 @@
+export default {
+  'confirm.title': 'Confirmação',
+  'confirm.message': 'Tem certeza?',
+  'confirm.btn.confirm': 'Confirmar',
+  'confirm.btn.cancel': 'Cancelar',
+};

@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'Algo deu errado',
+  'errorBoundary.retry': 'Tentar novamente',
+};

@@ -1,0 +1,4 @@
+export default {
+  'export.btn': 'Exportar',
+  'export.error': 'Erro na exportação: {error}',
+};

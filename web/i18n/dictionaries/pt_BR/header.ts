@@ -1,0 +1,4 @@
+export default {
+  'header.searchPlaceholder': 'Buscar…',
+  'header.notifications': 'Notificações',
+};

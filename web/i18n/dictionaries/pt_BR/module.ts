@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': 'Financeiro',
+  'module.finance.description': 'Receitas, despesas, margem, lucro por produto/cliente/depósito, dívidas',
+  'module.crm.label': 'CRM Clientes',
+  'module.crm.description': 'Fichas de clientes, histórico de pedidos, dívidas, preços especiais, lembretes',
+  'module.supplier.label': 'Fornecimento',
+  'module.supplier.description': 'Contratos com compradores, cronogramas de entrega, contas a receber',
+  'module.pos.label': 'Caixa (PDV)',
+  'module.pos.description': 'Vendas no caixa, recibos, turnos',
+  'module.cargo.label': 'Cargas / Logística',
+  'module.cargo.description': 'Gestão de fretes: pedidos, motoristas, veículos, rotas, status de entrega',
+  'module.expiry_tracking.label': 'Controle de validade',
+  'module.expiry_tracking.description': 'Acompanhamento de validades, números de série e lotes',
+  'module.billiard.label': 'Bilhar',
+  'module.billiard.description': 'Gestão de mesas, cronômetro de sessões, tarifas, reservas, controle de luz',
+};

@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — Regime geral (IVA 12% + IR 20%)',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — Simplificado, 3% da receita',
+  'tax.preset.ruVat.label': '🇷🇺 RU — Regime geral (IVA 20% + imposto 25%)',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — Simplificado, 6% da receita',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — Simplificado 15%, receitas−despesas',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — Imposto único 4%',
+  'tax.preset.usFederal.label': '🇺🇸 US — Imposto corporativo 21% (sem IVA federal)',
+  'tax.preset.usFederal.hint': 'O imposto estadual sobre vendas é informado manualmente',
+  'tax.preset.euStandard.label': '🇪🇺 Europa — IVA 20% + imposto corporativo 25%',
+  'tax.preset.euStandard.hint': 'As alíquotas variam por país; confira as suas',
+  'tax.preset.euSmall.label': '🇪🇺 Europa — Pequena empresa (isenta de IVA)',
+  'tax.preset.euSmall.hint': 'Para empresas abaixo do limite de registro do IVA',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — Contribuinte geral (IVA 13% + IR 25%)',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — Pequena empresa (IVA 3% + IR 5%)',
+  'tax.preset.custom.label': '⚙️ Outro / configurar manualmente',
+};

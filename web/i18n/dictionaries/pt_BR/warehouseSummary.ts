@@ -1,0 +1,5 @@
+export default {
+  'warehouseSummary.count': 'Depósitos',
+  'warehouseSummary.stockValue': 'Valor do estoque',
+  'warehouseSummary.lowStock': 'Estoque baixo',
+};
