@@ -1,0 +1,62 @@
+// Reading receipts: lists without lines, one receipt with its lines in the order they were written.
+import { getDb } from '@/db/handle';
+import type { PosReceipt, PosReceiptType } from '../types';
+import { toPosReceipt, toPosReceiptItem, type DbRow } from './rows';
+
+export interface PosReceiptFilters {
+  sessionId?: string;
+  type?: PosReceiptType;
+  // Local calendar days (YYYY-MM-DD), both included.
+  dateFrom?: string;
+  dateTo?: string;
+  limit?: number;
+}
+
+const DEFAULT_LIST_LIMIT = 100;
+const CALENDAR_DAY = /^(\d{4})-(\d{2})-(\d{2})$/;
+
+// The UTC time at which a local calendar day starts, days later.
+function localDayStart(day: string, daysLater = 0): string {
+  const match = CALENDAR_DAY.exec(day);
+  if (!match) throw new RangeError(`Not a calendar date: ${day}`);
+  return new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]) + daysLater).toISOString();
+}
+
+export const RECEIPT_COLUMNS =
+  'id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, counterparty_id, subtotal, discount_amount, total, cash_given, change_given, note, return_for_id, stock_operation_id, created_at';
+
+export async function listPosReceipts(businessId: string, filters: PosReceiptFilters = {}): Promise<PosReceipt[]> {
+  const db = await getDb();
+  const conditions = ['business_id = ?'];
+  const values: (string | number)[] = [businessId];
+  if (filters.sessionId) {
+    conditions.push('session_id = ?');
+    values.push(filters.sessionId);
+  }
+  if (filters.type) {
+    conditions.push('type = ?');
+    values.push(filters.type);
+  }
+  if (filters.dateFrom) {
+    conditions.push('created_at >= ?');
+    values.push(localDayStart(filters.dateFrom));
+  }
+  if (filters.dateTo) {
+    conditions.push('created_at < ?');
+    values.push(localDayStart(filters.dateTo, 1));
+  }
+  values.push(filters.limit ?? DEFAULT_LIST_LIMIT);
+  const rows = await db.select<DbRow>(
+    `SELECT ${RECEIPT_COLUMNS} FROM pos_receipts WHERE ${conditions.join(' AND ')} ORDER BY created_at DESC LIMIT ?`,
+    values,
+  );
+  return rows.map(toPosReceipt);
+}
+
+export async function getPosReceipt(receiptId: string): Promise<PosReceipt | null> {
+  const db = await getDb();
+  const rows = await db.select<DbRow>(`SELECT ${RECEIPT_COLUMNS} FROM pos_receipts WHERE id = ?`, [receiptId]);
+  if (rows.length === 0) return null;
+  const items = await db.select<DbRow>('SELECT * FROM pos_receipt_items WHERE receipt_id = ? ORDER BY rowid', [receiptId]);
+  return { ...toPosReceipt(rows[0]), items: items.map(toPosReceiptItem) };
+}

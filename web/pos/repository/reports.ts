@@ -1,0 +1,81 @@
+// Today's takings and the shift report, summed in whole minor units so that no float error creeps in.
+import { getDb } from '@/db/handle';
+import { divideRounded, fromMinor, toMinor } from '../exactDecimal';
+import type { PosSessionReport, PosTodaySummary } from '../types';
+import { SESSION_COLUMNS, toPosSession, type DbRow } from './rows';
+
+const cents = (column: string) => `CAST(ROUND(${column} * 100) AS INTEGER)`;
+const minor = (value: unknown) => BigInt(Number(value ?? 0));
+
+function localMidnightIso(now = new Date()): string {
+  return new Date(now.getFullYear(), now.getMonth(), now.getDate()).toISOString();
+}
+
+export async function getPosTodaySummary(businessId: string, now = new Date()): Promise<PosTodaySummary> {
+  if (!businessId) return { receiptCount: 0, returnCount: 0, totalSales: 0, totalReturns: 0, netRevenue: 0, activeSessions: 0 };
+  const db = await getDb();
+  const [sums] = await db.select<DbRow>(
+    `SELECT COUNT(CASE WHEN type = 'sale' THEN 1 END) AS receipts, COUNT(CASE WHEN type = 'return' THEN 1 END) AS returns,
+       COALESCE(SUM(CASE WHEN type = 'sale' THEN ${cents('total')} END), 0) AS sales,
+       COALESCE(SUM(CASE WHEN type = 'return' THEN ${cents('total')} END), 0) AS refunds
+     FROM pos_receipts WHERE business_id = ? AND created_at >= ?`,
+    [businessId, localMidnightIso(now)],
+  );
+  const [open] = await db.select<DbRow>("SELECT COUNT(*) AS n FROM pos_sessions WHERE business_id = ? AND status = 'open'", [businessId]);
+  const sales = minor(sums.sales);
+  const refunds = minor(sums.refunds);
+  return {
+    receiptCount: Number(sums.receipts),
+    returnCount: Number(sums.returns),
+    totalSales: fromMinor(sales),
+    totalReturns: fromMinor(refunds),
+    netRevenue: fromMinor(sales - refunds),
+    activeSessions: Number(open.n),
+  };
+}
+
+// Returns lower the net revenue only; the card part of a mixed sale is not card takings, its cash part is cash.
+export async function getPosSessionReport(sessionId: string): Promise<PosSessionReport | null> {
+  const db = await getDb();
+  const shifts = await db.select<DbRow>(
+    `SELECT ${SESSION_COLUMNS} FROM pos_sessions s LEFT JOIN warehouses w ON w.id = s.warehouse_id WHERE s.id = ?`,
+    [sessionId],
+  );
+  if (shifts.length === 0) return null;
+  const shift = toPosSession(shifts[0]);
+  const [sums] = await db.select<DbRow>(
+    `SELECT COUNT(CASE WHEN type = 'sale' THEN 1 END) AS receipts, COUNT(CASE WHEN type = 'return' THEN 1 END) AS returns,
+       COALESCE(SUM(CASE WHEN type = 'sale' THEN ${cents('total')} END), 0) AS sales,
+       COALESCE(SUM(CASE WHEN type = 'return' THEN ${cents('total')} END), 0) AS refunds,
+       COALESCE(SUM(CASE WHEN type = 'sale' AND payment_method IN ('cash', 'mixed') THEN ${cents('COALESCE(cash_given, total)')} END), 0) AS cash_taken,
+       COALESCE(SUM(CASE WHEN type = 'sale' AND payment_method = 'card' THEN ${cents('total')} END), 0) AS card,
+       COALESCE(SUM(CASE WHEN type = 'sale' THEN ${cents('COALESCE(change_given, 0)')} END), 0) AS change_total
+     FROM pos_receipts WHERE session_id = ?`,
+    [sessionId],
+  );
+  const receiptCount = Number(sums.receipts);
+  const sales = minor(sums.sales);
+  const refunds = minor(sums.refunds);
+  const change = minor(sums.change_total);
+  const cashSales = minor(sums.cash_taken) - change;
+  const opening = toMinor(shift.openingCash);
+  return {
+    sessionId,
+    cashierName: shift.cashierName,
+    warehouseName: shift.warehouseName ?? '',
+    openingCash: shift.openingCash,
+    closingCash: shift.closingCash,
+    openedAt: shift.openedAt,
+    closedAt: shift.closedAt,
+    totalSales: fromMinor(sales),
+    totalReturns: fromMinor(refunds),
+    netRevenue: fromMinor(sales - refunds),
+    cashSales: fromMinor(cashSales),
+    cardSales: fromMinor(minor(sums.card)),
+    totalChange: fromMinor(change),
+    expectedCash: fromMinor(opening + cashSales),
+    receiptCount,
+    returnCount: Number(sums.returns),
+    averageCheck: receiptCount > 0 ? fromMinor(divideRounded(sales, BigInt(receiptCount))) : null,
+  };
+}

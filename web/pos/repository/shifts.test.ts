@@ -1,0 +1,86 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { enqueueUpsert } from '@/account/sync';
+import { useAuthStore } from '@/app/stores/useAuthStore';
+import { getDb } from '../../../tests/unit/testDb';
+import { seedPosDb } from '../../../tests/unit/posFixture';
+import { closePosSession, getOpenPosSession, listPosSessions, openPosSession, ShiftClosedError } from './shifts';
+
+vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
+vi.mock('@/account/sync', async (original) => ({ ...(await original<object>()), enqueueUpsert: vi.fn() }));
+
+const open = (extra: Partial<Parameters<typeof openPosSession>[0]> = {}) =>
+  openPosSession({ businessId: 'b1', warehouseId: 'w1', cashierName: 'Anna', openingCash: 500, ...extra });
+
+beforeEach(async () => {
+  await seedPosDb();
+  vi.mocked(enqueueUpsert).mockClear();
+  useAuthStore.setState({ user: null });
+});
+
+describe('shifts', () => {
+  it('opens a shift, finds it as the open one with its warehouse and queues its row with the opener', async () => {
+    useAuthStore.setState({ user: { id: 'u1', name: 'Owner', email: 'o@x' } as never });
+    const id = await open();
+    const shift = await getOpenPosSession('b1');
+    expect(shift).toMatchObject({ id, warehouseName: 'Main', cashierName: 'Anna', status: 'open', openingCash: 500, closingCash: null, closedAt: null });
+    expect(vi.mocked(enqueueUpsert).mock.calls).toEqual([
+      ['pos_sessions', id, expect.objectContaining({ id, status: 'open', opening_cash: 500, opened_by: 'u1', opened_at: shift?.openedAt })],
+    ]);
+  });
+
+  it.each([
+    ['negative', -1],
+    ['no number', NaN],
+  ])('refuses opening cash that is %s and writes nothing', async (_name, cash) => {
+    await expect(open({ openingCash: cash })).rejects.toThrow(/Opening cash/);
+    expect(await listPosSessions('b1')).toEqual([]);
+    expect(enqueueUpsert).not.toHaveBeenCalled();
+  });
+
+  it('lists the newest shifts first, at most the limit, and the newest open one is the open shift', async () => {
+    const first = await open({ cashierName: 'First' });
+    await new Promise((resolve) => setTimeout(resolve, 5));
+    const second = await open({ cashierName: 'Second', warehouseId: 'w2' });
+    expect((await listPosSessions('b1')).map((s) => s.id)).toEqual([second, first]);
+    expect((await listPosSessions('b1', 1)).map((s) => s.id)).toEqual([second]);
+    expect((await getOpenPosSession('b1'))?.id).toBe(second);
+    expect(await getOpenPosSession('other')).toBeNull();
+  });
+
+  it('closes an open shift once: a second close is refused and changes nothing', async () => {
+    const id = await open();
+    await closePosSession(id, 0, 'Counted');
+    const [closed] = await listPosSessions('b1');
+    expect(closed).toMatchObject({ status: 'closed', closingCash: 0, note: 'Counted' });
+    expect(vi.mocked(enqueueUpsert).mock.calls[1]).toEqual([
+      'pos_sessions',
+      id,
+      expect.objectContaining({ status: 'closed', closing_cash: 0, note: 'Counted', closed_at: closed.closedAt }),
+    ]);
+
+    await expect(closePosSession(id, 999, 'Again')).rejects.toThrow(ShiftClosedError);
+    expect((await listPosSessions('b1'))[0]).toEqual(closed);
+    expect(enqueueUpsert).toHaveBeenCalledTimes(2);
+  });
+
+  it('closing without a note keeps the stored one while the queued row carries null', async () => {
+    const id = await open();
+    await (await getDb()).execute("UPDATE pos_sessions SET note = 'kept' WHERE id = ?", [id]);
+    await closePosSession(id, 10);
+    expect((await listPosSessions('b1'))[0].note).toBe('kept');
+    expect(vi.mocked(enqueueUpsert).mock.calls[1][2]).toMatchObject({ note: null });
+  });
+
+  it.each([
+    ['an unknown shift changes and queues nothing', 'missing', 10, null],
+    ['closing cash that is no number is refused', 'open', NaN, /Closing cash/],
+  ])('%s', async (_name, which, cash, error) => {
+    const id = await open();
+    const target = which === 'open' ? id : which;
+    const closing = closePosSession(target, cash);
+    if (error) await expect(closing).rejects.toThrow(error);
+    else await closing;
+    expect((await getOpenPosSession('b1'))?.id).toBe(id);
+    expect(enqueueUpsert).toHaveBeenCalledTimes(1);
+  });
+});

@@ -1,0 +1,94 @@
+// Cash shifts: open, list, close. Each write queues its row after it is written.
+import { enqueueUpsert, nowIso } from '@/account/sync';
+import { useAuthStore } from '@/app/stores/useAuthStore';
+import { getDb } from '@/db/handle';
+import type { PosSession, PosSessionOpenInput } from '../types';
+import { SESSION_COLUMNS, toPosSession, type DbRow } from './rows';
+
+const SESSION_FROM = 'FROM pos_sessions s LEFT JOIN warehouses w ON w.id = s.warehouse_id';
+
+export class ShiftClosedError extends Error {
+  constructor() {
+    super('The shift is already closed');
+  }
+}
+
+export async function getOpenPosSession(businessId: string): Promise<PosSession | null> {
+  const db = await getDb();
+  const rows = await db.select<DbRow>(
+    `SELECT ${SESSION_COLUMNS} ${SESSION_FROM} WHERE s.business_id = ? AND s.status = 'open' ORDER BY s.opened_at DESC LIMIT 1`,
+    [businessId],
+  );
+  return rows.length ? toPosSession(rows[0]) : null;
+}
+
+export async function listPosSessions(businessId: string, limit = 20): Promise<PosSession[]> {
+  const db = await getDb();
+  const rows = await db.select<DbRow>(
+    `SELECT ${SESSION_COLUMNS} ${SESSION_FROM} WHERE s.business_id = ? ORDER BY s.opened_at DESC LIMIT ?`,
+    [businessId, limit],
+  );
+  return rows.map(toPosSession);
+}
+
+function checkOpeningCash(openingCash: number): void {
+  if (!Number.isFinite(openingCash) || openingCash < 0) throw new RangeError('Opening cash must be a number of at least 0');
+}
+
+export async function openPosSession(input: PosSessionOpenInput): Promise<string> {
+  checkOpeningCash(input.openingCash);
+  const db = await getDb();
+  const id = crypto.randomUUID();
+  const now = nowIso();
+  await db.execute(
+    "INSERT INTO pos_sessions (id, business_id, warehouse_id, cashier_name, status, opening_cash, opened_at, created_at, updated_at) VALUES (?, ?, ?, ?, 'open', ?, ?, ?, ?)",
+    [id, input.businessId, input.warehouseId, input.cashierName, input.openingCash, now, now, now],
+  );
+  const openedBy = input.openedBy ?? useAuthStore.getState().user?.id ?? null;
+  enqueueUpsert('pos_sessions', id, {
+    id,
+    business_id: input.businessId,
+    warehouse_id: input.warehouseId,
+    cashier_name: input.cashierName,
+    status: 'open',
+    opening_cash: input.openingCash,
+    opened_at: now,
+    opened_by: openedBy,
+    created_at: now,
+    updated_at: now,
+  });
+  return id;
+}
+
+// Closes only an open shift: closing a closed one again is refused and changes nothing. An unknown id
+// changes nothing.
+export async function closePosSession(sessionId: string, closingCash: number, note?: string): Promise<void> {
+  if (!Number.isFinite(closingCash) || closingCash < 0) throw new RangeError('Closing cash must be a number of at least 0');
+  const db = await getDb();
+  const now = nowIso();
+  const result = await db.execute(
+    "UPDATE pos_sessions SET status = 'closed', closing_cash = ?, closed_at = ?, note = COALESCE(?, note), updated_at = ? WHERE id = ? AND status = 'open'",
+    [closingCash, now, note ?? null, now, sessionId],
+  );
+  const rows = await db.select<DbRow>(
+    'SELECT business_id, warehouse_id, cashier_name, opening_cash, opened_at, created_at FROM pos_sessions WHERE id = ?',
+    [sessionId],
+  );
+  if (rows.length === 0) return;
+  if (result.rowsAffected === 0) throw new ShiftClosedError();
+  const row = rows[0];
+  enqueueUpsert('pos_sessions', sessionId, {
+    id: sessionId,
+    business_id: row.business_id,
+    warehouse_id: row.warehouse_id,
+    cashier_name: row.cashier_name,
+    status: 'closed',
+    opening_cash: row.opening_cash,
+    closing_cash: closingCash,
+    opened_at: row.opened_at,
+    closed_at: now,
+    note: note ?? null,
+    created_at: row.created_at,
+    updated_at: now,
+  });
+}
