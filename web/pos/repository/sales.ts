@@ -1,0 +1,158 @@
+// Sales and returns. Each is one transaction: the receipt, its lines, its stock document with its lines and
+// levels, and the receipt's link to the document. A failure at any step leaves none of it, and the sync
+// operations are queued only after the commit.
+import { runInWriteScope, type WriteScope } from '@/account/sync';
+import { placeholders, rowChunks } from '@/db/sqlChunks';
+import type { SqlValue } from '@/db/handle';
+import { createStockOperation } from '@/stock';
+import { sumMoney } from '../cartPricing';
+import { makeReceiptNumber } from '../receiptNumber';
+import { buildReturnLines, returnableLines } from '../returnRules';
+import { checkPaymentMethod, checkReceiptLines, checkSaleInput, PosInputError } from '../saleInput';
+import type { PosReceiptLineInput, PosReturnInput, PosSaleInput } from '../types';
+import { RECEIPT_COLUMNS } from './receipts';
+import { toPosReceipt, toPosReceiptItem, type DbRow } from './rows';
+
+const ITEM_COLUMNS = ['id', 'receipt_id', 'product_id', 'product_name', 'sku', 'qty', 'price', 'discount_pct', 'line_total', 'package_name', 'package_short_name', 'package_size'];
+
+type ReceiptRow = Record<string, SqlValue>;
+
+async function insertReceipt(scope: WriteScope, row: ReceiptRow): Promise<void> {
+  const columns = Object.keys(row);
+  await scope.tx.execute(
+    `INSERT INTO pos_receipts (${columns.join(', ')}) VALUES (${placeholders(1, columns.length)})`,
+    columns.map((column) => row[column]),
+  );
+  scope.held.upsert('pos_receipts', String(row.id), { ...row });
+}
+
+async function insertLines(scope: WriteScope, receiptId: string, items: readonly PosReceiptLineInput[]): Promise<void> {
+  const rows = items.map((item): SqlValue[] => [
+    crypto.randomUUID(),
+    receiptId,
+    item.productId,
+    item.productName,
+    item.sku ?? '',
+    item.qty,
+    item.price,
+    item.discountPct,
+    item.lineTotal,
+    item.packageName ?? null,
+    item.packageShortName ?? null,
+    item.packageSize ?? null,
+  ]);
+  for (const chunk of rowChunks(rows, ITEM_COLUMNS.length)) {
+    await scope.tx.execute(
+      `INSERT INTO pos_receipt_items (${ITEM_COLUMNS.join(', ')}) VALUES ${placeholders(chunk.length, ITEM_COLUMNS.length)}`,
+      chunk.flat(),
+    );
+  }
+  for (const row of rows) scope.held.upsert('pos_receipt_items', String(row[0]), Object.fromEntries(ITEM_COLUMNS.map((column, i) => [column, row[i]])));
+}
+
+async function linkStockOperation(scope: WriteScope, receiptId: string, stockOperationId: string): Promise<void> {
+  await scope.tx.execute('UPDATE pos_receipts SET stock_operation_id = ? WHERE id = ?', [stockOperationId, receiptId]);
+  scope.held.upsert('pos_receipts', receiptId, { id: receiptId, stock_operation_id: stockOperationId });
+}
+
+const stockLines = (items: readonly PosReceiptLineInput[]) =>
+  items.map((item) => ({ productId: item.productId, qty: item.qty, price: item.price, batchNumber: null, expiresAt: null }));
+
+export async function createPosSale(input: PosSaleInput): Promise<string> {
+  checkSaleInput(input);
+  return runInWriteScope(undefined, async (scope) => {
+    const id = crypto.randomUUID();
+    const receiptNumber = makeReceiptNumber('CHK');
+    await insertReceipt(scope, {
+      id,
+      business_id: input.businessId,
+      session_id: input.sessionId,
+      warehouse_id: input.warehouseId,
+      receipt_number: receiptNumber,
+      type: 'sale',
+      payment_method: input.paymentMethod,
+      counterparty_id: input.counterpartyId ?? null,
+      subtotal: input.subtotal,
+      discount_amount: input.discountAmount,
+      total: input.total,
+      cash_given: input.cashGiven ?? null,
+      change_given: input.changeGiven ?? null,
+      note: input.note ?? null,
+      created_at: new Date().toISOString(),
+    });
+    await insertLines(scope, id, input.items);
+    const stockOperationId = await createStockOperation(
+      {
+        businessId: input.businessId,
+        type: 'out',
+        warehouseId: input.warehouseId,
+        documentNumber: receiptNumber,
+        counterpartyId: input.counterpartyId ?? null,
+        note: `Продажа: ${receiptNumber}`,
+        createdBy: 'pos',
+        items: stockLines(input.items),
+      },
+      scope,
+    );
+    await linkStockOperation(scope, id, stockOperationId);
+    return id;
+  });
+}
+
+// A return takes back at most what the sale sold less what its earlier returns took, and refunds each line
+// with its share of the sale's cart discount. Quantities come from the input; amounts are worked out here
+// from the stored sale.
+export async function createPosReturn(input: PosReturnInput): Promise<string> {
+  checkReceiptLines(input.items);
+  checkPaymentMethod(input.paymentMethod);
+  return runInWriteScope(undefined, async (scope) => {
+    const { tx } = scope;
+    const [saleRow] = await tx.select<DbRow>(`SELECT ${RECEIPT_COLUMNS} FROM pos_receipts WHERE id = ? AND type = 'sale'`, [input.returnForId]);
+    if (!saleRow || saleRow.business_id !== input.businessId) throw new PosInputError('The sale to return is not found');
+    const sale = toPosReceipt(saleRow);
+    const saleItems = (await tx.select<DbRow>('SELECT * FROM pos_receipt_items WHERE receipt_id = ? ORDER BY rowid', [sale.id])).map(toPosReceiptItem);
+    const earlier = await tx.select<{ productId: string; qty: number }>(
+      "SELECT i.product_id AS productId, i.qty FROM pos_receipt_items i JOIN pos_receipts r ON r.id = i.receipt_id WHERE r.return_for_id = ? AND r.type = 'return'",
+      [sale.id],
+    );
+    const quantities = new Map<string, number>();
+    for (const item of input.items) quantities.set(item.productId, (quantities.get(item.productId) ?? 0) + item.qty);
+    const lines = buildReturnLines(returnableLines({ ...sale, items: saleItems }, earlier), quantities);
+    if (lines.length === 0) throw new PosInputError('Nothing to return');
+    const total = sumMoney(lines.map((line) => line.lineTotal));
+
+    const id = crypto.randomUUID();
+    const receiptNumber = makeReceiptNumber('RET');
+    await insertReceipt(scope, {
+      id,
+      business_id: input.businessId,
+      session_id: input.sessionId,
+      warehouse_id: input.warehouseId,
+      receipt_number: receiptNumber,
+      type: 'return',
+      payment_method: input.paymentMethod,
+      subtotal: total,
+      discount_amount: 0,
+      total,
+      note: input.note ?? null,
+      return_for_id: sale.id,
+      created_at: new Date().toISOString(),
+    });
+    await insertLines(scope, id, lines);
+    const stockOperationId = await createStockOperation(
+      {
+        businessId: input.businessId,
+        type: 'in',
+        warehouseId: input.warehouseId,
+        documentNumber: receiptNumber,
+        counterpartyId: null,
+        note: `Возврат: ${receiptNumber}`,
+        createdBy: 'pos',
+        items: stockLines(lines),
+      },
+      scope,
+    );
+    await linkStockOperation(scope, id, stockOperationId);
+    return id;
+  });
+}
