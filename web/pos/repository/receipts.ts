@@ -1,6 +1,6 @@
 // Reading receipts: lists without lines, one receipt with its lines in the order they were written.
-import { getDb } from '@/db/handle';
-import type { PosReceipt, PosReceiptType } from '../types';
+import { getDb, type DbHandle } from '@/db/handle';
+import type { PosReceipt, PosReceiptItem, PosReceiptType } from '../types';
 import { toPosReceipt, toPosReceiptItem, type DbRow } from './rows';
 
 export interface PosReceiptFilters {
@@ -53,10 +53,15 @@ export async function listPosReceipts(businessId: string, filters: PosReceiptFil
   return rows.map(toPosReceipt);
 }
 
+// Lines in the order they were written (the rowid), not in the order of their random ids.
+export async function readReceiptItems(db: DbHandle, receiptId: string): Promise<PosReceiptItem[]> {
+  const rows = await db.select<DbRow>('SELECT * FROM pos_receipt_items WHERE receipt_id = ? ORDER BY rowid', [receiptId]);
+  return rows.map(toPosReceiptItem);
+}
+
 export async function getPosReceipt(receiptId: string): Promise<PosReceipt | null> {
   const db = await getDb();
   const rows = await db.select<DbRow>(`SELECT ${RECEIPT_COLUMNS} FROM pos_receipts WHERE id = ?`, [receiptId]);
   if (rows.length === 0) return null;
-  const items = await db.select<DbRow>('SELECT * FROM pos_receipt_items WHERE receipt_id = ? ORDER BY rowid', [receiptId]);
-  return { ...toPosReceipt(rows[0]), items: items.map(toPosReceiptItem) };
+  return { ...toPosReceipt(rows[0]), items: await readReceiptItems(db, receiptId) };
 }

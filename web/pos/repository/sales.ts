@@ -3,15 +3,15 @@
 // operations are queued only after the commit.
 import { runInWriteScope, type WriteScope } from '@/account/sync';
 import { placeholders, rowChunks } from '@/db/sqlChunks';
-import type { SqlValue } from '@/db/handle';
+import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { createStockOperation } from '@/stock';
 import { sumMoney } from '../cartPricing';
 import { makeReceiptNumber } from '../receiptNumber';
-import { buildReturnLines, returnableLines } from '../returnRules';
+import { buildReturnLines, returnableLines, type ReturnableLine } from '../returnRules';
 import { checkPaymentMethod, checkReceiptLines, checkSaleInput, PosInputError } from '../saleInput';
-import type { PosReceiptLineInput, PosReturnInput, PosSaleInput } from '../types';
-import { RECEIPT_COLUMNS } from './receipts';
-import { toPosReceipt, toPosReceiptItem, type DbRow } from './rows';
+import type { PosReceipt, PosReceiptLineInput, PosReturnInput, PosSaleInput } from '../types';
+import { readReceiptItems, RECEIPT_COLUMNS } from './receipts';
+import { toPosReceipt, type DbRow } from './rows';
 
 const ITEM_COLUMNS = ['id', 'receipt_id', 'product_id', 'product_name', 'sku', 'qty', 'price', 'discount_pct', 'line_total', 'package_name', 'package_short_name', 'package_size'];
 
@@ -99,6 +99,28 @@ export async function createPosSale(input: PosSaleInput): Promise<string> {
   });
 }
 
+export interface ReturnableSale {
+  sale: PosReceipt;
+  lines: ReturnableLine[];
+}
+
+async function readReturnableSale(db: DbHandle, saleId: string): Promise<ReturnableSale | null> {
+  const [saleRow] = await db.select<DbRow>(`SELECT ${RECEIPT_COLUMNS} FROM pos_receipts WHERE id = ? AND type = 'sale'`, [saleId]);
+  if (!saleRow) return null;
+  const items = await readReceiptItems(db, saleId);
+  const earlier = await db.select<{ productId: string; qty: number }>(
+    "SELECT i.product_id AS productId, i.qty FROM pos_receipt_items i JOIN pos_receipts r ON r.id = i.receipt_id WHERE r.return_for_id = ? AND r.type = 'return'",
+    [saleId],
+  );
+  const sale = { ...toPosReceipt(saleRow), items };
+  return { sale, lines: returnableLines(sale, earlier) };
+}
+
+// A sale with its lines and, per line, what can still be returned (sold less earlier returns).
+export async function getReturnableSale(saleId: string): Promise<ReturnableSale | null> {
+  return readReturnableSale(await getDb(), saleId);
+}
+
 // A return takes back at most what the sale sold less what its earlier returns took, and refunds each line
 // with its share of the sale's cart discount. Quantities come from the input; amounts are worked out here
 // from the stored sale.
@@ -106,18 +128,11 @@ export async function createPosReturn(input: PosReturnInput): Promise<string> {
   checkReceiptLines(input.items);
   checkPaymentMethod(input.paymentMethod);
   return runInWriteScope(undefined, async (scope) => {
-    const { tx } = scope;
-    const [saleRow] = await tx.select<DbRow>(`SELECT ${RECEIPT_COLUMNS} FROM pos_receipts WHERE id = ? AND type = 'sale'`, [input.returnForId]);
-    if (!saleRow || saleRow.business_id !== input.businessId) throw new PosInputError('The sale to return is not found');
-    const sale = toPosReceipt(saleRow);
-    const saleItems = (await tx.select<DbRow>('SELECT * FROM pos_receipt_items WHERE receipt_id = ? ORDER BY rowid', [sale.id])).map(toPosReceiptItem);
-    const earlier = await tx.select<{ productId: string; qty: number }>(
-      "SELECT i.product_id AS productId, i.qty FROM pos_receipt_items i JOIN pos_receipts r ON r.id = i.receipt_id WHERE r.return_for_id = ? AND r.type = 'return'",
-      [sale.id],
-    );
+    const returnable = await readReturnableSale(scope.tx, input.returnForId);
+    if (!returnable || returnable.sale.businessId !== input.businessId) throw new PosInputError('The sale to return is not found');
     const quantities = new Map<string, number>();
     for (const item of input.items) quantities.set(item.productId, (quantities.get(item.productId) ?? 0) + item.qty);
-    const lines = buildReturnLines(returnableLines({ ...sale, items: saleItems }, earlier), quantities);
+    const lines = buildReturnLines(returnable.lines, quantities);
     if (lines.length === 0) throw new PosInputError('Nothing to return');
     const total = sumMoney(lines.map((line) => line.lineTotal));
 
@@ -135,7 +150,7 @@ export async function createPosReturn(input: PosReturnInput): Promise<string> {
       discount_amount: 0,
       total,
       note: input.note ?? null,
-      return_for_id: sale.id,
+      return_for_id: returnable.sale.id,
       created_at: new Date().toISOString(),
     });
     await insertLines(scope, id, lines);

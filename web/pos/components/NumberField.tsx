@@ -1,0 +1,64 @@
+// A number field that keeps what is typed: a text that is no number, or is out of range, shows why and changes
+// nothing until it is mended; leaving the field puts the last good value back.
+import { useEffect, useState, type InputHTMLAttributes } from 'react';
+import { Input } from '@/app/ui';
+import { useTranslate } from '@/i18n';
+import { parseNumberText } from '../numberText';
+
+export interface NumberFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'onChange' | 'min' | 'max'> {
+  value: number;
+  onValue: (value: number) => void;
+  min?: number;
+  max?: number;
+  // Above `min` strictly (quantities).
+  aboveMin?: boolean;
+  label?: string;
+  containerClassName?: string;
+}
+
+export function NumberField({ value, onValue, min, max, aboveMin = false, label, containerClassName, onBlur, ...rest }: NumberFieldProps) {
+  const t = useTranslate();
+  const [text, setText] = useState(value === 0 ? '' : String(value));
+  const [problem, setProblem] = useState<string | undefined>();
+
+  // A value changed from outside (a button, a reset) replaces the text.
+  useEffect(() => {
+    setText((current) => (parseNumberText(current) === value ? current : value === 0 ? '' : String(value)));
+    setProblem(undefined);
+  }, [value]);
+
+  const check = (parsed: number): string | undefined => {
+    if (Number.isNaN(parsed)) return t('pos.error.notANumber', 'Enter a number');
+    if (min !== undefined && (aboveMin ? parsed <= min : parsed < min)) {
+      return aboveMin ? t('pos.error.aboveZero', 'Enter a number above 0') : t('pos.error.notNegative', 'Enter a number of at least 0');
+    }
+    if (max !== undefined && parsed > max) return `≤ ${max}`;
+    return undefined;
+  };
+
+  return (
+    <Input
+      {...rest}
+      label={label}
+      containerClassName={containerClassName}
+      inputMode="decimal"
+      value={text}
+      error={problem}
+      onChange={(event) => {
+        const next = event.target.value;
+        setText(next);
+        const parsed = parseNumberText(next);
+        const found = check(parsed);
+        setProblem(found);
+        if (!found) onValue(parsed);
+      }}
+      onBlur={(event) => {
+        if (problem) {
+          setText(value === 0 ? '' : String(value));
+          setProblem(undefined);
+        }
+        onBlur?.(event);
+      }}
+    />
+  );
+}

@@ -1,0 +1,237 @@
+// The till's working state: the cart, product search and barcode lookup, the queries and the four mutations.
+import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query';
+import { useCallback, useState } from 'react';
+import { useBusinessReady } from '@/app/stores/useBusinessReady';
+import { toast } from '@/app/ui';
+import { fillPlaceholders, translate } from '@/i18n';
+import { listWarehouses } from '@/stock';
+import { toReceiptLines } from '../cart';
+import { sumMoney } from '../cartPricing';
+import { posKeys } from '../posKeys';
+import { findPosProductByBarcode, searchPosProducts } from '../repository/products';
+import { getPosReceipt, listPosReceipts } from '../repository/receipts';
+import { getPosSessionReport } from '../repository/reports';
+import { printShiftReport } from '../print/printReceipt';
+import { createPosReturn, createPosSale } from '../repository/sales';
+import { closePosSession, getOpenPosSession, listPosSessions, openPosSession } from '../repository/shifts';
+import type { PosPaymentMethod, PosReceipt, PosReceiptLineInput, PosSessionOpenInput } from '../types';
+import { useBarcodeInSearch } from './useBarcodeInSearch';
+import { usePosCart } from './usePosCart';
+
+export type PosTab = 'terminal' | 'receipts' | 'shift';
+
+const PRODUCTS_FRESH_MS = 30_000;
+
+const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
+const withError = (key: string, fallback: string, error: unknown) => fillPlaceholders(translate(key, fallback), { error: errorText(error) });
+
+function invalidatePosQueries(client: QueryClient, businessId: string, shiftId?: string): void {
+  void client.invalidateQueries({ queryKey: posKeys.openSession(businessId) });
+  void client.invalidateQueries({ queryKey: posKeys.sessions(businessId) });
+  void client.invalidateQueries({ queryKey: posKeys.receiptsOfBusiness(businessId) });
+  if (shiftId) void client.invalidateQueries({ queryKey: posKeys.report(shiftId) });
+}
+
+export function usePosTerminal() {
+  const { businessId, ready } = useBusinessReady();
+  const client = useQueryClient();
+  const cart = usePosCart();
+  const [tab, setTab] = useState<PosTab>('terminal');
+  const [productSearch, setProductSearch] = useState('');
+  const [receiptDateFrom, setReceiptDateFrom] = useState('');
+  const [receiptDateTo, setReceiptDateTo] = useState('');
+  const [gateDismissed, setGateDismissed] = useState(false);
+  const [isPaymentOpen, setIsPaymentOpen] = useState(false);
+  const [isScannerOpen, setIsScannerOpen] = useState(false);
+  const [isCloseShiftOpen, setIsCloseShiftOpen] = useState(false);
+  const [lastReceipt, setLastReceipt] = useState<PosReceipt | null>(null);
+  const [returnForReceipt, setReturnForReceipt] = useState<PosReceipt | null>(null);
+
+  const warehouses = useQuery({ queryKey: posKeys.warehouses(businessId), queryFn: () => listWarehouses(businessId), enabled: ready });
+  const openSession = useQuery({ queryKey: posKeys.openSession(businessId), queryFn: () => getOpenPosSession(businessId), enabled: ready });
+  const activeSession = openSession.data ?? null;
+  const warehouseId = activeSession?.warehouseId ?? '';
+  const shiftId = activeSession?.id;
+
+  const products = useQuery({
+    queryKey: [...posKeys.products(businessId, warehouseId), productSearch],
+    queryFn: () => searchPosProducts(businessId, warehouseId, productSearch),
+    enabled: ready && Boolean(activeSession) && tab === 'terminal',
+    staleTime: PRODUCTS_FRESH_MS,
+    placeholderData: (previous) => previous,
+  });
+  const receipts = useQuery({
+    queryKey: [...posKeys.receipts(businessId, shiftId), receiptDateFrom, receiptDateTo],
+    queryFn: () =>
+      listPosReceipts(businessId, { sessionId: shiftId, dateFrom: receiptDateFrom || undefined, dateTo: receiptDateTo || undefined }),
+    enabled: ready && tab === 'receipts',
+  });
+  const sessions = useQuery({ queryKey: posKeys.sessions(businessId), queryFn: () => listPosSessions(businessId, 20), enabled: ready && tab === 'shift' });
+  const report = useQuery({
+    queryKey: posKeys.report(shiftId ?? ''),
+    queryFn: () => getPosSessionReport(shiftId ?? ''),
+    enabled: ready && Boolean(shiftId) && tab === 'shift',
+  });
+
+  const refreshAfterReceipt = () => {
+    invalidatePosQueries(client, businessId, shiftId);
+    void client.invalidateQueries({ queryKey: posKeys.products(businessId, warehouseId) });
+    void client.invalidateQueries({ queryKey: posKeys.receiptDetails() });
+  };
+
+  const openMutation = useMutation({
+    mutationFn: (input: PosSessionOpenInput) => openPosSession(input),
+    onSuccess: () => {
+      invalidatePosQueries(client, businessId);
+      setGateDismissed(false);
+      toast.success(translate('pos.toast.shiftOpened', 'Shift opened'));
+    },
+    onError: (error) => toast.error(withError('common.errorWithMessage', 'Error: {error}', error)),
+  });
+  const closeMutation = useMutation({
+    mutationFn: ({ id, closingCash, note }: { id: string; closingCash: number; note?: string }) => closePosSession(id, closingCash, note),
+    onSuccess: (_result, { id }) => {
+      invalidatePosQueries(client, businessId, id);
+      setIsCloseShiftOpen(false);
+      setGateDismissed(true);
+      cart.clearCart();
+      toast.success(translate('pos.toast.shiftClosed', 'Shift closed'));
+    },
+    onError: (error) => toast.error(withError('common.errorWithMessage', 'Error: {error}', error)),
+  });
+  const saleMutation = useMutation({
+    mutationFn: createPosSale,
+    onSuccess: async (receiptId) => {
+      setIsPaymentOpen(false);
+      cart.clearCart();
+      refreshAfterReceipt();
+      setLastReceipt(await getPosReceipt(receiptId));
+    },
+    onError: (error) => toast.error(withError('pos.toast.saleError', 'Sale error: {error}', error)),
+  });
+  const returnMutation = useMutation({
+    mutationFn: createPosReturn,
+    onSuccess: async (receiptId) => {
+      setReturnForReceipt(null);
+      refreshAfterReceipt();
+      toast.success(translate('pos.toast.returnCreated', 'Return created'));
+      setLastReceipt(await getPosReceipt(receiptId));
+    },
+    onError: (error) => toast.error(withError('pos.toast.returnError', 'Return error: {error}', error)),
+  });
+
+  const { addToCart } = cart;
+  const handleBarcodeScan = useCallback(
+    async (code: string) => {
+      setIsScannerOpen(false);
+      if (!warehouseId) return;
+      try {
+        const product = await findPosProductByBarcode(businessId, warehouseId, code);
+        if (!product) {
+          toast.error(`Товар со штрихкодом «${code}» не найден`);
+          return;
+        }
+        addToCart(product);
+        toast.success(`${product.name} добавлен`);
+      } catch (error) {
+        toast.error(`Ошибка: ${errorText(error)}`);
+      }
+    },
+    [addToCart, businessId, warehouseId],
+  );
+  useBarcodeInSearch(productSearch, setProductSearch, (code) => void handleBarcodeScan(code));
+
+  const processPayment = (method: PosPaymentMethod, cashGiven?: number, changeGiven?: number) => {
+    if (!activeSession) return;
+    saleMutation.mutate({
+      businessId,
+      sessionId: activeSession.id,
+      warehouseId: activeSession.warehouseId,
+      paymentMethod: method,
+      items: toReceiptLines(cart.cart),
+      subtotal: cart.cartSubtotal,
+      discountAmount: cart.globalDiscountAmount,
+      total: cart.cartTotal,
+      cashGiven,
+      changeGiven,
+      note: cart.cartNote || undefined,
+    });
+  };
+
+  const processReturn = (receipt: PosReceipt, lines: PosReceiptLineInput[]) => {
+    if (!activeSession) return;
+    const total = sumMoney(lines.map((line) => line.lineTotal));
+    returnMutation.mutate({
+      businessId,
+      sessionId: activeSession.id,
+      warehouseId: activeSession.warehouseId,
+      returnForId: receipt.id,
+      paymentMethod: receipt.paymentMethod,
+      items: lines,
+      subtotal: total,
+      total,
+    });
+  };
+
+  // The report as stored now, so a closed shift prints with its counted cash.
+  const printStoredShiftReport = async (sessionId: string) => {
+    try {
+      const stored = await getPosSessionReport(sessionId);
+      if (stored) printShiftReport(stored);
+    } catch (error) {
+      toast.error(withError('common.errorWithMessage', 'Error: {error}', error));
+    }
+  };
+
+  return {
+    businessId,
+    tab,
+    setTab,
+    warehouses: warehouses.data ?? [],
+    activeSession,
+    isSessionLoading: openSession.isLoading,
+    sessionError: openSession.error,
+    products: products.data ?? [],
+    isProductsLoading: products.isLoading,
+    productsError: products.error,
+    receipts: receipts.data ?? [],
+    isReceiptsLoading: receipts.isLoading,
+    sessions: sessions.data ?? [],
+    isSessionsLoading: sessions.isLoading,
+    report: report.data ?? null,
+    isReportLoading: report.isLoading,
+    ...cart,
+    handleBarcodeScan,
+    productSearch,
+    setProductSearch,
+    receiptDateFrom,
+    setReceiptDateFrom,
+    receiptDateTo,
+    setReceiptDateTo,
+    gateDismissed,
+    setGateDismissed,
+    isPaymentOpen,
+    setIsPaymentOpen,
+    isScannerOpen,
+    setIsScannerOpen,
+    isCloseShiftOpen,
+    setIsCloseShiftOpen,
+    lastReceipt,
+    setLastReceipt,
+    returnForReceipt,
+    setReturnForReceipt,
+    handleOpenSession: (input: PosSessionOpenInput) => openMutation.mutate(input),
+    handleCloseSession: (closingCash: number, note?: string) => {
+      if (activeSession) closeMutation.mutate({ id: activeSession.id, closingCash, note });
+    },
+    processPayment,
+    processReturn,
+    printStoredShiftReport,
+    isOpeningSession: openMutation.isPending,
+    isClosingSession: closeMutation.isPending,
+    isSaleProcessing: saleMutation.isPending,
+    isReturnProcessing: returnMutation.isPending,
+  };
+}
+
+export type PosTerminal = ReturnType<typeof usePosTerminal>;
