@@ -1,10 +1,12 @@
-import type { ReactNode } from 'react';
+import { Suspense, type ReactNode } from 'react';
 import { Navigate, type RouteObject } from 'react-router';
 import { AppLayout } from '@/app/layout/AppLayout';
 import { BusinessGuard } from './BusinessGuard';
 import { PermissionGuard } from './PermissionGuard';
 import { PlaceholderPage } from './PlaceholderPage';
 import { RootRoute } from './RootRoute';
+import { PosPage } from '@/pos';
+import { Spinner } from '@/app/ui/Spinner';
 
 // Pages reachable without a business.
 const PUBLIC_PAGES: readonly { path: string; element: ReactNode }[] = [
@@ -27,7 +29,7 @@ const BUSINESS_SCREENS: readonly { path: string; element: ReactNode }[] = [
   { path: '/supplier', element: <PlaceholderPage name="SupplierPage" /> },
   { path: '/crm', element: <PlaceholderPage name="CrmPage" /> },
   { path: '/finance', element: <PlaceholderPage name="FinancePage" /> },
-  { path: '/pos', element: <PlaceholderPage name="PosPage" /> },
+  { path: '/pos', element: <Suspense fallback={<Spinner className="m-8" />}><PosPage /></Suspense> },
   { path: '/expiry', element: <PlaceholderPage name="ExpiryPage" /> },
   { path: '/cargo', element: <PlaceholderPage name="CargoPage" /> },
   { path: '/orders', element: <PlaceholderPage name="OrdersPage" /> },

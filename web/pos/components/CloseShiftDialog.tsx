@@ -30,7 +30,7 @@ export function CloseShiftDialog({ open, report, onClose, onConfirm, isLoading }
           <Button variant="ghost" onClick={onClose} disabled={isLoading}>
             {t('common.cancel', 'Cancel')}
           </Button>
-          <Button type="submit" form="pos-close-shift" variant="danger" loading={isLoading}>
+          <Button type="submit" form="pos-close-shift" variant="danger" loading={isLoading} data-testid="pos-close-shift-submit">
             {t('pos.shift.close', 'Close shift')}
           </Button>
         </>
@@ -50,7 +50,7 @@ export function CloseShiftDialog({ open, report, onClose, onConfirm, isLoading }
             <span className="font-semibold">{formatMoney(expected)}</span>
           </p>
         )}
-        <NumberField label={t('pos.shift.actualCash', 'Actual cash in register')} min={0} placeholder="0" autoFocus value={actual} onValue={setActual} />
+        <NumberField name="actualCash" label={t('pos.shift.actualCash', 'Actual cash in register')} min={0} placeholder="0" autoFocus value={actual} onValue={setActual} />
         {actual > 0 && (
           <p className="flex justify-between text-[14px]">
             {difference >= 0 ? (

@@ -74,7 +74,7 @@ export function OpenShiftDialog({ open, businessId, warehouses, isLoading, onOpe
       size="sm"
       title={t('pos.shift.open', 'Open shift')}
       footer={
-        <Button type="submit" form="pos-open-shift" loading={isLoading} disabled={!warehouseId}>
+        <Button type="submit" form="pos-open-shift" loading={isLoading} disabled={!warehouseId} data-testid="pos-open-shift-submit">
           {t('pos.shift.open', 'Open shift')}
         </Button>
       }
@@ -99,6 +99,7 @@ export function OpenShiftDialog({ open, businessId, warehouses, isLoading, onOpe
           <ReadOnly label={t('pos.cashier', 'Cashier')} value={user?.name ?? ''} />
         ) : (
           <Input
+            name="cashierName"
             label={t('pos.cashier', 'Cashier')}
             placeholder={t('pos.cashier.placeholder', 'Cashier name')}
             value={typedName}
@@ -116,7 +117,7 @@ export function OpenShiftDialog({ open, businessId, warehouses, isLoading, onOpe
             onChange={(event) => setChosenWarehouseId(event.target.value)}
           />
         )}
-        <NumberField label={t('pos.shift.openingCash', 'Cash in register')} min={0} placeholder="0" value={openingCash} onValue={setOpeningCash} />
+        <NumberField name="openingCash" label={t('pos.shift.openingCash', 'Cash in register')} min={0} placeholder="0" value={openingCash} onValue={setOpeningCash} />
       </form>
     </Modal>
   );

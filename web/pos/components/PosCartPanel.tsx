@@ -131,7 +131,7 @@ export function PosCartPanel(props: PosCartPanelProps) {
           <span data-cart-total>{formatMoney(total)}</span>
         </div>
         <Textarea rows={2} placeholder={t('pos.cart.notePlaceholder', 'Note for the receipt')} value={cartNote} onChange={(event) => onNoteChange(event.target.value)} />
-        <Button size="lg" disabled={cart.length === 0 || props.isPayDisabled} onClick={props.onPay}>
+        <Button size="lg" data-testid="pos-pay" disabled={cart.length === 0 || props.isPayDisabled} onClick={props.onPay}>
           {t('pos.pay', 'Pay')}
         </Button>
       </div>

@@ -45,7 +45,7 @@ export function PosPaymentDialog({ open, total, onClose, onConfirm, isLoading }:
           <Button variant="ghost" disabled={isLoading} onClick={onClose}>
             {t('common.cancel', 'Cancel')}
           </Button>
-          <Button type="submit" form={FORM_ID} loading={isLoading} disabled={!settled.ok}>
+          <Button type="submit" form={FORM_ID} loading={isLoading} disabled={!settled.ok} data-testid="pos-payment-confirm">
             {t('pos.payment.confirm', 'Confirm payment')}
           </Button>
         </>
@@ -72,6 +72,7 @@ export function PosPaymentDialog({ open, total, onClose, onConfirm, isLoading }:
               type="button"
               role="radio"
               aria-checked={method === m}
+              data-method={m}
               onClick={() => setMethod(m)}
               className={classNames(
                 'h-10 rounded-md border text-[14px] font-medium focus-visible:outline-2 focus-visible:outline-[var(--border-focus)]',
@@ -90,7 +91,7 @@ export function PosPaymentDialog({ open, total, onClose, onConfirm, isLoading }:
         )}
         {method === 'mixed' && (
           <>
-            <NumberField label={t('pos.payment.cardPayment', 'Card payment')} min={0} max={total} placeholder="0" value={cardPart} onValue={setCardPart} />
+            <NumberField name="cardPart" label={t('pos.payment.cardPayment', 'Card payment')} min={0} max={total} placeholder="0" value={cardPart} onValue={setCardPart} />
             {cardPart > 0 && (
               <p className="flex justify-between text-[14px]">
                 <span className="text-fg-secondary">{t('pos.payment.cashRemainder', 'Cash remainder')}</span>
@@ -101,6 +102,7 @@ export function PosPaymentDialog({ open, total, onClose, onConfirm, isLoading }:
         )}
         {method !== 'card' && (
           <NumberField
+            name="cashReceived"
             label={t('pos.payment.cashReceived', 'Cash received')}
             min={0}
             autoFocus

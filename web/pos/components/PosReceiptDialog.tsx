@@ -37,7 +37,7 @@ export function PosReceiptDialog({ receipt, onClose }: PosReceiptDialogProps) {
           <Button variant="ghost" onClick={onClose}>
             {t('common.close', 'Close')}
           </Button>
-          <Button leftIcon={<Printer className="size-4" />} disabled={!detail.data} onClick={() => detail.data && printReceipt(detail.data)}>
+          <Button data-testid="pos-print-receipt" leftIcon={<Printer className="size-4" />} disabled={!detail.data} onClick={() => detail.data && printReceipt(detail.data)}>
             {t('pos.receipt.print', 'Print')}
           </Button>
         </>

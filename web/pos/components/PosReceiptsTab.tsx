@@ -39,11 +39,11 @@ export function PosReceiptsTab(props: PosReceiptsTabProps) {
       align: 'right',
       render: (r) => (
         <span className="inline-flex gap-1">
-          <Button size="sm" variant="ghost" title={t('common.view', 'View')} aria-label={t('common.view', 'View')} onClick={() => props.onViewReceipt(r)}>
+          <Button size="sm" variant="ghost" data-view-receipt={r.id} title={t('common.view', 'View')} aria-label={t('common.view', 'View')} onClick={() => props.onViewReceipt(r)}>
             <Eye className="size-4" />
           </Button>
           {r.type === 'sale' && (
-            <Button size="sm" variant="ghost" title={t('pos.return.create', 'Process return')} aria-label={t('pos.return.create', 'Process return')} onClick={() => props.onStartReturn(r)}>
+            <Button size="sm" variant="ghost" data-return-receipt={r.id} title={t('pos.return.create', 'Process return')} aria-label={t('pos.return.create', 'Process return')} onClick={() => props.onStartReturn(r)}>
               <Undo2 className="size-4" />
             </Button>
           )}

@@ -42,7 +42,7 @@ export function PosReturnDialog({ open, receipt, onClose, onConfirm, isLoading }
           <Button variant="ghost" disabled={isLoading} onClick={onClose}>
             {t('common.cancel', 'Cancel')}
           </Button>
-          <Button variant="danger" loading={isLoading} disabled={returnLines.length === 0} onClick={() => onConfirm(receipt, returnLines)}>
+          <Button data-testid="pos-return-confirm" variant="danger" loading={isLoading} disabled={returnLines.length === 0} onClick={() => onConfirm(receipt, returnLines)}>
             {t('pos.return.create', 'Process return')}
           </Button>
         </>

@@ -11,10 +11,9 @@ export interface PosShiftTabProps {
   sessions: PosSession[];
   isSessionsLoading: boolean;
   onCloseShift: () => void;
-  onPrintShift: (sessionId: string) => void;
 }
 
-export function PosShiftTab({ activeSession, report, isLoading, sessions, isSessionsLoading, onCloseShift, onPrintShift }: PosShiftTabProps) {
+export function PosShiftTab({ activeSession, report, isLoading, sessions, isSessionsLoading, onCloseShift }: PosShiftTabProps) {
   const t = useTranslate();
   const tiles: [string, string][] = report
     ? [
@@ -40,16 +39,6 @@ export function PosShiftTab({ activeSession, report, isLoading, sessions, isSess
         s.status === 'open' ? <Badge variant="success">{t('pos.shift.opened', 'Opened')}</Badge> : <Badge variant="neutral">{t('pos.shift.closed', 'Closed')}</Badge>,
     },
     { key: 'opening', header: t('pos.shift.opening', 'Opening cash'), align: 'right', render: (s) => formatMoney(s.openingCash) },
-    {
-      key: 'print',
-      header: '',
-      align: 'right',
-      render: (s) => (
-        <Button size="sm" variant="ghost" title={t('pos.shift.printReport', 'Print report')} aria-label={t('pos.shift.printReport', 'Print report')} onClick={() => onPrintShift(s.id)}>
-          <Printer className="size-4" />
-        </Button>
-      ),
-    },
   ];
   return (
     <div className="flex flex-col gap-5">
@@ -61,7 +50,7 @@ export function PosShiftTab({ activeSession, report, isLoading, sessions, isSess
           <span className="text-fg-secondary">
             {t('common.from', 'From')} {formatDateTime(activeSession.openedAt)}
           </span>
-          <Button size="sm" variant="danger" className="ml-auto" onClick={onCloseShift}>
+          <Button size="sm" variant="danger" className="ml-auto" onClick={onCloseShift} data-testid="pos-close-shift">
             {t('pos.shift.close', 'Close shift')}
           </Button>
         </div>
@@ -81,7 +70,7 @@ export function PosShiftTab({ activeSession, report, isLoading, sessions, isSess
                 ))}
               </div>
               <div>
-                <Button size="sm" variant="secondary" leftIcon={<Printer className="size-4" />} onClick={() => printShiftReport(report)}>
+                <Button size="sm" variant="secondary" data-testid="pos-print-report" leftIcon={<Printer className="size-4" />} onClick={() => printShiftReport(report)}>
                   {t('pos.shift.printReport', 'Print report')}
                 </Button>
               </div>

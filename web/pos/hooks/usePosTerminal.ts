@@ -11,10 +11,9 @@ import { posKeys } from '../posKeys';
 import { findPosProductByBarcode, searchPosProducts } from '../repository/products';
 import { getPosReceipt, listPosReceipts } from '../repository/receipts';
 import { getPosSessionReport } from '../repository/reports';
-import { printShiftReport } from '../print/printReceipt';
 import { createPosReturn, createPosSale } from '../repository/sales';
 import { closePosSession, getOpenPosSession, listPosSessions, openPosSession } from '../repository/shifts';
-import type { PosPaymentMethod, PosReceipt, PosReceiptLineInput, PosSessionOpenInput } from '../types';
+import type { PosPaymentMethod, PosReceipt, PosReceiptLineInput, PosSessionOpenInput, PosSessionReport } from '../types';
 import { useBarcodeInSearch } from './useBarcodeInSearch';
 import { usePosCart } from './usePosCart';
 
@@ -46,6 +45,8 @@ export function usePosTerminal() {
   const [isCloseShiftOpen, setIsCloseShiftOpen] = useState(false);
   const [lastReceipt, setLastReceipt] = useState<PosReceipt | null>(null);
   const [returnForReceipt, setReturnForReceipt] = useState<PosReceipt | null>(null);
+  // The final report of the shift just closed, shown for printing.
+  const [closedReport, setClosedReport] = useState<PosSessionReport | null>(null);
 
   const warehouses = useQuery({ queryKey: posKeys.warehouses(businessId), queryFn: () => listWarehouses(businessId), enabled: ready });
   const openSession = useQuery({ queryKey: posKeys.openSession(businessId), queryFn: () => getOpenPosSession(businessId), enabled: ready });
@@ -90,12 +91,13 @@ export function usePosTerminal() {
   });
   const closeMutation = useMutation({
     mutationFn: ({ id, closingCash, note }: { id: string; closingCash: number; note?: string }) => closePosSession(id, closingCash, note),
-    onSuccess: (_result, { id }) => {
+    onSuccess: async (_result, { id }) => {
       invalidatePosQueries(client, businessId, id);
       setIsCloseShiftOpen(false);
       setGateDismissed(true);
       cart.clearCart();
       toast.success(translate('pos.toast.shiftClosed', 'Shift closed'));
+      setClosedReport(await getPosSessionReport(id));
     },
     onError: (error) => toast.error(withError('common.errorWithMessage', 'Error: {error}', error)),
   });
@@ -173,16 +175,6 @@ export function usePosTerminal() {
     });
   };
 
-  // The report as stored now, so a closed shift prints with its counted cash.
-  const printStoredShiftReport = async (sessionId: string) => {
-    try {
-      const stored = await getPosSessionReport(sessionId);
-      if (stored) printShiftReport(stored);
-    } catch (error) {
-      toast.error(withError('common.errorWithMessage', 'Error: {error}', error));
-    }
-  };
-
   return {
     businessId,
     tab,
@@ -220,13 +212,14 @@ export function usePosTerminal() {
     setLastReceipt,
     returnForReceipt,
     setReturnForReceipt,
+    closedReport,
+    setClosedReport,
     handleOpenSession: (input: PosSessionOpenInput) => openMutation.mutate(input),
     handleCloseSession: (closingCash: number, note?: string) => {
       if (activeSession) closeMutation.mutate({ id: activeSession.id, closingCash, note });
     },
     processPayment,
     processReturn,
-    printStoredShiftReport,
     isOpeningSession: openMutation.isPending,
     isClosingSession: closeMutation.isPending,
     isSaleProcessing: saleMutation.isPending,

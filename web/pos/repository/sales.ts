@@ -20,7 +20,7 @@ type ReceiptRow = Record<string, SqlValue>;
 async function insertReceipt(scope: WriteScope, row: ReceiptRow): Promise<void> {
   const columns = Object.keys(row);
   await scope.tx.execute(
-    `INSERT INTO pos_receipts (${columns.join(', ')}) VALUES (${placeholders(1, columns.length)})`,
+    `INSERT INTO pos_receipts (${columns.join(', ')}) VALUES ${placeholders(1, columns.length)}`,
     columns.map((column) => row[column]),
   );
   scope.held.upsert('pos_receipts', String(row.id), { ...row });

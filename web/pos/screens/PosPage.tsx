@@ -15,6 +15,7 @@ import { PosReceiptDialog } from '../components/PosReceiptDialog';
 import { PosReceiptsTab } from '../components/PosReceiptsTab';
 import { PosReturnDialog } from '../components/PosReturnDialog';
 import { PosShiftTab } from '../components/PosShiftTab';
+import { ShiftReportDialog } from '../components/ShiftReportDialog';
 import { usePosTerminal, type PosTab } from '../hooks/usePosTerminal';
 
 export const POS_TABS: { key: PosTab; label: string; fallback: string }[] = [
@@ -117,7 +118,6 @@ export default function PosPage() {
             sessions={pos.sessions}
             isSessionsLoading={pos.isSessionsLoading}
             onCloseShift={() => pos.setIsCloseShiftOpen(true)}
-            onPrintShift={pos.printStoredShiftReport}
           />
         )}
         {tab === 'terminal' && !wide && <PosCartBar itemCount={pos.cartItemCount} total={pos.cartTotal} onOpen={() => setIsCartSheetOpen(true)} />}
@@ -176,6 +176,7 @@ export default function PosPage() {
         onConfirm={pos.handleCloseSession}
         isLoading={pos.isClosingSession}
       />
+      <ShiftReportDialog report={pos.closedReport} onClose={() => pos.setClosedReport(null)} />
     </PageLayout>
   );
 }

@@ -1,0 +1,194 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { getDb } from '../../../tests/unit/testDb';
+import { seedPosDb } from '../../../tests/unit/posFixture';
+import { signIn, signOut, takeQueued } from '../../../tests/unit/signedInOutbox';
+import { cartTotals, posLineTotal } from '../cartPricing';
+import { ReturnBoundError } from '../returnRules';
+import { PosInputError } from '../saleInput';
+import type { PosPaymentMethod, PosReceiptLineInput, PosSaleInput } from '../types';
+import { getPosReceipt } from './receipts';
+import { getPosSessionReport } from './reports';
+import { createPosReturn, createPosSale } from './sales';
+import { openPosSession } from './shifts';
+
+vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
+
+const NAMES: Record<string, string> = { milk: 'Milk', bread: 'Bread', water: 'Water' };
+const PRICES: Record<string, number> = { milk: 1.1, bread: 2.2, water: 0.5 };
+
+type Line = [productId: string, qty: number, discountPct?: number];
+
+function lineInput([productId, qty, pct = 0]: Line): PosReceiptLineInput {
+  const price = PRICES[productId];
+  return { productId, productName: NAMES[productId], sku: productId.toUpperCase(), qty, price, discountPct: pct, lineTotal: posLineTotal(price, qty, pct) };
+}
+
+let shiftId = '';
+
+function sale(lines: Line[], discountPct: number, method: PosPaymentMethod, cashGiven?: number): PosSaleInput {
+  const items = lines.map(lineInput);
+  const totals = cartTotals(items, discountPct);
+  const cardPart = method === 'mixed' ? 1 : 0;
+  return {
+    businessId: 'b1',
+    sessionId: shiftId,
+    warehouseId: 'w1',
+    paymentMethod: method,
+    items,
+    subtotal: totals.subtotal,
+    discountAmount: totals.discountAmount,
+    total: totals.total,
+    cashGiven: method === 'card' ? undefined : cashGiven,
+    changeGiven: method === 'card' || cashGiven === undefined ? undefined : Math.round((cashGiven - (totals.total - cardPart)) * 100) / 100,
+  };
+}
+
+const levels = async () =>
+  Object.fromEntries(
+    (await (await getDb()).select<{ product_id: string; qty: number }>("SELECT product_id, qty FROM stock_levels WHERE warehouse_id = 'w1' ORDER BY product_id")).map((r) => [r.product_id, r.qty]),
+  );
+const count = async (table: string) => (await (await getDb()).select<{ n: number }>(`SELECT COUNT(*) AS n FROM ${table}`))[0].n;
+
+beforeEach(async () => {
+  await seedPosDb();
+  signOut();
+  shiftId = await openPosSession({ businessId: 'b1', warehouseId: 'w1', cashierName: 'Anna', openingCash: 10 });
+  signIn();
+});
+
+describe('a sale', () => {
+  it.each([
+    {
+      name: 'cash, decimals that add up exactly',
+      input: () => sale([['milk', 1], ['bread', 1]], 0, 'cash', 5),
+      receipt: { subtotal: 3.3, discountAmount: 0, total: 3.3, cashGiven: 5, changeGiven: 1.7 },
+      levels: { bread: 4, milk: 9, water: 48 },
+      report: { totalSales: 3.3, cashSales: 3.3, cardSales: 0, expectedCash: 13.3 },
+    },
+    {
+      name: 'card, line and cart discounts',
+      input: () => sale([['milk', 3, 10], ['water', 24]], 15, 'card'),
+      receipt: { subtotal: 14.97, discountAmount: 2.25, total: 12.72, cashGiven: null, changeGiven: null },
+      levels: { bread: 5, milk: 7, water: 24 },
+      report: { totalSales: 12.72, cashSales: 0, cardSales: 12.72, expectedCash: 10 },
+    },
+    {
+      name: 'mixed, the cash part only is cash, beyond the stock',
+      input: () => sale([['bread', 7]], 0, 'mixed', 20),
+      receipt: { subtotal: 15.4, discountAmount: 0, total: 15.4, cashGiven: 20, changeGiven: 5.6 },
+      levels: { bread: -2, milk: 10, water: 48 },
+      report: { totalSales: 15.4, cashSales: 14.4, cardSales: 0, expectedCash: 24.4 },
+    },
+  ])('$name', async ({ input, receipt, levels: expectedLevels, report }) => {
+    const given = input();
+    const id = await createPosSale(given);
+    const stored = await getPosReceipt(id);
+    expect(stored).toMatchObject({ type: 'sale', sessionId: shiftId, paymentMethod: given.paymentMethod, ...receipt });
+    expect(stored?.receiptNumber).toMatch(/^CHK-\d{8}-\d{4}$/);
+    expect(stored?.items?.map((i) => [i.productId, i.qty, i.lineTotal])).toEqual(given.items.map((i) => [i.productId, i.qty, i.lineTotal]));
+    expect(await levels()).toEqual(expectedLevels);
+    const [operation] = await (await getDb()).select<Record<string, unknown>>('SELECT id, type, document_number, note, created_by FROM stock_operations');
+    expect(operation).toEqual({ id: stored?.stockOperationId, type: 'out', document_number: stored?.receiptNumber, note: `Продажа: ${stored?.receiptNumber}`, created_by: 'pos' });
+    expect(await getPosSessionReport(shiftId)).toMatchObject({ receiptCount: 1, ...report });
+
+    const queued = takeQueued();
+    const n = given.items.length;
+    expect(queued).toHaveLength(3 * n + 3);
+    expect(queued.map((op) => op.entity)).toEqual([
+      'pos_receipts',
+      ...Array(n).fill('pos_receipt_items'),
+      ...Array(n).fill('stock_levels'),
+      'stock_operations',
+      ...Array(n).fill('stock_operation_items'),
+      'pos_receipts',
+    ]);
+    expect(queued[0].payload).toMatchObject({ id, total: receipt.total });
+    expect(queued[0].payload).not.toHaveProperty('stock_operation_id');
+    expect(queued.at(-1)?.payload).toEqual({ id, stock_operation_id: stored?.stockOperationId });
+  });
+
+  it('signed out writes the same and queues nothing', async () => {
+    signOut();
+    await createPosSale(sale([['milk', 2]], 0, 'cash', 5));
+    expect(await levels()).toMatchObject({ milk: 8 });
+    expect(takeQueued()).toEqual([]);
+  });
+
+  it('a failure at the stock step leaves no receipt, no lines, no stock change and nothing queued', async () => {
+    const db = await getDb();
+    await db.execute("CREATE TRIGGER fail_stock BEFORE INSERT ON stock_operation_items BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    await expect(createPosSale(sale([['milk', 1], ['bread', 2]], 5, 'cash', 10))).rejects.toThrow(/disk full/);
+    expect([await count('pos_receipts'), await count('pos_receipt_items'), await count('stock_operations')]).toEqual([0, 0, 0]);
+    expect(await levels()).toEqual({ bread: 5, milk: 10, water: 48 });
+    expect(takeQueued()).toEqual([]);
+  });
+
+  it.each([
+    { name: 'a quantity of 0', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], qty: 0 }] }), message: /quantity must be a number above 0/ },
+    { name: 'a negative quantity', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], qty: -1 }] }), message: /quantity/ },
+    { name: 'a price that is no number', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], price: NaN }] }), message: /price must be a number/ },
+    { name: 'cash less than the amount due', edit: (s: PosSaleInput) => ({ ...s, cashGiven: 1 }), message: /less than the amount due/ },
+    { name: 'a total that does not match', edit: (s: PosSaleInput) => ({ ...s, total: s.total + 0.01 }), message: /total does not match/ },
+    { name: 'a line total that does not match', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], lineTotal: 99 }] }), message: /line total/ },
+    { name: 'no lines', edit: (s: PosSaleInput) => ({ ...s, items: [] }), message: /no lines/ },
+  ])('refuses $name and writes nothing', async ({ edit, message }) => {
+    await expect(createPosSale(edit(sale([['milk', 2]], 0, 'cash', 5)))).rejects.toThrow(PosInputError);
+    await expect(createPosSale(edit(sale([['milk', 2]], 0, 'cash', 5)))).rejects.toThrow(message);
+    expect(await count('pos_receipts')).toBe(0);
+    expect(takeQueued()).toEqual([]);
+  });
+});
+
+describe('a return', () => {
+  const returnOf = (saleId: string, lines: [string, number][]) =>
+    createPosReturn({
+      businessId: 'b1',
+      sessionId: shiftId,
+      warehouseId: 'w1',
+      paymentMethod: 'cash',
+      returnForId: saleId,
+      items: lines.map(([productId, qty]) => ({ ...lineInput([productId, qty]), lineTotal: 0 })),
+      subtotal: 0,
+      total: 0,
+    });
+
+  it('is bounded by what earlier returns of the sale took back, refunds the discounted share and restocks', async () => {
+    // 3 × 1.1 and 2 × 2.2 with 10 % off: 7.70 less 0.77 = 6.93 paid.
+    const saleId = await createPosSale(sale([['milk', 3], ['bread', 2]], 10, 'cash', 10));
+    takeQueued();
+    const first = await returnOf(saleId, [['milk', 2]]);
+    expect(await getPosReceipt(first)).toMatchObject({ type: 'return', returnForId: saleId, subtotal: 1.98, total: 1.98, discountAmount: 0, cashGiven: null });
+    expect(takeQueued()).toHaveLength(6);
+    const second = await returnOf(saleId, [['milk', 1], ['bread', 2]]);
+    expect((await getPosReceipt(second))?.items?.map((i) => [i.productId, i.qty, i.lineTotal])).toEqual([['milk', 1, 0.99], ['bread', 2, 3.96]]);
+    // Everything back: the refunds add up to what was paid.
+    expect(1.98 + 0.99 + 3.96).toBeCloseTo(6.93, 10);
+    expect(await levels()).toMatchObject({ milk: 10, bread: 5 });
+
+    await expect(returnOf(saleId, [['milk', 1]])).rejects.toThrow(ReturnBoundError);
+    expect(await count('pos_receipts')).toBe(3);
+    expect(takeQueued()).toHaveLength(9);
+    expect(await getPosSessionReport(shiftId)).toMatchObject({ returnCount: 2, totalReturns: 6.93, netRevenue: 0, expectedCash: 16.93 });
+    const [operation] = await (await getDb()).select<Record<string, unknown>>("SELECT type, note FROM stock_operations WHERE type = 'in' LIMIT 1");
+    expect(operation.note).toMatch(/^Возврат: RET-\d{8}-\d{4}$/);
+  });
+
+  it.each([
+    { name: 'more than was sold', lines: [['milk', 4]] as [string, number][], error: ReturnBoundError },
+    { name: 'a product not on the sale', lines: [['water', 1]] as [string, number][], error: ReturnBoundError },
+    { name: 'a quantity of 0', lines: [['milk', 0]] as [string, number][], error: PosInputError },
+  ])('refuses $name and writes nothing', async ({ lines, error }) => {
+    const saleId = await createPosSale(sale([['milk', 3]], 0, 'card'));
+    takeQueued();
+    await expect(returnOf(saleId, lines)).rejects.toThrow(error);
+    expect(await count('pos_receipts')).toBe(1);
+    expect(takeQueued()).toEqual([]);
+  });
+
+  it('refuses a return of a return or of an unknown receipt', async () => {
+    const saleId = await createPosSale(sale([['milk', 3]], 0, 'card'));
+    const returnId = await returnOf(saleId, [['milk', 1]]);
+    await expect(returnOf(returnId, [['milk', 1]])).rejects.toThrow(/not found/);
+    await expect(returnOf('missing', [['milk', 1]])).rejects.toThrow(/not found/);
+  });
+});
