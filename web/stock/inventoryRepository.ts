@@ -2,7 +2,7 @@
 // differences as one inventory document.
 import { enqueueUpsert, nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
 import { getDb } from '@/db/handle';
-import { placeholders, rowChunks } from './sqlChunks';
+import { placeholders, rowChunks } from '@/db/sqlChunks';
 import { createStockOperation } from './stockOperationsRepository';
 
 export type InventorySessionStatus = 'open' | 'closed';

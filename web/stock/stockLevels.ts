@@ -1,7 +1,7 @@
 // Stock levels change only by deltas added in the database, and travel to peers as whole rows read back.
 import { compositeEntityId, type HeldSyncOperations } from '@/account/sync';
 import type { DbHandle } from '@/db/handle';
-import { placeholders, rowChunks } from './sqlChunks';
+import { placeholders, rowChunks } from '@/db/sqlChunks';
 
 export interface LevelKey {
   productId: string;

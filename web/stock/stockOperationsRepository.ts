@@ -4,7 +4,7 @@ import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { generateDocumentNumber } from './documentNumber';
 import { checkStockOperationInput } from './stockInputErrors';
 import { addToStockLevels, holdStockLevelUpserts, readStockLevels, type LevelDelta, type LevelKey } from './stockLevels';
-import { placeholders, rowChunks } from './sqlChunks';
+import { placeholders, rowChunks } from '@/db/sqlChunks';
 import type {
   ProductOperationItem,
   StockOperation,

@@ -51,8 +51,8 @@ describe('route guards', () => {
     ['an unknown path goes home', '/no/such/screen', true, null, '/', 'DashboardPage'],
     ['local use opens every screen', '/billiard', true, null, '/billiard', 'BilliardPage'],
     ['owner with no permissions opens every screen', '/reports', true, () => signIn('owner'), '/reports', 'ReportsPage'],
-    ['cashier at home goes to the till', '/', true, () => signIn('cashier', ['pos.view']), '/pos', 'PosPage'],
-    ['cashier at reports goes to the till', '/reports', true, () => signIn('cashier', ['pos.view']), '/pos', 'PosPage'],
+    ['cashier at home goes to the till', '/', true, () => signIn('cashier', ['pos.view']), '/pos', ''],
+    ['cashier at reports goes to the till', '/reports', true, () => signIn('cashier', ['pos.view']), '/pos', ''],
     ['cashier opens settings', '/settings', true, () => signIn('cashier', ['pos.view']), '/settings', 'SettingsPage'],
     ['viewer without permissions goes to settings', '/products', true, () => signIn('viewer'), '/settings', 'SettingsPage'],
     ['signed-in member without a role gets settings only', '/', true, () => signIn(null), '/settings', 'SettingsPage'],
@@ -63,7 +63,8 @@ describe('route guards', () => {
     session?.();
     const router = open(path);
     expect(router.state.location.pathname).toBe(endPath);
-    expect(screen.getByTestId(`placeholder-${screenName}`)).toBeTruthy();
+    // The till is a real screen (loaded on demand), not a placeholder.
+    if (screenName) expect(screen.getByTestId(`placeholder-${screenName}`)).toBeTruthy();
     // Redirects replace the entry, so Back never returns to the refused path.
     if (endPath !== path) expect(router.state.historyAction).toBe('REPLACE');
   });
