@@ -53,7 +53,11 @@ async function openTill(viewport = { width: 1280, height: 900 }): Promise<{ cont
     const db = await (await load('/db/handle.ts')).getDb();
     for (const { sql, values } of statements) await db.execute(sql, values);
   }, posSeedStatements(shop.id));
-  await page.goto(`${app.url}/pos`);
+  // The source server answers "/pos" with the folder's module, so the router is asked instead.
+  await page.evaluate(() => {
+    history.pushState({}, '', '/pos');
+    dispatchEvent(new PopStateEvent('popstate'));
+  });
   return { context, page, errors };
 }
 
