@@ -40,7 +40,7 @@ describe('start-up in a browser', () => {
     await expect(page.getByTestId('nav-dashboard').innerText()).resolves.toContain('Дашборд');
 
     await page.getByTestId('nav-pos').click();
-    await page.getByTestId('placeholder-PosPage').waitFor();
+    await page.getByTestId('pos-page').waitFor();
     expect(logged.filter((text) => text.startsWith('Migration failed'))).toEqual([]);
     await context.close();
   });

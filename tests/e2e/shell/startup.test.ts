@@ -74,7 +74,7 @@ describe('start-up in the shell', () => {
     await expectBusinessRows(session, driver!.profile.dataHome, [{ id: storedShop.id, name: storedShop.name }]);
 
     await session.click(await session.findElement('[data-testid="nav-pos"]'));
-    await session.waitFor(shown('[data-testid="placeholder-PosPage"]'));
+    await session.waitFor(shown('[data-testid="pos-page"]'));
     expect(await session.url()).toBe(`${shellOrigin}/pos`);
   });
 });

@@ -126,6 +126,7 @@ export default function PosPage() {
   };
 
   return (
+    <div data-testid="pos-page" className="h-full">
     <PageLayout title={t('pos.title', 'Point of sale')}>
       {body()}
       <OpenShiftDialog
@@ -178,5 +179,6 @@ export default function PosPage() {
       />
       <ShiftReportDialog report={pos.closedReport} onClose={() => pos.setClosedReport(null)} />
     </PageLayout>
+    </div>
   );
 }
