@@ -1,0 +1,16 @@
+export default {
+  'categories.title': 'Catégories',
+  'categories.add': 'Ajouter une catégorie',
+  'categories.create': 'Créer une catégorie',
+  'categories.empty.title': 'Aucune catégorie pour l\'instant',
+  'categories.empty.description': 'Regroupez vos produits par catégorie pour les retrouver plus vite',
+  'categories.form.createTitle': 'Nouvelle catégorie',
+  'categories.form.editTitle': 'Renommer la catégorie',
+  'categories.form.name': 'Nom de la catégorie',
+  'categories.form.placeholder': 'Par exemple : Boissons',
+  'categories.form.subcategoryIn': 'Sous-catégorie de',
+  'categories.addChild': 'Ajouter une sous-catégorie',
+  'categories.rename': 'Renommer',
+  'categories.delete': 'Supprimer',
+  'categories.confirmDelete': 'Supprimer la catégorie ? Ses produits n\'auront plus de catégorie.',
+};

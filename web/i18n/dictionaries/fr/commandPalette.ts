@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': 'Rechercher produits, tiers, commandes, clients, lots…',
+  'commandPalette.notFound': 'Aucun résultat pour « {query} »',
+  'commandPalette.emptyHint': 'Saisissez un nom, une référence, un téléphone ou un numéro',
+  'commandPalette.navigationHint': 'naviguer',
+  'commandPalette.selectHint': 'ouvrir',
+  'commandPalette.closeHint': 'fermer',
+  'commandPalette.type.product': 'Produit',
+  'commandPalette.type.products': 'Produits',
+  'commandPalette.type.counterparty': 'Tiers',
+  'commandPalette.type.counterparties': 'Tiers',
+  'commandPalette.type.order': 'Commande',
+  'commandPalette.type.orders': 'Commandes',
+  'commandPalette.type.client': 'Client',
+  'commandPalette.type.clients': 'Clients',
+  'commandPalette.type.batch': 'Lot',
+  'commandPalette.type.batches': 'Lots',
+};

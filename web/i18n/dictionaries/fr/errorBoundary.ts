@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': 'Une erreur s\'est produite',
+  'errorBoundary.retry': 'Réessayer',
+};

@@ -1,0 +1,4 @@
+export default {
+  'header.searchPlaceholder': 'Rechercher…',
+  'header.notifications': 'Notifications',
+};

@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': 'Finances',
+  'module.finance.description': 'Recettes, dépenses, marge, bénéfice par produit, client et entrepôt, créances',
+  'module.crm.label': 'CRM Clients',
+  'module.crm.description': 'Fiches clients, historique des commandes, créances, prix personnalisés, rappels',
+  'module.supplier.label': 'Livraisons',
+  'module.supplier.description': 'Contrats avec les acheteurs, plannings de livraison, créances',
+  'module.pos.label': 'Caisse (PDV)',
+  'module.pos.description': 'Ventes en caisse, tickets, sessions',
+  'module.cargo.label': 'Transport / Logistique',
+  'module.cargo.description': 'Gestion du transport : commandes, chauffeurs, véhicules, itinéraires, statuts de livraison',
+  'module.expiry_tracking.label': 'Suivi des péremptions',
+  'module.expiry_tracking.description': 'Suivi des dates de péremption, numéros de série et lots',
+  'module.billiard.label': 'Billard',
+  'module.billiard.description': 'Gestion des tables, minuterie des parties, tarifs, réservations, éclairage',
+};

@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — Régime général (TVA 12 % + IS 20 %)',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — Simplifié, 3 % du chiffre d\'affaires',
+  'tax.preset.ruVat.label': '🇷🇺 RU — Régime général (TVA 20 % + impôt 25 %)',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — Simplifié, 6 % des recettes',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — Simplifié 15 %, recettes−dépenses',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — Impôt unique 4 %',
+  'tax.preset.usFederal.label': '🇺🇸 US — Impôt sur les sociétés 21 % (sans TVA fédérale)',
+  'tax.preset.usFederal.hint': 'La taxe de vente de l\'État se saisit manuellement',
+  'tax.preset.euStandard.label': '🇪🇺 Europe — TVA 20 % + impôt sur les sociétés 25 %',
+  'tax.preset.euStandard.hint': 'Les taux varient selon le pays, vérifiez les vôtres',
+  'tax.preset.euSmall.label': '🇪🇺 Europe — Petite entreprise (franchise de TVA)',
+  'tax.preset.euSmall.hint': 'Pour les entreprises sous le seuil d\'assujettissement à la TVA',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — Contribuable général (TVA 13 % + IS 25 %)',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — Petite entreprise (TVA 3 % + IS 5 %)',
+  'tax.preset.custom.label': '⚙️ Autre / configurer manuellement',
+};

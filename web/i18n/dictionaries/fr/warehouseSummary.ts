@@ -1,0 +1,5 @@
+export default {
+  'warehouseSummary.count': 'Entrepôts',
+  'warehouseSummary.stockValue': 'Valeur du stock',
+  'warehouseSummary.lowStock': 'Stock bas',
+};

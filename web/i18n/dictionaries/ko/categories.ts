@@ -1,0 +1,16 @@
+export default {
+  'categories.title': '카테고리',
+  'categories.add': '카테고리 추가',
+  'categories.create': '카테고리 만들기',
+  'categories.empty.title': '아직 카테고리가 없습니다',
+  'categories.empty.description': '상품을 카테고리로 묶으면 더 빨리 찾을 수 있습니다',
+  'categories.form.createTitle': '새 카테고리',
+  'categories.form.editTitle': '카테고리 이름 변경',
+  'categories.form.name': '카테고리 이름',
+  'categories.form.placeholder': '예: 음료',
+  'categories.form.subcategoryIn': '상위 카테고리',
+  'categories.addChild': '하위 카테고리 추가',
+  'categories.rename': '이름 변경',
+  'categories.delete': '삭제',
+  'categories.confirmDelete': '카테고리를 삭제할까요? 상품은 카테고리 없음이 됩니다.',
+};

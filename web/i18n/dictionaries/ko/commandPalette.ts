@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': '상품, 거래처, 주문, 고객, 로트 검색…',
+  'commandPalette.notFound': '“{query}”에 대한 결과가 없습니다',
+  'commandPalette.emptyHint': '이름, 품번, 전화번호 또는 번호를 입력하세요',
+  'commandPalette.navigationHint': '이동',
+  'commandPalette.selectHint': '열기',
+  'commandPalette.closeHint': '닫기',
+  'commandPalette.type.product': '상품',
+  'commandPalette.type.products': '상품',
+  'commandPalette.type.counterparty': '거래처',
+  'commandPalette.type.counterparties': '거래처',
+  'commandPalette.type.order': '주문',
+  'commandPalette.type.orders': '주문',
+  'commandPalette.type.client': '고객',
+  'commandPalette.type.clients': '고객',
+  'commandPalette.type.batch': '로트',
+  'commandPalette.type.batches': '로트',
+};

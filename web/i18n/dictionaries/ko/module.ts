@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': '재무',
+  'module.finance.description': '수입, 지출, 마진, 상품·고객·창고별 이익, 미수·미지급',
+  'module.crm.label': 'CRM 고객',
+  'module.crm.description': '고객 카드, 주문 이력, 미수금, 개별 가격, 알림',
+  'module.supplier.label': '납품',
+  'module.supplier.description': '구매처 계약, 납품 일정, 미수금',
+  'module.pos.label': '계산대 (POS)',
+  'module.pos.description': '계산대 판매, 영수증, 근무',
+  'module.cargo.label': '화물 / 물류',
+  'module.cargo.description': '화물 관리: 주문, 기사, 차량, 경로, 배송 상태',
+  'module.expiry_tracking.label': '유통기한 관리',
+  'module.expiry_tracking.description': '유통기한, 일련번호, 로트 추적',
+  'module.billiard.label': '당구',
+  'module.billiard.description': '테이블 관리, 이용 타이머, 요금, 예약, 조명 제어',
+};

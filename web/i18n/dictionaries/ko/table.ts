@@ -1,0 +1,3 @@
+export default {
+  'table.empty': '데이터가 없습니다',
+};

@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — 일반 과세 (부가세 12% + 법인세 20%)',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — 간이 과세, 매출의 3%',
+  'tax.preset.ruVat.label': '🇷🇺 RU — 일반 과세 (부가세 20% + 세금 25%)',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — 간이 과세, 수입의 6%',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — 간이 과세 15%, 수입−지출',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — 단일세 4%',
+  'tax.preset.usFederal.label': '🇺🇸 US — 법인세 21% (연방 부가세 없음)',
+  'tax.preset.usFederal.hint': '주 판매세는 직접 입력합니다',
+  'tax.preset.euStandard.label': '🇪🇺 유럽 — 부가세 20% + 법인세 25%',
+  'tax.preset.euStandard.hint': '세율은 국가마다 다르니 확인하세요',
+  'tax.preset.euSmall.label': '🇪🇺 유럽 — 소규모 사업자 (부가세 면제)',
+  'tax.preset.euSmall.hint': '부가세 등록 기준 미만 사업자용',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — 일반 납세자 (부가세 13% + 법인세 25%)',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — 소규모 납세자 (부가세 3% + 법인세 5%)',
+  'tax.preset.custom.label': '⚙️ 기타 / 직접 설정',
+};

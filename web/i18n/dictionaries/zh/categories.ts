@@ -1,0 +1,16 @@
+export default {
+  'categories.title': '分类',
+  'categories.add': '添加分类',
+  'categories.create': '新建分类',
+  'categories.empty.title': '暂无分类',
+  'categories.empty.description': '将商品按分类整理，查找更快捷',
+  'categories.form.createTitle': '新建分类',
+  'categories.form.editTitle': '重命名分类',
+  'categories.form.name': '分类名称',
+  'categories.form.placeholder': '例如：饮料',
+  'categories.form.subcategoryIn': '上级分类',
+  'categories.addChild': '添加子分类',
+  'categories.rename': '重命名',
+  'categories.delete': '删除',
+  'categories.confirmDelete': '删除该分类？其中的商品将变为未分类。',
+};

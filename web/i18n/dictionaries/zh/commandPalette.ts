@@ -1,0 +1,18 @@
+export default {
+  'commandPalette.searchPlaceholder': '搜索商品、往来单位、订单、客户、批次…',
+  'commandPalette.notFound': '未找到与“{query}”相关的结果',
+  'commandPalette.emptyHint': '输入名称、货号、电话或编号',
+  'commandPalette.navigationHint': '移动',
+  'commandPalette.selectHint': '打开',
+  'commandPalette.closeHint': '关闭',
+  'commandPalette.type.product': '商品',
+  'commandPalette.type.products': '商品',
+  'commandPalette.type.counterparty': '往来单位',
+  'commandPalette.type.counterparties': '往来单位',
+  'commandPalette.type.order': '订单',
+  'commandPalette.type.orders': '订单',
+  'commandPalette.type.client': '客户',
+  'commandPalette.type.clients': '客户',
+  'commandPalette.type.batch': '批次',
+  'commandPalette.type.batches': '批次',
+};

@@ -1,0 +1,4 @@
+export default {
+  'errorBoundary.title': '出错了',
+  'errorBoundary.retry': '重试',
+};

@@ -1,0 +1,16 @@
+export default {
+  'module.finance.label': '财务',
+  'module.finance.description': '收支、毛利、按商品/客户/仓库的利润、欠款',
+  'module.crm.label': 'CRM 客户',
+  'module.crm.description': '客户档案、订单历史、欠款、专属价格、提醒',
+  'module.supplier.label': '供货',
+  'module.supplier.description': '采购方合同、供货计划、应收款',
+  'module.pos.label': '收银 (POS)',
+  'module.pos.description': '收银销售、小票、班次',
+  'module.cargo.label': '货运 / 物流',
+  'module.cargo.description': '货运管理：订单、司机、车辆、路线、配送状态',
+  'module.expiry_tracking.label': '保质期管理',
+  'module.expiry_tracking.description': '跟踪保质期、序列号和批次',
+  'module.billiard.label': '台球',
+  'module.billiard.description': '球台管理、计时、计费方案、预订、灯光控制',
+};

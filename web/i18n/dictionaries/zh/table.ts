@@ -1,0 +1,3 @@
+export default {
+  'table.empty': '暂无数据',
+};

@@ -1,0 +1,17 @@
+export default {
+  'tax.preset.kzVat.label': '🇰🇿 KZ — 一般纳税（增值税 12% + 企业所得税 20%）',
+  'tax.preset.kzSimplified.label': '🇰🇿 KZ — 简易申报，营业额的 3%',
+  'tax.preset.ruVat.label': '🇷🇺 RU — 一般纳税（增值税 20% + 税 25%）',
+  'tax.preset.ruUsn6.label': '🇷🇺 RU — 简易税制，收入的 6%',
+  'tax.preset.ruUsn15.label': '🇷🇺 RU — 简易税制 15%（收入−支出）',
+  'tax.preset.uzEnp.label': '🇺🇿 UZ — 统一税 4%',
+  'tax.preset.usFederal.label': '🇺🇸 US — 公司税 21%（无联邦增值税）',
+  'tax.preset.usFederal.hint': '州销售税需手动填写',
+  'tax.preset.euStandard.label': '🇪🇺 欧洲 — 增值税 20% + 公司税 25%',
+  'tax.preset.euStandard.hint': '税率因国家而异，请核对',
+  'tax.preset.euSmall.label': '🇪🇺 欧洲 — 小企业（免增值税）',
+  'tax.preset.euSmall.hint': '适用于低于增值税登记门槛的企业',
+  'tax.preset.cnGeneral.label': '🇨🇳 CN — 一般纳税人（增值税 13% + 企业所得税 25%）',
+  'tax.preset.cnSmall.label': '🇨🇳 CN — 小规模纳税人（增值税 3% + 企业所得税 5%）',
+  'tax.preset.custom.label': '⚙️ 其他 / 手动设置',
+};
