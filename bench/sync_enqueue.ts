@@ -1,8 +1,9 @@
 // Queueing sync operations: the cost per operation for outboxes of 1,000 and 10,000 operations, queued in one
 // burst and one per awaited statement (as repositories do), beside a plain array append as the reference.
 import { performance } from 'node:perf_hooks';
-import { useAuthStore } from '@/app/stores/useAuthStore';
-import { enqueueUpsert, flushQueuedOperations } from '@/account/sync/outbox';
+import { useAuthStore } from '@/account/session/useAuthStore';
+import { enqueueUpsert } from '@/account/sync/outbox';
+import { flushQueuedOperations } from '@/account/sync/queuedOperations';
 import { resetOutboxForBusinessSwitch } from '@/account/sync/push';
 import { syncPersistence, useSyncStore } from '@/account/sync/syncStore';
 import { median } from './support/timing';

@@ -1,7 +1,7 @@
 // Points this test process's sync client at a fake server and signs devices in.
 import { apiClient } from '@/account/api/apiClient';
 import { SERVER_URL_STORAGE_KEY } from '@/account/api/serverUrl';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { afterAll, beforeAll, beforeEach } from 'vitest';
 import { startFakeSyncServer, type FakeSyncServer } from './server';
 import type { LoginResult } from './accounts';

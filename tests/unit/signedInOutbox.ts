@@ -1,7 +1,7 @@
 // Tests of repositories that queue sync operations. A stored refresh token without an access token queues
 // operations but never pushes them, so they stay in the outbox to be read.
 import { flushQueuedOperations, useSyncStore, type SyncOperation } from '@/account/sync';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 
 export function signIn(): void {
   useSyncStore.setState({ _pendingOps: [], pendingCount: 0 });

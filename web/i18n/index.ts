@@ -3,6 +3,7 @@ export { DICTIONARIES, loadDictionary, type Dictionary } from './registry';
 export { changeLocale, startDictionaryLoading } from './changeLocale';
 export { translate, lookup, fillPlaceholders, type TranslateFn } from './translate';
 export { useTranslate } from './useTranslate';
+export { getCurrentLocale, setCurrentLocale } from './currentLocale';
 export { formatNumber } from './formatNumber';
 export { formatMoney, setCurrentCurrency, getCurrentCurrency, ZERO_DECIMAL_CURRENCIES } from './formatMoney';
 export { formatDate, formatDateTime, formatRelativeTime, toLocalIsoDate, addDaysIsoDate, type DateInput } from './formatDate';

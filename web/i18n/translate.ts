@@ -1,4 +1,4 @@
-import { useUiStore } from '@/app/stores/useUiStore';
+import { getCurrentLocale } from './currentLocale';
 import type { Locale } from './locales';
 import { DICTIONARIES } from './registry';
 
@@ -15,7 +15,7 @@ export function lookup(locale: Locale, key: string, fallback?: string): string {
 }
 
 // For code outside components: reads the language at the moment of the call.
-export const translate: TranslateFn = (key, fallback) => lookup(useUiStore.getState().locale, key, fallback);
+export const translate: TranslateFn = (key, fallback) => lookup(getCurrentLocale(), key, fallback);
 
 // Fills each {name} placeholder in one pass, so values are inserted exactly as given.
 export function fillPlaceholders(text: string, values: Record<string, string | number>): string {

@@ -1,12 +1,12 @@
 import { useCallback } from 'react';
-import { useUiStore } from '@/app/stores/useUiStore';
+import { useCurrentLocale } from './currentLocale';
 import { useLoadedLocales } from './registry';
 import { lookup, type TranslateFn } from './translate';
 
 // The lookup bound to the current language; components re-render when the language changes or its
 // dictionary arrives.
 export function useTranslate(): TranslateFn {
-  const locale = useUiStore((s) => s.locale);
+  const locale = useCurrentLocale((s) => s.locale);
   const ready = useLoadedLocales((s) => s.loaded.includes(locale));
   return useCallback<TranslateFn>((key, fallback) => lookup(locale, key, fallback), [locale, ready]);
 }

@@ -1,7 +1,7 @@
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
 import { signInAs, withFakeSyncServer } from '../../../tests/fake-sync-server/clientSession';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { apiClient } from './apiClient';
 import { beginTokenRefresh, finishTokenRefresh } from './tokenRefresh';
 import { isRateLimited } from './rateLimit';

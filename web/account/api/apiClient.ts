@@ -1,6 +1,6 @@
 import axios, { AxiosHeaders, isAxiosError, type AxiosError, type InternalAxiosRequestConfig } from 'axios';
-import { refreshSession } from '@/app/startup/refreshSession';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { refreshSession } from '@/account/session/refreshSession';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { getServerUrl } from './serverUrl';
 import { handleBusinessBlocked, getApiErrorStatus } from './errors';
 import { startRateLimitWindow } from './rateLimit';

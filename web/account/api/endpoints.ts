@@ -1,5 +1,4 @@
 import { apiClient } from './apiClient';
-import type { SyncChecksum, SyncOperation, SyncPullAnswer, SyncPushAnswer } from '@/account/sync/types';
 import type {
   ActiveWarning,
   BusinessMember,
@@ -34,15 +33,6 @@ export const authApi = {
   oauthExchange: (code: string) => apiClient.post<OAuthExchangeAnswer>('/auth/oauth/exchange', { code }),
   oauthSetupBusiness: (onboardingToken: string, businessName: string, businessType: string) =>
     apiClient.post<LoginResult>('/auth/oauth/setup-business', { onboardingToken, businessName, businessType }),
-};
-
-export const syncApi = {
-  push: (deviceId: string, operations: SyncOperation[]) =>
-    apiClient.post<SyncPushAnswer>('/sync/push', { deviceId, operations }),
-  // The version goes into the query as it is stored, unencoded.
-  pull: (sinceVersion: string) => apiClient.get<SyncPullAnswer>(`/sync/pull?since_version=${sinceVersion}`),
-  status: () => apiClient.get('/sync/status'),
-  checksum: () => apiClient.get<SyncChecksum>('/sync/checksum'),
 };
 
 export const businessApi = {

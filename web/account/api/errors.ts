@@ -1,5 +1,5 @@
 import { isAxiosError } from 'axios';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 
 export interface ApiErrorBody {
   code?: string;

@@ -1,4 +1,4 @@
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { apiClient } from './apiClient';
 import { isRateLimited } from './rateLimit';
 

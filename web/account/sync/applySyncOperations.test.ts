@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { runMigrations } from '@/db/migrations/runner';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
-import { useModulesStore } from '@/app/stores/useModulesStore';
+import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import { applySyncOperations } from './applySyncOperations';
 import { compositeEntityId } from './compositeId';
 import type { SyncOperation } from './types';

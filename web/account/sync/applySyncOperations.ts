@@ -1,11 +1,11 @@
 import { getDb } from '@/db/handle';
 import type { DbHandle } from '@/db/types';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
-import { useModulesStore } from '@/app/stores/useModulesStore';
+import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import type { ModuleId } from '@/app/business/moduleCatalog';
 import { nowIso } from './opId';
-import { flushQueuedOperations } from './outbox';
-import { useSyncStore } from './syncStore';
+import { flushQueuedOperations } from './queuedOperations';
+import { useSyncStore } from './syncState';
 import {
   assertApplicableEntity,
   buildSyncInsert,

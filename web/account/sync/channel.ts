@@ -1,8 +1,8 @@
 import { io, type Socket } from 'socket.io-client';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { getServerUrl } from '@/account/api/serverUrl';
 import { nowIso } from './opId';
-import { useSyncStore } from './syncStore';
+import { useSyncStore } from './syncState';
 import type { SyncUpdateEvent } from './types';
 
 export const SYNC_UPDATE_EVENT = 'velmar:sync_update';

@@ -1,7 +1,8 @@
 // The sync client's surface for the rest of the interface.
 export { useSyncStore } from './syncStore';
 export type { SyncState } from './syncStore';
-export { enqueueUpsert, enqueueDelete, flushQueuedOperations } from './outbox';
+export { enqueueUpsert, enqueueDelete } from './outbox';
+export { flushQueuedOperations } from './queuedOperations';
 export { HeldSyncOperations, runInWriteScope } from './writeScope';
 export type { WriteScope } from './writeScope';
 export { runPush, cancelPushRetry, resetOutboxForBusinessSwitch, PUSH_BATCH_LIMIT } from './push';

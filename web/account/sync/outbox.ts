@@ -1,12 +1,8 @@
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { nowIso } from './opId';
-import { useSyncStore, type NewSyncOperation } from './syncStore';
+import { addQueuedOperation, flushQueuedOperations } from './queuedOperations';
+import type { NewSyncOperation } from './syncState';
 import { runPush } from './push';
-
-// Operations queued by the repositories in one burst (a loop, or a chain of awaited statements) are
-// appended to the outbox in one store update at the end of the current job, then one push starts.
-let queued: NewSyncOperation[] = [];
-let flushScheduled = false;
 
 // Queueing holds while a refresh token is stored, not only while an access token is held: work done
 // while a start-up refresh failed must still reach the account.
@@ -15,24 +11,10 @@ function hasSession(): boolean {
   return Boolean(accessToken || refreshToken);
 }
 
-export function flushQueuedOperations(): void {
-  flushScheduled = false;
-  if (queued.length === 0) return;
-  const operations = queued;
-  queued = [];
-  useSyncStore.getState().enqueuePush(operations);
-}
-
-// Drops what was queued but not yet in the outbox (business switch).
-export function discardQueuedOperations(): void {
-  queued = [];
-}
-
+// One push starts once the burst is in the outbox.
 function queue(operation: NewSyncOperation): void {
   if (!hasSession()) return;
-  queued.push(operation);
-  if (flushScheduled) return;
-  flushScheduled = true;
+  if (!addQueuedOperation(operation)) return;
   queueMicrotask(() => {
     flushQueuedOperations();
     runPush().catch(() => undefined);

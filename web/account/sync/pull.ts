@@ -1,13 +1,10 @@
-import { syncApi } from '@/account/api/endpoints';
+import { syncApi } from './syncApi';
 import { nowIso } from './opId';
-import { currentOutboxGeneration } from './push';
-import { useSyncStore } from './syncStore';
+import { currentOutboxGeneration, useSyncStore, type ApplyPulled } from './syncState';
 import type { SyncOperation } from './types';
 
 // A page this large means more operations follow.
 export const PULL_PAGE_FULL = 500;
-
-export type ApplyPulled = (operations: SyncOperation[]) => Promise<void>;
 
 // Pulls once from the stored version; the only place that advances it. Never rejects.
 // With `apply` the page is applied before the version moves past it, so a page closed mid-way is pulled again.

@@ -1,8 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
 import { signInAs, withFakeSyncServer } from '../../../tests/fake-sync-server/clientSession';
-import { useAuthStore } from '@/app/stores/useAuthStore';
-import { enqueueUpsert, enqueueDelete, flushQueuedOperations } from './outbox';
+import { useAuthStore } from '@/account/session/useAuthStore';
+import { enqueueUpsert, enqueueDelete } from './outbox';
+import { flushQueuedOperations } from './queuedOperations';
 import { resetOutboxForBusinessSwitch, runPush } from './push';
 import { runPull } from './pull';
 import { syncPersistence, useSyncStore } from './syncStore';

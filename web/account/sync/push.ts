@@ -1,8 +1,8 @@
-import { useAuthStore } from '@/app/stores/useAuthStore';
-import { syncApi } from '@/account/api/endpoints';
-import { discardQueuedOperations, flushQueuedOperations } from './outbox';
+import { useAuthStore } from '@/account/session/useAuthStore';
+import { syncApi } from './syncApi';
+import { discardQueuedOperations, flushQueuedOperations } from './queuedOperations';
 import { nowIso } from './opId';
-import { SYNC_ERRORS_KEPT, useSyncStore } from './syncStore';
+import { currentOutboxGeneration, startNewOutboxGeneration, SYNC_ERRORS_KEPT, useSyncStore } from './syncState';
 import type { SyncErrorEntry, SyncOperation } from './types';
 
 export const PUSH_BATCH_LIMIT = 500;
@@ -12,13 +12,6 @@ const RETRY_MAX_MS = 60_000;
 let pushRunning = false;
 let failuresInRow = 0;
 let retryTimer: ReturnType<typeof setTimeout> | null = null;
-// Bumped when the outbox is emptied for another business; a push answer from before then changes nothing.
-let outboxGeneration = 0;
-
-export function currentOutboxGeneration(): number {
-  return outboxGeneration;
-}
-
 function scheduleRetry(): void {
   if (retryTimer !== null) return;
   const delay = Math.min(RETRY_BASE_MS * 2 ** failuresInRow, RETRY_MAX_MS);
@@ -39,7 +32,7 @@ export function resetOutboxForBusinessSwitch(): void {
   cancelPushRetry();
   discardQueuedOperations();
   failuresInRow = 0;
-  outboxGeneration += 1;
+  startNewOutboxGeneration();
   useSyncStore.setState({ _pendingOps: [], pendingCount: 0, lastSyncVersion: '0' });
 }
 
@@ -70,14 +63,14 @@ export async function runPush(): Promise<boolean> {
   // Without a session token the push waits for the next sign-in or token refresh.
   if (!accessToken) return false;
 
-  const generation = outboxGeneration;
+  const generation = currentOutboxGeneration();
   pushRunning = true;
   useSyncStore.getState().setStatus('syncing');
   try {
     const answer = await syncApi.push(deviceId, batch);
     pushRunning = false;
     failuresInRow = 0;
-    if (generation === outboxGeneration) removePushed(batch, answer.data?.results);
+    if (generation === currentOutboxGeneration()) removePushed(batch, answer.data?.results);
     if (useSyncStore.getState()._pendingOps.length > 0) runPush().catch(() => undefined);
     return true;
   } catch {

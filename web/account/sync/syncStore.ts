@@ -1,83 +1,22 @@
-import { create } from 'zustand';
-import { persist } from 'zustand/middleware';
-import { localStoragePersistence } from '@/app/stores/persistStorage';
-import { deferredPersistence } from './deferredPersistence';
-import { makeOpId } from './opId';
-import { runPush } from './push';
-import { runPull, type ApplyPulled } from './pull';
+// The sync store with its actions bound: the one place that ties the state to push, pull and the channel.
 import { connectWebSocket, disconnectWebSocket, isWebSocketConnected } from './channel';
-import type { SyncErrorEntry, SyncOperation, SyncStatus } from './types';
+import { runPull } from './pull';
+import { runPush } from './push';
+import { bindSyncActions } from './syncState';
 
-export const SYNC_ERRORS_KEPT = 50;
+bindSyncActions({
+  runPush: () => runPush(),
+  runPull: (apply) => runPull(apply),
+  connectWebSocket: () => connectWebSocket(),
+  disconnectWebSocket: () => disconnectWebSocket(),
+  isWebSocketConnected: () => isWebSocketConnected(),
+});
 
-export type NewSyncOperation = Omit<SyncOperation, 'opId'> & { opId?: string };
-
-export interface SyncState {
-  status: SyncStatus;
-  pendingCount: number;
-  lastSyncAt: string | null;
-  lastSyncVersion: string;
-  syncErrors: SyncErrorEntry[];
-  _pendingOps: SyncOperation[];
-  setStatus: (status: SyncStatus) => void;
-  setPendingCount: (count: number) => void;
-  setLastSyncAt: (time: string | null) => void;
-  clearSyncErrors: () => void;
-  // Appends one or many operations in one update; does not push.
-  enqueuePush: (operations: NewSyncOperation | readonly NewSyncOperation[]) => void;
-  runPush: () => Promise<boolean>;
-  runPull: (apply?: ApplyPulled) => Promise<SyncOperation[]>;
-  connectWebSocket: () => void;
-  disconnectWebSocket: () => void;
-  isWebSocketConnected: () => boolean;
-}
-
-type PersistedSync = Pick<SyncState, 'pendingCount' | 'lastSyncAt' | 'lastSyncVersion' | 'syncErrors' | '_pendingOps'>;
-
-export const syncPersistence = deferredPersistence(localStoragePersistence<PersistedSync>());
-
-export const useSyncStore = create<SyncState>()(
-  persist(
-    (set) => ({
-      status: 'offline',
-      pendingCount: 0,
-      lastSyncAt: null,
-      lastSyncVersion: '0',
-      syncErrors: [],
-      _pendingOps: [],
-      setStatus: (status) => set({ status }),
-      setPendingCount: (pendingCount) => set({ pendingCount }),
-      setLastSyncAt: (lastSyncAt) => set({ lastSyncAt }),
-      clearSyncErrors: () => set({ syncErrors: [] }),
-      enqueuePush: (operations) => {
-        const list = (Array.isArray(operations) ? operations : [operations]) as readonly NewSyncOperation[];
-        if (list.length === 0) return;
-        const added = list.map((op) => (op.opId ? (op as SyncOperation) : { ...op, opId: makeOpId() }));
-        // Appended in place so queueing costs the same however long the outbox is; the outbox array is
-        // append-only until a push or a reset replaces it, and pendingCount tells subscribers it grew.
-        set((state) => {
-          for (const op of added) state._pendingOps.push(op);
-          return { _pendingOps: state._pendingOps, pendingCount: state._pendingOps.length };
-        });
-      },
-      runPush: () => runPush(),
-      runPull: (apply) => runPull(apply),
-      connectWebSocket: () => connectWebSocket(),
-      disconnectWebSocket: () => disconnectWebSocket(),
-      isWebSocketConnected: () => isWebSocketConnected(),
-    }),
-    {
-      name: 'velmar-sync',
-      version: 0,
-      storage: syncPersistence,
-      // Rejected operations stay after a reload, for the user to see.
-      partialize: (state): PersistedSync => ({
-        pendingCount: state.pendingCount,
-        lastSyncAt: state.lastSyncAt,
-        lastSyncVersion: state.lastSyncVersion,
-        syncErrors: state.syncErrors,
-        _pendingOps: state._pendingOps,
-      }),
-    },
-  ),
-);
+export {
+  SYNC_ERRORS_KEPT,
+  syncPersistence,
+  useSyncStore,
+  type ApplyPulled,
+  type NewSyncOperation,
+  type SyncState,
+} from './syncState';

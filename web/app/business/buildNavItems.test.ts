@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { isGranted } from '@/app/stores/useAuthStore';
+import { isGranted } from '@/account/session/useAuthStore';
 import { buildNavItems, type NavInput } from './buildNavItems';
 import { getBusinessTypeConfig, listBusinessTypeConfigs } from './businessTypes';
 import type { ModuleId } from './moduleCatalog';

@@ -1,7 +1,8 @@
 import { CARGO_MENU, PHARMACY_MENU, STANDARD_MENU, type MenuItem } from './menuItems';
+import type { BusinessType } from './businessType';
 import type { ModuleId } from './moduleCatalog';
 
-export type BusinessType = 'retail' | 'wholesale' | 'pharmacy' | 'auto_parts' | 'food' | 'cafe' | 'production' | 'cargo';
+export type { BusinessType } from './businessType';
 
 // The profile a business type picks; pickers show "btype.<type>" / "btypeDesc.<type>" and fall back to these.
 export interface BusinessTypeConfig {

@@ -1,4 +1,4 @@
-import type { BusinessType } from './businessTypes';
+import type { BusinessType } from './businessType';
 
 export type ModuleId =
   | 'finance'

@@ -4,7 +4,7 @@ import type { ReactNode } from 'react';
 import { MemoryRouter, Route, Routes, useLocation, useNavigationType } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { legalApi } from '@/account/api/endpoints';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { useToastStore } from '@/app/ui/toast';
 import { deepLinkToRoute } from './deepLinkToRoute';
 import { LegalTermsGate } from './LegalTermsGate';

@@ -2,7 +2,7 @@ import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
 import { useEffect } from 'react';
 import { legalApi } from '@/account/api/endpoints';
 import { getApiErrorMessage } from '@/account/api/errors';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { toast } from '@/app/ui/toast';
 import { fillPlaceholders, translate } from '@/i18n';
 

@@ -1,6 +1,6 @@
 import { Search } from 'lucide-react';
 import { useLocation, useNavigate } from 'react-router';
-import { useNavItems } from '@/app/business/useNavItems';
+import { useNavItems } from '@/app/layout/useNavItems';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useTranslate } from '@/i18n';
 import { AppIcon } from './AppIcon';

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useState } from 'react';
 import { Outlet } from 'react-router';
 import { useSyncEngine } from '@/account/sync';
-import { NavItemsProvider, useNavItems } from '@/app/business/useNavItems';
+import { NavItemsProvider, useNavItems } from '@/app/layout/useNavItems';
 import { LegalTermsGate } from '@/app/deepLinks/LegalTermsGate';
 import { useDeepLinkNavigation } from '@/app/deepLinks/useDeepLinkNavigation';
 import { CommandPalette } from '@/app/search/CommandPalette';

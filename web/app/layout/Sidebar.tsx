@@ -1,7 +1,7 @@
 import { LogIn, LogOut, PanelLeftClose, PanelLeftOpen } from 'lucide-react';
 import { useNavigate } from 'react-router';
-import { useNavItems } from '@/app/business/useNavItems';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useNavItems } from '@/app/layout/useNavItems';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useUiStore } from '@/app/stores/useUiStore';
 import { classNames } from '@/app/ui/classNames';

@@ -2,7 +2,7 @@ import { ChevronDown, LogOut, Settings, User } from 'lucide-react';
 import { useNavigate } from 'react-router';
 import { menuIcon } from '@/app/business/menuIcons';
 import type { MenuItem } from '@/app/business/menuItems';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { classNames } from '@/app/ui/classNames';
 import { usePopover } from '@/app/ui/usePopover';
 import { useTranslate } from '@/i18n';

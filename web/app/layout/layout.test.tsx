@@ -4,9 +4,9 @@ import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { legalApi } from '@/account/api/endpoints';
 import { pullUntilExhausted, useSyncStore } from '@/account/sync';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
-import { useModulesStore } from '@/app/stores/useModulesStore';
+import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import { useUiStore } from '@/app/stores/useUiStore';
 import { AppLayout } from './AppLayout';
 import { countBadgeText, isPathActive } from './countBadge';
@@ -17,7 +17,7 @@ vi.mock('@/account/sync', async (original) => ({
   useSyncEngine: () => {},
   pullUntilExhausted: vi.fn(async () => {}),
 }));
-vi.mock('@/app/business/businessSettings', () => ({ saveEnabledModules: vi.fn(() => Promise.resolve()), pushEnabledModules: vi.fn() }));
+vi.mock('@/app/businessSettings/businessSettings', () => ({ saveEnabledModules: vi.fn(() => Promise.resolve()), pushEnabledModules: vi.fn() }));
 
 const shop = {
   id: 'b1',

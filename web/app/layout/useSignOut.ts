@@ -1,7 +1,7 @@
 import { useCallback } from 'react';
 import { useNavigate } from 'react-router';
 import { useSyncStore } from '@/account/sync';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 
 // The same steps everywhere: close the channel, forget the session, go to "/intro". Local data stays.
 export function useSignOut(): () => void {

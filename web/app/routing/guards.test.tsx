@@ -5,12 +5,12 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 
 // The layout's sync engine and terms check have their own tests; here they would reach for the network.
 vi.mock('@/account/sync', async (original) => ({ ...(await original<typeof import('@/account/sync')>()), useSyncEngine: () => {} }));
-vi.mock('@/app/business/businessSettings', () => ({ saveEnabledModules: vi.fn(() => Promise.resolve()), pushEnabledModules: vi.fn() }));
+vi.mock('@/app/businessSettings/businessSettings', () => ({ saveEnabledModules: vi.fn(() => Promise.resolve()), pushEnabledModules: vi.fn() }));
 
 const { appRoutes } = await import('./routes');
-const { useAuthStore } = await import('@/app/stores/useAuthStore');
+const { useAuthStore } = await import('@/account/session/useAuthStore');
 const { useBusinessStore } = await import('@/app/stores/useBusinessStore');
-const { useModulesStore } = await import('@/app/stores/useModulesStore');
+const { useModulesStore } = await import('@/app/businessSettings/useModulesStore');
 const { firstAllowedRoute } = await import('./permissions');
 const { legalApi } = await import('@/account/api/endpoints');
 

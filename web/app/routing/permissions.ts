@@ -1,5 +1,5 @@
 import { useCallback } from 'react';
-import { useAuthStore, isGranted } from '@/app/stores/useAuthStore';
+import { useAuthStore, isGranted } from '@/account/session/useAuthStore';
 
 export type GrantedTest = (permission: string) => boolean;
 

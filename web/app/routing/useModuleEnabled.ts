@@ -1,6 +1,6 @@
 import type { ModuleId } from '@/app/business/moduleCatalog';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
-import { useModulesStore } from '@/app/stores/useModulesStore';
+import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 
 // Whether the current business has switched the optional module on.
 export function useModuleEnabled(moduleId: ModuleId): { enabled: boolean } {

@@ -1,5 +1,5 @@
 import { useEffect, useState, type ReactNode } from 'react';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { Spinner } from '@/app/ui/Spinner';
 import { isStoredSessionSettled, settleStoredSession } from './settleStoredSession';
 

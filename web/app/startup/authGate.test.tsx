@@ -6,7 +6,7 @@ import { BUSINESS_BLOCKED_BODY } from '../../../tests/fake-sync-server/faults';
 import { TOKEN_REFRESH_GIVE_UP_MS } from '@/account/api/refreshRequest';
 import { apiClient } from '@/account/api/apiClient';
 import { BUSINESS_BLOCKED_EVENT } from '@/account/api/errors';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { useToastStore } from '@/app/ui/toast';
 import { AuthGate } from './AuthGate';
 import { BusinessBlockedListener } from './BusinessBlockedListener';

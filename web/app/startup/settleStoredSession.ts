@@ -1,7 +1,7 @@
 import { beginTokenRefresh, finishTokenRefresh } from '@/account/api/tokenRefresh';
 import { BUSINESS_BLOCKED_EVENT, getApiErrorCode, getApiErrorData, getApiErrorStatus } from '@/account/api/errors';
-import { useAuthStore } from '@/app/stores/useAuthStore';
-import { refreshSession } from './refreshSession';
+import { useAuthStore } from '@/account/session/useAuthStore';
+import { refreshSession } from '@/account/session/refreshSession';
 
 // The last token the gate exchanged. It is kept once settled, so a remount of the gate (the error boundary's
 // retry) neither sends it again nor holds the screens back: a kept session stays without an access token until

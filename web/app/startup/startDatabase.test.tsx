@@ -31,10 +31,10 @@ async function page() {
     ...(await import('./AppStartupProvider')),
     ...(await import('./ErrorBoundary')),
     ...(await import('@/app/stores/useBusinessStore')),
-    ...(await import('@/app/stores/useAuthStore')),
-    ...(await import('@/app/stores/useModulesStore')),
+    ...(await import('@/account/session/useAuthStore')),
+    ...(await import('@/app/businessSettings/useModulesStore')),
     ...(await import('@/app/stores/useDbReadyStore')),
-    ...(await import('@/app/business/businessSettings')),
+    ...(await import('@/app/businessSettings/businessSettings')),
   };
 }
 

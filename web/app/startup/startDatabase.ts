@@ -1,11 +1,11 @@
 import { apiClient } from '@/account/api/apiClient';
-import { loadEnabledModules } from '@/app/business/businessSettings';
+import { loadEnabledModules } from '@/app/businessSettings/businessSettings';
 import type { ModuleId } from '@/app/business/moduleCatalog';
 import { clearOrphanCategoryLinks } from '@/catalogue';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
-import { useModulesStore } from '@/app/stores/useModulesStore';
+import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import { upsertBusiness } from '@/db/business';
 import { getDb } from '@/db/handle';
 import { runAutoBackupIfDue } from '@/db/backup/snapshots';

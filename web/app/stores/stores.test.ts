@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { lookup } from '@/i18n/translate';
 
-vi.mock('@/app/business/businessSettings', () => ({
+vi.mock('@/app/businessSettings/businessSettings', () => ({
   saveEnabledModules: vi.fn(() => Promise.resolve()),
   pushEnabledModules: vi.fn(),
 }));
@@ -10,9 +10,9 @@ vi.mock('@/app/business/businessSettings', () => ({
 async function loadStores() {
   vi.resetModules();
   const ui = await import('./useUiStore');
-  const auth = await import('./useAuthStore');
+  const auth = await import('@/account/session/useAuthStore');
   const business = await import('./useBusinessStore');
-  const modules = await import('./useModulesStore');
+  const modules = await import('@/app/businessSettings/useModulesStore');
   const money = await import('@/i18n/formatMoney');
   return { ...ui, ...auth, ...business, ...modules, ...money };
 }
@@ -168,7 +168,7 @@ describe('business and modules', () => {
 
   it('initDefaults keeps an existing list, even an empty one; enable and disable save and send', async () => {
     const { useModulesStore } = await loadStores();
-    const settings = await import('@/app/business/businessSettings');
+    const settings = await import('@/app/businessSettings/businessSettings');
     const store = useModulesStore.getState();
     store.setFromDb('b1', []);
     store.initDefaults('b1', ['pos']);

@@ -3,7 +3,7 @@ import { persist } from 'zustand/middleware';
 import type { Business } from '@/app/business/business';
 import { getBusinessTypeConfig, type BusinessTypeConfig } from '@/app/business/businessTypes';
 import { setCurrentCurrency } from '@/i18n/formatMoney';
-import { localStoragePersistence } from './persistStorage';
+import { localStoragePersistence } from '@/app/storage/persistStorage';
 
 export interface BusinessState {
   business: Business | null;

@@ -1,7 +1,8 @@
 import { create } from 'zustand';
 import { persist } from 'zustand/middleware';
 import { isLocale, type Locale } from '@/i18n/locales';
-import { localStoragePersistence } from './persistStorage';
+import { setCurrentLocale } from '@/i18n/currentLocale';
+import { localStoragePersistence } from '@/app/storage/persistStorage';
 import { applyTheme, systemThemeName } from '@/app/theme';
 
 export const DEFAULT_DASHBOARD_WIDGETS: readonly string[] = [
@@ -111,3 +112,7 @@ export const useUiStore = create<UiState>()(
     },
   ),
 );
+
+// The translation runtime follows the stored language, whichever way it is set.
+setCurrentLocale(useUiStore.getState().locale);
+useUiStore.subscribe((state) => setCurrentLocale(state.locale));

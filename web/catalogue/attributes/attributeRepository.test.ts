@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { flushQueuedOperations } from '@/account/sync/outbox';
+import { flushQueuedOperations } from '@/account/sync/queuedOperations';
 import { useSyncStore } from '@/account/sync/syncStore';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { runMigrations } from '@/db/migrations/runner';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { applyAttributePresets } from './attributePresets';

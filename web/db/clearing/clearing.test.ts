@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useSyncStore, type SyncOperation } from '@/account/sync';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { BACKUP_TABLES } from '../backup/backupFile';
 import { exportBackup } from '../backup/exportBackup';
@@ -12,8 +12,8 @@ import { WIPE_TABLES, wipeAllTables } from './wipeAllTables';
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 // What each push sends to the server.
 const pushed = vi.hoisted(() => vi.fn(async (_deviceId: string, _operations: unknown[]) => ({ data: { serverVersion: '1', results: [] } })));
-vi.mock('@/account/api/endpoints', async (original) => {
-  const actual = await original<typeof import('@/account/api/endpoints')>();
+vi.mock('@/account/sync/syncApi', async (original) => {
+  const actual = await original<typeof import('@/account/sync/syncApi')>();
   return { ...actual, syncApi: { ...actual.syncApi, push: pushed } };
 });
 

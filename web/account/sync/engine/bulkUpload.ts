@@ -1,11 +1,11 @@
-import { syncApi } from '@/account/api/endpoints';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { syncApi } from '../syncApi';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '@/db/handle';
 import type { DbHandle } from '@/db/types';
 import { applySyncOperations } from '../applySyncOperations';
 import { makeOpId, nowIso } from '../opId';
 import { runPull } from '../pull';
-import { useSyncStore } from '../syncStore';
+import { useSyncStore } from '../syncState';
 import type { SyncOperation, SyncProgress } from '../types';
 import { asUpserts, selectOrNothing, stockLevelRows, toLocalRows, type LocalRow } from './localRows';
 

@@ -3,7 +3,7 @@ import { QueryClient } from '@tanstack/react-query';
 import type { FakeSyncServer } from '../../../../tests/fake-sync-server/server';
 import { freshDevice, signInAs, withFakeSyncServer } from '../../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../../tests/unit/testDb';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { enqueueUpsert } from '../outbox';
 import { runPull } from '../pull';
 import { useSyncStore } from '../syncStore';

@@ -4,7 +4,7 @@ import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
 import { applySyncOperations } from '../applySyncOperations';
 import { PULL_PAGE_FULL, runPull } from '../pull';
-import { useSyncStore } from '../syncStore';
+import { useSyncStore } from '../syncState';
 import { invalidateEverything } from './invalidation';
 import { reconcileWithChecksum } from './reconcile';
 import { reuploadOnce } from './reupload';

@@ -1,6 +1,6 @@
 import type { DbHandle } from '@/db/types';
 import { compositeEntityId } from '../compositeId';
-import type { NewSyncOperation } from '../syncStore';
+import type { NewSyncOperation } from '../syncState';
 import { nowIso } from '../opId';
 import { rowToSyncPayload } from './rowToSyncPayload';
 

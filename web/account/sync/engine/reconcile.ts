@@ -3,9 +3,9 @@ import { getDb } from '@/db/handle';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { compositeEntityId, keyColumnsOf, COMPOSITE_KEYS } from '../compositeId';
 import { SYNC_ENTITY_ORDER, isSyncEntity } from '../entities';
-import { flushQueuedOperations } from '../outbox';
+import { flushQueuedOperations } from '../queuedOperations';
 import { buildSyncStatement } from '../syncStatement';
-import { useSyncStore } from '../syncStore';
+import { useSyncStore } from '../syncState';
 import type { SyncChecksum } from '../types';
 import { selectBusinessKeys } from './businessScope';
 

@@ -1,6 +1,6 @@
 import { getDb } from '@/db/handle';
 import { runPush } from '../push';
-import { useSyncStore } from '../syncStore';
+import { useSyncStore } from '../syncState';
 import { asUpserts, selectOrNothing, stockLevelRows, toLocalRows, type LocalRow } from './localRows';
 
 export const REUPLOAD_TABLES = [

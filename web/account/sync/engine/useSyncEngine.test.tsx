@@ -5,7 +5,7 @@ import type { ReactNode } from 'react';
 import type { FakeSyncServer } from '../../../../tests/fake-sync-server/server';
 import { freshDevice, signInAs, withFakeSyncServer } from '../../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../../tests/unit/testDb';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { isWebSocketConnected } from '../channel';
 import { useSyncStore } from '../syncStore';
 import { useSyncEngine } from './useSyncEngine';

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { useQueryClient } from '@tanstack/react-query';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDATE_EVENT } from '../channel';
 import { runPush } from '../push';
 import { runPull } from '../pull';

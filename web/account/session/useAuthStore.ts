@@ -1,6 +1,6 @@
 import { create } from 'zustand';
 import { persist } from 'zustand/middleware';
-import { localStoragePersistence } from './persistStorage';
+import { localStoragePersistence } from '@/app/storage/persistStorage';
 
 export interface AuthUser {
   id: string;

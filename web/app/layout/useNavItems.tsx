@@ -1,11 +1,11 @@
 import { createContext, useContext, useMemo, type ReactNode } from 'react';
 import { useNewOrdersCount } from '@/app/standins/useNewOrdersCount';
 import { useGrantedTest } from '@/app/routing/permissions';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
-import { useModulesStore } from '@/app/stores/useModulesStore';
-import { buildNavItems, type NavItems } from './buildNavItems';
-import type { ModuleId } from './moduleCatalog';
+import { useModulesStore } from '@/app/businessSettings/useModulesStore';
+import { buildNavItems, type NavItems } from '@/app/business/buildNavItems';
+import type { ModuleId } from '@/app/business/moduleCatalog';
 
 const NO_MODULES: readonly ModuleId[] = [];
 

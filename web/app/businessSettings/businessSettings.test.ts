@@ -11,7 +11,7 @@ async function load() {
   handle.resetTestDb();
   const settings = await import('./businessSettings');
   const { useUiStore } = await import('@/app/stores/useUiStore');
-  const { useAuthStore } = await import('@/app/stores/useAuthStore');
+  const { useAuthStore } = await import('@/account/session/useAuthStore');
   return { ...settings, useUiStore, useAuthStore, db: await handle.getDb() };
 }
 

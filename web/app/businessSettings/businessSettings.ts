@@ -1,10 +1,10 @@
 // The one reader and writer of a business's business_settings row: enabled modules and packaging settings.
 import { apiClient } from '@/account/api/apiClient';
 import { getDb } from '@/db/handle';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { useUiStore } from '@/app/stores/useUiStore';
-import type { ModuleId } from './moduleCatalog';
-import { DEFAULT_PACKAGING_UNITS, localizeBuiltInUnit, type PackagingUnit } from './packagingUnits';
+import type { ModuleId } from '@/app/business/moduleCatalog';
+import { DEFAULT_PACKAGING_UNITS, localizeBuiltInUnit, type PackagingUnit } from '@/app/business/packagingUnits';
 
 let tableReady: Promise<void> | undefined;
 

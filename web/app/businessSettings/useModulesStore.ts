@@ -1,8 +1,8 @@
 import { create } from 'zustand';
 import { persist } from 'zustand/middleware';
 import type { ModuleId } from '@/app/business/moduleCatalog';
-import { pushEnabledModules, saveEnabledModules } from '@/app/business/businessSettings';
-import { localStoragePersistence } from './persistStorage';
+import { pushEnabledModules, saveEnabledModules } from '@/app/businessSettings/businessSettings';
+import { localStoragePersistence } from '@/app/storage/persistStorage';
 
 export interface ModulesState {
   enabledByBusiness: Record<string, ModuleId[]>;

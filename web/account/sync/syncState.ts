@@ -1,0 +1,109 @@
+// The sync store's state, read and written by the outbox, push, pull and the channel. Its actions that run
+// those are bound once, in syncStore.ts, so this module imports none of them.
+import { create } from 'zustand';
+import { persist } from 'zustand/middleware';
+import { localStoragePersistence } from '@/app/storage/persistStorage';
+import { deferredPersistence } from './deferredPersistence';
+import { makeOpId } from './opId';
+import type { SyncErrorEntry, SyncOperation, SyncStatus } from './types';
+
+export const SYNC_ERRORS_KEPT = 50;
+
+export type NewSyncOperation = Omit<SyncOperation, 'opId'> & { opId?: string };
+
+export type ApplyPulled = (operations: SyncOperation[]) => Promise<void>;
+
+export interface SyncActions {
+  runPush: () => Promise<boolean>;
+  runPull: (apply?: ApplyPulled) => Promise<SyncOperation[]>;
+  connectWebSocket: () => void;
+  disconnectWebSocket: () => void;
+  isWebSocketConnected: () => boolean;
+}
+
+export interface SyncState extends SyncActions {
+  status: SyncStatus;
+  pendingCount: number;
+  lastSyncAt: string | null;
+  lastSyncVersion: string;
+  syncErrors: SyncErrorEntry[];
+  _pendingOps: SyncOperation[];
+  setStatus: (status: SyncStatus) => void;
+  setPendingCount: (count: number) => void;
+  setLastSyncAt: (time: string | null) => void;
+  clearSyncErrors: () => void;
+  // Appends one or many operations in one update; does not push.
+  enqueuePush: (operations: NewSyncOperation | readonly NewSyncOperation[]) => void;
+}
+
+type PersistedSync = Pick<SyncState, 'pendingCount' | 'lastSyncAt' | 'lastSyncVersion' | 'syncErrors' | '_pendingOps'>;
+
+let actions: SyncActions | null = null;
+
+export function bindSyncActions(bound: SyncActions): void {
+  actions = bound;
+}
+
+function boundActions(): SyncActions {
+  if (!actions) throw new Error('Sync actions are used before syncStore.ts bound them');
+  return actions;
+}
+
+export const syncPersistence = deferredPersistence(localStoragePersistence<PersistedSync>());
+
+export const useSyncStore = create<SyncState>()(
+  persist(
+    (set) => ({
+      status: 'offline',
+      pendingCount: 0,
+      lastSyncAt: null,
+      lastSyncVersion: '0',
+      syncErrors: [],
+      _pendingOps: [],
+      setStatus: (status) => set({ status }),
+      setPendingCount: (pendingCount) => set({ pendingCount }),
+      setLastSyncAt: (lastSyncAt) => set({ lastSyncAt }),
+      clearSyncErrors: () => set({ syncErrors: [] }),
+      enqueuePush: (operations) => {
+        const list = (Array.isArray(operations) ? operations : [operations]) as readonly NewSyncOperation[];
+        if (list.length === 0) return;
+        const added = list.map((op) => (op.opId ? (op as SyncOperation) : { ...op, opId: makeOpId() }));
+        // Appended in place so queueing costs the same however long the outbox is; the outbox array is
+        // append-only until a push or a reset replaces it, and pendingCount tells subscribers it grew.
+        set((state) => {
+          for (const op of added) state._pendingOps.push(op);
+          return { _pendingOps: state._pendingOps, pendingCount: state._pendingOps.length };
+        });
+      },
+      runPush: () => boundActions().runPush(),
+      runPull: (apply) => boundActions().runPull(apply),
+      connectWebSocket: () => boundActions().connectWebSocket(),
+      disconnectWebSocket: () => boundActions().disconnectWebSocket(),
+      isWebSocketConnected: () => boundActions().isWebSocketConnected(),
+    }),
+    {
+      name: 'velmar-sync',
+      version: 0,
+      storage: syncPersistence,
+      // Rejected operations stay after a reload, for the user to see.
+      partialize: (state): PersistedSync => ({
+        pendingCount: state.pendingCount,
+        lastSyncAt: state.lastSyncAt,
+        lastSyncVersion: state.lastSyncVersion,
+        syncErrors: state.syncErrors,
+        _pendingOps: state._pendingOps,
+      }),
+    },
+  ),
+);
+
+// Bumped when the outbox is emptied for another business; a push or pull answer from before then changes nothing.
+let outboxGeneration = 0;
+
+export function currentOutboxGeneration(): number {
+  return outboxGeneration;
+}
+
+export function startNewOutboxGeneration(): void {
+  outboxGeneration += 1;
+}

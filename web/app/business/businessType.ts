@@ -1,0 +1,1 @@
+export type BusinessType = 'retail' | 'wholesale' | 'pharmacy' | 'auto_parts' | 'food' | 'cafe' | 'production' | 'cargo';
