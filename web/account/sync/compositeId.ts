@@ -1,8 +1,6 @@
-// Sync ids of the two tables keyed by two columns.
-export const COMPOSITE_KEYS: Readonly<Record<string, readonly string[]>> = {
-  stock_levels: ['product_id', 'warehouse_id'],
-  client_prices: ['client_id', 'product_id'],
-};
+import { COMPOSITE_KEYS } from '@/db/tables';
+
+export { COMPOSITE_KEYS };
 
 export function keyColumnsOf(table: string): readonly string[] {
   return COMPOSITE_KEYS[table] ?? ['id'];

@@ -1,39 +1,7 @@
+import { SYNCED_TABLES } from '@/db/tables';
+
 // The synced tables, parents first.
-export const SYNC_ENTITY_ORDER = [
-  'categories',
-  'warehouses',
-  'counterparties',
-  'custom_attribute_groups',
-  'billiard_tables',
-  'billiard_tariffs',
-  'cargo_vehicles',
-  'cargo_drivers',
-  'products',
-  'custom_attributes',
-  'stock_levels',
-  'stock_operations',
-  'inventory_sessions',
-  'finance_transactions',
-  'pos_sessions',
-  'supply_contracts',
-  'cargo_orders',
-  'client_comments',
-  'client_reminders',
-  'client_prices',
-  'client_payments',
-  'billiard_sessions',
-  'billiard_reservations',
-  'stock_operation_items',
-  'inventory_lines',
-  'pos_receipts',
-  'supply_schedules',
-  'supply_contract_items',
-  'supply_payments',
-  'cargo_order_items',
-  'cargo_status_history',
-  'cargo_maintenance',
-  'pos_receipt_items',
-] as const;
+export const SYNC_ENTITY_ORDER = SYNCED_TABLES;
 
 export type SyncEntity = (typeof SYNC_ENTITY_ORDER)[number];
 

@@ -5,12 +5,10 @@ import { upsertBusiness } from '../business';
 import { getDb } from '../handle';
 import { runMigrations } from '../migrations/runner';
 import { isMissingTable } from '../sqlErrors';
+import { KEPT_ON_RESTORE } from '../tables';
 import type { DbHandle } from '../types';
 import { BACKUP_FILE_VERSION, BACKUP_TABLES, isBackupTable, type BackupRow, type BackupTable } from './backupFile';
 import { pruneToStoredRetention, readBackupSnapshot, storeBackupSnapshot } from './snapshots';
-
-// Units are fixed: a restore never deletes them, rows of the file overwrite those with the same id.
-const KEPT_ON_RESTORE: readonly BackupTable[] = ['units'];
 
 // Bound values per INSERT; SQLite allows 32766.
 const MAX_VALUES_PER_INSERT = 16_000;

@@ -2,6 +2,7 @@
 import { enqueueDelete } from '@/account/sync';
 import { compositeEntityId, keyColumnsOf } from '@/account/sync/compositeId';
 import { getDb } from '../handle';
+import { CLEARED_TABLES, type TableEntry } from '../tables';
 import type { DbHandle } from '../types';
 
 interface ClearStep {
@@ -11,43 +12,18 @@ interface ClearStep {
 }
 
 const OWN_ROWS = 'business_id = ?';
-const OF_CONTRACTS = 'contract_id IN (SELECT id FROM supply_contracts WHERE business_id = ?)';
+
+function clearedRowsOf(table: TableEntry): string {
+  if (table.businessRows || !table.parent) return OWN_ROWS;
+  return `${table.parent.column} IN (SELECT id FROM ${table.parent.table} WHERE business_id = ?)`;
+}
 
 // Children before parents. The business row, its settings, the units, the custom attributes and the tax
 // tables stay.
-export const CLEAR_DELETE_QUERIES: readonly ClearStep[] = [
-  { table: 'billiard_sessions', where: OWN_ROWS },
-  { table: 'billiard_reservations', where: OWN_ROWS },
-  { table: 'billiard_tables', where: OWN_ROWS },
-  { table: 'billiard_tariffs', where: OWN_ROWS },
-  { table: 'cargo_maintenance', where: OWN_ROWS },
-  { table: 'cargo_status_history', where: OWN_ROWS },
-  { table: 'cargo_order_items', where: OWN_ROWS },
-  { table: 'cargo_orders', where: OWN_ROWS },
-  { table: 'cargo_drivers', where: OWN_ROWS },
-  { table: 'cargo_vehicles', where: OWN_ROWS },
-  { table: 'supply_payments', where: OF_CONTRACTS },
-  { table: 'supply_schedules', where: OF_CONTRACTS },
-  { table: 'supply_contract_items', where: OF_CONTRACTS },
-  { table: 'supply_contracts', where: OWN_ROWS },
-  { table: 'inventory_lines', where: 'session_id IN (SELECT id FROM inventory_sessions WHERE business_id = ?)' },
-  { table: 'inventory_sessions', where: OWN_ROWS },
-  { table: 'stock_operation_items', where: 'operation_id IN (SELECT id FROM stock_operations WHERE business_id = ?)' },
-  { table: 'stock_operations', where: OWN_ROWS },
-  { table: 'stock_levels', where: 'product_id IN (SELECT id FROM products WHERE business_id = ?)' },
-  { table: 'pos_receipt_items', where: 'receipt_id IN (SELECT id FROM pos_receipts WHERE business_id = ?)' },
-  { table: 'pos_receipts', where: OWN_ROWS },
-  { table: 'pos_sessions', where: OWN_ROWS },
-  { table: 'finance_transactions', where: OWN_ROWS },
-  { table: 'client_payments', where: OWN_ROWS },
-  { table: 'client_reminders', where: OWN_ROWS },
-  { table: 'client_comments', where: OWN_ROWS },
-  { table: 'client_prices', where: OWN_ROWS },
-  { table: 'products', where: OWN_ROWS },
-  { table: 'categories', where: OWN_ROWS },
-  { table: 'warehouses', where: OWN_ROWS },
-  { table: 'counterparties', where: OWN_ROWS },
-];
+export const CLEAR_DELETE_QUERIES: readonly ClearStep[] = CLEARED_TABLES.map((table) => ({
+  table: table.name,
+  where: clearedRowsOf(table),
+}));
 
 export interface ClearedRow {
   entity: string;

@@ -1,6 +1,7 @@
 import { syncApi } from '../syncApi';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '@/db/handle';
+import { MOVED_WITH_BUSINESS, tableNames, tablesInOrder } from '@/db/tables';
 import type { DbHandle } from '@/db/types';
 import { applySyncOperations } from '../applySyncOperations';
 import { makeOpId, nowIso } from '../opId';
@@ -11,32 +12,15 @@ import { asUpserts, selectOrNothing, stockLevelRows, toLocalRows, type LocalRow 
 
 export const SYNC_BATCH_SIZE = 150;
 
-const MOVED_TABLES = [
-  'categories', 'products', 'warehouses', 'counterparties', 'stock_operations', 'finance_transactions',
-  'pos_sessions', 'pos_receipts', 'inventory_sessions', 'supply_contracts', 'billiard_tables', 'billiard_tariffs',
-  'billiard_sessions', 'billiard_reservations', 'cargo_vehicles', 'cargo_drivers', 'cargo_orders',
-  'cargo_order_items', 'cargo_status_history', 'cargo_maintenance', 'client_comments', 'client_reminders',
-  'client_prices', 'client_payments', 'tax_settings', 'tax_periods',
-] as const;
+const MOVED_TABLES = MOVED_WITH_BUSINESS;
 
-const COLLECTED_TABLES = [
-  'categories', 'warehouses', 'counterparties', 'products', 'stock_operations', 'finance_transactions',
-  'pos_sessions', 'inventory_sessions', 'billiard_tables', 'billiard_tariffs', 'billiard_sessions',
-  'billiard_reservations', 'cargo_vehicles', 'cargo_drivers', 'cargo_orders', 'cargo_order_items',
-  'cargo_status_history', 'cargo_maintenance', 'supply_contracts', 'client_comments', 'client_reminders',
-  'client_prices', 'client_payments',
-] as const;
+// Rows of the business first, then child rows for the parents already collected.
+const COLLECTED_TABLES = tableNames(tablesInOrder('upload', (table) => !table.parent));
 
-// Child tables collected for the parents already collected: [child, its parent column, parent table].
-const CHILDREN: ReadonlyArray<readonly [string, string, string]> = [
-  ['stock_operation_items', 'operation_id', 'stock_operations'],
-  ['supply_contract_items', 'contract_id', 'supply_contracts'],
-  ['supply_schedules', 'contract_id', 'supply_contracts'],
-  ['supply_payments', 'contract_id', 'supply_contracts'],
-  ['inventory_lines', 'session_id', 'inventory_sessions'],
-  ['pos_receipts', 'session_id', 'pos_sessions'],
-  ['pos_receipt_items', 'receipt_id', 'pos_receipts'],
-];
+// [child, its parent column, parent table].
+const CHILDREN: ReadonlyArray<readonly [string, string, string]> = tablesInOrder('upload', (table) => !!table.parent).map(
+  ({ name, parent }) => [name, parent!.column, parent!.table],
+);
 
 export async function moveLocalBusiness(db: DbHandle, from: string, to: string): Promise<void> {
   await db.transaction(async (tx) => {

@@ -1,24 +1,13 @@
 import { getDb } from '@/db/handle';
+import { tableNames, tablesInOrder } from '@/db/tables';
 import { runPush } from '../push';
 import { useSyncStore } from '../syncState';
 import { asUpserts, selectOrNothing, stockLevelRows, toLocalRows, type LocalRow } from './localRows';
 
-export const REUPLOAD_TABLES = [
-  'cargo_vehicles',
-  'cargo_drivers',
-  'cargo_orders',
-  'cargo_order_items',
-  'cargo_status_history',
-  'cargo_maintenance',
-  'inventory_sessions',
-  'supply_contracts',
-  'client_comments',
-  'client_reminders',
-  'client_prices',
-  'client_payments',
-] as const;
+export const REUPLOAD_TABLES = tableNames(tablesInOrder('reupload', (table) => !table.parent));
 
-const SUPPLY_CHILDREN = ['supply_contract_items', 'supply_schedules', 'supply_payments'] as const;
+// Child tables found through their parents' business.
+const REUPLOAD_CHILDREN = tablesInOrder('reupload', (table) => !!table.parent);
 
 export const reuploadMarkKey = (businessId: string) => `velmar-reupload-cargo-crm-inventory-supply-v3:${businessId}`;
 
@@ -38,19 +27,9 @@ export async function reuploadOnce(businessId: string): Promise<void> {
   for (const table of REUPLOAD_TABLES) {
     rows.push(...toLocalRows(table, await selectOrNothing(db, `SELECT * FROM ${table} WHERE business_id = ?`, [businessId])));
   }
-  rows.push(
-    ...toLocalRows(
-      'inventory_lines',
-      await selectOrNothing(
-        db,
-        'SELECT l.* FROM inventory_lines l JOIN inventory_sessions s ON s.id = l.session_id WHERE s.business_id = ?',
-        [businessId],
-      ),
-    ),
-  );
-  for (const table of SUPPLY_CHILDREN) {
-    const sql = `SELECT child.* FROM ${table} child JOIN supply_contracts contract ON contract.id = child.contract_id WHERE contract.business_id = ?`;
-    rows.push(...toLocalRows(table, await selectOrNothing(db, sql, [businessId])));
+  for (const { name, parent } of REUPLOAD_CHILDREN) {
+    const sql = `SELECT child.* FROM ${name} child JOIN ${parent!.table} parent ON parent.id = child.${parent!.column} WHERE parent.business_id = ?`;
+    rows.push(...toLocalRows(name, await selectOrNothing(db, sql, [businessId])));
   }
   try {
     rows.push(...(await stockLevelRows(db, businessId)));
