@@ -1,4 +1,7 @@
 // The catalogue's public face: other folders import the catalogue only from here.
+import type { Feature } from '@/app/featureContract';
+import { productSearch } from './products/productSearch';
+
 export { catalogueKeys } from './catalogueKeys';
 
 export { UNIT_IDS, UNIT_TRANSLATIONS, RUSSIAN_UNIT_SHORT_NAMES, isUnitId, type UnitId, type UnitNames } from './units/unitTranslations';
@@ -84,3 +87,8 @@ export { useScannerInput } from './barcodes/useScannerInput';
 export { BarcodeSvg, type BarcodeSvgProps } from './barcodes/BarcodeSvg';
 export { BarcodeScannerModal, type BarcodeScannerModalProps } from './barcodes/BarcodeScannerModal';
 export { BarcodeScanButton, type BarcodeScanButtonProps } from './barcodes/BarcodeScanButton';
+
+export const catalogueFeature: Feature = {
+  id: 'catalogue',
+  searchSources: [productSearch],
+};

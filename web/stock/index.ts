@@ -1,4 +1,8 @@
 // The stock subsystem's public face: warehouses, stock documents and levels, counterparties, counts, expiry.
+import type { Feature } from '@/app/featureContract';
+import { batchSearch } from './batchSearch';
+import { counterpartySearch } from './counterpartySearch';
+
 export * from './stockOperationTypes';
 export { DOCUMENT_PREFIXES, generateDocumentNumber } from './documentNumber';
 export { StockInputError, isDateText } from './stockInputErrors';
@@ -37,3 +41,9 @@ export {
 export type { InventoryLine, InventorySession, InventorySessionStatus } from './inventoryRepository';
 export { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './expiryBatches';
 export type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from './expiryBatches';
+export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem } from './stockDocumentPdf';
+
+export const stockFeature: Feature = {
+  id: 'stock',
+  searchSources: [counterpartySearch, batchSearch],
+};

@@ -9,7 +9,7 @@ import { buildCsv, csvCell, exportCsv } from './csv';
 import { ExportDropdown } from './ExportDropdown';
 import { exportDate, exportFileName } from './exportDate';
 import { registerPdfFonts, type PdfFontPair } from './pdfFonts';
-import { drawStockDocument, signatureBlockTop, stockDocumentFileName, type StockDocumentInput } from './stockDocumentPdf';
+import { drawStockDocument, signatureBlockTop, stockDocumentFileName, type StockDocumentInput } from '@/stock/stockDocumentPdf';
 import { exportTablePdf } from './tablePdf';
 import { buildXlsx, columnWidths, toTextGrid } from './xlsx';
 

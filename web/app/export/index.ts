@@ -3,6 +3,5 @@ export { exportDate, exportFileName } from './exportDate';
 export { exportCsv, buildCsv, csvCell } from './csv';
 export { exportXlsx, buildXlsx, XLSX_SHEET_NAME } from './xlsx';
 export { exportTablePdf } from './tablePdf';
-export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem } from './stockDocumentPdf';
 export { ExportDropdown, EXPORT_FORMATS, type ExportDropdownProps } from './ExportDropdown';
 export type { CellValue, TableRows } from './types';

@@ -1,7 +1,6 @@
 import { useCallback, useEffect, useState } from 'react';
 import { Outlet } from 'react-router';
 import { useSyncEngine } from '@/account/sync';
-import { NavItemsProvider, useNavItems } from '@/app/layout/useNavItems';
 import { LegalTermsGate } from '@/app/deepLinks/LegalTermsGate';
 import { useDeepLinkNavigation } from '@/app/deepLinks/useDeepLinkNavigation';
 import { CommandPalette } from '@/app/search/CommandPalette';
@@ -10,10 +9,12 @@ import { shortcutKey } from '@/app/shortcuts/shortcutKey';
 import { ShortcutsDialog } from '@/app/shortcuts/ShortcutsDialog';
 import { useShortcutsDialog } from '@/app/shortcuts/useShortcutsDialog';
 import { classNames } from '@/app/ui/classNames';
+import { FEATURE_INVALIDATION } from '@/app/features';
 import { AppHeader } from './AppHeader';
 import { BottomNav } from './BottomNav';
 import { Sidebar } from './Sidebar';
 import { UpdatePanel } from './UpdatePanel';
+import { NavItemsProvider, useNavItems } from './useNavItems';
 
 // The frame of every business screen, and what runs while a business is open.
 export function AppLayout() {
@@ -46,7 +47,7 @@ function useLayoutKeys(togglePalette: () => void): void {
 }
 
 function LayoutFrame() {
-  useSyncEngine();
+  useSyncEngine(FEATURE_INVALIDATION);
   useDeepLinkNavigation();
   useGlobalShortcuts();
   const { focused } = useNavItems();

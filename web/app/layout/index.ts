@@ -10,4 +10,3 @@ export { UpdatePanel } from './UpdatePanel';
 export { PageLayout, type PageAction, type PageLayoutProps } from './PageLayout';
 export { useSignOut } from './useSignOut';
 export { loadNotifications, NOTIFICATION_GROUP_LIMIT, type Notifications, type NotificationItem } from './notifications/loadNotifications';
-export { listDueReminders, type DueReminder } from './notifications/listDueReminders';

@@ -1,12 +1,12 @@
 import { Suspense, type ReactNode } from 'react';
 import { Navigate, type RouteObject } from 'react-router';
+import { featureScreen } from '@/app/features';
 import { AppLayout } from '@/app/layout/AppLayout';
+import { Spinner } from '@/app/ui/Spinner';
 import { BusinessGuard } from './BusinessGuard';
 import { PermissionGuard } from './PermissionGuard';
 import { PlaceholderPage } from './PlaceholderPage';
 import { RootRoute } from './RootRoute';
-import { PosPage } from '@/pos';
-import { Spinner } from '@/app/ui/Spinner';
 
 // Pages reachable without a business.
 const PUBLIC_PAGES: readonly { path: string; element: ReactNode }[] = [
@@ -16,25 +16,36 @@ const PUBLIC_PAGES: readonly { path: string; element: ReactNode }[] = [
   { path: '/social-onboarding', element: <PlaceholderPage name="SocialOnboardingPage" /> },
 ];
 
+// The feature's lazy screen of that name, or a placeholder page while it is not built.
+function screen(name: string): ReactNode {
+  const Screen = featureScreen(name);
+  if (!Screen) return <PlaceholderPage name={name} />;
+  return (
+    <Suspense fallback={<Spinner className="m-8" />}>
+      <Screen />
+    </Suspense>
+  );
+}
+
 // Business screens, each in the layout behind its permission guard. Path "/" is the index route.
 const BUSINESS_SCREENS: readonly { path: string; element: ReactNode }[] = [
-  { path: '/', element: <PlaceholderPage name="DashboardPage" /> },
-  { path: '/products', element: <PlaceholderPage name="ProductsPage" /> },
-  { path: '/warehouses', element: <PlaceholderPage name="WarehousesPage" /> },
-  { path: '/stock', element: <PlaceholderPage name="StockPage" /> },
-  { path: '/inventory', element: <PlaceholderPage name="InventoryPage" /> },
-  { path: '/counterparties', element: <PlaceholderPage name="CounterpartiesPage" /> },
-  { path: '/reports', element: <PlaceholderPage name="ReportsPage" /> },
-  { path: '/settings', element: <PlaceholderPage name="SettingsPage" /> },
-  { path: '/supplier', element: <PlaceholderPage name="SupplierPage" /> },
-  { path: '/crm', element: <PlaceholderPage name="CrmPage" /> },
-  { path: '/finance', element: <PlaceholderPage name="FinancePage" /> },
-  { path: '/pos', element: <Suspense fallback={<Spinner className="m-8" />}><PosPage /></Suspense> },
-  { path: '/expiry', element: <PlaceholderPage name="ExpiryPage" /> },
-  { path: '/cargo', element: <PlaceholderPage name="CargoPage" /> },
-  { path: '/orders', element: <PlaceholderPage name="OrdersPage" /> },
-  { path: '/billiard', element: <PlaceholderPage name="BilliardPage" /> },
-  { path: '/my-page', element: <PlaceholderPage name="MyPageEditor" /> },
+  { path: '/', element: screen('DashboardPage') },
+  { path: '/products', element: screen('ProductsPage') },
+  { path: '/warehouses', element: screen('WarehousesPage') },
+  { path: '/stock', element: screen('StockPage') },
+  { path: '/inventory', element: screen('InventoryPage') },
+  { path: '/counterparties', element: screen('CounterpartiesPage') },
+  { path: '/reports', element: screen('ReportsPage') },
+  { path: '/settings', element: screen('SettingsPage') },
+  { path: '/supplier', element: screen('SupplierPage') },
+  { path: '/crm', element: screen('CrmPage') },
+  { path: '/finance', element: screen('FinancePage') },
+  { path: '/pos', element: screen('PosPage') },
+  { path: '/expiry', element: screen('ExpiryPage') },
+  { path: '/cargo', element: screen('CargoPage') },
+  { path: '/orders', element: screen('OrdersPage') },
+  { path: '/billiard', element: screen('BilliardPage') },
+  { path: '/my-page', element: screen('MyPageEditor') },
 ];
 
 function screenRoute({ path, element }: { path: string; element: ReactNode }): RouteObject {

@@ -1,16 +1,7 @@
 import { CalendarClock, Contact, Package, Truck, Users, type LucideIcon } from 'lucide-react';
+import type { SearchResultType } from '@/app/featureContract';
 
-export type SearchResultType = 'product' | 'counterparty' | 'order' | 'client' | 'batch';
-
-export interface SearchResult {
-  id: string;
-  type: SearchResultType;
-  title: string;
-  subtitle: string;
-  meta: string;
-  path: string;
-  presearch: string;
-}
+export type { SearchResult, SearchResultType } from '@/app/featureContract';
 
 export interface SearchResultTypeInfo {
   singularKey: string;

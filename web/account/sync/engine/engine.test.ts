@@ -4,6 +4,7 @@ import type { FakeSyncServer } from '../../../../tests/fake-sync-server/server';
 import { freshDevice, signInAs, withFakeSyncServer } from '../../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../../tests/unit/testDb';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { FEATURE_INVALIDATION } from '@/app/features';
 import { enqueueUpsert } from '../outbox';
 import { runPull } from '../pull';
 import { useSyncStore } from '../syncStore';
@@ -139,7 +140,7 @@ describe('announcements', () => {
     const level: SyncOperation = {
       opId: 'lvl', entity: 'stock_levels', entityId: 'announced:w', operation: 'delete', payload: { id: 'announced:w' }, clientTs: T,
     };
-    await handleSyncAnnouncement(queryClient, { senderDeviceId: 'device-B', currentVersion: 7, operations: [productOp('announced'), level] });
+    await handleSyncAnnouncement(queryClient, { senderDeviceId: 'device-B', currentVersion: 7, operations: [productOp('announced'), level] }, FEATURE_INVALIDATION);
     expect(await localIds()).toEqual(['announced', 'missed']);
     expect(server.requestsTo('/sync/pull').map((r) => r.query.since_version)).toEqual(['0']);
     const keys = invalidate.mock.calls.map(([filters]) => filters?.queryKey?.[0] ?? 'predicate');
@@ -151,7 +152,7 @@ describe('announcements', () => {
   });
 
   it('does nothing for an empty announcement', async () => {
-    await handleSyncAnnouncement(new QueryClient(), { senderDeviceId: 'device-B', currentVersion: 1, operations: [] });
+    await handleSyncAnnouncement(new QueryClient(), { senderDeviceId: 'device-B', currentVersion: 1, operations: [] }, FEATURE_INVALIDATION);
     expect(server.requestsTo('/sync/pull')).toHaveLength(0);
   });
 });

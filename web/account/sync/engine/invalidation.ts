@@ -1,30 +1,30 @@
 import type { QueryClient } from '@tanstack/react-query';
+import type { QueryInvalidation } from '@/app/featureContract';
 
-const SUPPLY_SOURCES = new Set([
-  'supply_contracts',
-  'supply_contract_items',
-  'supply_schedules',
-  'supply_payments',
-  'stock_operations',
-  'stock_operation_items',
-  'stock_levels',
-]);
-const SUPPLY_KEYS = ['supply_contracts', 'supply_schedules', 'supply_debt', 'supply_payments'];
-const DASHBOARD_PREFIXES = ['dashboard-stats', 'dashboard-period', 'dashboard-recent', 'dashboard-top', 'dashboard-crm-debt'];
+function matchesChange(rule: QueryInvalidation, changed: ReadonlySet<string>): boolean {
+  return rule.tables === 'any' || rule.tables.some((table) => changed.has(table));
+}
 
-// The query keys an announced change makes stale.
-export function invalidateChangedEntities(queryClient: QueryClient, entities: Iterable<string>): void {
+// The query keys an announced change makes stale: those named after the changed tables, and those the features
+// tie to them.
+export function invalidateChangedEntities(
+  queryClient: QueryClient,
+  entities: Iterable<string>,
+  rules: readonly QueryInvalidation[],
+): void {
   const changed = new Set(entities);
   for (const entity of changed) void queryClient.invalidateQueries({ queryKey: [entity] });
-  if ([...changed].some((entity) => SUPPLY_SOURCES.has(entity))) {
-    for (const key of SUPPLY_KEYS) void queryClient.invalidateQueries({ queryKey: [key] });
+  for (const rule of rules.filter((candidate) => matchesChange(candidate, changed))) {
+    for (const key of rule.keys ?? []) void queryClient.invalidateQueries({ queryKey: [key] });
+    const prefixes = rule.keyPrefixes ?? [];
+    if (prefixes.length === 0) continue;
+    void queryClient.invalidateQueries({
+      predicate: ({ queryKey }) => {
+        const first = queryKey[0];
+        return typeof first === 'string' && prefixes.some((prefix) => first.startsWith(prefix));
+      },
+    });
   }
-  void queryClient.invalidateQueries({
-    predicate: ({ queryKey }) => {
-      const first = queryKey[0];
-      return typeof first === 'string' && DASHBOARD_PREFIXES.some((prefix) => first.startsWith(prefix));
-    },
-  });
 }
 
 export function invalidateEverything(queryClient: QueryClient): void {

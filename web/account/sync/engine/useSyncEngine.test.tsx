@@ -6,6 +6,7 @@ import type { FakeSyncServer } from '../../../../tests/fake-sync-server/server';
 import { freshDevice, signInAs, withFakeSyncServer } from '../../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../../tests/unit/testDb';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { FEATURE_INVALIDATION } from '@/app/features';
 import { isWebSocketConnected } from '../channel';
 import { useSyncStore } from '../syncStore';
 import { useSyncEngine } from './useSyncEngine';
@@ -29,7 +30,7 @@ beforeEach(async () => {
 function renderEngine() {
   const queryClient = new QueryClient();
   const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={queryClient}>{children}</QueryClientProvider>;
-  return renderHook(() => useSyncEngine(), { wrapper });
+  return renderHook(() => useSyncEngine(FEATURE_INVALIDATION), { wrapper });
 }
 
 it('at the first token opens the channel, pulls, pushes what waited and reconciles; without it closes the channel', async () => {

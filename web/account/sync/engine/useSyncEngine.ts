@@ -1,6 +1,7 @@
 import { useEffect, useRef } from 'react';
 import { useQueryClient } from '@tanstack/react-query';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import type { QueryInvalidation } from '@/app/featureContract';
 import { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDATE_EVENT } from '../channel';
 import { runPush } from '../push';
 import { runPull } from '../pull';
@@ -12,8 +13,8 @@ import { applyWhenReady, runInitialSync } from './initialSync';
 // While the real-time channel is down the device pulls this often instead.
 export const SYNC_POLL_INTERVAL_MS = 60_000;
 
-// Keeps a signed-in device in step with the server; started by the page frame.
-export function useSyncEngine(): void {
+// Keeps a signed-in device in step with the server; started by the page frame with the features' invalidation.
+export function useSyncEngine(invalidation: readonly QueryInvalidation[]): void {
   const queryClient = useQueryClient();
   const accessToken = useAuthStore((state) => state.accessToken);
   const initialSyncStarted = useRef(false);
@@ -45,11 +46,11 @@ export function useSyncEngine(): void {
 
   useEffect(() => {
     const onUpdate = (event: Event) => {
-      handleSyncAnnouncement(queryClient, (event as CustomEvent<SyncUpdateEvent>).detail).catch((error: unknown) =>
+      handleSyncAnnouncement(queryClient, (event as CustomEvent<SyncUpdateEvent>).detail, invalidation).catch((error: unknown) =>
         console.warn('[SyncEngine] Applying an announcement failed:', error),
       );
     };
     window.addEventListener(SYNC_UPDATE_EVENT, onUpdate);
     return () => window.removeEventListener(SYNC_UPDATE_EVENT, onUpdate);
-  }, [queryClient]);
+  }, [queryClient, invalidation]);
 }

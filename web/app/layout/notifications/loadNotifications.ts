@@ -1,6 +1,6 @@
-import { listLowStockProducts } from '@/reports/lowStockProducts';
-import { listExpiryBatches } from '@/stock/expiryBatches';
-import { listDueReminders } from './listDueReminders';
+import { listLowStockProducts } from '@/reports';
+import { listExpiryBatches } from '@/stock';
+import { listDueReminders } from '@/crm';
 
 export const NOTIFICATION_GROUP_LIMIT = 6;
 

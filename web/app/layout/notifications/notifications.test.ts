@@ -14,7 +14,7 @@ import {
   utcDay,
 } from '../../../../tests/unit/fixtureRows';
 import { resetTestDb } from '../../../../tests/unit/testDb';
-import { listDueReminders } from './listDueReminders';
+import { listDueReminders } from '@/crm';
 import { loadNotifications } from './loadNotifications';
 
 vi.mock('@/db/handle', () => import('../../../../tests/unit/testDb'));

@@ -1,8 +1,8 @@
 import type { jsPDF } from 'jspdf';
-import { downloadBlob } from './downloadBlob';
-import { exportFileName } from './exportDate';
-import { PDF_FONT_FAMILY, loadPdfFonts, registerPdfFonts } from './pdfFonts';
-import { loadPdfLibrary, newPdf } from './tablePdf';
+import { downloadBlob } from '@/app/export/downloadBlob';
+import { exportFileName } from '@/app/export/exportDate';
+import { PDF_FONT_FAMILY, loadPdfFonts, registerPdfFonts } from '@/app/export/pdfFonts';
+import { loadPdfLibrary, newPdf } from '@/app/export/tablePdf';
 
 export interface StockDocumentItem {
   name: string;

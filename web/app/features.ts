@@ -1,0 +1,35 @@
+// Every feature folder the interface is built from. Routing, the command palette and the sync invalidation
+// take what the features declare from here.
+import type { Feature, FeatureScreen, QueryInvalidation, SearchSource } from '@/app/featureContract';
+import { cargoFeature } from '@/cargo';
+import { catalogueFeature } from '@/catalogue';
+import { crmFeature } from '@/crm';
+import { posFeature } from '@/pos';
+import { reportsFeature } from '@/reports';
+import { stockFeature } from '@/stock';
+import { supplyFeature } from '@/supply';
+
+export const FEATURES: readonly Feature[] = [
+  catalogueFeature,
+  stockFeature,
+  posFeature,
+  crmFeature,
+  supplyFeature,
+  cargoFeature,
+  reportsFeature,
+];
+
+export const FEATURE_SEARCH_SOURCES: readonly SearchSource[] = FEATURES.flatMap((feature) => feature.searchSources ?? [])
+  .slice()
+  .sort((a, b) => a.order - b.order);
+
+export const FEATURE_INVALIDATION: readonly QueryInvalidation[] = FEATURES.flatMap((feature) => feature.invalidation ?? []);
+
+// The screen a feature declares under this name; none while the screen is not built.
+export function featureScreen(name: string): FeatureScreen | undefined {
+  for (const feature of FEATURES) {
+    const screen = feature.screens?.[name];
+    if (screen) return screen;
+  }
+  return undefined;
+}

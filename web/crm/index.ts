@@ -1,0 +1,10 @@
+// Customer relations: the public face.
+import type { Feature } from '@/app/featureContract';
+import { clientSearch } from './clientSearch';
+
+export const crmFeature: Feature = {
+  id: 'crm',
+  searchSources: [clientSearch],
+};
+
+export { listDueReminders, type DueReminder } from './listDueReminders';

@@ -1,0 +1,10 @@
+// Reports and the dashboard: the public face.
+import type { Feature } from '@/app/featureContract';
+import { DASHBOARD_KEY_PREFIXES } from './dashboardKeys';
+
+export const reportsFeature: Feature = {
+  id: 'reports',
+  invalidation: [{ tables: 'any', keyPrefixes: DASHBOARD_KEY_PREFIXES }],
+};
+
+export { listLowStockProducts, type LowStockRow } from './lowStockProducts';
