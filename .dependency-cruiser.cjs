@@ -13,6 +13,7 @@ const LAYERS = [
   { name: 'business settings', path: ['^web/app/businessSettings/'] },
   { name: 'sync', path: ['^web/account/sync/'] },
   { name: 'data maintenance', path: ['^web/db/(backup|clearing)/'] },
+  { name: 'screen kit', path: ['^web/app/screenKit/'] },
   { name: 'features', path: [`^web/(${FEATURES})/`, '^web/account/(?!api/|session/|sync/)'] },
   {
     name: 'chrome',

@@ -1,6 +1,6 @@
 import { LogOut } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { useSignOut } from '@/app/layout/useSignOut';
+import { useSignOut } from '@/app/screenKit/useSignOut';
 import { Button } from '@/app/ui/Button';
 import { Modal } from '@/app/ui/Modal';
 import { useTranslate } from '@/i18n';

@@ -5,7 +5,7 @@ import { LegalTermsGate } from '@/app/deepLinks/LegalTermsGate';
 import { useDeepLinkNavigation } from '@/app/deepLinks/useDeepLinkNavigation';
 import { CommandPalette } from '@/app/search/CommandPalette';
 import { useGlobalShortcuts } from '@/app/shortcuts/globalShortcuts';
-import { shortcutKey } from '@/app/shortcuts/shortcutKey';
+import { shortcutKey } from '@/app/screenKit/shortcutKey';
 import { ShortcutsDialog } from '@/app/shortcuts/ShortcutsDialog';
 import { useShortcutsDialog } from '@/app/shortcuts/useShortcutsDialog';
 import { classNames } from '@/app/ui/classNames';

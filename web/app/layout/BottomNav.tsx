@@ -11,7 +11,7 @@ import { useDialogLayer } from '@/app/ui/useDialogLayer';
 import { useTranslate } from '@/i18n';
 import { countBadgeText, isPathActive } from './countBadge';
 import { useCloseOnNavigation } from './useCloseOnNavigation';
-import { useSignOut } from './useSignOut';
+import { useSignOut } from '@/app/screenKit/useSignOut';
 
 export const BOTTOM_NAV_KEYS = ['dashboard', 'stock', 'products', 'settings'] as const;
 

@@ -8,7 +8,7 @@ import { classNames } from '@/app/ui/classNames';
 import { useTranslate } from '@/i18n';
 import { AppIcon } from './AppIcon';
 import { SidebarItem } from './SidebarItem';
-import { useSignOut } from './useSignOut';
+import { useSignOut } from '@/app/screenKit/useSignOut';
 
 const footerButton =
   'flex h-9 w-full items-center gap-3 rounded-[var(--sidebar-item-radius)] text-[13px] font-medium text-[var(--sidebar-text)] hover:bg-[var(--sidebar-item-hover-bg)] focus-visible:outline-2 focus-visible:outline-[var(--border-focus)]';

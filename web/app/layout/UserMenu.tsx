@@ -7,7 +7,7 @@ import { classNames } from '@/app/ui/classNames';
 import { usePopover } from '@/app/ui/usePopover';
 import { useTranslate } from '@/i18n';
 import { useCloseOnNavigation } from './useCloseOnNavigation';
-import { useSignOut } from './useSignOut';
+import { useSignOut } from '@/app/screenKit/useSignOut';
 
 const entry = 'flex w-full items-center gap-2.5 px-3 py-2 text-left text-[13px] text-fg hover:bg-subtle focus:bg-subtle focus:outline-none';
 

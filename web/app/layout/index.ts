@@ -7,6 +7,4 @@ export { NotificationBell } from './NotificationBell';
 export { UserMenu } from './UserMenu';
 export { BottomNav, BOTTOM_NAV_KEYS } from './BottomNav';
 export { UpdatePanel } from './UpdatePanel';
-export { PageLayout, type PageAction, type PageLayoutProps } from './PageLayout';
-export { useSignOut } from './useSignOut';
 export { loadNotifications, NOTIFICATION_GROUP_LIMIT, type Notifications, type NotificationItem } from './notifications/loadNotifications';

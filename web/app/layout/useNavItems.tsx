@@ -1,6 +1,6 @@
 import { createContext, useContext, useMemo, type ReactNode } from 'react';
 import { useNewOrdersCount } from '@/app/standins/useNewOrdersCount';
-import { useGrantedTest } from '@/app/routing/permissions';
+import { useGrantedTest } from '@/app/screenKit/usePermission';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';

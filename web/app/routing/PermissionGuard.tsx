@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 import { Navigate } from 'react-router';
-import { firstAllowedRoute, routePermission, useGrantedTest } from './permissions';
+import { useGrantedTest } from '@/app/screenKit/usePermission';
+import { firstAllowedRoute, routePermission } from './permissions';
 
 // Sends a user the role refuses to the first screen it allows; module switches are not looked at here.
 export function PermissionGuard({ path, children }: { path: string; children: ReactNode }) {

@@ -1,7 +1,4 @@
-import { useCallback } from 'react';
-import { useAuthStore, isGranted } from '@/account/session/useAuthStore';
-
-export type GrantedTest = (permission: string) => boolean;
+import type { GrantedTest } from '@/app/screenKit/usePermission';
 
 // Path → the view permission its screen needs (null: none).
 export const ROUTE_PERMISSIONS: Readonly<Record<string, string | null>> = {
@@ -40,21 +37,4 @@ export function firstAllowedRoute(granted: GrantedTest): string {
 
 export function routePermission(path: string): string | null {
   return ROUTE_PERMISSIONS[path] ?? null;
-}
-
-// The permission rule over the current session, re-evaluated whenever the session changes.
-export function useGrantedTest(): GrantedTest {
-  const role = useAuthStore((s) => s.role);
-  const permissions = useAuthStore((s) => s.permissions);
-  const accessToken = useAuthStore((s) => s.accessToken);
-  const refreshToken = useAuthStore((s) => s.refreshToken);
-  const user = useAuthStore((s) => s.user);
-  return useCallback<GrantedTest>(
-    (permission) => isGranted({ role, permissions, accessToken, refreshToken, user }, permission),
-    [role, permissions, accessToken, refreshToken, user],
-  );
-}
-
-export function usePermission(permission: string): boolean {
-  return useGrantedTest()(permission);
 }

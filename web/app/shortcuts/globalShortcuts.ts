@@ -1,7 +1,7 @@
 import { useMemo } from 'react';
 import { useNavigate } from 'react-router';
 import { useTranslate } from '@/i18n';
-import { useShortcuts, type Shortcut } from './useShortcuts';
+import { useShortcuts, type Shortcut } from '@/app/screenKit/useShortcuts';
 
 export interface GlobalSequence {
   key: string;

@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, renderHook, screen } from '@testing-li
 import { MemoryRouter, useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useGlobalShortcuts } from './globalShortcuts';
-import { useShortcuts, type Shortcut } from './useShortcuts';
+import { useShortcuts, type Shortcut } from '@/app/screenKit/useShortcuts';
 import { useShortcutsDialog } from './useShortcutsDialog';
 
 type Step = string | number | { key: string; code?: string; ctrl?: boolean; in?: 'input' | 'textarea' | 'editable' };

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useState } from 'react';
-import { hasCommandModifier, isTextEntry } from './isTextEntry';
+import { hasCommandModifier, isTextEntry } from '@/app/screenKit/isTextEntry';
 
 // "?" outside text fields toggles the shortcut card.
 export function useShortcutsDialog(): { open: boolean; close: () => void } {
