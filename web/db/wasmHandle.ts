@@ -82,13 +82,13 @@ function statementCache(sqlite3: Sqlite3Static, db: Database) {
     }
   }
 
-  // Runs `use` on the prepared statement of `sql`, or answers `several` when the text holds none or several.
-  return function withStatement<T>(sql: string, use: (statement: PreparedStatement) => T, several: () => T): T {
+  // Runs `step` on the prepared statement of `sql`, or answers `several` when the text holds none or several.
+  return function withStatement<T>(sql: string, step: (statement: PreparedStatement) => T, several: () => T): T {
     const statement = take(sql);
     if (!statement) return several();
     let result: T;
     try {
-      result = use(statement);
+      result = step(statement);
       statement.reset(true);
     } catch (error) {
       statement.finalize();
@@ -161,7 +161,7 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
     }
     // The connection's change count still holds an earlier statement's when this one changed nothing.
     const rowsAffected = db.changes(true) !== totalBefore ? db.changes() : 0;
-    let lastInsertId = 0;
+    let lastInsertId: number;
     try {
       lastInsertId = Number(sqlite3.capi.sqlite3_last_insert_rowid(db));
     } catch {

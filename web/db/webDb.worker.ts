@@ -23,7 +23,7 @@ async function openDatabase(sqlite3: Sqlite3Static): Promise<{ db: Database; fal
 
 async function start(): Promise<void> {
   const queued: WorkerRequest[] = [];
-  let answer: ((request: WorkerRequest) => void) | undefined;
+  let answer: ((request: WorkerRequest) => void) | undefined = undefined;
   self.onmessage = (event: MessageEvent<WorkerRequest>) => (answer ? answer(event.data) : queued.push(event.data));
 
   const sqlite3 = await loadSqliteEngine();

@@ -1,7 +1,8 @@
-import { useEffect, useRef } from 'react';
+import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
 import { invoke, isDesktopApp, listen } from '@/app/native/bridge';
 import { firstDeepLinkRoute } from './deepLinkToRoute';
+import { useLatest } from '@/app/ui/useLatest';
 
 export const DEEP_LINK_EVENT = 'deep-link://new-url';
 const GET_CURRENT_COMMAND = 'plugin:deep-link|get_current';
@@ -11,8 +12,7 @@ let startLinksTaken = false;
 
 export function useDeepLinkNavigation(): void {
   const navigate = useNavigate();
-  const navigateRef = useRef(navigate);
-  navigateRef.current = navigate;
+  const navigateRef = useLatest(navigate);
   useEffect(() => {
     const go = (route: string, replace: boolean) => navigateRef.current(route, { replace });
     if (!isDesktopApp()) return;
@@ -43,6 +43,6 @@ export function useDeepLinkNavigation(): void {
       disposed = true;
       stopListening?.();
     };
-  }, []);
+  }, [navigateRef]);
 }
 

@@ -1,6 +1,7 @@
-import { useEffect, useRef } from 'react';
+import { useEffect } from 'react';
 import { hasCommandModifier, isTextEntry } from './isTextEntry';
 import { shortcutKey } from './shortcutKey';
+import { useLatest } from '@/app/ui/useLatest';
 
 export interface Shortcut {
   // One key ("n", "?") or two joined by "+" ("g+d"); compared in lower case.
@@ -17,8 +18,7 @@ const MODIFIER_KEYS = new Set(['shift', 'control', 'alt', 'meta', 'capslock']);
 
 // One document listener for the component's life; handlers always come from the latest render.
 export function useShortcuts(shortcuts: Shortcut[]): void {
-  const latest = useRef(shortcuts);
-  latest.current = shortcuts;
+  const latest = useLatest(shortcuts);
 
   useEffect(() => {
     let pending: string | null = null;
@@ -70,5 +70,5 @@ export function useShortcuts(shortcuts: Shortcut[]): void {
       document.removeEventListener('keydown', onKeyDown);
       forgetPending();
     };
-  }, []);
+  }, [latest]);
 }

@@ -2,9 +2,10 @@ import { Placeholder } from '@tiptap/extensions';
 import { EditorContent, useEditor, useEditorState, type Editor } from '@tiptap/react';
 import StarterKit from '@tiptap/starter-kit';
 import { Bold, Italic, Link2, List, ListOrdered, Redo2, TextQuote, Undo2 } from 'lucide-react';
-import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useState, type ReactNode } from 'react';
 import { useTranslate } from '@/i18n';
 import { ALLOWED_LINK_PROTOCOLS, isAllowedLinkHref, normalizeLinkHref, sanitizeRichHtml } from './richText';
+import { useLatest } from './useLatest';
 
 interface Props {
   value: string;
@@ -14,8 +15,7 @@ interface Props {
 }
 
 export default function RichTextEditor({ value, onChange, placeholder, labelledBy }: Props) {
-  const onChangeRef = useRef(onChange);
-  onChangeRef.current = onChange;
+  const onChangeRef = useLatest(onChange);
   // Created once: new options on every render would make the editor rebuild itself.
   const editor = useEditor(
     {

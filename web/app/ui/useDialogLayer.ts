@@ -1,10 +1,10 @@
-import { useEffect, useRef } from 'react';
+import { useEffect } from 'react';
 import { lockPageScroll, pushDialogLayer } from './dialogStack';
+import { useLatest } from './useLatest';
 
 // While open: the dialog is a layer of the stack (Escape goes to the topmost) and, when asked, locks page scroll.
 export function useDialogLayer(open: boolean, onEscape: () => void, options: { lockScroll?: boolean } = {}): void {
-  const escapeRef = useRef(onEscape);
-  escapeRef.current = onEscape;
+  const escapeRef = useLatest(onEscape);
   const lockScroll = options.lockScroll ?? false;
   useEffect(() => {
     if (!open) return;
@@ -14,5 +14,5 @@ export function useDialogLayer(open: boolean, onEscape: () => void, options: { l
       pop();
       unlock?.();
     };
-  }, [open, lockScroll]);
+  }, [open, lockScroll, escapeRef]);
 }

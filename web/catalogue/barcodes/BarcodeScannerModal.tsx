@@ -3,6 +3,7 @@ import { useEffect, useRef, useState } from 'react';
 import { Button, Modal } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { startCameraScan } from './cameraScanner';
+import { useLatest } from '@/app/ui/useLatest';
 
 export interface BarcodeScannerModalProps {
   open: boolean;
@@ -16,8 +17,7 @@ export function BarcodeScannerModal({ open, onClose, onScan }: BarcodeScannerMod
   const t = useTranslate();
   const video = useRef<HTMLVideoElement>(null);
   const [error, setError] = useState<ScanError>(null);
-  const latest = useRef({ onClose, onScan });
-  latest.current = { onClose, onScan };
+  const latest = useLatest({ onClose, onScan });
 
   useEffect(() => {
     if (!open) return;
@@ -38,7 +38,7 @@ export function BarcodeScannerModal({ open, onClose, onScan }: BarcodeScannerMod
         setError('noAccess');
       },
     });
-  }, [open]);
+  }, [open, latest]);
 
   const message =
     error === 'noAccessCamera' ? t('barcode.error.noAccessCamera', 'No camera access') : t('barcode.error.noAccess', 'Camera is unavailable');

@@ -1,4 +1,5 @@
-import { useEffect, useRef } from 'react';
+import { useEffect } from 'react';
+import { useLatest } from '@/app/ui/useLatest';
 
 // A keyboard-wedge scanner types faster than this between characters; slower typing is dropped.
 export const SCANNER_RESET_MS = 400;
@@ -11,8 +12,7 @@ function typedIntoField(event: KeyboardEvent): boolean {
 
 // Collects keys typed outside text fields and hands the code over on Enter.
 export function useScannerInput(onScan: (code: string) => void): void {
-  const latest = useRef(onScan);
-  latest.current = onScan;
+  const latest = useLatest(onScan);
 
   useEffect(() => {
     let buffer = '';
@@ -42,5 +42,5 @@ export function useScannerInput(onScan: (code: string) => void): void {
       document.removeEventListener('keydown', onKeyDown);
       reset();
     };
-  }, []);
+  }, [latest]);
 }
