@@ -1,6 +1,4 @@
-import { create } from 'zustand';
-import { persist } from 'zustand/middleware';
-import { localStoragePersistence } from '@/app/storage/persistStorage';
+import { createPersistedStore } from '@/app/storage/createPersistedStore';
 
 export interface AuthUser {
   id: string;
@@ -49,55 +47,51 @@ export interface AuthState {
 
 type PersistedAuth = Pick<AuthState, 'refreshToken' | 'user' | 'business' | 'role' | 'permissions' | 'deviceId'>;
 
-export const useAuthStore = create<AuthState>()(
-  persist(
-    (set, get) => ({
-      accessToken: null,
-      refreshToken: null,
-      user: null,
-      business: null,
-      role: null,
-      permissions: [],
-      hasHydrated: false,
-      deviceId: crypto.randomUUID(),
-      setAuth: ({ accessToken, refreshToken, user, business, role, permissions }) =>
-        set({ accessToken, refreshToken, user, business, role, permissions: permissions ?? [] }),
-      setTokens: (accessToken, refreshToken, permissions) =>
-        set(permissions === undefined ? { accessToken, refreshToken } : { accessToken, refreshToken, permissions }),
-      setUser: (user) => set({ user }),
-      setHasHydrated: (flag) => set({ hasHydrated: flag }),
-      clearAuth: () =>
-        set({ accessToken: null, refreshToken: null, user: null, business: null, role: null, permissions: [] }),
-      isAuthenticated: () => get().accessToken !== null,
-      hasPermission: (permission) => isGranted(get(), permission),
+export const useAuthStore = createPersistedStore<AuthState, PersistedAuth>(
+  'velmar-auth',
+  (set, get) => ({
+    accessToken: null,
+    refreshToken: null,
+    user: null,
+    business: null,
+    role: null,
+    permissions: [],
+    hasHydrated: false,
+    deviceId: crypto.randomUUID(),
+    setAuth: ({ accessToken, refreshToken, user, business, role, permissions }) =>
+      set({ accessToken, refreshToken, user, business, role, permissions: permissions ?? [] }),
+    setTokens: (accessToken, refreshToken, permissions) =>
+      set(permissions === undefined ? { accessToken, refreshToken } : { accessToken, refreshToken, permissions }),
+    setUser: (user) => set({ user }),
+    setHasHydrated: (flag) => set({ hasHydrated: flag }),
+    clearAuth: () =>
+      set({ accessToken: null, refreshToken: null, user: null, business: null, role: null, permissions: [] }),
+    isAuthenticated: () => get().accessToken !== null,
+    hasPermission: (permission) => isGranted(get(), permission),
+  }),
+  {
+    partialize: ({ refreshToken, user, business, role, permissions, deviceId }): PersistedAuth => ({
+      refreshToken,
+      user,
+      business,
+      role,
+      permissions,
+      deviceId,
     }),
-    {
-      name: 'velmar-auth',
-      version: 0,
-      storage: localStoragePersistence<PersistedAuth>(),
-      partialize: ({ refreshToken, user, business, role, permissions, deviceId }): PersistedAuth => ({
-        refreshToken,
-        user,
-        business,
-        role,
-        permissions,
-        deviceId,
-      }),
-      merge: (persisted, current) => {
-        const stored = (persisted ?? {}) as Partial<PersistedAuth>;
-        const merged = { ...current, ...stored };
-        // A stored entry without a usable id keeps the one made at creation.
-        if (typeof stored.deviceId !== 'string' || stored.deviceId === '') merged.deviceId = current.deviceId;
-        if (!Array.isArray(merged.permissions)) merged.permissions = [];
-        return merged;
-      },
-      // Loading always ends hydrated, even when reading the entry failed, since the auth gate waits for it.
-      onRehydrateStorage: () => (state) => {
-        if (state) state.setHasHydrated(true);
-        else queueMicrotask(() => useAuthStore.getState().setHasHydrated(true));
-      },
+    merge: (persisted, current) => {
+      const stored = (persisted ?? {}) as Partial<PersistedAuth>;
+      const merged = { ...current, ...stored };
+      // A stored entry without a usable id keeps the one made at creation.
+      if (typeof stored.deviceId !== 'string' || stored.deviceId === '') merged.deviceId = current.deviceId;
+      if (!Array.isArray(merged.permissions)) merged.permissions = [];
+      return merged;
     },
-  ),
+    // Loading always ends hydrated, even when reading the entry failed, since the auth gate waits for it.
+    onRehydrateStorage: () => (state) => {
+      if (state) state.setHasHydrated(true);
+      else queueMicrotask(() => useAuthStore.getState().setHasHydrated(true));
+    },
+  },
 );
 
 // A member signed in with no role gets nothing; local use (no one signed in) and the owner get everything.

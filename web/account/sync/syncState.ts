@@ -1,7 +1,6 @@
 // The sync store's state, read and written by the outbox, push, pull and the channel. Its actions that run
 // those are bound once, in syncStore.ts, so this module imports none of them.
-import { create } from 'zustand';
-import { persist } from 'zustand/middleware';
+import { createPersistedStore } from '@/app/storage/createPersistedStore';
 import { localStoragePersistence } from '@/app/storage/persistStorage';
 import { deferredPersistence } from './deferredPersistence';
 import { makeOpId } from './opId';
@@ -51,50 +50,47 @@ function boundActions(): SyncActions {
 
 export const syncPersistence = deferredPersistence(localStoragePersistence<PersistedSync>());
 
-export const useSyncStore = create<SyncState>()(
-  persist(
-    (set) => ({
-      status: 'offline',
-      pendingCount: 0,
-      lastSyncAt: null,
-      lastSyncVersion: '0',
-      syncErrors: [],
-      _pendingOps: [],
-      setStatus: (status) => set({ status }),
-      setPendingCount: (pendingCount) => set({ pendingCount }),
-      setLastSyncAt: (lastSyncAt) => set({ lastSyncAt }),
-      clearSyncErrors: () => set({ syncErrors: [] }),
-      enqueuePush: (operations) => {
-        const list = (Array.isArray(operations) ? operations : [operations]) as readonly NewSyncOperation[];
-        if (list.length === 0) return;
-        const added = list.map((op) => (op.opId ? (op as SyncOperation) : { ...op, opId: makeOpId() }));
-        // Appended in place so queueing costs the same however long the outbox is; the outbox array is
-        // append-only until a push or a reset replaces it, and pendingCount tells subscribers it grew.
-        set((state) => {
-          for (const op of added) state._pendingOps.push(op);
-          return { _pendingOps: state._pendingOps, pendingCount: state._pendingOps.length };
-        });
-      },
-      runPush: () => boundActions().runPush(),
-      runPull: (apply) => boundActions().runPull(apply),
-      connectWebSocket: () => boundActions().connectWebSocket(),
-      disconnectWebSocket: () => boundActions().disconnectWebSocket(),
-      isWebSocketConnected: () => boundActions().isWebSocketConnected(),
-    }),
-    {
-      name: 'velmar-sync',
-      version: 0,
-      storage: syncPersistence,
-      // Rejected operations stay after a reload, for the user to see.
-      partialize: (state): PersistedSync => ({
-        pendingCount: state.pendingCount,
-        lastSyncAt: state.lastSyncAt,
-        lastSyncVersion: state.lastSyncVersion,
-        syncErrors: state.syncErrors,
-        _pendingOps: state._pendingOps,
-      }),
+export const useSyncStore = createPersistedStore<SyncState, PersistedSync>(
+  'velmar-sync',
+  (set) => ({
+    status: 'offline',
+    pendingCount: 0,
+    lastSyncAt: null,
+    lastSyncVersion: '0',
+    syncErrors: [],
+    _pendingOps: [],
+    setStatus: (status) => set({ status }),
+    setPendingCount: (pendingCount) => set({ pendingCount }),
+    setLastSyncAt: (lastSyncAt) => set({ lastSyncAt }),
+    clearSyncErrors: () => set({ syncErrors: [] }),
+    enqueuePush: (operations) => {
+      const list = (Array.isArray(operations) ? operations : [operations]) as readonly NewSyncOperation[];
+      if (list.length === 0) return;
+      const added = list.map((op) => (op.opId ? (op as SyncOperation) : { ...op, opId: makeOpId() }));
+      // Appended in place so queueing costs the same however long the outbox is; the outbox array is
+      // append-only until a push or a reset replaces it, and pendingCount tells subscribers it grew.
+      set((state) => {
+        for (const op of added) state._pendingOps.push(op);
+        return { _pendingOps: state._pendingOps, pendingCount: state._pendingOps.length };
+      });
     },
-  ),
+    runPush: () => boundActions().runPush(),
+    runPull: (apply) => boundActions().runPull(apply),
+    connectWebSocket: () => boundActions().connectWebSocket(),
+    disconnectWebSocket: () => boundActions().disconnectWebSocket(),
+    isWebSocketConnected: () => boundActions().isWebSocketConnected(),
+  }),
+  {
+    storage: syncPersistence,
+    // Rejected operations stay after a reload, for the user to see.
+    partialize: (state): PersistedSync => ({
+      pendingCount: state.pendingCount,
+      lastSyncAt: state.lastSyncAt,
+      lastSyncVersion: state.lastSyncVersion,
+      syncErrors: state.syncErrors,
+      _pendingOps: state._pendingOps,
+    }),
+  },
 );
 
 // Bumped when the outbox is emptied for another business; a push or pull answer from before then changes nothing.

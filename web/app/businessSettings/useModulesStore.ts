@@ -1,8 +1,6 @@
-import { create } from 'zustand';
-import { persist } from 'zustand/middleware';
+import { createPersistedStore } from '@/app/storage/createPersistedStore';
 import type { ModuleId } from '@/app/business/moduleCatalog';
 import { pushEnabledModules, saveEnabledModules } from '@/app/businessSettings/businessSettings';
-import { localStoragePersistence } from '@/app/storage/persistStorage';
 
 export interface ModulesState {
   enabledByBusiness: Record<string, ModuleId[]>;
@@ -19,41 +17,37 @@ function saveAndSend(businessId: string, modules: ModuleId[]): void {
   pushEnabledModules(modules);
 }
 
-export const useModulesStore = create<ModulesState>()(
-  persist(
-    (set, get) => {
-      const replace = (businessId: string, modules: ModuleId[]) =>
-        set({ enabledByBusiness: { ...get().enabledByBusiness, [businessId]: modules } });
-      return {
-        enabledByBusiness: {},
-        enableModule: (businessId, moduleId) => {
-          const current = get().enabledByBusiness[businessId] ?? [];
-          if (current.includes(moduleId)) return;
-          const next = [...current, moduleId];
-          replace(businessId, next);
-          saveAndSend(businessId, next);
-        },
-        disableModule: (businessId, moduleId) => {
-          const next = (get().enabledByBusiness[businessId] ?? []).filter((id) => id !== moduleId);
-          replace(businessId, next);
-          saveAndSend(businessId, next);
-        },
-        isEnabled: (businessId, moduleId) => (get().enabledByBusiness[businessId] ?? []).includes(moduleId),
-        initDefaults: (businessId, modules) => {
-          if (get().enabledByBusiness[businessId] === undefined) replace(businessId, [...modules]);
-        },
-        setFromDb: (businessId, modules) => replace(businessId, [...modules]),
-      };
-    },
-    {
-      name: 'velmar-modules',
-      version: 0,
-      storage: localStoragePersistence<ModulesState>(),
-      merge: (persisted, current) => {
-        const stored = (persisted ?? {}) as Partial<ModulesState>;
-        const lists = stored.enabledByBusiness;
-        return typeof lists === 'object' && lists !== null ? { ...current, enabledByBusiness: lists } : current;
+export const useModulesStore = createPersistedStore<ModulesState>(
+  'velmar-modules',
+  (set, get) => {
+    const replace = (businessId: string, modules: ModuleId[]) =>
+      set({ enabledByBusiness: { ...get().enabledByBusiness, [businessId]: modules } });
+    return {
+      enabledByBusiness: {},
+      enableModule: (businessId, moduleId) => {
+        const current = get().enabledByBusiness[businessId] ?? [];
+        if (current.includes(moduleId)) return;
+        const next = [...current, moduleId];
+        replace(businessId, next);
+        saveAndSend(businessId, next);
       },
+      disableModule: (businessId, moduleId) => {
+        const next = (get().enabledByBusiness[businessId] ?? []).filter((id) => id !== moduleId);
+        replace(businessId, next);
+        saveAndSend(businessId, next);
+      },
+      isEnabled: (businessId, moduleId) => (get().enabledByBusiness[businessId] ?? []).includes(moduleId),
+      initDefaults: (businessId, modules) => {
+        if (get().enabledByBusiness[businessId] === undefined) replace(businessId, [...modules]);
+      },
+      setFromDb: (businessId, modules) => replace(businessId, [...modules]),
+    };
+  },
+  {
+    merge: (persisted, current) => {
+      const stored = (persisted ?? {}) as Partial<ModulesState>;
+      const lists = stored.enabledByBusiness;
+      return typeof lists === 'object' && lists !== null ? { ...current, enabledByBusiness: lists } : current;
     },
-  ),
+  },
 );

@@ -1,9 +1,7 @@
-import { create } from 'zustand';
-import { persist } from 'zustand/middleware';
+import { createPersistedStore } from '@/app/storage/createPersistedStore';
 import type { Business } from '@/app/business/business';
 import { getBusinessTypeConfig, type BusinessTypeConfig } from '@/app/business/businessTypes';
 import { setCurrentCurrency } from '@/i18n/formatMoney';
-import { localStoragePersistence } from '@/app/storage/persistStorage';
 
 export interface BusinessState {
   business: Business | null;
@@ -13,24 +11,20 @@ export interface BusinessState {
   clearBusiness: () => void;
 }
 
-export const useBusinessStore = create<BusinessState>()(
-  persist(
-    (set) => ({
-      business: null,
-      config: null,
-      setBusiness: (business) => {
-        setCurrentCurrency(business.currency);
-        set({ business, config: getBusinessTypeConfig(business.type) });
-      },
-      clearBusiness: () => set({ business: null, config: null }),
-    }),
-    {
-      name: 'velmar-business',
-      version: 0,
-      storage: localStoragePersistence<BusinessState>(),
-      onRehydrateStorage: () => (state) => {
-        if (state?.business?.currency) setCurrentCurrency(state.business.currency);
-      },
+export const useBusinessStore = createPersistedStore<BusinessState>(
+  'velmar-business',
+  (set) => ({
+    business: null,
+    config: null,
+    setBusiness: (business) => {
+      setCurrentCurrency(business.currency);
+      set({ business, config: getBusinessTypeConfig(business.type) });
     },
-  ),
+    clearBusiness: () => set({ business: null, config: null }),
+  }),
+  {
+    onRehydrateStorage: () => (state) => {
+      if (state?.business?.currency) setCurrentCurrency(state.business.currency);
+    },
+  },
 );

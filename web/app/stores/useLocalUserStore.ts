@@ -1,6 +1,4 @@
-import { create } from 'zustand';
-import { persist } from 'zustand/middleware';
-import { localStoragePersistence } from '@/app/storage/persistStorage';
+import { createPersistedStore } from '@/app/storage/createPersistedStore';
 
 export const LOCAL_USER_ID = 'owner';
 export const LOCAL_USER_NAME = 'Владелец';
@@ -13,14 +11,12 @@ export interface LocalUserState {
   resetUser: () => void;
 }
 
-export const useLocalUserStore = create<LocalUserState>()(
-  persist(
-    (set) => ({
-      userId: LOCAL_USER_ID,
-      displayName: LOCAL_USER_NAME,
-      setUser: (userId, displayName) => set({ userId, displayName }),
-      resetUser: () => set({ userId: LOCAL_USER_ID, displayName: LOCAL_USER_NAME }),
-    }),
-    { name: 'velmar-user', version: 0, storage: localStoragePersistence<LocalUserState>() },
-  ),
+export const useLocalUserStore = createPersistedStore<LocalUserState>(
+  'velmar-user',
+  (set) => ({
+    userId: LOCAL_USER_ID,
+    displayName: LOCAL_USER_NAME,
+    setUser: (userId, displayName) => set({ userId, displayName }),
+    resetUser: () => set({ userId: LOCAL_USER_ID, displayName: LOCAL_USER_NAME }),
+  }),
 );

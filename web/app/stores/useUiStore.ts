@@ -1,8 +1,6 @@
-import { create } from 'zustand';
-import { persist } from 'zustand/middleware';
+import { createPersistedStore } from '@/app/storage/createPersistedStore';
 import { isLocale, type Locale } from '@/i18n/locales';
 import { setCurrentLocale } from '@/i18n/currentLocale';
-import { localStoragePersistence } from '@/app/storage/persistStorage';
 import { applyTheme, systemThemeName } from '@/app/theme';
 
 export const DEFAULT_DASHBOARD_WIDGETS: readonly string[] = [
@@ -69,48 +67,44 @@ function mergeUi(persisted: unknown, current: UiState): UiState {
   return merged;
 }
 
-export const useUiStore = create<UiState>()(
-  persist(
-    (set, get) => ({
-      theme: 'clean',
-      followSystemTheme: false,
-      sidebarCollapsed: false,
-      locale: 'ru',
-      dashboardWidgets: [...DEFAULT_DASHBOARD_WIDGETS],
-      knownDashboardWidgets: [...DEFAULT_DASHBOARD_WIDGETS],
-      setTheme: (name) => {
-        applyTheme(name);
-        set({ theme: name, followSystemTheme: false });
-      },
-      setFollowSystemTheme: (flag) => {
-        if (flag) applyTheme(systemThemeName());
-        set({ followSystemTheme: flag });
-      },
-      toggleSidebar: () => set({ sidebarCollapsed: !get().sidebarCollapsed }),
-      setSidebarCollapsed: (flag) => set({ sidebarCollapsed: flag }),
-      setLocale: (locale) => set({ locale }),
-      setDashboardWidgetVisible: (id, visible) => {
-        const list = get().dashboardWidgets ?? [...DEFAULT_DASHBOARD_WIDGETS];
-        const known = get().knownDashboardWidgets;
-        if (visible) {
-          if (list.includes(id)) return;
-          set({
-            dashboardWidgets: [...list, id],
-            knownDashboardWidgets: known.includes(id) ? known : [...known, id],
-          });
-        } else {
-          set({ dashboardWidgets: list.filter((w) => w !== id) });
-        }
-      },
-      resetDashboardWidgets: () => set({ dashboardWidgets: [...DEFAULT_DASHBOARD_WIDGETS] }),
-    }),
-    {
-      name: 'velmar-ui',
-      version: 0,
-      storage: localStoragePersistence<UiState>(),
-      merge: mergeUi,
+export const useUiStore = createPersistedStore<UiState>(
+  'velmar-ui',
+  (set, get) => ({
+    theme: 'clean',
+    followSystemTheme: false,
+    sidebarCollapsed: false,
+    locale: 'ru',
+    dashboardWidgets: [...DEFAULT_DASHBOARD_WIDGETS],
+    knownDashboardWidgets: [...DEFAULT_DASHBOARD_WIDGETS],
+    setTheme: (name) => {
+      applyTheme(name);
+      set({ theme: name, followSystemTheme: false });
     },
-  ),
+    setFollowSystemTheme: (flag) => {
+      if (flag) applyTheme(systemThemeName());
+      set({ followSystemTheme: flag });
+    },
+    toggleSidebar: () => set({ sidebarCollapsed: !get().sidebarCollapsed }),
+    setSidebarCollapsed: (flag) => set({ sidebarCollapsed: flag }),
+    setLocale: (locale) => set({ locale }),
+    setDashboardWidgetVisible: (id, visible) => {
+      const list = get().dashboardWidgets ?? [...DEFAULT_DASHBOARD_WIDGETS];
+      const known = get().knownDashboardWidgets;
+      if (visible) {
+        if (list.includes(id)) return;
+        set({
+          dashboardWidgets: [...list, id],
+          knownDashboardWidgets: known.includes(id) ? known : [...known, id],
+        });
+      } else {
+        set({ dashboardWidgets: list.filter((w) => w !== id) });
+      }
+    },
+    resetDashboardWidgets: () => set({ dashboardWidgets: [...DEFAULT_DASHBOARD_WIDGETS] }),
+  }),
+  {
+    merge: mergeUi,
+  },
 );
 
 // The translation runtime follows the stored language, whichever way it is set.

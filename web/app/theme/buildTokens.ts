@@ -37,6 +37,17 @@ export interface ThemePalette {
   translucent?: Record<TranslucentTokenName, string>;
 }
 
+// A status colour, its tinted background and its text colour.
+function statusTokens<N extends 'success' | 'warning' | 'error'>(
+  name: N,
+  [colour, subtle, text]: Triple,
+): Record<`--${N}` | `--${N}-subtle` | `--${N}-text`, string> {
+  return { [`--${name}`]: colour, [`--${name}-subtle`]: subtle, [`--${name}-text`]: text } as Record<
+    `--${N}` | `--${N}-subtle` | `--${N}-text`,
+    string
+  >;
+}
+
 export function buildTokens(p: ThemePalette): ThemeTokens {
   const [primary, primaryHover, primaryActive, primarySubtle, primaryText, primaryOn] = p.primary;
   const [textPrimary, textSecondary, textTertiary, textDisabled] = p.text;
@@ -66,15 +77,9 @@ export function buildTokens(p: ThemePalette): ThemeTokens {
     '--border-subtle': borderSubtle,
     '--border-strong': borderStrong,
     '--border-focus': primary,
-    '--success': p.success[0],
-    '--success-subtle': p.success[1],
-    '--success-text': p.success[2],
-    '--warning': p.warning[0],
-    '--warning-subtle': p.warning[1],
-    '--warning-text': p.warning[2],
-    '--error': p.error[0],
-    '--error-subtle': p.error[1],
-    '--error-text': p.error[2],
+    ...statusTokens('success', p.success),
+    ...statusTokens('warning', p.warning),
+    ...statusTokens('error', p.error),
     '--radius-xs': xs,
     '--radius-sm': sm,
     '--radius-md': md,

@@ -24,14 +24,30 @@ export function fieldControlClass(hasError: boolean, extra?: string): string {
   );
 }
 
-export function Field({ id, label, error, hint, children, className }: FieldChrome & { id?: string; children: ReactNode; className?: string }) {
+interface FieldProps extends FieldChrome {
+  id?: string;
+  // For a control that is not a form element and names its label with aria-labelledby: the label becomes a
+  // text with this id instead of a <label> for `id`.
+  labelId?: string;
+  children: ReactNode;
+  className?: string;
+}
+
+const LABEL_CLASS = 'text-[13px] font-medium text-fg-secondary';
+
+export function Field({ id, labelId, label, error, hint, children, className }: FieldProps) {
   return (
     <div className={classNames('flex flex-col gap-1.5', className)}>
-      {label && (
-        <label htmlFor={id} className="text-[13px] font-medium text-fg-secondary">
-          {label}
-        </label>
-      )}
+      {label &&
+        (labelId ? (
+          <span id={labelId} className={LABEL_CLASS}>
+            {label}
+          </span>
+        ) : (
+          <label htmlFor={id} className={LABEL_CLASS}>
+            {label}
+          </label>
+        ))}
       {children}
       {error ? (
         <p id={id ? `${id}-error` : undefined} className="text-[12px] text-error-text">

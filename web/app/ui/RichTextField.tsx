@@ -1,5 +1,5 @@
 import { lazy, Suspense, useId } from 'react';
-import { classNames } from './classNames';
+import { Field } from './Field';
 import { Spinner } from './Spinner';
 
 export interface RichTextFieldProps {
@@ -17,12 +17,7 @@ const RichTextEditor = lazy(() => import('./RichTextEditor'));
 export function RichTextField({ label, hint, value, onChange, placeholder, className }: RichTextFieldProps) {
   const labelId = useId();
   return (
-    <div className={classNames('flex flex-col gap-1.5', className)}>
-      {label && (
-        <span id={labelId} className="text-[13px] font-medium text-fg-secondary">
-          {label}
-        </span>
-      )}
+    <Field label={label} labelId={labelId} hint={hint} className={className}>
       <div className="velmar-rte overflow-hidden rounded-[var(--input-radius)] border border-[var(--input-border)] focus-within:border-[var(--input-focus-border)] focus-within:shadow-[var(--input-focus-ring)]">
         <Suspense
           fallback={
@@ -34,7 +29,6 @@ export function RichTextField({ label, hint, value, onChange, placeholder, class
           <RichTextEditor value={value} onChange={onChange} placeholder={placeholder} labelledBy={label ? labelId : undefined} />
         </Suspense>
       </div>
-      {hint && <p className="text-[12px] text-fg-tertiary">{hint}</p>}
-    </div>
+    </Field>
   );
 }
