@@ -18,7 +18,7 @@ check_cpp_format() {
 
 run "C++ format (clang-format)" check_cpp_format
 run "import layers (dependency-cruiser)" npx depcruise web tests --config .dependency-cruiser.cjs --output-type err
-run "lint (eslint)" npx eslint web tests
+run "lint (eslint)" npx eslint --max-warnings 0 web tests
 run "native (ctest)" ctest --test-dir build --output-on-failure -j "$(nproc)"
 run "front end (vitest)" npx vitest run --project unit
 run "browser end to end (chromium)" npx vitest run --project e2e-browser

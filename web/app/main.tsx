@@ -5,7 +5,7 @@ import { isDesktopApp } from '@/app/native/bridge';
 import { initPushAndAnalytics } from '@/app/standins/pushAndAnalytics';
 import { startUsageTracking } from '@/app/standins/usageTracking';
 import { AppRoot } from '@/app/startup/AppRoot';
-import { startDictionaryLoading } from '@/i18n/changeLocale';
+import { startDictionaryLoading } from '@/i18n/startDictionaryLoading';
 
 initPushAndAnalytics().catch(() => undefined);
 startUsageTracking();

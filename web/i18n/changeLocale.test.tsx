@@ -7,7 +7,8 @@ async function freshPage(storedLocale?: string) {
   localStorage.clear();
   if (storedLocale) localStorage.setItem('velmar-ui', JSON.stringify({ state: { locale: storedLocale }, version: 0 }));
   const registry = await import('./registry');
-  const { changeLocale, startDictionaryLoading } = await import('./changeLocale');
+  const { startDictionaryLoading } = await import('./startDictionaryLoading');
+  const { changeLocale } = await import('@/app/stores/changeLocale');
   const { useTranslate } = await import('./useTranslate');
   const { useUiStore } = await import('@/app/stores/useUiStore');
   return { ...registry, changeLocale, startDictionaryLoading, useTranslate, useUiStore };

@@ -1,6 +1,6 @@
 export { LOCALES, LOCALE_CODES, isLocale, type Locale } from './locales';
 export { DICTIONARIES, loadDictionary, type Dictionary } from './registry';
-export { changeLocale, startDictionaryLoading } from './changeLocale';
+export { startDictionaryLoading } from './startDictionaryLoading';
 export { translate, lookup, fillPlaceholders, type TranslateFn } from './translate';
 export { useTranslate } from './useTranslate';
 export { getCurrentLocale, setCurrentLocale } from './currentLocale';
