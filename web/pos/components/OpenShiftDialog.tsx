@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useState } from 'react';
-import { useGrantedTest } from '@/app/routing/permissions';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useGrantedTest } from '@/app/screenKit';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { Button, Input, Modal, Select } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { Warehouse } from '@/stock';

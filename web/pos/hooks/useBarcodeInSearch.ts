@@ -1,13 +1,13 @@
 // A search text of 8 to 13 digits that stays unchanged for 400 ms is taken as a scanned barcode.
-import { useEffect, useRef } from 'react';
+import { useEffect } from 'react';
+import { useLatest } from '@/app/ui/useLatest';
 
 const BARCODE_TEXT = /^\d{8,13}$/;
 export const SEARCH_BARCODE_DELAY_MS = 400;
 
 export function useBarcodeInSearch(search: string, setSearch: (text: string) => void, onBarcode: (code: string) => void): void {
   // Only a change of the text restarts the timer; the latest handlers run when it fires.
-  const latest = useRef({ setSearch, onBarcode });
-  latest.current = { setSearch, onBarcode };
+  const latest = useLatest({ setSearch, onBarcode });
   useEffect(() => {
     const code = search.trim();
     if (!BARCODE_TEXT.test(code)) return undefined;
@@ -16,5 +16,5 @@ export function useBarcodeInSearch(search: string, setSearch: (text: string) => 
       latest.current.onBarcode(code);
     }, SEARCH_BARCODE_DELAY_MS);
     return () => clearTimeout(timer);
-  }, [search]);
+  }, [search, latest]);
 }

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { enqueueUpsert } from '@/account/sync';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '../../../tests/unit/testDb';
 import { seedPosDb } from '../../../tests/unit/posFixture';
 import { closePosSession, getOpenPosSession, listPosSessions, openPosSession, ShiftClosedError } from './shifts';

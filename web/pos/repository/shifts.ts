@@ -1,6 +1,6 @@
 // Cash shifts: open, list, close. Each write queues its row after it is written.
 import { enqueueUpsert, nowIso } from '@/account/sync';
-import { useAuthStore } from '@/app/stores/useAuthStore';
+import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '@/db/handle';
 import type { PosSession, PosSessionOpenInput } from '../types';
 import { SESSION_COLUMNS, toPosSession, type DbRow } from './rows';

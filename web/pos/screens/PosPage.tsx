@@ -2,7 +2,7 @@
 import { Trash2 } from 'lucide-react';
 import { useCallback, useState } from 'react';
 import { BarcodeScannerModal, useScannerInput } from '@/catalogue';
-import { PageLayout } from '@/app/layout/PageLayout';
+import { PageLayout } from '@/app/screenKit/PageLayout';
 import { Button, EmptyState, ResponsiveDialog, Spinner, Tabs, useIsWide } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { CloseShiftDialog } from '../components/CloseShiftDialog';
