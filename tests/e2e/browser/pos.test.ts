@@ -155,6 +155,8 @@ describe('visual check', () => {
   // Each view in the light and the dark theme.
   const shoot = async (page: Page, name: string, width: number) => {
     await page.evaluate(() => document.fonts.ready);
+    // Toasts of the steps before would cover the view.
+    await page.evaluate(async () => (await load('/app/ui/toast.ts')).useToastStore.setState({ toasts: [] }));
     for (const theme of ['clean', 'dark']) {
       await page.evaluate(async (name) => (await load('/app/stores/useUiStore.ts')).useUiStore.getState().setTheme(name), theme);
       await page.waitForTimeout(300);

@@ -31,8 +31,8 @@ function QuantityEditor({ line, onUpdateQty, onUpdatePackagedQty }: { line: PosC
     const { packages, units } = splitIntoPackages(line.qty, line.packageSize as number);
     return (
       <div className="flex items-end gap-2">
-        <NumberField label={line.packageShortName ?? ''} className="w-16" min={0} value={packages} onValue={(n) => onUpdatePackagedQty(line.productId, n, units)} />
-        <NumberField label={unitShortLabel(line.unitShortName ?? '')} className="w-16" min={0} value={units} onValue={(n) => onUpdatePackagedQty(line.productId, packages, n)} />
+        <NumberField label={line.packageShortName ?? ''} containerClassName="w-16" min={0} value={packages} onValue={(n) => onUpdatePackagedQty(line.productId, n, units)} />
+        <NumberField label={unitShortLabel(line.unitShortName ?? '')} containerClassName="w-16" min={0} value={units} onValue={(n) => onUpdatePackagedQty(line.productId, packages, n)} />
       </div>
     );
   }
@@ -43,7 +43,7 @@ function QuantityEditor({ line, onUpdateQty, onUpdatePackagedQty }: { line: PosC
       </Button>
       <NumberField
         aria-label={t('stock.table.qty', 'Quantity')}
-        className="w-16 text-center"
+        containerClassName="w-16" className="text-center"
         min={0}
         aboveMin
         value={line.qty}
@@ -96,9 +96,9 @@ export function PosCartPanel(props: PosCartPanelProps) {
               </div>
               <div className="mt-2 flex flex-wrap items-end gap-2">
                 <QuantityEditor line={line} onUpdateQty={props.onUpdateQty} onUpdatePackagedQty={props.onUpdatePackagedQty} />
-                <NumberField className="w-24" title={t('pos.price', 'Price')} aria-label={t('pos.price', 'Price')} min={0} value={line.price} onValue={(n) => props.onUpdatePrice(line.productId, n)} />
+                <NumberField containerClassName="w-24" title={t('pos.price', 'Price')} aria-label={t('pos.price', 'Price')} min={0} value={line.price} onValue={(n) => props.onUpdatePrice(line.productId, n)} />
                 <div className="flex items-center gap-1">
-                  <NumberField className="w-16" title={t('pos.discountPct', 'Discount %')} aria-label={t('pos.discountPct', 'Discount %')} min={0} max={100} value={line.discountPct} onValue={(n) => props.onUpdateDiscount(line.productId, n)} />
+                  <NumberField containerClassName="w-16" title={t('pos.discountPct', 'Discount %')} aria-label={t('pos.discountPct', 'Discount %')} min={0} max={100} placeholder="0" value={line.discountPct} onValue={(n) => props.onUpdateDiscount(line.productId, n)} />
                   <span className="text-[13px] text-fg-secondary">%</span>
                 </div>
                 <span className="ml-auto text-[14px] font-semibold text-fg" data-line-total>
@@ -118,7 +118,7 @@ export function PosCartPanel(props: PosCartPanelProps) {
           <label className="text-fg-secondary" htmlFor="pos-global-discount">
             {t('pos.discountPct', 'Discount %')}
           </label>
-          <NumberField id="pos-global-discount" className="w-20" min={0} max={100} value={globalDiscountPct} onValue={onDiscountChange} />
+          <NumberField id="pos-global-discount" containerClassName="w-20" min={0} max={100} placeholder="0" value={globalDiscountPct} onValue={onDiscountChange} />
         </div>
         {globalDiscountAmount > 0 && (
           <div className="flex justify-between text-error-text">

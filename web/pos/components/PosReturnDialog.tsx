@@ -86,7 +86,7 @@ export function PosReturnDialog({ open, receipt, onClose, onConfirm, isLoading }
                       </Button>
                       <NumberField
                         aria-label={t('stock.table.qty', 'Quantity')}
-                        className="w-16 text-center"
+                        containerClassName="w-16" className="text-center"
                         min={0}
                         max={max}
                         value={qty}
