@@ -8,5 +8,5 @@ export const posFeature: Feature = {
   id: 'pos',
   screens: { PosPage },
 };
-export { getPosTodaySummary } from './repository/reports';
+export { getPosTodaySummary } from './repositories/reports';
 export type * from './types';

@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import { Button, Modal, Textarea } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
-import { subtractMoney } from '../cartPricing';
+import { subtractMoney } from '../rules/cartPricing';
 import type { PosSessionReport } from '../types';
 import { NumberField } from './NumberField';
 

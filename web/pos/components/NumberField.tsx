@@ -3,7 +3,7 @@
 import { useEffect, useState, type InputHTMLAttributes } from 'react';
 import { Input } from '@/app/ui';
 import { useTranslate } from '@/i18n';
-import { parseNumberText } from '../numberText';
+import { parseNumberText } from '../rules/numberText';
 
 export interface NumberFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'onChange' | 'min' | 'max'> {
   value: number;

@@ -2,7 +2,7 @@ import { Minus, Plus, Trash2 } from 'lucide-react';
 import { hasPackaging, splitIntoPackages, unitShortLabel } from '@/catalogue';
 import { Button, Textarea } from '@/app/ui';
 import { fillPlaceholders, formatMoney, useTranslate } from '@/i18n';
-import type { PosCartLine } from '../cart';
+import type { PosCartLine } from '../rules/cart';
 import { NumberField } from './NumberField';
 
 export interface PosCartPanelProps {

@@ -1,8 +1,8 @@
 import { useEffect, useState } from 'react';
 import { Button, Modal, classNames } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
-import { subtractMoney } from '../cartPricing';
-import { cashRemainder, settlePayment } from '../payment';
+import { subtractMoney } from '../rules/cartPricing';
+import { cashRemainder, settlePayment } from '../rules/payment';
 import type { PosPaymentMethod } from '../types';
 import { NumberField } from './NumberField';
 

@@ -2,9 +2,9 @@ import { Minus, Plus } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { Badge, Button, ResponsiveDialog, Spinner, classNames } from '@/app/ui';
 import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
-import { sumMoney } from '../cartPricing';
+import { sumMoney } from '../rules/cartPricing';
 import { useReturnableSale } from '../hooks/usePosReceiptDetail';
-import { buildReturnLines, refundFor } from '../returnRules';
+import { buildReturnLines, refundFor } from '../rules/returnRules';
 import type { PosReceipt, PosReceiptLineInput } from '../types';
 import { NumberField } from './NumberField';
 

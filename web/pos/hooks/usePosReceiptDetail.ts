@@ -1,8 +1,8 @@
 // One stored receipt with its lines, and a sale's lines with what can still be returned.
 import { useQuery } from '@tanstack/react-query';
 import { posKeys } from '../posKeys';
-import { getPosReceipt } from '../repository/receipts';
-import { getReturnableSale } from '../repository/sales';
+import { getPosReceipt } from '../repositories/receipts';
+import { getReturnableSale } from '../repositories/sales';
 
 const DETAIL_FRESH_MS = 60_000;
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { allocateDiscount, buildReturnLines, refundFor, returnableLines, ReturnBoundError } from './returnRules';
-import type { PosReceiptItem } from './types';
+import type { PosReceiptItem } from '../types';
 
 function item(productId: string, qty: number, price: number, lineTotal: number, discountPct = 0): PosReceiptItem {
   return {

@@ -1,7 +1,7 @@
 // The till's cart: one line per product, quantities in base units, whole packages for packaged products.
 import { hasPackaging, toBaseQty } from '@/catalogue';
 import { clampDiscountPct, posLineTotal } from './cartPricing';
-import type { PackagingFields, PosProduct, PosReceiptLineInput } from './types';
+import type { PackagingFields, PosProduct, PosReceiptLineInput } from '../types';
 
 export interface PosCartLine extends PackagingFields {
   productId: string;

@@ -1,6 +1,6 @@
 // What a payment stores, or why it cannot be taken. Amounts are compared and subtracted in minor units.
 import { fromMinor, toMinor } from './exactDecimal';
-import type { PosPaymentMethod } from './types';
+import type { PosPaymentMethod } from '../types';
 
 export interface PaymentEntry {
   method: PosPaymentMethod;

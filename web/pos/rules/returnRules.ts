@@ -1,7 +1,7 @@
 // How much of a sale can still be returned, and what a return refunds. A line's refund carries its share of
 // the sale's cart discount, so returning everything refunds exactly what was paid.
 import { divideRounded, fromMinor, toMinor, toScaled } from './exactDecimal';
-import type { PosReceiptItem, PosReceiptLineInput } from './types';
+import type { PosReceiptItem, PosReceiptLineInput } from '../types';
 
 const QTY_PLACES = 3;
 

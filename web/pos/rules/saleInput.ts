@@ -1,7 +1,7 @@
 // Checks of a sale or return before anything is written: a clear message instead of half a receipt.
 import { lineTotalMinor } from './cartPricing';
 import { toMinor } from './exactDecimal';
-import type { PosPaymentMethod, PosReceiptLineInput, PosSaleInput } from './types';
+import type { PosPaymentMethod, PosReceiptLineInput, PosSaleInput } from '../types';
 
 export class PosInputError extends Error {
   constructor(message: string) {

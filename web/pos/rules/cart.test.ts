@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { addToCart, cartItemCount, removeFromCart, updateItemDiscount, updateItemPrice, updatePackagedQty, updateQty, type PosCartLine } from './cart';
-import type { PosProduct } from './types';
+import type { PosProduct } from '../types';
 
 const product = (id: string, extra: Partial<PosProduct> = {}): PosProduct => ({
   id,

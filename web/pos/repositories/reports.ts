@@ -1,6 +1,6 @@
 // Today's takings and the shift report, summed in whole minor units so that no float error creeps in.
 import { getDb } from '@/db/handle';
-import { divideRounded, fromMinor, toMinor } from '../exactDecimal';
+import { divideRounded, fromMinor, toMinor } from '../rules/exactDecimal';
 import type { PosSessionReport, PosTodaySummary } from '../types';
 import { SESSION_COLUMNS, toPosSession, type DbRow } from './rows';
 
