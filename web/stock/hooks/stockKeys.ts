@@ -1,0 +1,40 @@
+// Query keys of the stock screens; the first element names the table or the read, so a sync change of that
+// table refreshes them.
+import type { QueryClient } from '@tanstack/react-query';
+import type { CounterpartyKind } from '../counterpartiesRepository';
+
+export const stockKeys = {
+  // The pages loaded so far live under one key (an infinite query).
+  operations: (businessId: string, filters: { type: string; warehouseId: string; search: string; preset: string; from: string; to: string }) =>
+    ['stock_operations', businessId, filters.type, filters.warehouseId, filters.search, filters.preset, filters.from, filters.to] as const,
+  document: (operationId: string) => ['op-doc', operationId] as const,
+  documentItems: (operationId: string) => ['op-items', operationId] as const,
+  warehouses: (businessId: string) => ['warehouses', businessId] as const,
+  warehousesSummary: (businessId: string) => ['warehouses_summary', businessId] as const,
+  warehouseStock: (businessId: string, warehouseId: string) => ['warehouse_detail_stock', businessId, warehouseId] as const,
+  warehouseOperations: (businessId: string, warehouseId: string) => ['warehouse_detail_operations', businessId, warehouseId] as const,
+  formLevels: (businessId: string, warehouseId: string) => ['stock_levels_form', businessId, warehouseId] as const,
+  counterparties: (businessId: string, kind: CounterpartyKind | 'all') => ['counterparties', businessId, kind] as const,
+  inventorySessions: (businessId: string) => ['inventory_sessions', businessId] as const,
+  inventoryLines: (sessionId: string) => ['inventory_lines', sessionId] as const,
+  expiryBatches: (businessId: string) => ['expiry_batches', businessId] as const,
+};
+
+// Every cached query whose key begins with one of the families.
+export function invalidateFamilies(client: QueryClient, families: readonly string[]): Promise<void> {
+  return Promise.all(families.map((family) => client.invalidateQueries({ queryKey: [family] }))).then(() => undefined);
+}
+
+// What a posted or deleted document makes stale.
+export const DOCUMENT_FAMILIES = [
+  'stock_operations',
+  'stock_levels',
+  'stock_levels_form',
+  'products',
+  'warehouses_summary',
+  'warehouse_detail_stock',
+  'warehouse_detail_operations',
+  'product_stock_by_warehouses',
+  'product_operation_history',
+  'expiry_batches',
+] as const;
