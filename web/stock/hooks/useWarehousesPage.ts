@@ -99,6 +99,7 @@ export function useWarehousesPage() {
     setStatus,
     hasAny: all.length > 0,
     warehouses: shown,
+    allWarehouses: all,
     isLoading: warehouses.isLoading,
     isError: warehouses.isError,
     summary: summary.data ?? { warehousesCount: 0, stockValue: 0, lowStockCount: 0 },

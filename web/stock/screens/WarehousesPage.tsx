@@ -137,7 +137,7 @@ export default function WarehousesPage() {
         onClose={page.closeDocument}
         onSave={(input) => page.post.mutate(input)}
         operationType={request?.type ?? 'in'}
-        warehouses={page.warehouses}
+        warehouses={page.allWarehouses}
         products={page.products}
         isSaving={page.post.isPending}
         initialWarehouseId={request?.warehouseId}

@@ -1,0 +1,88 @@
+import { useEffect, useState } from 'react';
+import { Button, classNames, Input, ResponsiveDialog, Textarea } from '@/app/ui';
+import { fillPlaceholders, useTranslate } from '@/i18n';
+import type { BatchWriteOff, ExpiryBatch } from '../expiryBatches';
+import { quantityText } from '../rules/quantityText';
+
+export interface WriteOffDialogProps {
+  batch: ExpiryBatch | null;
+  businessId: string;
+  isSaving: boolean;
+  onClose: () => void;
+  onSubmit: (writeOff: BatchWriteOff) => void;
+}
+
+export function WriteOffDialog({ batch, businessId, isSaving, onClose, onSubmit }: WriteOffDialogProps) {
+  const t = useTranslate();
+  const [qty, setQty] = useState('');
+  const [reason, setReason] = useState('');
+  useEffect(() => {
+    if (!batch) return;
+    setQty(String(batch.qtyRemaining));
+    setReason('');
+  }, [batch]);
+  if (!batch) return <ResponsiveDialog open={false} onClose={onClose} title="" />;
+
+  const amount = Number(qty.replace(',', '.'));
+  const valid = qty.trim() !== '' && Number.isFinite(amount) && amount > 0;
+  const d = batch.daysUntilExpiry;
+  const expiryLine =
+    d < 0
+      ? fillPlaceholders(t('expiry.writeOff.expiredLabel', 'Expired on {date}, {days} days ago'), { date: batch.expiresAt, days: -d })
+      : d === 0
+        ? t('expiry.writeOff.todayLabel', 'Expires today')
+        : d === 1
+          ? t('expiry.writeOff.tomorrowLabel', 'Expires tomorrow')
+          : fillPlaceholders(t('expiry.writeOff.daysLabel', 'Expires in {days} days'), { days: d });
+  const submit = () => {
+    if (!valid) return;
+    onSubmit({
+      businessId,
+      warehouseId: batch.warehouseId,
+      productId: batch.productId,
+      batchNumber: batch.batchNumber,
+      expiresAt: batch.expiresAt,
+      qty: amount,
+      ...(reason.trim() ? { note: reason.trim() } : {}),
+    });
+  };
+
+  return (
+    <ResponsiveDialog
+      open
+      onClose={onClose}
+      title={t('expiry.writeOff.title', 'Write off a batch')}
+      footer={
+        <>
+          <Button variant="ghost" disabled={isSaving} onClick={onClose}>
+            {t('action.cancel', 'Cancel')}
+          </Button>
+          <Button variant="danger" disabled={isSaving || !valid} loading={isSaving} onClick={submit}>
+            {t('expiry.writeOff.submit', 'Write off')}
+          </Button>
+        </>
+      }
+    >
+      <div className="flex flex-col gap-3 text-[13px]">
+        <div>
+          <div className="text-[15px] font-semibold text-fg">{batch.productName}</div>
+          <div className="text-fg-secondary">
+            {batch.batchNumber ? fillPlaceholders(t('expiry.writeOff.batch', 'Batch {batch}'), { batch: batch.batchNumber }) : t('expiry.writeOff.noBatch', 'No batch number')} · {batch.warehouseName}
+          </div>
+          <div className={classNames(d < 0 ? 'text-error-text' : d <= 7 ? 'text-warning-text' : d <= 30 ? 'text-warning-text' : 'text-fg-secondary')}>{expiryLine}</div>
+        </div>
+        <Input
+          label={t('expiry.writeOff.qty', 'Quantity')}
+          type="number"
+          step={0.01}
+          min={0.01}
+          max={batch.qtyRemaining}
+          hint={fillPlaceholders(t('expiry.writeOff.available', 'Available: {qty}'), { qty: quantityText(batch.qtyRemaining) })}
+          value={qty}
+          onChange={(e) => setQty(e.target.value)}
+        />
+        <Textarea label={t('expiry.writeOff.reason', 'Reason')} rows={3} placeholder={t('productForm.optional', 'Optional')} value={reason} onChange={(e) => setReason(e.target.value)} />
+      </div>
+    </ResponsiveDialog>
+  );
+}

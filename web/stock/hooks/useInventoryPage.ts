@@ -1,0 +1,61 @@
+import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useState } from 'react';
+import { useBusinessReady } from '@/app/stores/useBusinessReady';
+import { useTranslate } from '@/i18n';
+import { closeInventorySession, createInventorySession, listInventoryLines, listInventorySessions, setInventoryCount } from '../inventoryRepository';
+import { listWarehouses } from '../warehousesRepository';
+import { failureToast } from './failureToast';
+import { DOCUMENT_FAMILIES, invalidateFamilies, stockKeys } from './stockKeys';
+
+export function useInventoryPage() {
+  const { businessId, ready } = useBusinessReady();
+  const t = useTranslate();
+  const client = useQueryClient();
+  const [shownId, setShownId] = useState<string | null>(null);
+  const [dialogOpen, setDialogOpen] = useState(false);
+
+  const sessions = useQuery({ queryKey: stockKeys.inventorySessions(businessId), queryFn: () => listInventorySessions(businessId), enabled: ready });
+  const warehouses = useQuery({ queryKey: stockKeys.warehouses(businessId), queryFn: () => listWarehouses(businessId), enabled: ready });
+  const lines = useQuery({ queryKey: stockKeys.inventoryLines(shownId ?? ''), queryFn: () => listInventoryLines(shownId!), enabled: shownId !== null });
+
+  const create = useMutation({
+    mutationFn: ({ warehouseId, note }: { warehouseId: string; note?: string }) => createInventorySession(businessId, warehouseId, note),
+    onSuccess: async (id) => {
+      await invalidateFamilies(client, ['inventory_sessions']);
+      setShownId(id);
+      setDialogOpen(false);
+    },
+    onError: (error) => failureToast(t, 'inventory.toast.createError', 'Failed to start the count', error),
+  });
+  const count = useMutation({
+    mutationFn: ({ lineId, qty }: { lineId: string; qty: number }) => setInventoryCount(lineId, qty),
+    onSuccess: () => invalidateFamilies(client, ['inventory_lines']),
+    onError: (error) => failureToast(t, 'inventory.toast.countError', 'Failed to save the count', error),
+  });
+  const close = useMutation({
+    mutationFn: (sessionId: string) => closeInventorySession(sessionId),
+    onSuccess: async () => {
+      await invalidateFamilies(client, ['inventory_sessions', 'inventory_lines', ...DOCUMENT_FAMILIES]);
+      setShownId(null);
+    },
+    onError: (error) => failureToast(t, 'inventory.toast.closeError', 'Failed to close the count', error),
+  });
+
+  const sessionList = sessions.data ?? [];
+  return {
+    sessions: sessionList,
+    sessionsLoading: sessions.isLoading,
+    sessionsError: sessions.isError,
+    warehouses: warehouses.data ?? [],
+    shown: sessionList.find((s) => s.id === shownId) ?? null,
+    show: setShownId,
+    lines: lines.data ?? [],
+    linesLoading: lines.isLoading,
+    dialogOpen,
+    openDialog: () => setDialogOpen(true),
+    closeDialog: () => setDialogOpen(false),
+    create,
+    count,
+    close,
+  };
+}
