@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 libbrotli-dev libssl-dev
   nlohmann-json3-dev libasio-dev libcpp-httplib-dev libgtest-dev
   xvfb xauth dbus-x11 dbus-daemon dbus-bin libglib2.0-bin xdg-utils x11-utils libx11-dev
-  chromium fonts-noto-core fonts-noto-cjk
+  chromium fonts-noto-core fonts-noto-cjk poppler-utils
   nodejs npm
 )
 

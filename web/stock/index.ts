@@ -1,4 +1,5 @@
 // The stock subsystem's public face: warehouses, stock documents and levels, counterparties, counts, expiry.
+import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
 import { batchSearch } from './batchSearch';
 import { counterpartySearch } from './counterpartySearch';
@@ -45,5 +46,19 @@ export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem
 
 export const stockFeature: Feature = {
   id: 'stock',
+  screens: {
+    StockPage: lazy(() => import('./screens/StockPage')),
+    WarehousesPage: lazy(() => import('./screens/WarehousesPage')),
+    CounterpartiesPage: lazy(() => import('./screens/CounterpartiesPage')),
+    InventoryPage: lazy(() => import('./screens/InventoryPage')),
+    ExpiryPage: lazy(() => import('./screens/ExpiryPage')),
+  },
   searchSources: [counterpartySearch, batchSearch],
+  // A stock document also changes the warehouse figures, the form's levels and the batches.
+  invalidation: [
+    {
+      tables: ['stock_operations', 'stock_operation_items', 'stock_levels'],
+      keys: ['warehouses_summary', 'warehouse_detail_stock', 'warehouse_detail_operations', 'stock_levels_form', 'expiry_batches', 'op-doc', 'op-items'],
+    },
+  ],
 };

@@ -1,5 +1,5 @@
 import { useRef, useState } from 'react';
-import { exportStockDocumentPdf } from '@/app/export';
+import { exportStockDocumentPdf } from '../stockDocumentPdf';
 import { Button, Modal, Spinner, useConfirm } from '@/app/ui';
 import { formatPackagedQty, unitShortLabel } from '@/catalogue';
 import { formatDateTime, formatMoney, useTranslate } from '@/i18n';

@@ -160,7 +160,7 @@ export function StockOperationFormDialog(props: StockOperationFormDialogProps) {
             <div className="flex items-end gap-2">
               <Select
                 containerClassName="flex-1"
-                label={`${data.counterpartyKind === 'supplier' ? t('cp.supplier', 'Supplier') : t('cp.client', 'Client')} ${t('stock.form.counterpartyOptional', '(optional)')}`}
+                label={data.counterpartyKind === 'supplier' ? t('cp.supplier', 'Supplier') : t('cp.client', 'Client')}
                 value={form.counterpartyId}
                 options={[{ value: '', label: t('stock.form.notSpecified', 'Not specified') }, ...data.counterparties.map((c) => ({ value: c.id, label: c.name }))]}
                 onChange={(event) => setForm((f) => ({ ...f, counterpartyId: event.target.value }))}

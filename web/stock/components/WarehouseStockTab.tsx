@@ -56,7 +56,7 @@ export function WarehouseStockTab({ warehouse, rows, canCreateDocuments, onDocum
         <StatTile label={t('warehouseDetail.saleValue', 'Sale value')} value={formatMoney(sale)} />
       </div>
       <div className="flex flex-wrap items-center gap-2">
-        <Input containerClassName="min-w-[180px] flex-1" leftAddon={<Search size={14} />} aria-label={t('products.search', 'Search')} placeholder={t('products.search', 'Search')} value={search} onChange={(e) => setSearch(e.target.value)} />
+        <Input containerClassName="min-w-[180px] flex-1" leftAddon={<Search size={14} />} aria-label={t('action.search', 'Search')} placeholder={t('action.search', 'Search')} value={search} onChange={(e) => setSearch(e.target.value)} />
         <Select
           aria-label={t('warehouseDetail.sort.name', 'Name')}
           value={sort}

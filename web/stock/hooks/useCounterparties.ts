@@ -15,6 +15,8 @@ import {
 import { failureToast } from './failureToast';
 import { invalidateFamilies, stockKeys } from './stockKeys';
 
+const NO_COUNTERPARTIES: Counterparty[] = [];
+
 // A counterparty list with its search, kind filter, form and writes; shared by the counterparties, stock
 // and client screens.
 export function useCounterparties(initialKind: CounterpartyKind | 'all' = 'all') {
@@ -32,7 +34,7 @@ export function useCounterparties(initialKind: CounterpartyKind | 'all' = 'all')
     queryFn: () => listCounterparties(businessId, kind === 'all' ? undefined : kind),
     enabled: ready,
   });
-  const all = list.data ?? [];
+  const all = list.data ?? NO_COUNTERPARTIES;
   const counterparties = useMemo(() => {
     const needle = search.trim().toLowerCase();
     return needle ? all.filter((c) => c.name.toLowerCase().includes(needle)) : all;

@@ -7,6 +7,8 @@ import { listExpiryBatches, writeOffBatch, type BatchWriteOff, type ExpiryAlertL
 import { failureToast } from './failureToast';
 import { DOCUMENT_FAMILIES, invalidateFamilies, stockKeys } from './stockKeys';
 
+const NO_BATCHES: ExpiryBatch[] = [];
+
 export type AlertFilter = ExpiryAlertLevel | 'all';
 
 export function useExpiryPage(presearch: string) {
@@ -19,7 +21,7 @@ export function useExpiryPage(presearch: string) {
   const [writingOff, setWritingOff] = useState<ExpiryBatch | null>(null);
 
   const batches = useQuery({ queryKey: stockKeys.expiryBatches(businessId), queryFn: () => listExpiryBatches(businessId), enabled: ready });
-  const all = batches.data ?? [];
+  const all = batches.data ?? NO_BATCHES;
   const counts = useMemo(() => {
     const of = (level: ExpiryAlertLevel) => all.filter((b) => b.alertLevel === level).length;
     return { expired: of('expired'), critical: of('critical'), warning: of('warning'), notice: of('notice') };

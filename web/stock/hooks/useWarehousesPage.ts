@@ -1,6 +1,6 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
-import { useGrantedTest } from '@/app/routing/permissions';
+import { useGrantedTest } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { catalogueKeys, listProducts } from '@/catalogue';
 import { useTranslate } from '@/i18n';

@@ -1,8 +1,6 @@
+import { PageLayout, usePresearch, useShortcuts } from '@/app/screenKit';
 import { Building2, Pencil, Search, Trash2, User } from 'lucide-react';
 import { useEffect } from 'react';
-import { PageLayout } from '@/app/layout/PageLayout';
-import { usePresearch } from '@/app/search/usePresearch';
-import { useShortcuts } from '@/app/shortcuts/useShortcuts';
 import { Badge, Button, DataTable, EmptyState, Input, Select, useConfirm, type TableColumn } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { CounterpartyFormDialog } from '../components/CounterpartyFormDialog';
@@ -100,7 +98,7 @@ export default function CounterpartiesPage() {
           />
         </div>
         {list.isError ? (
-          <EmptyState title={t('cp.loadError', 'Could not load the counterparties')} />
+          <EmptyState title={t('common.loadError', 'Could not load the data')} />
         ) : !list.isLoading && list.counterparties.length === 0 ? (
           searching ? (
             <EmptyState title="Ничего не найдено" description={`По запросу «${list.search}» контрагентов не найдено`} />

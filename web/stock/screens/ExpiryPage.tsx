@@ -1,6 +1,5 @@
+import { PageLayout, usePresearch } from '@/app/screenKit';
 import { CheckCircle2, Search } from 'lucide-react';
-import { PageLayout } from '@/app/layout/PageLayout';
-import { usePresearch } from '@/app/search/usePresearch';
 import { Badge, Button, DataTable, Input, Select, type BadgeVariant, type TableColumn } from '@/app/ui';
 import { fillPlaceholders, useTranslate, type TranslateFn } from '@/i18n';
 import { WriteOffDialog } from '../components/WriteOffDialog';
@@ -131,7 +130,7 @@ export default function ExpiryPage() {
           rows={page.shown}
           rowKey={(b) => `${b.productId}:${b.warehouseId}:${b.batchNumber ?? ''}:${b.expiresAt}`}
           isLoading={page.isLoading}
-          emptyTitle={page.isError ? t('expiry.loadError', 'Could not load the batches') : 'Партий с указанными сроками годности не найдено'}
+          emptyTitle={page.isError ? t('common.loadError', 'Could not load the data') : 'Партий с указанными сроками годности не найдено'}
           virtual={page.shown.length > 50}
         />
       </div>

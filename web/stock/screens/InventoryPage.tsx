@@ -1,6 +1,6 @@
 import { ArrowLeft, ClipboardList, Search } from 'lucide-react';
 import { useMemo, useState } from 'react';
-import { PageLayout } from '@/app/layout/PageLayout';
+import { PageLayout } from '@/app/screenKit';
 import { Badge, Button, Card, EmptyState, Input, ResponsiveDialog, Select, Spinner, useIsWide } from '@/app/ui';
 import { formatDateTime, useTranslate } from '@/i18n';
 import { InventoryCountRow } from '../components/InventoryCountRow';
@@ -88,7 +88,7 @@ export default function InventoryPage() {
           <Spinner />
         </div>
       ) : page.sessionsError ? (
-        <EmptyState title={t('inventory.loadError', 'Could not load the counts')} />
+        <EmptyState title={t('common.loadError', 'Could not load the data')} />
       ) : page.sessions.length === 0 ? (
         <EmptyState
           icon={<ClipboardList className="size-6" />}

@@ -1,8 +1,7 @@
+import { PageLayout, useShortcuts } from '@/app/screenKit';
 import { Filter, LayoutGrid, List, Plus } from 'lucide-react';
 import { useState } from 'react';
 import { ExportDropdown } from '@/app/export';
-import { PageLayout } from '@/app/layout/PageLayout';
-import { useShortcuts } from '@/app/shortcuts/useShortcuts';
 import { Button, EmptyState, ResponsiveDialog, useIsWide } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { documentDate, StockDocumentList } from '../components/StockDocumentList';
@@ -98,7 +97,7 @@ export default function StockPage() {
         {wide && filters(false)}
 
         {page.isError ? (
-          <EmptyState title={t('stock.loadError', 'Could not load the documents')} />
+          <EmptyState title={t('common.loadError', 'Could not load the data')} />
         ) : (
           <StockDocumentList documents={page.documents} isLoading={page.isLoading} mode={page.viewMode} onOpen={page.openDocument} />
         )}

@@ -1,6 +1,5 @@
+import { PageLayout, useShortcuts } from '@/app/screenKit';
 import { Archive, ArchiveRestore, MapPin, Pencil, Plus, Warehouse as WarehouseIcon } from 'lucide-react';
-import { PageLayout } from '@/app/layout/PageLayout';
-import { useShortcuts } from '@/app/shortcuts/useShortcuts';
 import { Badge, Button, Card, classNames, EmptyState, Skeleton } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
 import { StatTile } from '../components/StatTile';
@@ -41,7 +40,7 @@ export default function WarehousesPage() {
         </div>
 
         {page.isError ? (
-          <EmptyState title={t('warehouses.loadError', 'Could not load the warehouses')} />
+          <EmptyState title={t('common.loadError', 'Could not load the data')} />
         ) : page.isLoading ? (
           <div className="grid gap-3 sm:grid-cols-2 xl:grid-cols-3">
             {Array.from({ length: 3 }, (_, i) => <Skeleton key={i} className="h-24 w-full rounded-xl" />)}

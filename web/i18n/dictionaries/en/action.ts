@@ -11,4 +11,7 @@ export default {
   'action.close': 'Close',
   'action.confirm': 'Confirm',
   'action.refresh': 'Refresh',
+  'action.archive': 'Archive',
+  'action.restore': 'Restore',
+  'action.clear': 'Clear',
 };

@@ -29,4 +29,5 @@ export default {
   'common.optional': 'optional',
   'common.copy': 'Copy',
   'common.errorWithMessage': 'Error: {error}',
+  'common.loadError': 'Could not load the data',
 };

@@ -15,7 +15,7 @@ export default {
   'cp.email': 'Email',
   'cp.note': 'Note',
   'cp.type': 'Type',
-  'cp.search': 'Search by name, phone or email',
+  'cp.search': 'Search by name',
   'cp.empty.title': 'No counterparties yet',
   'cp.empty.description': 'Add suppliers and buyers to use them in stock operations',
   'cp.confirmDelete': 'Delete counterparty “{name}”?',

@@ -20,4 +20,7 @@ export default {
   'inventory.new.warehouse': 'Warehouse',
   'inventory.new.note.placeholder': 'Comment (optional)',
   'inventory.new.start': 'Start',
+  'inventory.toast.createError': 'Failed to start the count',
+  'inventory.toast.countError': 'Failed to save the count',
+  'inventory.toast.closeError': 'Failed to close the count',
 };

@@ -4,4 +4,5 @@ export default {
   'warehouseForm.name': 'Name',
   'warehouseForm.name.placeholder': 'For example, Main warehouse',
   'warehouseForm.address': 'Address',
+  'warehouseForm.saveError': 'Failed to save the warehouse',
 };

@@ -11,4 +11,7 @@ export default {
   'action.close': 'Закрыть',
   'action.confirm': 'Подтвердить',
   'action.refresh': 'Обновить',
+  'action.archive': 'Архивировать',
+  'action.restore': 'Восстановить',
+  'action.clear': 'Очистить',
 };

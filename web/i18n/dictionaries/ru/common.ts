@@ -29,4 +29,5 @@ export default {
   'common.optional': 'необязательно',
   'common.copy': 'Копировать',
   'common.errorWithMessage': 'Ошибка: {error}',
+  'common.loadError': 'Не удалось загрузить данные',
 };

@@ -15,7 +15,7 @@ export default {
   'cp.email': 'Email',
   'cp.note': 'Примечание',
   'cp.type': 'Тип',
-  'cp.search': 'Поиск по названию, телефону или email',
+  'cp.search': 'Поиск по названию',
   'cp.empty.title': 'Контрагентов пока нет',
   'cp.empty.description': 'Добавьте поставщиков и покупателей, чтобы указывать их в операциях',
   'cp.confirmDelete': 'Удалить контрагента «{name}»?',

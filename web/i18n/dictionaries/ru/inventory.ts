@@ -20,4 +20,7 @@ export default {
   'inventory.new.warehouse': 'Склад',
   'inventory.new.note.placeholder': 'Комментарий (необязательно)',
   'inventory.new.start': 'Начать',
+  'inventory.toast.createError': 'Не удалось начать инвентаризацию',
+  'inventory.toast.countError': 'Не удалось сохранить подсчёт',
+  'inventory.toast.closeError': 'Не удалось завершить инвентаризацию',
 };

@@ -4,4 +4,5 @@ export default {
   'warehouseForm.name': 'Название',
   'warehouseForm.name.placeholder': 'Например, Основной склад',
   'warehouseForm.address': 'Адрес',
+  'warehouseForm.saveError': 'Не удалось сохранить склад',
 };
