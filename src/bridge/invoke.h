@@ -14,6 +14,8 @@ class Reply {
  public:
   virtual ~Reply() = default;
   virtual void resolve(Json value) = 0;
+  // The value as JSON text already written (large answers skip the JSON tree).
+  virtual void resolve_json(std::string text) { resolve(Json::parse(text)); }
   virtual void reject(std::string message) = 0;
 };
 using ReplyPtr = std::shared_ptr<Reply>;

@@ -5,11 +5,15 @@
 #include "bridge/origin.h"
 #include "bridge/page_script.h"
 #include "host/main_thread.h"
+#include "platform/platform.h"
 
 namespace velmar {
 namespace {
 
 // Holds the page's pending promise until the answer; answered on the main thread, from whichever thread replies.
+// Past this size an answer's memory is handed back to the system once it is sent (the allocator keeps it else).
+constexpr std::size_t large_answer = std::size_t{1} << 20;
+
 class ScriptReply : public Reply {
  public:
   ScriptReply(WebKitScriptMessageReply* reply, JSCContext* context)
@@ -20,6 +24,12 @@ class ScriptReply : public Reply {
 
   void resolve(Json value) override {
     if (!answered_.exchange(true)) send(reply_, context_, ok_text(std::move(value)));
+  }
+  void resolve_json(std::string text) override {
+    if (answered_.exchange(true)) return;
+    text.insert(0, R"({"ok":)");
+    text.push_back('}');
+    send(reply_, context_, std::move(text));
   }
   void reject(std::string message) override {
     if (!answered_.exchange(true)) send(reply_, context_, error_text(std::move(message)));
@@ -33,12 +43,15 @@ class ScriptReply : public Reply {
     return Json{{"error", std::move(message)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
   static void send(WebKitScriptMessageReply* reply, JSCContext* context, std::string text) {
-    post_to_main([reply, context, text = std::move(text)] {
+    post_to_main([reply, context, text = std::move(text)]() mutable {
       JSCValue* value = jsc_value_new_string(context, text.c_str());
+      const bool large = text.size() >= large_answer;
+      std::string().swap(text);
       webkit_script_message_reply_return_value(reply, value);
       g_object_unref(value);
       webkit_script_message_reply_unref(reply);
       g_object_unref(context);
+      if (large) platform::release_free_memory();
     });
   }
 

@@ -33,6 +33,9 @@ bool register_url_scheme(const std::string& scheme, const std::filesystem::path&
 bool show_notification(const std::string& title, const std::string& body);
 bool notifications_available();
 
+// Hands memory the process freed back to the system (Linux: glibc keeps freed arenas for reuse otherwise).
+void release_free_memory();
+
 // The running executable's own path.
 std::filesystem::path executable_path();
 

@@ -6,6 +6,7 @@
 #include "commands_test_support.h"
 #include "plugins/sql/connection.h"
 #include "plugins/sql/sql_error.h"
+#include "sql_test_support.h"
 
 using velmar::Json;
 using velmar::sql::Connection;
@@ -19,6 +20,12 @@ class SqlConnection : public ::testing::Test {
   TempDir dir;
   std::filesystem::path file = dir.path() / "test.db";
   Connection connection{file};
+
+  Json rows(const std::string& query, const Json& values) {
+    std::string text;
+    connection.select(query, values, text);
+    return velmar::testing::row_objects(Json::parse(text));
+  }
 
   std::string error_of(const std::string& query, const Json& values = Json::array()) {
     try {
@@ -40,10 +47,10 @@ class SqlTypeMapping : public SqlConnection, public ::testing::WithParamInterfac
 
 TEST_P(SqlTypeMapping, AnswersSqliteValuesAsFaithfulJson) {
   const auto& [expression, values, expected] = GetParam();
-  const Json rows = connection.select(std::string("SELECT ") + expression + " AS v, typeof(" + expression + ") AS t",
-                                      values.is_null() ? Json::array() : values);
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0], expected);
+  const Json selected = rows(std::string("SELECT ") + expression + " AS v, typeof(" + expression + ") AS t",
+                             values.is_null() ? Json::array() : values);
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0], expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"'текст'", nullptr, {{"v", "текст"}, {"t", "text"}}},
                       TypeCase{"NULL", nullptr, {{"v", nullptr}, {"t", "null"}}},
                       TypeCase{"x'00ff10'", nullptr, {{"v", Json::array({0, 255, 16})}, {"t", "blob"}}},
+                      // Text is escaped for JSON; bytes that are no UTF-8 become U+FFFD; JSON has no infinity.
+                      TypeCase{"'q\"\\' || char(9, 10, 1, 0x1F600)", nullptr,
+                               {{"v", "q\"\\\t\n\u0001\U0001F600"}, {"t", "text"}}},
+                      TypeCase{"CAST(x'41ff42c3' AS TEXT)", nullptr, {{"v", "A\uFFFDB\uFFFD"}, {"t", "text"}}},
+                      TypeCase{"9e999", nullptr, {{"v", nullptr}, {"t", "real"}}},
+                      TypeCase{"0.1 + 0.2", nullptr, {{"v", 0.30000000000000004}, {"t", "real"}}},
                       // Binding: whole numbers are integers, others reals, strings text, null NULL.
                       TypeCase{"?1", Json::array({2.0}), {{"v", 2}, {"t", "integer"}}},
                       TypeCase{"?1", Json::array({-7}), {{"v", -7}, {"t", "integer"}}},
@@ -64,12 +77,69 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SqlConnection, SelectKeysRowsByColumnNameOrAliasAndAnswersEmptyArrays) {
   connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)", Json::array());
-  EXPECT_EQ(connection.select("SELECT * FROM item", Json::array()), Json::array());
+  EXPECT_EQ(rows("SELECT * FROM item", Json::array()), Json::array());
   connection.execute("INSERT INTO item (name) VALUES (?), (?)", Json::array({"a", "b"}));
-  EXPECT_EQ(connection.select("SELECT COUNT(*) as cnt FROM item", Json::array()), Json::parse(R"([{"cnt":2}])"));
-  EXPECT_EQ(connection.select("SELECT id, name FROM item WHERE name = ?", Json::array({"b"})),
+  EXPECT_EQ(rows("SELECT COUNT(*) as cnt FROM item", Json::array()), Json::parse(R"([{"cnt":2}])"));
+  EXPECT_EQ(rows("SELECT id, name FROM item WHERE name = ?", Json::array({"b"})),
             Json::parse(R"([{"id":2,"name":"b"}])"));
 }
+
+TEST_F(SqlConnection, SelectAnswersColumnNamesOnceAndRowsAsArrays) {
+  connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)", Json::array());
+  std::string empty;
+  connection.select("SELECT id, name AS label FROM item", Json::array(), empty);
+  EXPECT_EQ(empty, R"({"columns":["id","label"],"rows":[]})");
+  connection.execute("INSERT INTO item (name) VALUES ('a'), (NULL)", Json::array());
+  std::string two;
+  connection.select("SELECT id, name AS label FROM item", Json::array(), two);
+  EXPECT_EQ(two, R"({"columns":["id","label"],"rows":[[1,"a"],[2,null]]})");
+}
+
+TEST_F(SqlConnection, KeptStatementsFollowTheSchemaAndSurviveTheirFailures) {
+  connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT NOT NULL)", Json::array());
+  const std::string insert = "INSERT INTO item (name) VALUES (?)";
+  connection.execute(insert, Json::array({"a"}));
+  EXPECT_EQ(error_of(insert, Json::array({nullptr})), "NOT NULL constraint failed: item.name");
+  // Values of a failed or earlier use do not stay bound.
+  EXPECT_EQ(error_of(insert), "NOT NULL constraint failed: item.name");
+  connection.execute(insert, Json::array({"b"}));
+  EXPECT_EQ(rows("SELECT * FROM item", Json::array()), Json::parse(R"([{"id":1,"name":"a"},{"id":2,"name":"b"}])"));
+  connection.execute("ALTER TABLE item ADD COLUMN note TEXT", Json::array());
+  EXPECT_EQ(rows("SELECT * FROM item WHERE id = 1", Json::array()),
+            Json::parse(R"([{"id":1,"name":"a","note":null}])"));
+  // More statements than are kept: the oldest are prepared again when they come back.
+  for (int i = 0; i < 2 * static_cast<int>(velmar::sql::StatementCache::kept_statements); ++i) {
+    EXPECT_EQ(rows("SELECT " + std::to_string(i % 80) + " AS n", Json::array())[0]["n"], i % 80);
+  }
+}
+
+struct PragmaCase {
+  const char* statement;
+  bool allowed;
+};
+
+class SqlPragmas : public SqlConnection, public ::testing::WithParamInterface<PragmaCase> {};
+
+TEST_P(SqlPragmas, OnlyThoseTheProgramUsesAreAllowed) {
+  connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY)", Json::array());
+  const auto& [statement, allowed] = GetParam();
+  EXPECT_EQ(error_of(statement), allowed ? "(no error)" : "not authorized") << statement;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pragmas, SqlPragmas,
+    ::testing::Values(PragmaCase{"PRAGMA foreign_keys", true}, PragmaCase{"PRAGMA foreign_keys = OFF", true},
+                      PragmaCase{"PRAGMA table_info(item)", true}, PragmaCase{"PRAGMA main.table_info('item')", true},
+                      PragmaCase{"SELECT * FROM pragma_table_info('item')", true},
+                      PragmaCase{"PRAGMA foreign_key_check", true}, PragmaCase{"PRAGMA journal_mode", true},
+                      PragmaCase{"PRAGMA busy_timeout", true},
+                      // Settings that would stay on the pooled connection, or change the whole process.
+                      PragmaCase{"PRAGMA query_only = 1", false}, PragmaCase{"PRAGMA QUERY_ONLY = ON", false},
+                      PragmaCase{"PRAGMA journal_mode = DELETE", false}, PragmaCase{"PRAGMA busy_timeout = 0", false},
+                      PragmaCase{"PRAGMA temp_store_directory = '/tmp'", false},
+                      PragmaCase{"PRAGMA writable_schema = 1", false}, PragmaCase{"PRAGMA cache_size = 1", false},
+                      PragmaCase{"PRAGMA user_version = 5", false}, PragmaCase{"PRAGMA recursive_triggers = 1", false},
+                      PragmaCase{"PRAGMA main.synchronous = OFF", false}));
 
 TEST_F(SqlConnection, ExecuteAnswersRowsAffectedOfThisStatementAndLastInsertId) {
   connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)", Json::array());
@@ -97,7 +167,7 @@ TEST_F(SqlConnection, ErrorsCarrySqliteOwnMessage) {
 
 TEST_F(SqlConnection, RunsOneStatementPerCall) {
   EXPECT_EQ(error_of("CREATE TABLE a (x); CREATE TABLE b (x)"), "only one statement can be run per call");
-  EXPECT_EQ(connection.select("SELECT name FROM sqlite_master", Json::array()), Json::array());
+  EXPECT_EQ(rows("SELECT name FROM sqlite_master", Json::array()), Json::array());
   EXPECT_NO_THROW(connection.execute("CREATE TABLE a (x); -- a comment\n", Json::array()));
 }
 
@@ -117,12 +187,12 @@ TEST_F(SqlConnection, EnforcesForeignKeysAndResetsThemWithTheSession) {
   connection.execute("BEGIN", Json::array());
   connection.execute("INSERT INTO child VALUES (1)", Json::array());
   connection.reset_session();
-  EXPECT_EQ(connection.select("SELECT COUNT(*) AS n FROM child", Json::array())[0]["n"], 0);
-  EXPECT_EQ(connection.select("PRAGMA foreign_keys", Json::array())[0]["foreign_keys"], 1);
+  EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM child", Json::array())[0]["n"], 0);
+  EXPECT_EQ(rows("PRAGMA foreign_keys", Json::array())[0]["foreign_keys"], 1);
 }
 
 TEST_F(SqlConnection, WaitsForAnotherWritersLockWithinTheBusyTimeOut) {
-  EXPECT_EQ(connection.select("PRAGMA busy_timeout", Json::array())[0]["timeout"], 5000);
+  EXPECT_EQ(rows("PRAGMA busy_timeout", Json::array())[0]["timeout"], 5000);
   connection.execute("CREATE TABLE item (x)", Json::array());
   Connection other(file);
   other.execute("BEGIN IMMEDIATE", Json::array());

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <future>
 #include <thread>
 
 #include "commands_test_support.h"
+#include "platform/platform.h"
+#include "sql_test_support.h"
 
 using velmar::Invoke;
 using velmar::Json;
@@ -57,7 +62,15 @@ class SqlPlugin : public ::testing::Test {
              std::optional<std::string> transaction = std::nullopt) {
     Json args = {{"db", db}, {"query", query}, {"values", std::move(values)}};
     if (transaction) args["transaction"] = *transaction;
-    return call(command, std::move(args));
+    Answer answer = call(command, std::move(args));
+    if (command == "select" && answer.resolved) answer.value = velmar::testing::row_objects(answer.value);
+    return answer;
+  }
+
+  Answer batch(Json statements, std::optional<std::string> transaction = std::nullopt) {
+    Json args = {{"db", db}, {"batch", std::move(statements)}};
+    if (transaction) args["transaction"] = *transaction;
+    return call("execute", std::move(args));
   }
 
   Json names() { return sql("select", "SELECT name FROM item ORDER BY rowid").value; }
@@ -205,3 +218,147 @@ TEST_F(SqlPlugin, SelectedRowsListTheirColumnsInTheQuerysOrder) {
   ASSERT_TRUE(row.resolved);
   EXPECT_EQ(row.value.dump(), R"([{"zeta":1,"alpha":2,"mid":3}])");
 }
+
+namespace {
+
+TEST_F(SqlPlugin, ABatchRunsItsStatementsInOrderInTheCallersTransaction) {
+  make_items();
+  ASSERT_TRUE(sql("execute", "BEGIN IMMEDIATE", {}, "t").resolved);
+  const Answer done = batch(Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", {"a"}}),
+                                         Json::array({"INSERT INTO item (name) VALUES (?), (?)", {"b", "c"}}),
+                                         Json::array({"UPDATE item SET name = name || '!' WHERE name <> ?", {"a"}}),
+                                         Json::array({"DELETE FROM item WHERE name = 'none'"})}),
+                            "t");
+  ASSERT_TRUE(done.resolved) << done.error;
+  EXPECT_EQ(done.value, Json::parse("[[1,1],[2,3],[2,3],[0,3]]"));
+  // Uncommitted: the batch ran on the transaction's connection.
+  EXPECT_EQ(names(), Json::array());
+  ASSERT_TRUE(sql("execute", "COMMIT", {}, "t").resolved);
+  EXPECT_EQ(names(), Json::parse(R"([{"name":"a"},{"name":"b!"},{"name":"c!"}])"));
+  EXPECT_EQ(batch(Json::array()).value, Json::array());
+}
+
+TEST_F(SqlPlugin, AFailingStatementStopsItsBatchWithItsPositionAndSqlitesMessage) {
+  make_items();
+  ASSERT_TRUE(sql("execute", "BEGIN IMMEDIATE", {}, "t").resolved);
+  const Answer failed = batch(Json::array({Json::array({"INSERT INTO item (name) VALUES ('kept')"}),
+                                           Json::array({"INSERT INTO item (name) VALUES (?)", {nullptr}}),
+                                           Json::array({"INSERT INTO item (name) VALUES ('never')"})}),
+                              "t");
+  EXPECT_FALSE(failed.resolved);
+  EXPECT_EQ(failed.error, "statement 2 of 3 in the batch failed: NOT NULL constraint failed: item.name");
+  // The caller's transaction decides: what ran before the failure is still in it.
+  EXPECT_EQ(sql("select", "SELECT name FROM item", {}, "t").value, Json::parse(R"([{"name":"kept"}])"));
+  ASSERT_TRUE(call("close", {{"db", db}, {"transaction", "t"}}).resolved);
+  EXPECT_EQ(names(), Json::array());
+}
+
+TEST_F(SqlPlugin, AMalformedBatchIsRefusedBeforeAnyStatementRuns) {
+  make_items();
+  for (const Json& malformed :
+       {Json("INSERT INTO item (name) VALUES ('x')"), Json::array({Json::array({"INSERT INTO item (name) VALUES ('x')"}), 5}),
+        Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", "x"})}), Json::array({Json::array()})}) {
+    const Answer refused = batch(malformed);
+    EXPECT_FALSE(refused.resolved) << malformed.dump();
+    EXPECT_NE(refused.error.find("invalid args `batch`"), std::string::npos) << refused.error;
+  }
+  EXPECT_EQ(names(), Json::array());
+}
+
+// Transactions that are never closed, as a faulty or hostile page would leave them.
+class HeldTransactions : public SqlPlugin, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeldTransactions, NeverStarveOrdinaryStatements) {
+  make_items();
+  const int opened = GetParam();
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<std::shared_ptr<RecordingReply>> begins;
+  for (int i = 0; i < opened; ++i) {
+    begins.push_back(send("execute", {{"db", db}, {"query", "BEGIN"}, {"transaction", "held-" + std::to_string(i)}}));
+  }
+  int held = 0;
+  for (auto& begin : begins) {
+    const auto answer = begin->wait(2s);
+    ASSERT_TRUE(answer.has_value()) << "a transaction waited for a connection";
+    if (answer->resolved) {
+      ++held;
+    } else {
+      EXPECT_NE(answer->error.find("held by open transactions"), std::string::npos) << answer->error;
+    }
+  }
+  EXPECT_EQ(held, std::min<int>(opened, static_cast<int>(limits.max_connections) - 1));
+  const auto plain = send("select", {{"db", db}, {"query", "SELECT 1"}});
+  ASSERT_TRUE(plain->wait(1s).has_value()) << "SELECT 1 waited behind the held transactions";
+  EXPECT_TRUE(plain->current()->resolved);
+  EXPECT_TRUE(sql("execute", "INSERT INTO item (name) VALUES ('written')").resolved);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, HeldTransactions, ::testing::Values(14, 1000));
+
+TEST_F(SqlPlugin, IdleTransactionsAreLetGoWithoutWaitingForAnotherStatement) {
+  for (int i = 0; i < 9; ++i) ASSERT_TRUE(sql("execute", "BEGIN", {}, "idle-" + std::to_string(i)).resolved);
+  EXPECT_FALSE(sql("execute", "BEGIN", {}, "one-too-many").resolved);
+  std::this_thread::sleep_for(limits.abandoned_transaction + 200ms);
+  // Released meanwhile, with no statement arriving to trigger it.
+  EXPECT_TRUE(sql("execute", "BEGIN", {}, "after").resolved);
+  EXPECT_EQ(sql("execute", "COMMIT", {}, "idle-0").error, "the transaction idle-0 has already ended");
+}
+
+TEST_F(SqlPlugin, SettingsSentByThePageDoNotStayOnPooledConnections) {
+  make_items();
+  for (const char* setting : {"PRAGMA query_only = 1", "PRAGMA journal_mode = OFF", "PRAGMA temp_store_directory = '.'"}) {
+    EXPECT_EQ(sql("execute", setting).error, "not authorized") << setting;
+  }
+  // Every connection of the pool still writes.
+  std::vector<std::shared_ptr<RecordingReply>> writes;
+  for (int i = 0; i < 20; ++i) {
+    writes.push_back(send("execute", {{"db", db}, {"query", "INSERT INTO item (name) VALUES (?)"}, {"values", {"w"}}}));
+  }
+  for (auto& write : writes) EXPECT_TRUE(write->wait().value().resolved) << write->current()->error;
+}
+
+TEST_F(SqlPlugin, LoadOpensOnlyDatabaseFilesOfTheDataFolder) {
+  const auto device_id = dir.path() / "data" / "analytics_device_id.txt";
+  { std::ofstream(device_id) << "3f6c1d2e-device"; }
+  const Answer refused = call("load", {{"db", "sqlite:analytics_device_id.txt"}});
+  EXPECT_FALSE(refused.resolved);
+  std::ifstream kept(device_id);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "3f6c1d2e-device");
+}
+
+// Resident memory of this process in MiB.
+double resident_mib() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+TEST_F(SqlPlugin, ALargeSelectTakesAboutItsAnswerInMemoryAndGivesItBack) {
+  ASSERT_TRUE(sql("execute", "CREATE TABLE wide (id INTEGER PRIMARY KEY, a TEXT, b TEXT, c REAL, d INTEGER)").resolved);
+  ASSERT_TRUE(sql("execute",
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+                  "INSERT INTO wide (a, b, c, d) SELECT 'name of row ' || i, 'описание', i * 1.5, i FROM n")
+                  .resolved);
+  velmar::platform::release_free_memory();
+  const double before = resident_mib();
+  double held_answer = 0;
+  std::size_t answer_bytes = 0;
+  {
+    auto reply = std::make_shared<velmar::testing::TextReply>();
+    plugin->handle("select", Invoke{"plugin:sql|select", {{"db", db}, {"query", "SELECT * FROM wide"}}, "main",
+                                    "velmar://localhost", reply});
+    answer_bytes = reply->wait().size();
+    held_answer = resident_mib() - before;
+  }
+  velmar::platform::release_free_memory();
+  const double after = resident_mib() - before;
+  const double answer_mib = static_cast<double>(answer_bytes) / (1024.0 * 1024.0);
+  ASSERT_GT(answer_mib, 10);
+  // The text itself, and little beside it: no tree of every value.
+  EXPECT_LT(held_answer, answer_mib * 1.5 + 16) << "answer " << answer_mib << " MiB";
+  EXPECT_LT(after, 16) << "answer " << answer_mib << " MiB";
+}
+
+}  // namespace

@@ -1,11 +1,10 @@
 #include "plugins/sql/connection.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <memory>
 
+#include "plugins/sql/authorizer.h"
+#include "plugins/sql/json_text.h"
 #include "plugins/sql/sql_error.h"
 
 namespace velmar::sql {
@@ -14,29 +13,6 @@ namespace {
 constexpr int busy_timeout_ms = 5000;
 
 [[noreturn]] void fail(sqlite3* db) { throw SqlError(sqlite3_errmsg(db)); }
-
-int refuse_attach(void*, int action, const char*, const char*, const char*, const char*) {
-  return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
-}
-
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-bool only_blank_or_comments(const char* tail) {
-  for (const char* at = tail; *at != '\0';) {
-    if (std::isspace(static_cast<unsigned char>(*at)) || *at == ';') {
-      ++at;
-    } else if (at[0] == '-' && at[1] == '-') {
-      while (*at != '\0' && *at != '\n') ++at;
-    } else if (at[0] == '/' && at[1] == '*') {
-      const char* end = std::strstr(at + 2, "*/");
-      if (end == nullptr) return true;  // an unterminated comment runs to the end
-      at = end + 2;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
 
 void bind_value(sqlite3* db, sqlite3_stmt* statement, int index, const Json& value) {
   int rc = SQLITE_OK;
@@ -67,44 +43,51 @@ void bind_value(sqlite3* db, sqlite3_stmt* statement, int index, const Json& val
   if (rc != SQLITE_OK) fail(db);
 }
 
-Json column_value(sqlite3_stmt* statement, int column) {
+void append_column(std::string& out, sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-      return sqlite3_column_int64(statement, column);
+      append_json_integer(out, sqlite3_column_int64(statement, column));
+      return;
     case SQLITE_FLOAT:
-      return sqlite3_column_double(statement, column);
+      append_json_double(out, sqlite3_column_double(statement, column));
+      return;
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-      return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+      append_json_string(out, {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))});
+      return;
     }
     case SQLITE_BLOB: {
       const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
       const int size = sqlite3_column_bytes(statement, column);
-      Json array = Json::array();
-      for (int i = 0; i < size; ++i) array.push_back(bytes[i]);
-      return array;
+      out.push_back('[');
+      for (int i = 0; i < size; ++i) {
+        if (i > 0) out.push_back(',');
+        append_json_integer(out, bytes[i]);
+      }
+      out.push_back(']');
+      return;
     }
     default:
-      return nullptr;
+      out.append("null");
   }
 }
 
-// Prepares the one statement of `query` and binds `values` to it.
-Statement prepare(sqlite3* db, const std::string& query, const Json& values) {
-  sqlite3_stmt* raw = nullptr;
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db, query.c_str(), static_cast<int>(query.size()) + 1, &raw, &tail) != SQLITE_OK) fail(db);
-  Statement statement(raw, &sqlite3_finalize);
-  if (tail != nullptr && !only_blank_or_comments(tail)) throw SqlError("only one statement can be run per call");
-  if (!statement) return statement;  // blank text or only a comment
+void bind_values(sqlite3* db, sqlite3_stmt* statement, const Json& values) {
   if (!values.is_array()) throw SqlError("values must be an array");
-  const int expected = sqlite3_bind_parameter_count(raw);
+  const int expected = sqlite3_bind_parameter_count(statement);
   if (static_cast<int>(values.size()) > expected) {
     throw SqlError("statement takes " + std::to_string(expected) + " values but " + std::to_string(values.size()) +
                    " were given");
   }
-  for (std::size_t i = 0; i < values.size(); ++i) bind_value(db, raw, static_cast<int>(i) + 1, values[i]);
-  return statement;
+  for (std::size_t i = 0; i < values.size(); ++i) bind_value(db, statement, static_cast<int>(i) + 1, values[i]);
+}
+
+// Steps a statement to its end; throws SQLite's message when it fails.
+void step_to_end(sqlite3* db, sqlite3_stmt* statement) {
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) fail(db);
 }
 
 }  // namespace
@@ -120,43 +103,55 @@ Connection::Connection(const std::filesystem::path& file) : opened_at_(std::chro
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busy_timeout_ms);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
-  sqlite3_set_authorizer(db_, refuse_attach, nullptr);
-  try {
-    // Readers and the writer of the pool's connections do not block each other.
-    select("PRAGMA journal_mode = WAL", Json::array());
-  } catch (...) {
+  // Readers and the writer of the pool's connections do not block each other.
+  if (sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const std::string message = sqlite3_errmsg(db_);
     sqlite3_close_v2(db_);
-    throw;
+    throw SqlError(message);
   }
+  sqlite3_set_authorizer(db_, authorize_statement, nullptr);
+  statements_ = std::make_unique<StatementCache>(db_);
 }
 
-Connection::~Connection() { sqlite3_close_v2(db_); }
+Connection::~Connection() {
+  statements_.reset();
+  sqlite3_close_v2(db_);
+}
 
-Json Connection::select(const std::string& query, const Json& values) {
-  Statement statement = prepare(db_, query, values);
-  Json rows = Json::array();
-  if (!statement) return rows;
+void Connection::select(const std::string& query, const Json& values, std::string& out) {
+  const auto statement = statements_->prepare(query);
+  if (!statement) {
+    out.append(R"({"columns":[],"rows":[]})");
+    return;
+  }
+  bind_values(db_, statement.get(), values);
+  // Named after the first step: a kept statement is prepared anew there when the schema changed since.
+  int rc = sqlite3_step(statement.get());
   const int columns = sqlite3_column_count(statement.get());
-  int rc = SQLITE_OK;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    Json row = Json::object();
+  out.append(R"({"columns":[)");
+  for (int column = 0; column < columns; ++column) {
+    if (column > 0) out.push_back(',');
+    append_json_string(out, sqlite3_column_name(statement.get(), column));
+  }
+  out.append(R"(],"rows":[)");
+  for (bool first = true; rc == SQLITE_ROW; rc = sqlite3_step(statement.get()), first = false) {
+    out.append(first ? "[" : ",[");
     for (int column = 0; column < columns; ++column) {
-      row[sqlite3_column_name(statement.get(), column)] = column_value(statement.get(), column);
+      if (column > 0) out.push_back(',');
+      append_column(out, statement.get(), column);
     }
-    rows.push_back(std::move(row));
+    out.push_back(']');
   }
   if (rc != SQLITE_DONE) fail(db_);
-  return rows;
+  out.append("]}");
 }
 
 ExecuteResult Connection::execute(const std::string& query, const Json& values) {
-  Statement statement = prepare(db_, query, values);
+  const auto statement = statements_->prepare(query);
   if (!statement) return {};
+  bind_values(db_, statement.get(), values);
   const std::int64_t total_before = sqlite3_total_changes64(db_);
-  int rc = SQLITE_OK;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-  }
-  if (rc != SQLITE_DONE) fail(db_);
+  step_to_end(db_, statement.get());
   // sqlite3_changes still holds the count of an earlier statement when this one changed nothing.
   const bool changed = sqlite3_total_changes64(db_) != total_before;
   return {changed ? sqlite3_changes64(db_) : 0, sqlite3_last_insert_rowid(db_)};

@@ -1,14 +1,17 @@
 #pragma once
-// One SQLite connection as every connection of the shell is set up: foreign keys on, 5 s busy time-out,
-// ATTACH and DETACH refused. Used by one thread at a time (the pool hands it out).
+// One SQLite connection as every connection of the shell is set up: foreign keys on, 5 s busy time-out, WAL,
+// ATTACH and DETACH refused, only the pragmas the program uses allowed, prepared statements kept by their text.
+// Used by one thread at a time (the pool hands it out).
 #include <sqlite3.h>
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "bridge/invoke.h"
+#include "plugins/sql/statement_cache.h"
 
 namespace velmar::sql {
 
@@ -26,9 +29,9 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   // `values` is an array of strings, numbers, booleans and nulls for the "?" placeholders.
-  // Rows: one object per row keyed by column name; integers and reals as numbers, text as strings, NULL as
-  // null, blobs as arrays of byte numbers (0..255).
-  Json select(const std::string& query, const Json& values);
+  // Appends the rows as JSON text {"columns": [names], "rows": [[values of a row], ...]}: integers and reals
+  // as numbers, text as strings, NULL as null, blobs as arrays of byte numbers (0..255).
+  void select(const std::string& query, const Json& values, std::string& out);
   ExecuteResult execute(const std::string& query, const Json& values);
 
   // Back to the state a pooled connection is handed out in: no open transaction, foreign keys on.
@@ -38,6 +41,7 @@ class Connection {
 
  private:
   sqlite3* db_ = nullptr;
+  std::unique_ptr<StatementCache> statements_;
   std::chrono::steady_clock::time_point opened_at_;
 };
 

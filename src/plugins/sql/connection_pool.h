@@ -1,10 +1,15 @@
 #pragma once
-// Up to `max_connections` connections to one database file, handed out one caller at a time.
+// Up to `max_connections` connections to one database file, handed out one caller at a time. Waiting for a
+// connection holds no thread: a caller leaves its work, which runs on the executor once a connection is free.
+#include <asio/thread_pool.hpp>
 #include <chrono>
-#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "plugins/sql/connection.h"
@@ -22,6 +27,8 @@ struct PoolLimits {
 
 class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
  public:
+  using Executor = asio::thread_pool::executor_type;
+
   // A connection on loan; goes back to the pool (reset) when the lease ends.
   class Lease {
    public:
@@ -37,29 +44,46 @@ class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
     std::unique_ptr<Connection> connection_;
   };
 
-  static std::shared_ptr<ConnectionPool> create(std::filesystem::path file, PoolLimits limits);
+  // Runs on the executor with a connection, or with nothing and the reason none could be had.
+  using Grant = std::function<void(std::optional<Lease> lease, const std::string& refusal)>;
 
-  // Blocks until a connection is free, up to the acquire time-out. Throws SqlError.
-  Lease acquire();
+  static std::shared_ptr<ConnectionPool> create(std::filesystem::path file, PoolLimits limits, Executor executor);
+
+  // Opens the first connection now (checks that the file opens). Throws SqlError. Blocks.
+  void open_first();
+
+  // Grants a connection as soon as one is free, first come first served, or refuses after the acquire time-out.
+  void acquire(Grant grant);
+
+  // Refuses the waiting callers whose acquire time-out has passed.
+  void refuse_overdue(std::chrono::steady_clock::time_point now);
 
   const PoolLimits& limits() const { return limits_; }
 
  private:
-  ConnectionPool(std::filesystem::path file, PoolLimits limits);
+  ConnectionPool(std::filesystem::path file, PoolLimits limits, Executor executor);
   void give_back(std::unique_ptr<Connection> connection);
   bool expired(const Connection& connection, std::chrono::steady_clock::time_point now) const;
+  void close_stale_locked(std::chrono::steady_clock::time_point now);
+  // Runs the grant on the executor with `connection`, or with a new one when it is empty.
+  void hand_out(Grant grant, std::unique_ptr<Connection> connection);
 
   struct Idle {
     std::unique_ptr<Connection> connection;
     std::chrono::steady_clock::time_point since;
   };
+  struct Waiting {
+    Grant grant;
+    std::chrono::steady_clock::time_point deadline;
+  };
 
   const std::filesystem::path file_;
   const PoolLimits limits_;
+  const Executor executor_;
   std::mutex mutex_;
-  std::condition_variable freed_;
-  std::vector<Idle> idle_;  // most recently returned last
-  std::size_t open_ = 0;    // idle plus on loan
+  std::vector<Idle> idle_;        // most recently returned last
+  std::deque<Waiting> waiting_;   // in the order they asked
+  std::size_t open_ = 0;          // idle plus on loan plus being opened
 };
 
 }  // namespace velmar::sql

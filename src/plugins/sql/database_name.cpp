@@ -13,7 +13,8 @@ std::optional<std::string> database_file_name(std::string_view connection_string
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '_' || c == '-';
   };
   if (name.empty() || name.size() > 200 || std::isalnum(static_cast<unsigned char>(name.front())) == 0 ||
-      !std::all_of(name.begin(), name.end(), allowed) || name.find("..") != std::string_view::npos) {
+      !std::all_of(name.begin(), name.end(), allowed) || name.find("..") != std::string_view::npos ||
+      !name.ends_with(".db")) {
     return std::nullopt;
   }
   return std::string(name);

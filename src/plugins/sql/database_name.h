@@ -1,6 +1,7 @@
 #pragma once
 // The page names its database by a connection string such as "sqlite:velmar.db"; only a plain file name inside
-// the application-data folder is accepted (no folders, no "..", no URI or in-memory forms).
+// the application-data folder ending in ".db" is accepted (no folders, no "..", no URI or in-memory forms, none
+// of the folder's other files).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "bridge/args.h"
 #include "platform/platform.h"
 #include "plugins/sql/database.h"
+#include "plugins/sql/batch.h"
 #include "plugins/sql/database_name.h"
 #include "plugins/sql/sql_error.h"
 
@@ -121,15 +122,24 @@ class SqlPlugin : public Plugin {
   }
 
   void execute(const std::string& command, Invoke& invoke) {
+    if (invoke.args.contains("batch")) {
+      auto batch = sql::read_batch(command, invoke.args.at("batch"));
+      submit(command, invoke, [batch = std::move(batch)](Connection& connection) {
+        return sql::run_batch(connection, batch);
+      });
+      return;
+    }
     run(command, invoke, [](Connection& connection, const std::string& query, const Json& values) {
       const auto result = connection.execute(query, values);
-      return Json::array({result.rows_affected, result.last_insert_id});
+      return sql::execute_result_json(result);
     });
   }
 
   void select(const std::string& command, Invoke& invoke) {
     run(command, invoke, [](Connection& connection, const std::string& query, const Json& values) {
-      return connection.select(query, values);
+      std::string rows;
+      connection.select(query, values, rows);
+      return rows;
     });
   }
 
@@ -145,20 +155,22 @@ class SqlPlugin : public Plugin {
     invoke.reply->resolve(true);
   }
 
-  using Work = Json (*)(Connection&, const std::string& query, const Json& values);
+  using Work = std::string (*)(Connection&, const std::string& query, const Json& values);
 
   void run(const std::string& command, Invoke& invoke, Work work) {
-    const std::string db = require_string(command, invoke.args, "db");
     std::string query = require_string(command, invoke.args, "query");
-    Json values = invoke.args.contains("values") ? invoke.args.at("values") : Json::array();
+    Json values = invoke.args.contains("values") ? std::move(invoke.args.at("values")) : Json::array();
     if (values.is_null()) values = Json::array();
-    if (!values.is_array())
-      throw ArgumentError("invalid args `values` for command `" + command + "`: expected an array");
+    if (!values.is_array()) throw ArgumentError("invalid args `values` for command `" + command + "`: expected an array");
+    submit(command, invoke, [work, query = std::move(query), values = std::move(values)](Connection& connection) {
+      return work(connection, query, values);
+    });
+  }
+
+  void submit(const std::string& command, Invoke& invoke, Database::Statement statement) {
+    const std::string db = require_string(command, invoke.args, "db");
     const auto transaction = optional_string(command, invoke.args, "transaction");
-    state_->loaded(db)->run(invoke.reply, transaction, invoke.window,
-                            [work, query = std::move(query), values = std::move(values)](Connection& connection) {
-                              return work(connection, query, values);
-                            });
+    state_->loaded(db)->run(invoke.reply, transaction, invoke.window, std::move(statement));
   }
 
   PluginContext& context_;

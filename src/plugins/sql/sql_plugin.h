@@ -1,7 +1,10 @@
 #pragma once
 // Facility "sql": the page's SQLite database in the application-data folder.
 // Commands: "load" {db} -> db; "execute" {db, query, values?, transaction?} -> [rows affected, last insert id];
-// "select" {db, query, values?, transaction?} -> [row objects]; "close" {db?, transaction?} -> true.
+// "execute" {db, batch: [[query, values?], ...], transaction?} -> [[rows affected, last insert id], ...], the
+// statements in order on one connection, stopping at the first that fails (its position and SQLite's message);
+// "select" {db, query, values?, transaction?} -> {columns: [names], rows: [[values], ...]};
+// "close" {db?, transaction?} -> true.
 // Transactions: see plugins/sql/database.h.
 #include <filesystem>
 #include <memory>
