@@ -1,13 +1,17 @@
 // The DbHandle over a back-end's statements: issue order, transactions on one held connection, savepoints.
+import type { Row } from './rowSet';
 import { StatementGate } from './statementGate';
-import type { DbHandle, ExecuteResult, SqlValue, TransactionOptions } from './types';
+import type { BatchStatement, DbHandle, ExecuteResult, SqlValue, TransactionOptions } from './types';
 
+export type { Row } from './rowSet';
 export type BindValue = string | number | null;
-export type Row = Record<string, unknown>;
+export type BoundStatement = { sql: string; values: BindValue[] };
 
 export interface StatementRunner {
   select(sql: string, values: BindValue[]): Promise<Row[]>;
   execute(sql: string, values: BindValue[]): Promise<ExecuteResult>;
+  // In order on the runner's connection; rejects with a BatchError at the first failure.
+  batch(statements: BoundStatement[]): Promise<ExecuteResult[]>;
 }
 
 // One connection that no other statement uses until it is released.
@@ -21,6 +25,11 @@ export interface SqlBackend extends StatementRunner {
 
 export function toBindValues(values: SqlValue[] | undefined): BindValue[] {
   return (values ?? []).map((value) => (value === undefined ? null : value));
+}
+
+function runBatch(runner: StatementRunner, statements: readonly BatchStatement[]): Promise<ExecuteResult[]> {
+  if (statements.length === 0) return Promise.resolve([]);
+  return runner.batch(statements.map(({ sql, values }) => ({ sql, values: toBindValues(values) })));
 }
 
 type Bracket = { open: string; close: string[]; undo: string[] };
@@ -71,6 +80,7 @@ class Scope {
       select: <T>(sql: string, values?: SqlValue[]) =>
         this.shared(() => this.connection.select(sql, toBindValues(values))) as Promise<T[]>,
       execute: (sql, values) => this.shared(() => this.connection.execute(sql, toBindValues(values))),
+      batch: (statements) => this.shared(() => runBatch(this.connection, statements)),
       transaction: (fn, options) => {
         if (options?.foreignKeys === false) {
           return Promise.reject(new Error('Foreign keys can only be switched off for an outermost transaction'));
@@ -127,6 +137,7 @@ export function createDbHandle(backend: SqlBackend, persistent: boolean): DbHand
     select: <T>(sql: string, values?: SqlValue[]) =>
       gate.shared(() => backend.select(sql, toBindValues(values))) as Promise<T[]>,
     execute: (sql, values) => gate.shared(() => backend.execute(sql, toBindValues(values))),
+    batch: (statements) => gate.shared(() => runBatch(backend, statements)),
     transaction: (fn, options) =>
       gate.exclusive(async () => runOutermost(await backend.hold(), persistent, fn, options)),
   };

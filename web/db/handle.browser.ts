@@ -1,8 +1,10 @@
 // Browser back-end: SQLite's WebAssembly build in a worker, stored in the origin-private file system, or in
 // memory when that is unavailable (then `persistent` is false so the interface can warn).
-import { createDbHandle, type BindValue, type Row, type SqlBackend } from './dbHandle';
+import { batchErrorOf } from './batchError';
+import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend } from './dbHandle';
+import { rowObjects, type RowSet } from './rowSet';
 import type { DbHandle, ExecuteResult } from './types';
-import type { WorkerMessage, WorkerRequest } from './webDbProtocol';
+import type { WorkerCall, WorkerMessage, WorkerRequest } from './webDbProtocol';
 
 const fallbackWarning = '[db.web] OPFS unavailable — falling back to in-memory SQLite:';
 
@@ -14,15 +16,16 @@ function startWorker(): Promise<Opened> {
     const pending = new Map<number, { resolve: (value: unknown) => void; reject: (error: Error) => void }>();
     let nextId = 0;
 
-    const send = (kind: WorkerRequest['kind'], sql: string, values: BindValue[]) =>
+    const send = (call: WorkerCall) =>
       new Promise<unknown>((resolveAnswer, rejectAnswer) => {
         nextId += 1;
         pending.set(nextId, { resolve: resolveAnswer, reject: rejectAnswer });
-        worker.postMessage({ id: nextId, kind, sql, values } satisfies WorkerRequest);
+        worker.postMessage({ ...call, id: nextId } satisfies WorkerRequest);
       });
     const runner = {
-      select: (sql: string, values: BindValue[]) => send('select', sql, values) as Promise<Row[]>,
-      execute: (sql: string, values: BindValue[]) => send('execute', sql, values) as Promise<ExecuteResult>,
+      select: async (sql: string, values: BindValue[]) => rowObjects((await send({ kind: 'select', sql, values })) as RowSet),
+      execute: (sql: string, values: BindValue[]) => send({ kind: 'execute', sql, values }) as Promise<ExecuteResult>,
+      batch: (statements: BoundStatement[]) => send({ kind: 'batch', statements }) as Promise<ExecuteResult[]>,
     };
     // One connection: a held connection is that same connection, the handle's ordering keeps others out.
     const backend: SqlBackend = { ...runner, hold: async () => ({ ...runner, release: async () => undefined }) };
@@ -34,7 +37,7 @@ function startWorker(): Promise<Opened> {
         const waiting = pending.get(message.id);
         pending.delete(message.id);
         if (message.ok) waiting?.resolve(message.result);
-        else waiting?.reject(new Error(message.message));
+        else waiting?.reject(batchErrorOf(message.message));
       } else if (message.kind === 'failed') {
         reject(new Error(message.reason));
       } else {

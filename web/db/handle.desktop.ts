@@ -1,7 +1,9 @@
 // Desktop back-end: the shell's SQL plugin. A transaction's statements carry one transaction id, which keeps
 // them on one connection of the plugin that nothing else uses; "close" with that id hands the connection back.
 import { invoke } from '@/app/native/bridge';
-import { createDbHandle, type BindValue, type Row, type SqlBackend, type StatementRunner } from './dbHandle';
+import { batchErrorOf } from './batchError';
+import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend, type StatementRunner } from './dbHandle';
+import { rowObjects, type RowSet } from './rowSet';
 import type { DbHandle } from './types';
 
 const connectionString = 'sqlite:velmar.db';
@@ -11,17 +13,22 @@ async function call<T>(command: string, args: Record<string, unknown>): Promise<
   try {
     return await invoke<T>(`plugin:sql|${command}`, args);
   } catch (error) {
-    throw error instanceof Error ? error : new Error(String(error));
+    throw error instanceof Error ? error : batchErrorOf(String(error));
   }
 }
+
+type ExecuteAnswer = [rowsAffected: number, lastInsertId: number];
+
+const executeResult = ([rowsAffected, lastInsertId]: ExecuteAnswer) => ({ rowsAffected, lastInsertId });
 
 function statements(db: string, transaction?: string): StatementRunner {
   const scope = transaction === undefined ? {} : { transaction };
   return {
-    select: (query: string, values: BindValue[]) => call<Row[]>('select', { db, query, values, ...scope }),
-    execute: async (query: string, values: BindValue[]) => {
-      const [rowsAffected, lastInsertId] = await call<[number, number]>('execute', { db, query, values, ...scope });
-      return { rowsAffected, lastInsertId };
+    select: async (query: string, values: BindValue[]) => rowObjects(await call<RowSet>('select', { db, query, values, ...scope })),
+    execute: async (query: string, values: BindValue[]) => executeResult(await call<ExecuteAnswer>('execute', { db, query, values, ...scope })),
+    batch: async (batch: BoundStatement[]) => {
+      const answers = await call<ExecuteAnswer[]>('execute', { db, batch: batch.map(({ sql, values }) => [sql, values]), ...scope });
+      return answers.map(executeResult);
     },
   };
 }

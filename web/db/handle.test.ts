@@ -45,7 +45,7 @@ describe('getDb in the shell', () => {
     const invoke = installBridge(async (command) => {
       if (command === 'plugin:sql|load') return 'sqlite:velmar.db';
       if (command === 'plugin:sql|execute') return [3, 12];
-      return [{ cnt: 1 }];
+      return { columns: ['cnt'], rows: [[1]] };
     });
     const db = await getDb();
     expect(await db.execute('DELETE FROM item')).toEqual({ rowsAffected: 3, lastInsertId: 12 });
@@ -74,6 +74,35 @@ describe('getDb in the shell', () => {
       ['plugin:sql|execute', 'PRAGMA foreign_keys = ON', transaction],
       ['plugin:sql|close', null, transaction],
     ]);
+  });
+
+  it('sends a batch as one call on the transaction and reads its failure as a BatchError', async () => {
+    const getDb = await freshGetDb();
+    const invoke = installBridge(async (command, args) => {
+      if (command === 'plugin:sql|load') return 'sqlite:velmar.db';
+      if (args?.batch && (args.batch as unknown[]).length === 3) {
+        throw 'statement 2 of 3 in the batch failed: UNIQUE constraint failed: item.id';
+      }
+      return args?.batch ? [[1, 7], [0, 7]] : [0, 0];
+    });
+    const db = await getDb();
+    const results = await db.transaction((tx) =>
+      tx.batch([{ sql: 'INSERT INTO item VALUES (?)', values: [7] }, { sql: 'DELETE FROM item WHERE id = ?', values: [undefined] }]),
+    );
+    expect(results).toEqual([{ rowsAffected: 1, lastInsertId: 7 }, { rowsAffected: 0, lastInsertId: 7 }]);
+    const batchCall = invoke.mock.calls.find(([, args]) => args?.batch) as [string, Record<string, unknown>];
+    expect(batchCall[0]).toBe('plugin:sql|execute');
+    expect(batchCall[1]).toEqual({
+      db: 'sqlite:velmar.db',
+      batch: [['INSERT INTO item VALUES (?)', [7]], ['DELETE FROM item WHERE id = ?', [null]]],
+      transaction: expect.any(String),
+    });
+    const failed = await db.batch([{ sql: 'a' }, { sql: 'b' }, { sql: 'c' }]).catch((error: unknown) => error);
+    // A fresh copy of the modules per test: the class is checked by its name.
+    expect(failed).toMatchObject({ name: 'BatchError', index: 1, count: 3, sqliteMessage: 'UNIQUE constraint failed: item.id' });
+    const calls = invoke.mock.calls.length;
+    expect(await db.batch([])).toEqual([]);
+    expect(invoke.mock.calls.length).toBe(calls);
   });
 });
 

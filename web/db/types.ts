@@ -6,6 +6,12 @@ export interface ExecuteResult {
   lastInsertId: number;
 }
 
+// One statement of a batch.
+export interface BatchStatement {
+  sql: string;
+  values?: SqlValue[];
+}
+
 export interface TransactionOptions {
   // false: foreign keys are not enforced for the transaction's statements (switched off before BEGIN and
   // back on after its end, on the same connection). Outermost transactions only.
@@ -15,6 +21,11 @@ export interface TransactionOptions {
 export interface DbHandle {
   select<T = Record<string, unknown>>(sql: string, values?: SqlValue[]): Promise<T[]>;
   execute(sql: string, values?: SqlValue[]): Promise<ExecuteResult>;
+  // Runs the statements in order on one connection in one call to the back-end, each as `execute` would, and
+  // answers their results. The first that fails stops the batch: it rejects with a BatchError (its position and
+  // SQLite's message) and what ran before stays done, so use it inside `transaction` (tx.batch) for work that
+  // must be all or nothing; there the transaction decides what to roll back.
+  batch(statements: readonly BatchStatement[]): Promise<ExecuteResult[]>;
   // Runs fn on one connection that nothing else uses meanwhile; BEGIN..COMMIT, ROLLBACK on a throw.
   // Nested calls (tx.transaction) become savepoints. Inside fn use tx only: statements on the outer handle
   // wait until the transaction ends.

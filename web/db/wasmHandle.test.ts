@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { createTestDb } from '../../tests/unit/testDb';
+import { BatchError } from './batchError';
 import type { DbHandle } from './types';
 
 let db: DbHandle;
@@ -200,5 +201,46 @@ describe('transactions', () => {
     await expect(
       db.transaction((tx) => tx.transaction(async () => undefined, { foreignKeys: false })),
     ).rejects.toThrow('outermost');
+  });
+});
+
+describe('batches', () => {
+  it('runs its statements in order in the caller’s transaction and answers each result', async () => {
+    const results = await db.transaction((tx) =>
+      tx.batch([
+        { sql: 'INSERT INTO item (id, name) VALUES (?, ?)', values: [1, 'a'] },
+        { sql: 'INSERT INTO item (name, note) VALUES (?, ?), (?, ?)', values: ['b', undefined, 'c', 'x'] },
+        { sql: "UPDATE item SET name = name || '!' WHERE note IS NULL" },
+        { sql: 'DELETE FROM item WHERE id = 99' },
+      ]),
+    );
+    expect(results).toEqual([
+      { rowsAffected: 1, lastInsertId: 1 },
+      { rowsAffected: 2, lastInsertId: 3 },
+      { rowsAffected: 2, lastInsertId: 3 },
+      { rowsAffected: 0, lastInsertId: 3 },
+    ]);
+    expect(await names()).toEqual(['a!', 'b!', 'c']);
+    expect(await db.batch([])).toEqual([]);
+  });
+
+  it('stops at a failing statement with its position and SQLite’s message; the transaction decides the rest', async () => {
+    const batch = [
+      { sql: "INSERT INTO item (name) VALUES ('kept')" },
+      { sql: 'INSERT INTO item (name) VALUES (?)', values: [null] },
+      { sql: "INSERT INTO item (name) VALUES ('never')" },
+    ];
+    const outside = await db.batch(batch).catch((error: unknown) => error);
+    expect(outside).toBeInstanceOf(BatchError);
+    expect(outside).toMatchObject({
+      index: 1,
+      count: 3,
+      sqliteMessage: 'NOT NULL constraint failed: item.name',
+      message: 'statement 2 of 3 in the batch failed: NOT NULL constraint failed: item.name',
+    });
+    // Outside a transaction each statement stood on its own.
+    expect(await names()).toEqual(['kept']);
+    await expect(db.transaction((tx) => tx.batch(batch))).rejects.toThrow('statement 2 of 3 in the batch failed');
+    expect(await names()).toEqual(['kept']);
   });
 });

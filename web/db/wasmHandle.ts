@@ -1,6 +1,8 @@
 // A DbHandle over one connection of SQLite's WebAssembly build (the browser back-end and the tests).
 import type { Database, PreparedStatement, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
-import { createDbHandle, type BindValue, type Row, type SqlBackend } from './dbHandle';
+import { BatchError } from './batchError';
+import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend } from './dbHandle';
+import { rowObjects, type RowSet } from './rowSet';
 import type { DbHandle, ExecuteResult } from './types';
 
 // oo1 prefixes SQLite's message with the result code ("SQLITE_ERROR: sqlite3 result code 1: ...").
@@ -105,23 +107,23 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
   const readColumn = columnReader(sqlite3);
   const withStatement = statementCache(sqlite3, db);
 
-  function readRows(statement: PreparedStatement, values: BindValue[]): Row[] {
+  function readRows(statement: PreparedStatement, values: BindValue[]): RowSet {
     if (values.length > 0) statement.bind(values);
     const pointer = statement.pointer!;
-    const rows: Row[] = [];
+    const rows: unknown[][] = [];
     let columns: string[] | undefined;
     while (statement.step()) {
       // Named after the first step: a kept statement is prepared anew there when the schema changed since.
       columns ??= statement.getColumnNames();
-      const row: Row = {};
-      for (let index = 0; index < columns.length; index += 1) row[columns[index]] = readColumn(pointer, index);
+      const row = new Array<unknown>(columns.length);
+      for (let index = 0; index < columns.length; index += 1) row[index] = readColumn(pointer, index);
       rows.push(row);
     }
-    return rows;
+    return { columns: columns ?? statement.getColumnNames(), rows };
   }
 
   // Only the first statement of a text is read, as SQLite prepares it.
-  function select(sql: string, values: BindValue[]): Row[] {
+  function select(sql: string, values: BindValue[]): RowSet {
     try {
       return withStatement(
         sql,
@@ -170,15 +172,26 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
     return { rowsAffected, lastInsertId };
   }
 
-  return { select, execute };
+  function batch(statements: BoundStatement[]): ExecuteResult[] {
+    return statements.map(({ sql, values }, index) => {
+      try {
+        return execute(sql, values);
+      } catch (error) {
+        throw new BatchError(index, statements.length, error instanceof Error ? error.message : String(error));
+      }
+    });
+  }
+
+  return { select, execute, batch };
 }
 
 // The page's one connection: held connections are that same connection, the handle's ordering does the rest.
 export function wasmBackend(sqlite3: Sqlite3Static, db: Database): SqlBackend {
   const statements = wasmStatements(sqlite3, db);
   const runner = {
-    select: async (sql: string, values: BindValue[]) => statements.select(sql, values),
+    select: async (sql: string, values: BindValue[]) => rowObjects(statements.select(sql, values)),
     execute: async (sql: string, values: BindValue[]) => statements.execute(sql, values),
+    batch: async (batch: BoundStatement[]) => statements.batch(batch),
   };
   return { ...runner, hold: async () => ({ ...runner, release: async () => undefined }) };
 }

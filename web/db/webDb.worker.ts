@@ -29,11 +29,13 @@ async function start(): Promise<void> {
   const sqlite3 = await loadSqliteEngine();
   const { db, fallbackReason } = await openDatabase(sqlite3);
   const statements = wasmStatements(sqlite3, db);
-  answer = ({ id, kind, sql, values }) => {
+  const run = (request: WorkerRequest) =>
+    request.kind === 'batch' ? statements.batch(request.statements) : statements[request.kind](request.sql, request.values);
+  answer = (request) => {
     try {
-      post({ kind: 'answer', id, ok: true, result: statements[kind](sql, values) });
+      post({ kind: 'answer', id: request.id, ok: true, result: run(request) });
     } catch (error) {
-      post({ kind: 'answer', id, ok: false, message: error instanceof Error ? error.message : String(error) });
+      post({ kind: 'answer', id: request.id, ok: false, message: error instanceof Error ? error.message : String(error) });
     }
   };
   post(fallbackReason === undefined ? { kind: 'opened', persistent: true } : { kind: 'opened', persistent: false, reason: fallbackReason });

@@ -1,7 +1,11 @@
 // Messages between the page and the worker that holds the browser's database.
-import type { BindValue } from './dbHandle';
+import type { BindValue, BoundStatement } from './dbHandle';
 
-export type WorkerRequest = { id: number; kind: 'select' | 'execute'; sql: string; values: BindValue[] };
+// A select answers a RowSet, an execute an ExecuteResult, a batch an array of them.
+export type WorkerCall =
+  | { kind: 'select' | 'execute'; sql: string; values: BindValue[] }
+  | { kind: 'batch'; statements: BoundStatement[] };
+export type WorkerRequest = WorkerCall & { id: number };
 
 export type WorkerMessage =
   | { kind: 'opened'; persistent: true }

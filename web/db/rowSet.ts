@@ -1,0 +1,21 @@
+// Rows as both back-ends answer a select: the column names once, each row as an array of its values.
+export type Row = Record<string, unknown>;
+
+export interface RowSet {
+  columns: string[];
+  rows: unknown[][];
+}
+
+// The row objects callers get, keyed by column name (a repeated name keeps the last value, as SQLite's own
+// wrappers do).
+export function rowObjects({ columns, rows }: RowSet): Row[] {
+  const objects = new Array<Row>(rows.length);
+  const width = columns.length;
+  for (let index = 0; index < rows.length; index += 1) {
+    const values = rows[index];
+    const row: Row = {};
+    for (let column = 0; column < width; column += 1) row[columns[column]] = values[column];
+    objects[index] = row;
+  }
+  return objects;
+}
