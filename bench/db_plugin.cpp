@@ -73,12 +73,13 @@ double time_ms(const std::function<void()>& work) {
 
 class FutureReply : public velmar::Reply {
  public:
-  void resolve(Json value) override { answer_.set_value({true, std::move(value)}); }
+  void resolve(Json value) override { answer_.set_value({true, value.dump()}); }
+  void resolve_json(std::string text) override { answer_.set_value({true, std::move(text)}); }
   void reject(std::string message) override { answer_.set_value({false, std::move(message)}); }
-  std::future<std::pair<bool, Json>> answer() { return answer_.get_future(); }
+  std::future<std::pair<bool, std::string>> answer() { return answer_.get_future(); }
 
  private:
-  std::promise<std::pair<bool, Json>> answer_;
+  std::promise<std::pair<bool, std::string>> answer_;
 };
 
 // One invoke as the bridge carries it: the request's JSON text in, the answer's JSON text out (the page's own
@@ -92,11 +93,10 @@ class Bridge {
     auto reply = std::make_shared<FutureReply>();
     auto answer = reply->answer();
     plugin_->handle(command, velmar::Invoke{"plugin:sql|" + command, Json::parse(request), "main", "velmar://localhost", reply});
-    auto [ok, value] = answer.get();
-    if (!ok) throw std::runtime_error(value.get<std::string>());
-    // The bridge hands the page the answer as JSON text.
-    (void)value.dump();
-    return value;
+    auto [ok, text] = answer.get();
+    if (!ok) throw std::runtime_error(text);
+    // The bridge hands the page the answer as JSON text; the page parses it.
+    return Json::parse(text);
   }
 
   Json sql(const std::string& command, const std::string& query, Json values, const char* transaction = nullptr) {
@@ -189,8 +189,7 @@ int main() {
 
     std::string batched_insert = std::string(insert_product).substr(0, std::string(insert_product).find("VALUES") + 7);
     for (int i = 0; i < rows_per_statement; ++i) batched_insert += (i == 0 ? "" : ", ") + std::string(product_columns);
-    std::vector<double> direct_inserts, plugin_inserts, plugin_batched_inserts, direct_reads, plugin_reads,
-        plugin_selects_only;
+    std::vector<double> direct_inserts, plugin_inserts, plugin_batched_inserts, direct_reads, plugin_reads;
     for (int run = 0; run < runs; ++run) {
       check(db, sqlite3_exec(db, "DELETE FROM products", nullptr, nullptr, nullptr));
       direct_inserts.push_back(direct_insert(db, run));
@@ -219,8 +218,7 @@ int main() {
       direct_reads.push_back(direct_read(db));
       Json answer;
       plugin_reads.push_back(time_ms([&] { answer = bridge.sql("select", select_products, Json::array({business})); }));
-      if (answer.size() != rows) throw std::runtime_error("plugin read " + std::to_string(answer.size()) + " rows");
-      plugin_selects_only.push_back(time_ms([&] { (void)answer.dump(); }));
+      if (answer["rows"].size() != rows) throw std::runtime_error("plugin read " + std::to_string(answer["rows"].size()) + " rows");
     }
     sqlite3_close(db);
 
@@ -236,7 +234,10 @@ int main() {
         for (const Json& row : values) connection.execute(insert_product, row);
         connection.execute("COMMIT", Json::array());
       }));
-      connection_reads.push_back(time_ms([&] { (void)connection.select(select_products, Json::array({business})); }));
+      connection_reads.push_back(time_ms([&] {
+        std::string text;
+        connection.select(select_products, Json::array({business}), text);
+      }));
     }
 
     std::printf("%d rows, median of %d runs, milliseconds\n", rows, runs);
@@ -253,9 +254,8 @@ int main() {
     std::printf("where the plugin's time goes:\n");
     std::printf("  one call of SELECT 1 in a transaction, there and back (thread hand-offs): %.1f us\n",
                 median(round_trips));
-    std::printf("  one connection, no threads or bridge: insert %.1f ms, read to JSON values %.1f ms\n",
+    std::printf("  one connection, no threads or bridge: insert %.1f ms, read to JSON text %.1f ms\n",
                 median(connection_inserts), median(connection_reads));
-    std::printf("  serialising the read's answer to JSON text: %.1f ms\n", median(plugin_selects_only));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench failed: %s\n", error.what());
     std::filesystem::remove_all(dir);

@@ -3,6 +3,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
+import { rowObjects, type RowSet } from '@/db/rowSet';
 import { startRenderedShell, stopShell, type ShellDriver, type ShellSession } from '../support/shellDriver';
 
 let driver: ShellDriver;
@@ -15,8 +16,11 @@ beforeAll(async () => {
 
 afterAll(() => stopShell(driver, shell));
 
-const sql = (command: 'execute' | 'select', query: string, values: unknown[] = [], transaction?: string) =>
-  shell.invoke(`plugin:sql|${command}`, { db, query, values, ...(transaction ? { transaction } : {}) });
+// Select answers come as {columns, rows}; they are compared as the row objects the page makes of them.
+const sql = async (command: 'execute' | 'select', query: string, values: unknown[] = [], transaction?: string) => {
+  const outcome = await shell.invoke(`plugin:sql|${command}`, { db, query, values, ...(transaction ? { transaction } : {}) });
+  return command === 'select' && 'ok' in outcome ? { ok: rowObjects(outcome.ok as RowSet) } : outcome;
+};
 
 describe('SQL plugin in the shell', () => {
   it('keeps the page database in the data folder, with the schema the start-up migrated', async () => {
@@ -44,6 +48,7 @@ describe('SQL plugin in the shell', () => {
     expect(await sql('execute', "ATTACH DATABASE 'other.db' AS other")).toEqual({ error: 'not authorized' });
     const refused = await shell.invoke('plugin:sql|load', { db: 'sqlite:../outside.db' });
     expect(refused).toMatchObject({ error: expect.stringContaining('only a database name inside') });
+    expect(await sql('execute', 'PRAGMA query_only = 1')).toEqual({ error: 'not authorized' });
   });
 
   it('keeps a transaction on its held connection until the page releases it', async () => {
@@ -56,5 +61,18 @@ describe('SQL plugin in the shell', () => {
     expect(await shell.invoke('plugin:sql|close', { db, transaction: 'e2e' })).toEqual({ ok: true });
     expect(await sql('select', 'SELECT text FROM e2e_note')).toEqual({ ok: [{ text: 'held' }] });
     expect(await sql('select', 'SELECT 1', [], 'e2e')).toEqual({ error: 'the transaction e2e has already ended' });
+  });
+
+  it('runs a batch in one call and stops it at the failing statement', async () => {
+    const batch = (statements: [string, unknown[]][]) => shell.invoke('plugin:sql|execute', { db, batch: statements });
+    expect(await batch([['INSERT INTO e2e_note VALUES (?)', ['one']], ['INSERT INTO e2e_note VALUES (?)', ['two']]])).toEqual({
+      ok: [[1, expect.any(Number)], [1, expect.any(Number)]],
+    });
+    expect(await batch([['INSERT INTO e2e_note VALUES (?)', ['three']], ['INSERT INTO e2e_note VALUES (?)', [null]]])).toEqual({
+      error: 'statement 2 of 2 in the batch failed: NOT NULL constraint failed: e2e_note.text',
+    });
+    expect(await sql('select', 'SELECT text FROM e2e_note ORDER BY rowid')).toEqual({
+      ok: [{ text: 'held' }, { text: 'one' }, { text: 'two' }, { text: 'three' }],
+    });
   });
 });
