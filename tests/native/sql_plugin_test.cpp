@@ -197,6 +197,7 @@ TEST_F(SqlPlugin, StatementsOfOneTransactionRunInTheOrderTheyArrived) {
 TEST_F(SqlPlugin, AStatementWaitsForAFreeConnectionUpToTheAcquireTimeOut) {
   limits.max_connections = 1;
   limits.acquire_timeout = 200ms;
+  limits.abandoned_transaction = 10s;  // the held transaction stays held however slow the machine is
   start();
   ASSERT_TRUE(sql("execute", "BEGIN", {}, "t").resolved);
   EXPECT_EQ(sql("select", "SELECT 1").error, "timed out waiting for a free database connection");
