@@ -46,7 +46,8 @@ constexpr const char* schema[] = {
 
 constexpr const char* insert_product =
     "INSERT INTO products (id, business_id, name, sku, barcode, unit_id, purchase_price, sale_price, min_stock, "
-    "description, is_active, tags, custom_fields, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "description, is_active, tags, custom_fields, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, "
     "?, ?)";
 constexpr int rows_per_statement = 500;
 constexpr const char* product_columns = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -92,7 +93,8 @@ class Bridge {
     const std::string request = args.dump();
     auto reply = std::make_shared<FutureReply>();
     auto answer = reply->answer();
-    plugin_->handle(command, velmar::Invoke{"plugin:sql|" + command, Json::parse(request), "main", "velmar://localhost", reply});
+    plugin_->handle(command,
+                    velmar::Invoke{"plugin:sql|" + command, Json::parse(request), "main", "velmar://localhost", reply});
     auto [ok, text] = answer.get();
     if (!ok) throw std::runtime_error(text);
     // The bridge hands the page the answer as JSON text; the page parses it.
@@ -197,7 +199,8 @@ int main() {
       plugin_inserts.push_back(time_ms([&] {
         const std::string transaction = "bench-" + std::to_string(run);
         bridge.sql("execute", "BEGIN IMMEDIATE", Json::array(), transaction.c_str());
-        for (int i = 0; i < rows; ++i) bridge.sql("execute", insert_product, product_values(run, i), transaction.c_str());
+        for (int i = 0; i < rows; ++i)
+          bridge.sql("execute", insert_product, product_values(run, i), transaction.c_str());
         bridge.sql("execute", "COMMIT", Json::array(), transaction.c_str());
         bridge.call("close", {{"db", db_name}, {"transaction", transaction}});
       }));
@@ -218,7 +221,8 @@ int main() {
       direct_reads.push_back(direct_read(db));
       Json answer;
       plugin_reads.push_back(time_ms([&] { answer = bridge.sql("select", select_products, Json::array({business})); }));
-      if (answer["rows"].size() != rows) throw std::runtime_error("plugin read " + std::to_string(answer["rows"].size()) + " rows");
+      if (answer["rows"].size() != rows)
+        throw std::runtime_error("plugin read " + std::to_string(answer["rows"].size()) + " rows");
     }
     sqlite3_close(db);
 
@@ -248,8 +252,10 @@ int main() {
     std::vector<double> round_trips;
     for (int run = 0; run < runs; ++run) {
       round_trips.push_back(time_ms([&] {
-        for (int i = 0; i < 1000; ++i) bridge.sql("select", "SELECT 1", Json::array(), "bench-trip");
-      }) / 1000 * 1000);
+                              for (int i = 0; i < 1000; ++i)
+                                bridge.sql("select", "SELECT 1", Json::array(), "bench-trip");
+                            }) /
+                            1000 * 1000);
     }
     std::printf("where the plugin's time goes:\n");
     std::printf("  one call of SELECT 1 in a transaction, there and back (thread hand-offs): %.1f us\n",

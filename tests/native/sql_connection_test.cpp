@@ -55,25 +55,25 @@ TEST_P(SqlTypeMapping, AnswersSqliteValuesAsFaithfulJson) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SqlTypeMapping,
-    ::testing::Values(TypeCase{"42", nullptr, {{"v", 42}, {"t", "integer"}}},
-                      TypeCase{"9223372036854775807", nullptr, {{"v", 9223372036854775807LL}, {"t", "integer"}}},
-                      TypeCase{"1.5", nullptr, {{"v", 1.5}, {"t", "real"}}},
-                      TypeCase{"'текст'", nullptr, {{"v", "текст"}, {"t", "text"}}},
-                      TypeCase{"NULL", nullptr, {{"v", nullptr}, {"t", "null"}}},
-                      TypeCase{"x'00ff10'", nullptr, {{"v", Json::array({0, 255, 16})}, {"t", "blob"}}},
-                      // Text is escaped for JSON; bytes that are no UTF-8 become U+FFFD; JSON has no infinity.
-                      TypeCase{"'q\"\\' || char(9, 10, 1, 0x1F600)", nullptr,
-                               {{"v", "q\"\\\t\n\u0001\U0001F600"}, {"t", "text"}}},
-                      TypeCase{"CAST(x'41ff42c3' AS TEXT)", nullptr, {{"v", "A\uFFFDB\uFFFD"}, {"t", "text"}}},
-                      TypeCase{"9e999", nullptr, {{"v", nullptr}, {"t", "real"}}},
-                      TypeCase{"0.1 + 0.2", nullptr, {{"v", 0.30000000000000004}, {"t", "real"}}},
-                      // Binding: whole numbers are integers, others reals, strings text, null NULL.
-                      TypeCase{"?1", Json::array({2.0}), {{"v", 2}, {"t", "integer"}}},
-                      TypeCase{"?1", Json::array({-7}), {{"v", -7}, {"t", "integer"}}},
-                      TypeCase{"?1", Json::array({2.25}), {{"v", 2.25}, {"t", "real"}}},
-                      TypeCase{"?1", Json::array({"2"}), {{"v", "2"}, {"t", "text"}}},
-                      TypeCase{"?1", Json::array({nullptr}), {{"v", nullptr}, {"t", "null"}}},
-                      TypeCase{"?1", Json::array({true}), {{"v", 1}, {"t", "integer"}}}));
+    ::testing::Values(
+        TypeCase{"42", nullptr, {{"v", 42}, {"t", "integer"}}},
+        TypeCase{"9223372036854775807", nullptr, {{"v", 9223372036854775807LL}, {"t", "integer"}}},
+        TypeCase{"1.5", nullptr, {{"v", 1.5}, {"t", "real"}}},
+        TypeCase{"'текст'", nullptr, {{"v", "текст"}, {"t", "text"}}},
+        TypeCase{"NULL", nullptr, {{"v", nullptr}, {"t", "null"}}},
+        TypeCase{"x'00ff10'", nullptr, {{"v", Json::array({0, 255, 16})}, {"t", "blob"}}},
+        // Text is escaped for JSON; bytes that are no UTF-8 become U+FFFD; JSON has no infinity.
+        TypeCase{"'q\"\\' || char(9, 10, 1, 0x1F600)", nullptr, {{"v", "q\"\\\t\n\u0001\U0001F600"}, {"t", "text"}}},
+        TypeCase{"CAST(x'41ff42c3' AS TEXT)", nullptr, {{"v", "A\uFFFDB\uFFFD"}, {"t", "text"}}},
+        TypeCase{"9e999", nullptr, {{"v", nullptr}, {"t", "real"}}},
+        TypeCase{"0.1 + 0.2", nullptr, {{"v", 0.30000000000000004}, {"t", "real"}}},
+        // Binding: whole numbers are integers, others reals, strings text, null NULL.
+        TypeCase{"?1", Json::array({2.0}), {{"v", 2}, {"t", "integer"}}},
+        TypeCase{"?1", Json::array({-7}), {{"v", -7}, {"t", "integer"}}},
+        TypeCase{"?1", Json::array({2.25}), {{"v", 2.25}, {"t", "real"}}},
+        TypeCase{"?1", Json::array({"2"}), {{"v", "2"}, {"t", "text"}}},
+        TypeCase{"?1", Json::array({nullptr}), {{"v", nullptr}, {"t", "null"}}},
+        TypeCase{"?1", Json::array({true}), {{"v", 1}, {"t", "integer"}}}));
 
 TEST_F(SqlConnection, SelectKeysRowsByColumnNameOrAliasAndAnswersEmptyArrays) {
   connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)", Json::array());

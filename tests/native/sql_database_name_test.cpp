@@ -22,7 +22,8 @@ INSTANTIATE_TEST_SUITE_P(PathsAndOtherForms, SqlDatabaseName,
                                            "sqlite://velmar.db", "sqlite:.hidden.db", "sqlite:-flag.db",
                                            "sqlite:velmar db", "sqlite:~velmar.db", "file:velmar.db",
                                            // The data folder's other files: only databases are opened.
-                                           "sqlite:analytics_device_id.txt", "sqlite:test_2-b.sqlite", "sqlite:velmar.db-wal",
-                                           "sqlite:velmar.db-journal", "sqlite:velmar.dbx", "sqlite:velmar.DB"));
+                                           "sqlite:analytics_device_id.txt", "sqlite:test_2-b.sqlite",
+                                           "sqlite:velmar.db-wal", "sqlite:velmar.db-journal", "sqlite:velmar.dbx",
+                                           "sqlite:velmar.DB"));
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "plugins/sql/sql_plugin.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>
@@ -257,7 +256,8 @@ TEST_F(SqlPlugin, AFailingStatementStopsItsBatchWithItsPositionAndSqlitesMessage
 TEST_F(SqlPlugin, AMalformedBatchIsRefusedBeforeAnyStatementRuns) {
   make_items();
   for (const Json& malformed :
-       {Json("INSERT INTO item (name) VALUES ('x')"), Json::array({Json::array({"INSERT INTO item (name) VALUES ('x')"}), 5}),
+       {Json("INSERT INTO item (name) VALUES ('x')"),
+        Json::array({Json::array({"INSERT INTO item (name) VALUES ('x')"}), 5}),
         Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", "x"})}), Json::array({Json::array()})}) {
     const Answer refused = batch(malformed);
     EXPECT_FALSE(refused.resolved) << malformed.dump();
@@ -308,7 +308,8 @@ TEST_F(SqlPlugin, IdleTransactionsAreLetGoWithoutWaitingForAnotherStatement) {
 
 TEST_F(SqlPlugin, SettingsSentByThePageDoNotStayOnPooledConnections) {
   make_items();
-  for (const char* setting : {"PRAGMA query_only = 1", "PRAGMA journal_mode = OFF", "PRAGMA temp_store_directory = '.'"}) {
+  for (const char* setting :
+       {"PRAGMA query_only = 1", "PRAGMA journal_mode = OFF", "PRAGMA temp_store_directory = '.'"}) {
     EXPECT_EQ(sql("execute", setting).error, "not authorized") << setting;
   }
   // Every connection of the pool still writes.
@@ -348,8 +349,10 @@ TEST_F(SqlPlugin, ALargeSelectTakesAboutItsAnswerInMemoryAndGivesItBack) {
   std::size_t answer_bytes = 0;
   {
     auto reply = std::make_shared<velmar::testing::TextReply>();
-    plugin->handle("select", Invoke{"plugin:sql|select", {{"db", db}, {"query", "SELECT * FROM wide"}}, "main",
-                                    "velmar://localhost", reply});
+    plugin->handle(
+        "select",
+        Invoke{
+            "plugin:sql|select", {{"db", db}, {"query", "SELECT * FROM wide"}}, "main", "velmar://localhost", reply});
     answer_bytes = reply->wait().size();
     held_answer = resident_mib() - before;
   }

@@ -15,15 +15,17 @@ constexpr std::string_view settable[] = {"foreign_keys"};
 
 // Pragmas that only report, whatever their argument names (a table, an index).
 constexpr std::string_view reporting[] = {
-    "foreign_key_check", "foreign_key_list", "index_info",  "index_list",   "index_xinfo",
-    "integrity_check",   "quick_check",      "table_info",  "table_list",   "table_xinfo",
+    "foreign_key_check", "foreign_key_list", "index_info", "index_list", "index_xinfo",
+    "integrity_check",   "quick_check",      "table_info", "table_list", "table_xinfo",
 };
 
 // Pragmas that are settings: only reading them (no value) is allowed.
 constexpr std::string_view readable[] = {"busy_timeout", "data_version",   "journal_mode", "page_count",
                                          "page_size",    "schema_version", "user_version"};
 
-bool listed(std::string_view name, const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); }
+bool listed(std::string_view name, const auto& list) {
+  return std::find(std::begin(list), std::end(list), name) != std::end(list);
+}
 
 int authorize_pragma(const char* name_text, const char* value) {
   std::string name(name_text != nullptr ? name_text : "");

@@ -60,21 +60,22 @@ void ConnectionPool::acquire(Grant grant) {
 }
 
 void ConnectionPool::hand_out(Grant grant, std::unique_ptr<Connection> connection) {
-  asio::post(executor_, [self = shared_from_this(), grant = std::move(grant), connection = std::move(connection)]() mutable {
-    if (!connection) {
-      try {
-        connection = std::make_unique<Connection>(self->file_);
-      } catch (const std::exception& error) {
-        {
-          std::lock_guard lock(self->mutex_);
-          --self->open_;
-        }
-        grant(std::nullopt, error.what());
-        return;
-      }
-    }
-    grant(Lease(self, std::move(connection)), {});
-  });
+  asio::post(executor_,
+             [self = shared_from_this(), grant = std::move(grant), connection = std::move(connection)]() mutable {
+               if (!connection) {
+                 try {
+                   connection = std::make_unique<Connection>(self->file_);
+                 } catch (const std::exception& error) {
+                   {
+                     std::lock_guard lock(self->mutex_);
+                     --self->open_;
+                   }
+                   grant(std::nullopt, error.what());
+                   return;
+                 }
+               }
+               grant(Lease(self, std::move(connection)), {});
+             });
 }
 
 void ConnectionPool::refuse_overdue(std::chrono::steady_clock::time_point now) {
@@ -88,9 +89,8 @@ void ConnectionPool::refuse_overdue(std::chrono::steady_clock::time_point now) {
     });
   }
   for (auto& grant : refused) {
-    asio::post(executor_, [grant = std::move(grant)] {
-      grant(std::nullopt, "timed out waiting for a free database connection");
-    });
+    asio::post(executor_,
+               [grant = std::move(grant)] { grant(std::nullopt, "timed out waiting for a free database connection"); });
   }
 }
 

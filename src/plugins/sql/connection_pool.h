@@ -81,9 +81,9 @@ class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
   const PoolLimits limits_;
   const Executor executor_;
   std::mutex mutex_;
-  std::vector<Idle> idle_;        // most recently returned last
-  std::deque<Waiting> waiting_;   // in the order they asked
-  std::size_t open_ = 0;          // idle plus on loan plus being opened
+  std::vector<Idle> idle_;       // most recently returned last
+  std::deque<Waiting> waiting_;  // in the order they asked
+  std::size_t open_ = 0;         // idle plus on loan plus being opened
 };
 
 }  // namespace velmar::sql

@@ -78,14 +78,14 @@ void Database::run(ReplyPtr reply, const std::optional<std::string>& transaction
     });
   }
   slot->last_used = std::chrono::steady_clock::now();
-  schedule_locked(slot, [reply, statement = std::move(statement)](std::optional<Lease>& lease,
-                                                                  const std::string& refusal) {
-    if (lease) {
-      answer(reply, **lease, statement);
-    } else {
-      reply->reject(refusal);
-    }
-  });
+  schedule_locked(slot,
+                  [reply, statement = std::move(statement)](std::optional<Lease>& lease, const std::string& refusal) {
+                    if (lease) {
+                      answer(reply, **lease, statement);
+                    } else {
+                      reply->reject(refusal);
+                    }
+                  });
 }
 
 void Database::schedule_locked(const std::shared_ptr<Held>& held, HeldWork work) {
@@ -128,9 +128,8 @@ void Database::end_locked(const std::string& transaction) {
   std::shared_ptr<Held> held = found->second;
   held_.erase(found);
   // After the work already scheduled for it.
-  schedule_locked(held, [self = shared_from_this()](std::optional<Lease>& lease, const std::string&) {
-    self->let_go(lease);
-  });
+  schedule_locked(
+      held, [self = shared_from_this()](std::optional<Lease>& lease, const std::string&) { self->let_go(lease); });
 }
 
 void Database::release(const std::string& transaction, ReplyPtr reply) {

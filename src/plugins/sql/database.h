@@ -60,8 +60,8 @@ class Database : public std::enable_shared_from_this<Database> {
     const std::string window;
     std::optional<Lease> lease;  // touched on the strand only, or by the housekeeper when nothing is pending
     // Guarded by Database::mutex_:
-    bool granted = false;              // the connection came (or was refused); work goes to the strand
-    std::string refusal;               // why no connection came
+    bool granted = false;                // the connection came (or was refused); work goes to the strand
+    std::string refusal;                 // why no connection came
     std::vector<HeldWork> before_grant;  // work that arrived while the connection was awaited
     std::size_t pending = 0;
     std::chrono::steady_clock::time_point last_used;

@@ -5,8 +5,8 @@
 
 #include "bridge/args.h"
 #include "platform/platform.h"
-#include "plugins/sql/database.h"
 #include "plugins/sql/batch.h"
+#include "plugins/sql/database.h"
 #include "plugins/sql/database_name.h"
 #include "plugins/sql/sql_error.h"
 
@@ -124,9 +124,8 @@ class SqlPlugin : public Plugin {
   void execute(const std::string& command, Invoke& invoke) {
     if (invoke.args.contains("batch")) {
       auto batch = sql::read_batch(command, invoke.args.at("batch"));
-      submit(command, invoke, [batch = std::move(batch)](Connection& connection) {
-        return sql::run_batch(connection, batch);
-      });
+      submit(command, invoke,
+             [batch = std::move(batch)](Connection& connection) { return sql::run_batch(connection, batch); });
       return;
     }
     run(command, invoke, [](Connection& connection, const std::string& query, const Json& values) {
@@ -161,7 +160,8 @@ class SqlPlugin : public Plugin {
     std::string query = require_string(command, invoke.args, "query");
     Json values = invoke.args.contains("values") ? std::move(invoke.args.at("values")) : Json::array();
     if (values.is_null()) values = Json::array();
-    if (!values.is_array()) throw ArgumentError("invalid args `values` for command `" + command + "`: expected an array");
+    if (!values.is_array())
+      throw ArgumentError("invalid args `values` for command `" + command + "`: expected an array");
     submit(command, invoke, [work, query = std::move(query), values = std::move(values)](Connection& connection) {
       return work(connection, query, values);
     });
