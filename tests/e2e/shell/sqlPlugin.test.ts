@@ -3,7 +3,6 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { rowObjects, type RowSet } from '@/db/rowSet';
 import { startRenderedShell, stopShell, type ShellDriver, type ShellSession } from '../support/shellDriver';
 
 let driver: ShellDriver;
@@ -16,10 +15,9 @@ beforeAll(async () => {
 
 afterAll(() => stopShell(driver, shell));
 
-// Select answers come as {columns, rows}; they are compared as the row objects the page makes of them.
-const sql = async (command: 'execute' | 'select', query: string, values: unknown[] = [], transaction?: string) => {
-  const outcome = await shell.invoke(`plugin:sql|${command}`, { db, query, values, ...(transaction ? { transaction } : {}) });
-  return command === 'select' && 'ok' in outcome ? { ok: rowObjects(outcome.ok as RowSet) } : outcome;
+const sql = (command: 'execute' | 'select', query: string, values: unknown[] = [], transaction?: string) => {
+  const args = { db, query, values, ...(transaction ? { transaction } : {}) };
+  return command === 'select' ? shell.select(args) : shell.invoke(`plugin:sql|${command}`, args);
 };
 
 describe('SQL plugin in the shell', () => {

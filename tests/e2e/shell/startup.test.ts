@@ -26,7 +26,7 @@ const shown = (css: string) => `return document.querySelector(${JSON.stringify(c
 
 async function businessRows(session: ShellSession): Promise<InvokeOutcome> {
   expect(await session.invoke('plugin:sql|load', { db })).toEqual({ ok: db });
-  return session.invoke('plugin:sql|select', { db, query: 'SELECT id, name FROM businesses', values: [] });
+  return session.select({ db, query: 'SELECT id, name FROM businesses' });
 }
 
 // The start-up writes in the background. A "load" from the window counts as a reload of its page and releases

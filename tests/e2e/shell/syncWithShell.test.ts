@@ -29,7 +29,7 @@ const signedIn = () => signedInEntries(sync.url, sync.signIn(EMAIL), localBusine
 async function shellWarehouses(): Promise<string[]> {
   const loaded = await shell.invoke('plugin:sql|load', { db: 'sqlite:velmar.db' });
   if (!('ok' in loaded)) throw new Error(loaded.error);
-  const rows = await shell.invoke('plugin:sql|select', { db: loaded.ok, query: 'SELECT name FROM warehouses ORDER BY name', values: [] });
+  const rows = await shell.select({ db: loaded.ok as string, query: 'SELECT name FROM warehouses ORDER BY name' });
   if (!('ok' in rows)) throw new Error(rows.error);
   return (rows.ok as { name: string }[]).map((row) => row.name);
 }

@@ -6,6 +6,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { rowObjects, type RowSet } from '@/db/rowSet';
 
 const projectRoot = fileURLToPath(new URL('../../..', import.meta.url));
 
@@ -242,6 +243,12 @@ export class ShellSession {
          (error) => done({ error: String(error) }));`,
       [command, args],
     );
+  }
+
+  // A select through the SQL plugin, its rows ({columns, rows} on the wire) as the row objects the page makes.
+  async select(args: { db: string; query: string; values?: unknown[]; transaction?: string }): Promise<InvokeOutcome> {
+    const outcome = await this.invoke('plugin:sql|select', { values: [], ...args });
+    return 'ok' in outcome ? { ok: rowObjects(outcome.ok as RowSet) } : outcome;
   }
 
   // Writes local-storage entries (key → text) in the page's origin.
