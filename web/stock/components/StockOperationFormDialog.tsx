@@ -157,7 +157,7 @@ export function StockOperationFormDialog(props: StockOperationFormDialogProps) {
           </div>
 
           {data.counterpartyKind && (
-            <div className="flex items-end gap-2">
+            <div className="flex flex-col gap-2 sm:flex-row sm:items-end">
               <Select
                 containerClassName="flex-1"
                 label={data.counterpartyKind === 'supplier' ? t('cp.supplier', 'Supplier') : t('cp.client', 'Client')}
@@ -205,7 +205,7 @@ export function StockOperationFormDialog(props: StockOperationFormDialogProps) {
           )}
 
           <div className="flex flex-col gap-2">
-            <div className="flex items-center justify-between gap-2">
+            <div className="flex flex-wrap items-center justify-between gap-2">
               <h3 className="flex items-center gap-1 text-[13px] font-semibold text-fg">
                 {t('stock.form.products', 'Products')}
                 {type === 'in' && (
@@ -214,7 +214,7 @@ export function StockOperationFormDialog(props: StockOperationFormDialogProps) {
                   </span>
                 )}
               </h3>
-              <div className="flex items-center gap-2">
+              <div className="flex flex-wrap items-center gap-2">
                 <BarcodeScanButton
                   onScan={(code) => {
                     const lines = applyScan(form.lines, code, type, products);
