@@ -20,6 +20,7 @@ run "migrations, export and restore" node bench/migrations-and-backup.mjs
 run "applying pulled sync operations" node bench/sync_apply.mjs
 run "queueing sync operations" node bench/sync_enqueue.mjs
 run "stock documents and the stock query" node bench/stock_documents.mjs
+run "a sale of 20 lines and a scanned code among 100,000 products" node bench/pos_sale.mjs
 run "first-page script bytes and dictionaries" node bench/first-page-bytes.mjs
 
 if ((${#failed[@]})); then

@@ -1,0 +1,88 @@
+// A sale of 20 lines through createPosSale (one transaction: receipt, lines, stock document, levels, link),
+// beside the same statements run by SQLite directly in one transaction; and a barcode lookup among 100,000
+// products added to the cart.
+import { performance } from 'node:perf_hooks';
+import { runMigrations } from '@/db/migrations/runner';
+import { findPosProductByBarcode } from '@/pos/repositories/products';
+import { createPosSale } from '@/pos/repositories/sales';
+import { openPosSession } from '@/pos/repositories/shifts';
+import { addToCart } from '@/pos/rules/cart';
+import { cartTotals, posLineTotal } from '@/pos/rules/cartPricing';
+import { benchDatabase, resetBenchDb } from './support/nodeDb';
+import { median, timed } from './support/timing';
+
+const T = '2024-05-01T10:00:00.000Z';
+const PRODUCTS = 100_000;
+const LINES = 20;
+const RUNS = 15;
+
+async function seed(): Promise<string> {
+  const db = await resetBenchDb();
+  await runMigrations();
+  await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b1', 'Shop', 'retail', ?, ?)", [T, T]);
+  await db.execute("INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES ('w1', 'b1', 'Main', ?, ?)", [T, T]);
+  const database = benchDatabase();
+  const insert = database.prepare("INSERT INTO products (id, business_id, name, sku, barcode, sale_price, created_at, updated_at) VALUES (?, 'b1', ?, ?, ?, ?, ?, ?)");
+  database.exec('BEGIN');
+  for (let i = 0; i < PRODUCTS; i++) insert.bind([`p${i}`, `Product ${i}`, `SKU-${i}`, String(4600000000000 + i), (i % 997) + 0.5, T, T] as never).stepReset();
+  database.exec('COMMIT');
+  insert.finalize();
+  return openPosSession({ businessId: 'b1', warehouseId: 'w1', cashierName: 'Bench', openingCash: 0 });
+}
+
+function saleInput(shiftId: string, offset: number) {
+  const items = Array.from({ length: LINES }, (_, i) => {
+    const price = ((offset + i) % 997) + 0.5;
+    return { productId: `p${offset + i}`, productName: `Product ${offset + i}`, sku: `SKU-${offset + i}`, qty: 2, price, discountPct: 5, lineTotal: posLineTotal(price, 2, 5) };
+  });
+  const totals = cartTotals(items, 0);
+  return { businessId: 'b1', sessionId: shiftId, warehouseId: 'w1', paymentMethod: 'card' as const, items, subtotal: totals.subtotal, discountAmount: 0, total: totals.total };
+}
+
+// The same rows written with prepared statements on the engine's own connection.
+function saleDirectly(shiftId: string, offset: number): number {
+  const database = benchDatabase();
+  const start = performance.now();
+  database.exec('BEGIN IMMEDIATE');
+  const receipt = `r-direct-${offset}`;
+  const operation = `o-direct-${offset}`;
+  database.exec({ sql: "INSERT INTO pos_receipts (id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, subtotal, discount_amount, total, created_at) VALUES (?, 'b1', ?, 'w1', 'CHK', 'sale', 'card', 1, 0, 1, ?)", bind: [receipt, shiftId, T] });
+  const line = database.prepare("INSERT INTO pos_receipt_items (id, receipt_id, product_id, product_name, sku, qty, price, discount_pct, line_total) VALUES (?, ?, ?, 'n', 's', 2, 1, 5, 1.9)");
+  const item = database.prepare("INSERT INTO stock_operation_items (id, operation_id, product_id, qty, price) VALUES (?, ?, ?, 2, 1)");
+  const level = database.prepare("INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES (?, 'w1', -2, ?) ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = qty + excluded.qty, updated_at = excluded.updated_at");
+  database.exec({ sql: "INSERT INTO stock_operations (id, business_id, type, warehouse_id, document_number, created_by, created_at, updated_at) VALUES (?, 'b1', 'out', 'w1', 'CHK', 'pos', ?, ?)", bind: [operation, T, T] });
+  for (let i = 0; i < LINES; i++) {
+    line.bind([`${receipt}-${i}`, receipt, `p${offset + i}`] as never).stepReset();
+    item.bind([`${operation}-${i}`, operation, `p${offset + i}`] as never).stepReset();
+    level.bind([`p${offset + i}`, T] as never).stepReset();
+  }
+  database.exec({ sql: 'UPDATE pos_receipts SET stock_operation_id = ? WHERE id = ?', bind: [operation, receipt] });
+  database.exec('COMMIT');
+  for (const statement of [line, item, level]) statement.finalize();
+  return performance.now() - start;
+}
+
+export async function run(): Promise<void> {
+  const shiftId = await seed();
+  const direct: number[] = [];
+  const repository: number[] = [];
+  const scans: number[] = [];
+  for (let run = 0; run < RUNS; run++) {
+    direct.push(saleDirectly(shiftId, run * LINES));
+    repository.push(await timed(() => createPosSale(saleInput(shiftId, 50_000 + run * LINES))));
+    let cart: ReturnType<typeof addToCart> = [];
+    scans.push(
+      await timed(async () => {
+        const product = await findPosProductByBarcode('b1', 'w1', String(4600000000000 + 99_000 - run));
+        if (product) cart = addToCart(cart, product);
+      }),
+    );
+  }
+  const row = (label: string, ms: number, reference: number) =>
+    console.log(`${label.padEnd(52)} ${ms.toFixed(2).padStart(8)} ms  ${(reference > 0 ? ms / reference : 0).toFixed(1).padStart(5)}x`);
+  console.log(`A sale of ${LINES} lines among ${PRODUCTS.toLocaleString('en')} products, WebAssembly SQLite in Node (median of ${RUNS})`);
+  row('SQLite directly, one transaction (reference)', median(direct), median(direct));
+  row('createPosSale through the DbHandle', median(repository), median(direct));
+  console.log(`Scanned code to cart line: barcode lookup and addToCart (median of ${RUNS})`);
+  row('findPosProductByBarcode + addToCart', median(scans), median(scans));
+}
