@@ -25,7 +25,8 @@ export function enqueueUpsert(entity: string, entityId: string | number, payload
   queue({ entity, entityId: String(entityId), operation: 'upsert', payload, clientTs: nowIso() });
 }
 
-export function enqueueDelete(entity: string, entityId: string | number): void {
+// `clientTs` lets the deletes of one clearing share one time.
+export function enqueueDelete(entity: string, entityId: string | number, clientTs: string = nowIso()): void {
   const id = String(entityId);
-  queue({ entity, entityId: id, operation: 'delete', payload: { id }, clientTs: nowIso() });
+  queue({ entity, entityId: id, operation: 'delete', payload: { id }, clientTs });
 }

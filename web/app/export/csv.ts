@@ -2,9 +2,11 @@ import { downloadBlob } from './downloadBlob';
 import { exportFileName } from './exportDate';
 import type { CellValue, TableRows } from './types';
 
-// Text that a spreadsheet would otherwise read as a formula gets a leading apostrophe.
-const FORMULA_START = /^[=+\-@\t\r]/;
-const NEEDS_QUOTES = /[",\n\r]/;
+// Text that a spreadsheet would otherwise read as a formula gets a leading apostrophe, also when spaces,
+// no-break spaces or a full-width equals sign come first.
+const FORMULA_START = /^[ \u00a0]*[=+\-@\t\r\uff1d]/;
+// ";" too: spreadsheets of locales with a decimal comma (ru-RU among them) split cells at it.
+const NEEDS_QUOTES = /[",;\n\r]/;
 
 export function csvCell(value: CellValue): string {
   if (value === null || value === undefined) return '';

@@ -59,6 +59,11 @@ describe('CSV', () => {
     ['a leading tab', '\tx', "'\tx"],
     ['a leading carriage return', '\rx', `"'\rx"`],
     ['plain text', 'Молоко', 'Молоко'],
+    ['text with a semicolon', 'x;=1+1', '"x;=1+1"'],
+    ['a formula after spaces', '  =1+1', "'  =1+1"],
+    ['a formula after a no-break space', '\u00a0=1+1', "'\u00a0=1+1"],
+    ['a full-width equals sign', '\uff1d1+1', "'\uff1d1+1"],
+    ['a minus after a space', ' -2+3', "' -2+3"],
   ])('%s', (_name, value, expected) => {
     expect(csvCell(value)).toBe(expected);
   });

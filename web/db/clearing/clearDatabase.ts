@@ -1,5 +1,5 @@
 // The user's "clear database": one business's data deleted here and, while signed in, on every device.
-import { enqueueDelete } from '@/account/sync';
+import { enqueueDelete, nowIso } from '@/account/sync';
 import { compositeEntityId, keyColumnsOf } from '@/account/sync/compositeId';
 import { getDb } from '../handle';
 import { CLEARED_TABLES, type TableEntry } from '../tables';
@@ -67,5 +67,6 @@ export async function clearDatabase(businessId: string): Promise<void> {
     },
     { foreignKeys: false },
   );
-  for (const { entity, entityId } of cleared) enqueueDelete(entity, entityId);
+  const clearedAt = nowIso();
+  for (const { entity, entityId } of cleared) enqueueDelete(entity, entityId, clearedAt);
 }

@@ -154,6 +154,20 @@ describe('clearDatabase', () => {
     expect(operations.some((op) => op.entityId.includes('B'))).toBe(false);
   });
 
+  it('stamps every delete of one clearing with one time', async () => {
+    const opId = await import('@/account/sync/opId');
+    let tick = 0;
+    const stamp = vi.spyOn(opId, 'nowIso').mockImplementation(() => new Date(Date.parse(T) + tick++).toISOString());
+    useAuthStore.setState({ accessToken: 'token' });
+    await seed('A');
+    await clearDatabase('A');
+    await flushed();
+    stamp.mockRestore();
+    const stamps = new Set(sentOperations().map((op) => op.clientTs));
+    expect(sentOperations().length).toBeGreaterThan(1);
+    expect(stamps.size).toBe(1);
+  });
+
   it('deletes and queues nothing when a statement fails, and rejects with its error', async () => {
     useAuthStore.setState({ accessToken: 'token' });
     await seed('A');
