@@ -7,6 +7,8 @@ export interface FaultRule {
   times?: number;
   status?: number;
   body?: unknown;
+  // Sent as it is instead of a JSON body (an HTML page, an empty answer), as "text/html" unless the headers say.
+  raw?: string;
   headers?: Record<string, string>;
   // Wait this long, then answer (with the fault, or with the real handler when no status is given).
   delayMs?: number;

@@ -147,6 +147,12 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
       return;
     }
     if (fault?.delayMs) await delay(fault.delayMs);
+    if (fault?.raw !== undefined) {
+      record.status = fault.status ?? 200;
+      res.writeHead(record.status, { ...CORS_HEADERS, 'Content-Type': 'text/html; charset=utf-8', ...fault.headers });
+      res.end(fault.raw);
+      return;
+    }
     if (fault?.status) {
       reply(fault.status, fault.body ?? { message: `Scripted ${fault.status}` }, fault.headers);
       return;

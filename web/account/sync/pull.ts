@@ -1,4 +1,5 @@
 import { syncApi } from './syncApi';
+import { isPullAnswer, isSyncVersion } from './syncAnswers';
 import { nowIso } from './opId';
 import { currentOutboxGeneration, useSyncStore, type ApplyPulled } from './syncState';
 import type { SyncOperation } from './types';
@@ -9,14 +10,17 @@ export const PULL_PAGE_FULL = 500;
 // Pulls once from the stored version; the only place that advances it. Never rejects.
 // With `apply` the page is applied before the version moves past it, so a page closed mid-way is pulled again.
 export async function runPull(apply?: ApplyPulled): Promise<SyncOperation[]> {
-  const since = useSyncStore.getState().lastSyncVersion;
+  // A version stored by an older build from a bad answer is no version: everything is pulled again.
+  const stored = useSyncStore.getState().lastSyncVersion;
+  const since = isSyncVersion(stored) ? stored : '0';
   const generation = currentOutboxGeneration();
   useSyncStore.getState().setStatus('syncing');
   try {
     const { data } = await syncApi.pull(since);
+    if (!isPullAnswer(data)) throw new Error('The pull answer is not the sync server\'s');
     if (generation !== currentOutboxGeneration()) return [];
     const currentVersion = String(data.currentVersion);
-    const operations = Array.isArray(data.operations) ? data.operations : [];
+    const { operations } = data;
     if (apply && operations.length > 0) await apply(operations);
     if (generation !== currentOutboxGeneration()) return [];
     useSyncStore.setState((state) =>

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { FaultRule } from '../../../tests/fake-sync-server/faults';
 import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
 import { signInAs, withFakeSyncServer } from '../../../tests/fake-sync-server/clientSession';
 import { useAuthStore } from '@/account/session/useAuthStore';
@@ -185,5 +186,49 @@ describe('runPull', () => {
     await expect(runPull()).resolves.toEqual([]);
     expect(useSyncStore.getState()).toMatchObject({ lastSyncVersion, status: 'error' });
     expect(server.requestsTo('/sync/pull').at(-1)?.query).toEqual({ since_version: lastSyncVersion });
+  });
+});
+
+// What a captive portal or a proxy answers instead of the server.
+type Answer = Omit<FaultRule, 'path' | 'method'>;
+
+const NOT_THE_SERVER: [string, Answer[]][] = [
+  ['an HTML page answered 200', [{ raw: '<html><body>Sign in to the Wi-Fi</body></html>' }]],
+  ['an empty 200', [{ raw: '', headers: { 'Content-Type': 'application/json' } }]],
+  ['a 204', [{ status: 204, raw: '' }]],
+  ['JSON of another shape', [{ body: { ok: true }, status: 200 }]],
+];
+
+describe('answers that are not the sync server\'s', () => {
+  it.each(NOT_THE_SERVER)('a push answered by %s keeps the outbox and fails', async (_name, faults) => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    for (const rule of faults) server.fault({ ...rule, method: 'POST', path: '/sync/push' });
+    write('p1');
+    flushQueuedOperations();
+    await expect(runPush()).resolves.toBe(false);
+    expect(useSyncStore.getState()).toMatchObject({ pendingCount: 1, status: 'error' });
+    expect(useSyncStore.getState()._pendingOps.map((op) => op.entityId)).toEqual(['p1']);
+  });
+
+  it.each<[string, Answer[]]>([
+    ...NOT_THE_SERVER,
+    ['a version that is an object', [{ status: 200, body: { operations: [], currentVersion: { v: 5 } } }]],
+    ['a version that is not digits', [{ status: 200, body: { operations: [], currentVersion: '5&since_version=0#' } }]],
+  ])('a pull answered by %s changes no version and fails', async (_name, faults) => {
+    write('p1');
+    await drained();
+    await runPull();
+    const { lastSyncVersion } = useSyncStore.getState();
+    for (const rule of faults) server.fault({ ...rule, method: 'GET', path: '/sync/pull', times: 1 });
+    await expect(runPull()).resolves.toEqual([]);
+    expect(useSyncStore.getState()).toMatchObject({ lastSyncVersion, status: 'error' });
+    await runPull();
+    expect(server.requestsTo('/sync/pull').at(-1)?.query).toEqual({ since_version: lastSyncVersion });
+  });
+
+  it('pulls everything again when the stored version is none', async () => {
+    useSyncStore.setState({ lastSyncVersion: '[object Object]' });
+    await runPull();
+    expect(server.requestsTo('/sync/pull').at(-1)?.query).toEqual({ since_version: '0' });
   });
 });

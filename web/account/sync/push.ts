@@ -1,5 +1,6 @@
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { syncApi } from './syncApi';
+import { isPushAnswer } from './syncAnswers';
 import { discardQueuedOperations, flushQueuedOperations } from './queuedOperations';
 import { nowIso } from './opId';
 import { currentOutboxGeneration, startNewOutboxGeneration, SYNC_ERRORS_KEPT, useSyncStore } from './syncState';
@@ -68,9 +69,11 @@ export async function runPush(): Promise<boolean> {
   useSyncStore.getState().setStatus('syncing');
   try {
     const answer = await syncApi.push(deviceId, batch);
+    // A 2xx that is not the server's answer (a captive portal, a proxy) keeps the batch for a retry.
+    if (!isPushAnswer(answer.data)) throw new Error('The push answer is not the sync server\'s');
     pushRunning = false;
     failuresInRow = 0;
-    if (generation === currentOutboxGeneration()) removePushed(batch, answer.data?.results);
+    if (generation === currentOutboxGeneration()) removePushed(batch, answer.data.results);
     if (useSyncStore.getState()._pendingOps.length > 0) runPush().catch(() => undefined);
     return true;
   } catch {

@@ -5,8 +5,8 @@ import type { SyncChecksum, SyncOperation, SyncPullAnswer, SyncPushAnswer } from
 export const syncApi = {
   push: (deviceId: string, operations: SyncOperation[]) =>
     apiClient.post<SyncPushAnswer>('/sync/push', { deviceId, operations }),
-  // The version goes into the query as it is stored, unencoded.
-  pull: (sinceVersion: string) => apiClient.get<SyncPullAnswer>(`/sync/pull?since_version=${sinceVersion}`),
+  pull: (sinceVersion: string) =>
+    apiClient.get<SyncPullAnswer>(`/sync/pull?${new URLSearchParams({ since_version: sinceVersion })}`),
   status: () => apiClient.get('/sync/status'),
   checksum: () => apiClient.get<SyncChecksum>('/sync/checksum'),
 };

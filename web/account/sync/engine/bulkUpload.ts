@@ -1,4 +1,5 @@
 import { syncApi } from '../syncApi';
+import { isPushAnswer } from '../syncAnswers';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '@/db/handle';
 import { MOVED_WITH_BUSINESS, tableNames, tablesInOrder } from '@/db/tables';
@@ -95,7 +96,8 @@ export async function bulkUploadLocalData(
       onProgress({ phase: 'uploading', total, current });
       const slice = asUpserts(rows.slice(current, current + SYNC_BATCH_SIZE), makeOpId) as SyncOperation[];
       try {
-        await syncApi.push(deviceId, slice);
+        const answer = await syncApi.push(deviceId, slice);
+        if (!isPushAnswer(answer.data)) throw new Error('The push answer is not the sync server\'s');
         useSyncStore.getState().setLastSyncAt(nowIso());
       } catch (error) {
         console.warn('[BulkSync] Batch push failed:', error);
