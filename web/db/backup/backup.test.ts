@@ -111,6 +111,18 @@ describe('restoreBackup', () => {
     ['a nested value', fileWith({ products: [{ ...product, tags: ['a'] }] }), 'unsupported kind in "tags"'],
     ['a row violating a check', fileWith({ finance_transactions: [{ id: 'f2', business_id: 'b1', type: 'income', amount: 0, date: 'd', created_at: T, updated_at: T }] }), 'CHECK constraint failed'],
     ['a row lacking a required column', fileWith({ products: [product, { id: 'p10', business_id: 'b1', created_at: T, updated_at: T }] }), 'NOT NULL constraint failed: products.name'],
+    ['a file without a single row', fileWith({}), 'it holds no rows'],
+    ['a file of empty tables', fileWith({ businesses: [], products: [] }), 'it holds no rows'],
+    [
+      'a row pointing at a missing product',
+      fileWith({ businesses: [{ id: 'b1', name: 'Shop', type: 'retail', created_at: T, updated_at: T }], products: [{ ...product, category_id: 'gone' }] }),
+      'a row of "products" (category_id "gone") points at a missing row of "categories"',
+    ],
+    [
+      'stock of a missing product and warehouse',
+      fileWith({ stock_levels: [{ product_id: 'gone', warehouse_id: 'gone', qty: 1, updated_at: T }] }),
+      /a row of "stock_levels" \((product|warehouse)_id "gone"\) points at a missing row/,
+    ],
   ])('refuses %s and leaves every existing row in place', async (_case, file, message) => {
     await seed();
     const before = await contents();
@@ -142,9 +154,13 @@ describe('restoreBackup', () => {
     expect(tables.units).toHaveLength(7);
   });
 
-  it('restores rows whose parents come later or are missing, as foreign keys are off meanwhile', async () => {
-    await restoreBackup(fileWith({ stock_levels: [{ product_id: 'gone', warehouse_id: 'gone', qty: 1, updated_at: T }] }));
-    expect(await db.select('SELECT product_id FROM stock_levels')).toEqual([{ product_id: 'gone' }]);
+  it('restores rows whose parents come later, as foreign keys are off meanwhile', async () => {
+    const shop = { id: 'b1', name: 'Shop', type: 'retail', created_at: T, updated_at: T };
+    await restoreBackup(fileWith({ businesses: [shop], products: [{ ...product, id: 'v1', parent_id: 'p9' }, product] }));
+    expect(await db.select('SELECT id, parent_id FROM products ORDER BY id')).toEqual([
+      { id: 'p9', parent_id: null },
+      { id: 'v1', parent_id: 'p9' },
+    ]);
   });
 
   it('restores its own export on a database that lacks a table', async () => {
@@ -168,7 +184,7 @@ describe('restoreBackup', () => {
     await seed();
     const stored = { id: 'b1', name: 'Shop', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null, createdAt: T, updatedAt: T };
     useBusinessStore.getState().setBusiness(stored);
-    await restoreBackup(fileWith({ businesses: [] }));
+    await restoreBackup(fileWith({ businesses: [], units: (await contents()).units!.slice(0, 1) }));
     expect(useBusinessStore.getState().business).toEqual(stored);
     expect(await db.select('SELECT id, name FROM businesses')).toEqual([{ id: 'b1', name: 'Shop' }]);
   });
@@ -203,7 +219,7 @@ describe('restoreBackup', () => {
 
   it('restores a snapshot', async () => {
     await seed();
-    await restoreBackup(fileWith({ businesses: [] }));
+    await restoreBackup(fileWith({ businesses: [], units: (await contents()).units!.slice(0, 1) }));
     const [snapshot] = await listBackupSnapshots();
     await restoreBackupSnapshot(snapshot.id);
     expect((await contents()).products).toHaveLength(1);
@@ -213,7 +229,8 @@ describe('restoreBackup', () => {
 describe('a large restore', () => {
   it('restores thousands of rows of one table in few statements', async () => {
     const rows = Array.from({ length: 5000 }, (_, index) => ({ id: `p${index}`, business_id: 'b1', name: `P${index}`, created_at: T, updated_at: T }));
-    const file: BackupFile = { version: 1, exportedAt: T, tables: { products: rows } };
+    const shop = { id: 'b1', name: 'Shop', type: 'retail', created_at: T, updated_at: T };
+    const file: BackupFile = { version: 1, exportedAt: T, tables: { businesses: [shop], products: rows } };
     const inserts: string[] = [];
     const transaction = db.transaction;
     vi.spyOn(db, 'transaction').mockImplementation((fn, options) =>

@@ -65,7 +65,32 @@ async function checkBackup(db: DbHandle, backup: unknown): Promise<TableRows[]> 
     const rows = checkRows(table, tables[table], await columnsOf(db, table));
     if (rows.length > 0) checked.push({ table, rows });
   }
+  // Restoring it would only empty the database.
+  if (checked.length === 0) throw invalid('it holds no rows');
   return checked;
+}
+
+interface BrokenReference {
+  table: string;
+  rowid: number | null;
+  parent: string;
+  fkid: number;
+}
+
+// Run inside the restore's transaction, before its commit: the first row pointing at a missing one fails it.
+async function refuseBrokenReferences(tx: DbHandle): Promise<void> {
+  const [broken] = await tx.select<BrokenReference>('PRAGMA foreign_key_check');
+  if (!broken) return;
+  const keys = await tx.select<{ id: number; from: string; to: string | null }>(
+    'SELECT id, "from", "to" FROM pragma_foreign_key_list(?)',
+    [broken.table],
+  );
+  const columns = keys.filter((key) => key.id === broken.fkid).map((key) => key.from);
+  const [row] = broken.rowid === null || columns.length === 0
+    ? []
+    : await tx.select<BackupRow>(`SELECT ${columns.map(quoted).join(', ')} FROM ${quoted(broken.table)} WHERE rowid = ?`, [broken.rowid]);
+  const reference = columns.map((column) => `${column} ${JSON.stringify(row?.[column] ?? null)}`).join(', ');
+  throw invalid(`a row of "${broken.table}" (${reference}) points at a missing row of "${broken.parent}"`);
 }
 
 const quoted = (identifier: string) => `"${identifier.replaceAll('"', '""')}"`;
@@ -132,6 +157,7 @@ export async function restoreBackup(backup: unknown): Promise<void> {
         if (!KEPT_ON_RESTORE.includes(table)) await emptyTable(tx, table);
       }
       for (const entry of restored) await insertRows(tx, entry);
+      await refuseBrokenReferences(tx);
     },
     { foreignKeys: false },
   );
