@@ -6,6 +6,8 @@ import { useSyncStore } from './syncState';
 import type { SyncUpdateEvent } from './types';
 
 export const SYNC_UPDATE_EVENT = 'velmar:sync_update';
+// Each (re)connection of the channel: what was announced while it was down must be pulled.
+export const SYNC_CONNECTED_EVENT = 'velmar:sync_connected';
 export const CUSTOMER_ORDER_EVENT = 'velmar:customer_order';
 export const ADMIN_WARNING_EVENT = 'velmar:admin_warning';
 export const TERMS_UPDATED_EVENT = 'velmar:terms_updated';
@@ -46,6 +48,7 @@ export function connectWebSocket(): void {
     const token = useAuthStore.getState().accessToken;
     if (token) socket.emit('join_business', { token });
     setStatus('online');
+    relay(SYNC_CONNECTED_EVENT);
   });
   socket.on('disconnect', () => setStatus('offline'));
   socket.on('connect_error', () => setStatus('error'));

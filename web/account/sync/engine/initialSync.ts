@@ -50,11 +50,32 @@ export async function pullUntilExhausted(queryClient?: QueryClient): Promise<voi
   }
 }
 
+let catchingUp: Promise<void> | null = null;
+let pullAgain = false;
+
+// Pulls until exhausted from the stored version, one run at a time: a call during a run makes it pull once more
+// afterwards, so what a (re)connection or coming back online asked for is never skipped.
+export function catchUp(queryClient: QueryClient): Promise<void> {
+  if (catchingUp) {
+    pullAgain = true;
+    return catchingUp;
+  }
+  catchingUp = (async () => {
+    do {
+      pullAgain = false;
+      await pullUntilExhausted(queryClient);
+    } while (pullAgain);
+  })().finally(() => {
+    catchingUp = null;
+  });
+  return catchingUp;
+}
+
 export async function runInitialSync(queryClient: QueryClient): Promise<void> {
   try {
     await whenDbReady();
     await resetVersionIfEmpty();
-    await pullUntilExhausted(queryClient);
+    await catchUp(queryClient);
     await reuploadOnce(useBusinessStore.getState().business?.id ?? '');
     await reconcileWithChecksum();
     invalidateEverything(queryClient);

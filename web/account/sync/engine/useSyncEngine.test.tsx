@@ -60,3 +60,34 @@ it('at the first token opens the channel, pulls, pushes what waited and reconcil
   expect(useSyncStore.getState().status).toBe('offline');
   view.unmount();
 });
+
+it('pulls what was announced while away when the channel reconnects and when the browser is online again', async () => {
+  const view = renderEngine();
+  act(() => {
+    signInAs(server, EMAIL);
+  });
+  await vi.waitFor(() => expect(isWebSocketConnected()).toBe(true));
+  await vi.waitFor(() => expect(server.requestsTo('/sync/checksum')).toHaveLength(1), { timeout: 10_000 });
+  const warehouse = (id: string, name: string) => ({
+    opId: id, entity: 'warehouses', entityId: id, operation: 'upsert' as const, payload: { id, businessId, name, createdAt: T, updatedAt: T }, clientTs: T,
+  });
+  const names = async () => (await (await getDb()).select<{ name: string }>('SELECT name FROM warehouses')).map((row) => row.name);
+
+  // A network drop: the announcement goes to no one, the channel comes back by itself.
+  server.dropChannels();
+  server.pushFromDevice(businessId, 'device-B', [warehouse('w-drop', 'While reconnecting')]);
+  await vi.waitFor(async () => expect(await names()).toContain('While reconnecting'), { timeout: 15_000 });
+
+  // The channel stays down; the browser reports it is online again.
+  server.setChannelDown(true);
+  await vi.waitFor(() => expect(isWebSocketConnected()).toBe(false));
+  server.pushFromDevice(businessId, 'device-B', [warehouse('w-offline', 'While offline')]);
+  act(() => {
+    window.dispatchEvent(new Event('online'));
+  });
+  await vi.waitFor(async () => expect(await names()).toContain('While offline'), { timeout: 10_000 });
+
+  server.setChannelDown(false);
+  act(() => useAuthStore.getState().clearAuth());
+  view.unmount();
+}, 60_000);

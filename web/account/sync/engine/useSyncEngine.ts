@@ -2,13 +2,13 @@ import { useEffect, useRef } from 'react';
 import { useQueryClient } from '@tanstack/react-query';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import type { QueryInvalidation } from '@/app/featureContract';
-import { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDATE_EVENT } from '../channel';
+import { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_CONNECTED_EVENT, SYNC_UPDATE_EVENT } from '../channel';
 import { runPush } from '../push';
 import { runPull } from '../pull';
 import type { SyncUpdateEvent } from '../types';
 import { handleSyncAnnouncement } from './announcements';
 import { invalidateEverything } from './invalidation';
-import { applyWhenReady, runInitialSync } from './initialSync';
+import { applyWhenReady, catchUp, runInitialSync } from './initialSync';
 
 // While the real-time channel is down the device pulls this often instead.
 export const SYNC_POLL_INTERVAL_MS = 60_000;
@@ -42,6 +42,24 @@ export function useSyncEngine(invalidation: readonly QueryInvalidation[]): void 
       })().catch((error: unknown) => console.warn('[SyncEngine] Poll fallback failed:', error));
     }, SYNC_POLL_INTERVAL_MS);
     return () => clearInterval(timer);
+  }, [accessToken, queryClient]);
+
+  // Back on the channel, or back online: pull what was missed meanwhile.
+  useEffect(() => {
+    if (!accessToken) return;
+    const pullMissed = () => {
+      catchUp(queryClient).catch((error: unknown) => console.warn('[SyncEngine] Catching up failed:', error));
+    };
+    const online = () => {
+      connectWebSocket();
+      pullMissed();
+    };
+    window.addEventListener(SYNC_CONNECTED_EVENT, pullMissed);
+    window.addEventListener('online', online);
+    return () => {
+      window.removeEventListener(SYNC_CONNECTED_EVENT, pullMissed);
+      window.removeEventListener('online', online);
+    };
   }, [accessToken, queryClient]);
 
   useEffect(() => {
