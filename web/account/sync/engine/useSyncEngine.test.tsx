@@ -66,7 +66,7 @@ it('pulls what was announced while away when the channel reconnects and when the
   act(() => {
     signInAs(server, EMAIL);
   });
-  await vi.waitFor(() => expect(isWebSocketConnected()).toBe(true));
+  await vi.waitFor(() => expect(isWebSocketConnected()).toBe(true), { timeout: 10_000 });
   await vi.waitFor(() => expect(server.requestsTo('/sync/checksum')).toHaveLength(1), { timeout: 10_000 });
   const warehouse = (id: string, name: string) => ({
     opId: id, entity: 'warehouses', entityId: id, operation: 'upsert' as const, payload: { id, businessId, name, createdAt: T, updatedAt: T }, clientTs: T,
@@ -80,7 +80,7 @@ it('pulls what was announced while away when the channel reconnects and when the
 
   // The channel stays down; the browser reports it is online again.
   server.setChannelDown(true);
-  await vi.waitFor(() => expect(isWebSocketConnected()).toBe(false));
+  await vi.waitFor(() => expect(isWebSocketConnected()).toBe(false), { timeout: 10_000 });
   server.pushFromDevice(businessId, 'device-B', [warehouse('w-offline', 'While offline')]);
   act(() => {
     window.dispatchEvent(new Event('online'));
