@@ -48,6 +48,11 @@ export class Accounts {
   readonly users = new Map<string, FakeUser>();
   private accessTokens = new Map<string, string>();
   private refreshTokens = new Map<string, string>();
+  // The last e-mail code sent to each address (verification or password reset).
+  readonly mailedCodes = new Map<string, string>();
+  // One-time social sign-in codes: an existing user's id, or a new account waiting for its business.
+  private oauthCodes = new Map<string, { userId: string } | { onboarding: { name: string; email: string } }>();
+  private onboardingTokens = new Map<string, { name: string; email: string }>();
 
   create(account: NewAccount): { user: FakeUser; business: FakeBusiness } {
     const businessId = account.businessId ?? randomUUID();
@@ -112,6 +117,47 @@ export class Accounts {
   // Every access token stops working; refresh tokens stay valid.
   expireAccessTokens(): void {
     this.accessTokens.clear();
+  }
+
+  mailCode(email: string): string {
+    const code = String(Math.floor(100000 + Math.random() * 900000));
+    this.mailedCodes.set(email.toLowerCase(), code);
+    return code;
+  }
+
+  // A mailed code is used up by the first check that matches it.
+  takeMailedCode(email: string, code: string): boolean {
+    const key = email.toLowerCase();
+    if (!code || this.mailedCodes.get(key) !== code) return false;
+    this.mailedCodes.delete(key);
+    return true;
+  }
+
+  addOAuthCode(code: string, target: { email: string } | { onboarding: { name: string; email: string } }): void {
+    if ('email' in target) {
+      const user = this.findByEmail(target.email);
+      if (!user) throw new Error(`no account ${target.email}`);
+      this.oauthCodes.set(code, { userId: user.id });
+    } else {
+      this.oauthCodes.set(code, target);
+    }
+  }
+
+  // The exchange answer of a code, which works once.
+  exchangeOAuthCode(code: string): LoginResult | { needsOnboarding: true; onboardingToken: string; user: { id: string; name: string; email: string } } | undefined {
+    const target = this.oauthCodes.get(code);
+    if (!target) return undefined;
+    this.oauthCodes.delete(code);
+    if ('userId' in target) return this.issue(this.users.get(target.userId)!);
+    const onboardingToken = `ob-${randomUUID()}`;
+    this.onboardingTokens.set(onboardingToken, target.onboarding);
+    return { needsOnboarding: true, onboardingToken, user: { id: randomUUID(), ...target.onboarding } };
+  }
+
+  takeOnboardingToken(token: string): { name: string; email: string } | undefined {
+    const person = this.onboardingTokens.get(token);
+    this.onboardingTokens.delete(token);
+    return person;
   }
 
   revokeRefreshTokens(): void {

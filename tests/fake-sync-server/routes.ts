@@ -25,6 +25,12 @@ export interface ServerState {
   announce: (business: FakeBusiness, event: string, payload: unknown) => void;
   // Per-business records the account screens keep on the server.
   records: Map<string, Record<string, unknown>>;
+  // Registration answers "verificationRequired" and mails a code instead of signing in.
+  requireVerification: boolean;
+  requiredVersion: string;
+  analyticsEvents: Record<string, unknown>[];
+  // Push tokens as registered: {token, platform, deviceId}.
+  pushTokens: Record<string, unknown>[];
 }
 
 type Handler = (ctx: RouteContext, state: ServerState) => Answer | unknown;
@@ -50,11 +56,13 @@ function text(value: unknown): string {
   return typeof value === 'string' ? value : '';
 }
 
-function recordOf(state: ServerState, business: FakeBusiness): Record<string, unknown> {
+export function recordOf(state: ServerState, business: FakeBusiness): Record<string, unknown> {
   let record = state.records.get(business.id);
   if (!record) {
     record = {
       page: null,
+      customRequests: [] as Record<string, unknown>[],
+      shopOrders: [] as Record<string, unknown>[],
       packaging: { enabled: false, units: [] },
       taxSettings: { regime: 'simplified', rate: 3 },
       taxPeriods: [] as unknown[],
@@ -72,6 +80,10 @@ function login(user: FakeUser | undefined, password: string, state: ServerState)
   return ok(state.accounts.issue(user));
 }
 
+const INVALID_CODE = 'Invalid or expired code';
+const RESERVED_SLUGS = new Set(['admin', 'api', 'app', 'www']);
+export const TAKEN_SLUGS = new Set(['taken-shop']);
+
 // Endpoints reachable without a session.
 export const publicRoutes: PublicRoute[] = [
   {
@@ -87,11 +99,22 @@ export const publicRoutes: PublicRoute[] = [
         name: text(body.name),
         businessName: text(body.businessName),
         businessType: text(body.businessType) || 'retail',
+        verified: !state.requireVerification,
       });
-      return ok(state.accounts.issue(user));
+      if (!state.requireVerification) return ok(state.accounts.issue(user));
+      state.accounts.mailCode(email);
+      return ok({ verificationRequired: true });
     },
   },
-  { method: 'POST', pattern: /^\/auth\/login$/, handler: (body, state) => login(state.accounts.findByEmail(text(body.email)), text(body.password), state) },
+  {
+    method: 'POST',
+    pattern: /^\/auth\/login$/,
+    handler: (body, state) => {
+      const user = state.accounts.findByEmail(text(body.email));
+      if (user && !user.verified && user.password === text(body.password)) return fail(403, 'Email is not verified', 'EMAIL_NOT_VERIFIED');
+      return login(user, text(body.password), state);
+    },
+  },
   {
     method: 'POST',
     pattern: /^\/auth\/refresh$/,
@@ -102,18 +125,55 @@ export const publicRoutes: PublicRoute[] = [
       return ok({ accessToken: session.accessToken, refreshToken: session.refreshToken, permissions: session.permissions });
     },
   },
-  { method: 'POST', pattern: /^\/auth\/(verify-email|forgot-password|reset-password|resend-verification)$/, handler: () => ok() },
+  {
+    method: 'POST',
+    pattern: /^\/auth\/verify-email$/,
+    handler: (body, state) => {
+      const user = state.accounts.findByEmail(text(body.email));
+      if (!user || !state.accounts.takeMailedCode(user.email, text(body.code))) return fail(400, INVALID_CODE);
+      user.verified = true;
+      return ok();
+    },
+  },
+  {
+    method: 'POST',
+    pattern: /^\/auth\/(forgot-password|resend-verification)$/,
+    handler: (body, state) => {
+      // Unknown addresses get the same answer, so the endpoint tells no one who has an account.
+      const user = state.accounts.findByEmail(text(body.email));
+      if (user) state.accounts.mailCode(user.email);
+      return ok();
+    },
+  },
+  {
+    method: 'POST',
+    pattern: /^\/auth\/reset-password$/,
+    handler: (body, state) => {
+      const user = state.accounts.findByEmail(text(body.email));
+      if (!user || !state.accounts.takeMailedCode(user.email, text(body.code))) return fail(400, INVALID_CODE);
+      if (text(body.password).length < 8) return fail(400, 'password too short');
+      user.password = text(body.password);
+      return ok();
+    },
+  },
   {
     method: 'POST',
     pattern: /^\/auth\/oauth\/exchange$/,
-    handler: () => ok({ needsOnboarding: true, onboardingToken: `ob-${randomUUID()}`, user: { id: randomUUID(), name: 'Social user' } }),
+    handler: (body, state) => {
+      const answer = state.accounts.exchangeOAuthCode(text(body.code));
+      return answer ? ok(answer) : fail(400, INVALID_CODE);
+    },
   },
   {
     method: 'POST',
     pattern: /^\/auth\/oauth\/setup-business$/,
     handler: (body, state) => {
+      const person = state.accounts.takeOnboardingToken(text(body.onboardingToken));
+      if (!person) return fail(401, 'Onboarding token expired');
+      if (text(body.businessName).trim() === '') return fail(400, 'businessName should not be empty');
       const { user } = state.accounts.create({
-        email: `social-${randomUUID()}@example.test`,
+        email: person.email,
+        name: person.name,
         password: randomUUID(),
         businessName: text(body.businessName),
         businessType: text(body.businessType),
@@ -121,7 +181,16 @@ export const publicRoutes: PublicRoute[] = [
       return ok(state.accounts.issue(user));
     },
   },
-  { method: 'GET', pattern: /^\/health\/version$/, handler: () => ok({ requiredVersion: '0.0.0' }) },
+  { method: 'GET', pattern: /^\/health\/version$/, handler: (_body, state) => ok({ requiredVersion: state.requiredVersion }) },
+  {
+    method: 'POST',
+    pattern: /^\/analytics\/events$/,
+    handler: (body, state) => {
+      const events = Array.isArray(body.events) ? body.events : [];
+      state.analyticsEvents.push(...(events as Record<string, unknown>[]));
+      return ok({ received: events.length });
+    },
+  },
 ];
 
 // Endpoints that need a bearer token.
@@ -217,12 +286,34 @@ export const sessionRoutes: Route[] = [
     pattern: /^\/businesses\/me\/page\/slug-availability$/,
     handler: ({ query }) => {
       const slug = query.get('slug') ?? '';
-      return /^[a-z0-9-]{3,}$/.test(slug) ? { available: true } : { available: false, reason: 'invalid' };
+      if (!/^[a-z0-9-]{3,40}$/.test(slug)) return { available: false, reason: 'format' };
+      if (RESERVED_SLUGS.has(slug)) return { available: false, reason: 'reserved' };
+      return TAKEN_SLUGS.has(slug) ? { available: false, reason: 'taken' } : { available: true };
     },
   },
-  { method: 'POST', pattern: /^\/businesses\/me\/page\/custom-request$/, handler: () => ({}) },
-  { method: 'GET', pattern: /^\/businesses\/me\/page\/custom-request$/, handler: () => ({ status: null }) },
-  { method: 'POST', pattern: /^\/analytics\/events$/, handler: () => ({}) },
+  {
+    method: 'POST',
+    pattern: /^\/businesses\/me\/page\/custom-request$/,
+    handler: (ctx, state) => {
+      const requests = recordOf(state, ctx.business).customRequests as Record<string, unknown>[];
+      const latest = requests[requests.length - 1];
+      if (latest && (latest.status === 'new' || latest.status === 'in_progress')) {
+        return fail(409, 'A request is already pending', 'CUSTOM_PAGE_REQUEST_EXISTS');
+      }
+      if (text(ctx.body.description).trim().length < 10) return fail(400, 'description is too short');
+      const request = { id: randomUUID(), status: 'new', createdAt: new Date().toISOString(), ...ctx.body };
+      requests.push(request);
+      return request;
+    },
+  },
+  {
+    method: 'GET',
+    pattern: /^\/businesses\/me\/page\/custom-request$/,
+    handler: (ctx, state) => {
+      const requests = recordOf(state, ctx.business).customRequests as Record<string, unknown>[];
+      return requests[requests.length - 1] ?? null;
+    },
+  },
   { method: 'GET', pattern: /^\/content\/news$/, handler: () => [] },
   { method: 'GET', pattern: /^\/content\/featured$/, handler: () => [] },
   { method: 'GET', pattern: /^\/users\/me$/, handler: ({ user }) => ({ id: user.id, name: user.name, email: user.email }) },
@@ -273,7 +364,15 @@ export const sessionRoutes: Route[] = [
   { method: 'GET', pattern: /^\/customer-admin\/invites$/, handler: () => [] },
   { method: 'POST', pattern: /^\/customer-admin\/invites$/, handler: () => ({ code: 'CUS-123456', claimed: false }) },
   { method: 'POST', pattern: /^\/customer-admin\/invites\/([^/]+)\/revoke$/, handler: () => ({}) },
-  { method: 'POST', pattern: /^\/notifications\/token$/, handler: () => ({}) },
+  {
+    method: 'POST',
+    pattern: /^\/notifications\/token$/,
+    handler: ({ body }, state) => {
+      if (text(body.token) === '') return fail(400, 'token should not be empty');
+      state.pushTokens.push({ token: body.token, platform: body.platform, deviceId: body.deviceId });
+      return {};
+    },
+  },
   { method: 'DELETE', pattern: /^\/notifications\/token$/, handler: () => ({}) },
   {
     method: 'GET',
@@ -283,7 +382,11 @@ export const sessionRoutes: Route[] = [
   { method: 'GET', pattern: /^\/legal\/terms\/status$/, handler: () => ({ needsAcceptance: false, title: '', body: '', url: '', version: '1' }) },
   { method: 'POST', pattern: /^\/legal\/terms\/accept$/, handler: () => ({}) },
   { method: 'POST', pattern: /^\/feedback$/, handler: () => ({}) },
-  { method: 'GET', pattern: /^\/cargo\/orders$/, handler: () => [] },
+  {
+    method: 'GET',
+    pattern: /^\/cargo\/orders$/,
+    handler: (ctx, state) => (ctx.query.get('source') === 'shop' ? recordOf(state, ctx.business).shopOrders : []),
+  },
   { method: 'GET', pattern: /^\/cargo\/orders\/([^/]+)$/, handler: () => fail(404, 'Order not found') },
   { method: 'DELETE', pattern: /^\/cargo\/orders\/([^/]+)$/, handler: () => ({}) },
   { method: 'GET', pattern: /^\/cargo\/locations$/, handler: () => [] },

@@ -7,7 +7,7 @@ import { Server as SocketServer } from 'socket.io';
 import { Accounts, type FakeBusiness, type LoginResult, type NewAccount } from './accounts';
 import { BUSINESS_BLOCKED_BODY, FaultScript, type FaultRule } from './faults';
 import type { IncomingOperation } from './opLog';
-import { Answer, publicRoutes, sessionRoutes, type ServerState } from './routes';
+import { Answer, publicRoutes, recordOf, sessionRoutes, type ServerState } from './routes';
 
 export const API_PREFIX = '/api/v1';
 
@@ -47,6 +47,17 @@ export interface FakeSyncServer {
   connectedChannels(): number;
   // Drops the open channels without refusing new ones (the clients reconnect).
   dropChannels(): void;
+  // Registration then asks for the mailed code before anyone can sign in.
+  setRequireVerification(required: boolean): void;
+  // The last code mailed to an address (verification, password reset).
+  mailedCode(email: string): string | undefined;
+  // A one-time social sign-in code: for an existing account, or for a new one that still needs its business.
+  addOAuthCode(code: string, target: { email: string } | { onboarding: { name: string; email: string } }): void;
+  setRequiredVersion(version: string): void;
+  analyticsEvents: Record<string, unknown>[];
+  pushTokens: Record<string, unknown>[];
+  // An order placed in the business's online shop: listed under the shop's orders and announced on the channel.
+  placeShopOrder(businessId: string, order: Record<string, unknown>): void;
   // Called with the token of every "join_business".
   onJoin?: (token: string) => void;
   close(): Promise<void>;
@@ -97,6 +108,10 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
     accounts,
     pullPageSize: options.pullPageSize ?? 500,
     records: new Map(),
+    requireVerification: false,
+    requiredVersion: '0.0.0',
+    analyticsEvents: [],
+    pushTokens: [],
     announce: (business: FakeBusiness, event: string, payload: unknown) => channel.to(roomOf(business.id)).emit(event, payload),
   };
 
@@ -231,6 +246,22 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
       const { applied } = business.log.append(deviceId, operations);
       state.announce(business, 'sync:update', { senderDeviceId: deviceId, currentVersion: business.log.version, operations: applied });
       return business.log.version;
+    },
+    setRequireVerification: (required) => {
+      state.requireVerification = required;
+    },
+    mailedCode: (email) => accounts.mailedCodes.get(email.toLowerCase()),
+    addOAuthCode: (code, target) => accounts.addOAuthCode(code, target),
+    setRequiredVersion: (version) => {
+      state.requiredVersion = version;
+    },
+    analyticsEvents: state.analyticsEvents,
+    pushTokens: state.pushTokens,
+    placeShopOrder: (businessId, order) => {
+      const business = accounts.businesses.get(businessId);
+      if (!business) throw new Error(`no business ${businessId}`);
+      (recordOf(state, business).shopOrders as Record<string, unknown>[]).unshift(order);
+      state.announce(business, 'customer:new_order', order);
     },
     connectedChannels: () => channel.sockets.size,
     dropChannels: () => {

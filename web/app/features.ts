@@ -1,6 +1,8 @@
 // Every feature folder the interface is built from. Routing, the command palette and the sync invalidation
 // take what the features declare from here.
 import type { Feature, FeatureScreen, QueryInvalidation, SearchSource } from '@/app/featureContract';
+import { loginFeature } from '@/account/login';
+import { socialSignInFeature } from '@/account/social';
 import { cargoFeature } from '@/cargo';
 import { catalogueFeature } from '@/catalogue';
 import { crmFeature } from '@/crm';
@@ -8,6 +10,7 @@ import { posFeature } from '@/pos';
 import { reportsFeature } from '@/reports';
 import { stockFeature } from '@/stock';
 import { supplyFeature } from '@/supply';
+import { introFeature } from '@/settings/intro';
 
 export const FEATURES: readonly Feature[] = [
   catalogueFeature,
@@ -17,6 +20,9 @@ export const FEATURES: readonly Feature[] = [
   supplyFeature,
   cargoFeature,
   reportsFeature,
+  introFeature,
+  loginFeature,
+  socialSignInFeature,
 ];
 
 export const FEATURE_SEARCH_SOURCES: readonly SearchSource[] = FEATURES.flatMap((feature) => feature.searchSources ?? [])

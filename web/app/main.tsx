@@ -2,12 +2,12 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './styles.css';
 import { isDesktopApp } from '@/app/native/bridge';
-import { initPushAndAnalytics } from '@/app/standins/pushAndAnalytics';
-import { startUsageTracking } from '@/app/standins/usageTracking';
+import { initPushAndAnalytics } from '@/account/notifications';
+import { startUsageTracking } from '@/account/telemetry';
 import { AppRoot } from '@/app/startup/AppRoot';
 import { startDictionaryLoading } from '@/i18n/startDictionaryLoading';
 
-initPushAndAnalytics().catch(() => undefined);
+void initPushAndAnalytics();
 startUsageTracking();
 // A stored language other than Russian and English is loaded before the first render.
 await startDictionaryLoading();

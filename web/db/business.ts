@@ -1,5 +1,6 @@
 // The one writer of the current business's row; the table reaches other devices only from the server.
 import { getDb } from './handle';
+import type { DbHandle } from './types';
 
 export interface BusinessRecord {
   id: string;
@@ -12,8 +13,8 @@ export interface BusinessRecord {
   updatedAt: string;
 }
 
-export async function upsertBusiness(business: BusinessRecord): Promise<void> {
-  const db = await getDb();
+export async function upsertBusiness(business: BusinessRecord, tx?: DbHandle): Promise<void> {
+  const db = tx ?? (await getDb());
   await db.execute(
     `INSERT INTO businesses (id, name, type, currency, timezone, address, created_at, updated_at)
      VALUES (?, ?, ?, ?, ?, ?, ?, ?)

@@ -1,5 +1,5 @@
 // Warehouses (archived, never deleted) and the reads of their stock levels.
-import { enqueueUpsert, nowIso } from '@/account/sync';
+import { enqueueUpsert, nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
 import { getDb, type SqlValue } from '@/db/handle';
 import type { ProductWarehouseStock, StockLevelWithProduct, Warehouse, WarehouseStockRow, WarehouseSummary } from './warehouseTypes';
 
@@ -20,7 +20,8 @@ export interface NewWarehouse {
   isActive: boolean;
 }
 
-export async function createWarehouse(input: NewWarehouse): Promise<Warehouse> {
+// Within a caller's write scope the row joins its transaction and is queued after its commit.
+export async function createWarehouse(input: NewWarehouse, scope?: WriteScope): Promise<Warehouse> {
   const name = input.name.trim();
   if (!name) throw new Error('A warehouse needs a name');
   const now = nowIso();
@@ -33,13 +34,14 @@ export async function createWarehouse(input: NewWarehouse): Promise<Warehouse> {
     createdAt: now,
     updatedAt: now,
   };
-  const db = await getDb();
-  await db.execute(
-    'INSERT INTO warehouses (id, business_id, name, address, is_active, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?)',
-    [warehouse.id, warehouse.businessId, warehouse.name, warehouse.address, warehouse.isActive ? 1 : 0, now, now],
-  );
-  enqueueUpsert('warehouses', warehouse.id, { ...warehouse });
-  return warehouse;
+  return runInWriteScope(scope, async ({ tx, held }) => {
+    await tx.execute(
+      'INSERT INTO warehouses (id, business_id, name, address, is_active, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?)',
+      [warehouse.id, warehouse.businessId, warehouse.name, warehouse.address, warehouse.isActive ? 1 : 0, now, now],
+    );
+    held.upsert('warehouses', warehouse.id, { ...warehouse });
+    return warehouse;
+  });
 }
 
 export interface WarehouseChanges {

@@ -16,7 +16,7 @@ describe('start-up in a browser', () => {
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(`${app.url}/`);
-    await page.getByTestId('placeholder-IntroPage').waitFor();
+    await page.getByTestId('intro-page').waitFor();
     expect(new URL(page.url()).pathname).toBe('/intro');
     const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('velmar-auth') ?? 'null'));
     expect(stored).toMatchObject({ version: 0, state: { deviceId: expect.stringMatching(/^[0-9a-f-]{36}$/) } });

@@ -1,6 +1,7 @@
 // The one reader and writer of a business's business_settings row: enabled modules and packaging settings.
 import { apiClient } from '@/account/api/apiClient';
 import { getDb } from '@/db/handle';
+import type { DbHandle } from '@/db/types';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { useUiStore } from '@/app/stores/useUiStore';
 import type { ModuleId } from '@/app/business/moduleCatalog';
@@ -141,10 +142,11 @@ export async function loadEnabledModules(businessId: string): Promise<ModuleId[]
   return Array.isArray(stored) ? (stored.filter((id) => typeof id === 'string') as ModuleId[]) : [];
 }
 
-export function saveEnabledModules(businessId: string, modules: readonly ModuleId[]): Promise<void> {
+// Within a caller's transaction `tx`, the table must already exist (ensureBusinessSettingsTable beforehand).
+export function saveEnabledModules(businessId: string, modules: readonly ModuleId[], tx?: DbHandle): Promise<void> {
   return inCallOrder(`modules:${businessId}`, async () => {
-    await ensureBusinessSettingsTable();
-    const db = await getDb();
+    if (!tx) await ensureBusinessSettingsTable();
+    const db = tx ?? (await getDb());
     await db.execute(
       `INSERT INTO business_settings (id, business_id, modules, updated_at) VALUES (?, ?, ?, ?)
        ON CONFLICT(id) DO UPDATE SET modules = excluded.modules, updated_at = excluded.updated_at`,

@@ -1,5 +1,5 @@
 import { Download, RotateCw, X } from 'lucide-react';
-import { useAppUpdate } from '@/app/standins/useAppUpdate';
+import { useAppUpdate } from '@/account/updates';
 import { Button } from '@/app/ui/Button';
 import { fillPlaceholders, useTranslate } from '@/i18n';
 

@@ -1,10 +1,10 @@
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { AppUpdate } from '@/app/standins/useAppUpdate';
+import type { AppUpdate } from '@/account/updates';
 import { UpdatePanel } from './UpdatePanel';
 
 const state = vi.hoisted(() => ({ current: null as unknown as AppUpdate }));
-vi.mock('@/app/standins/useAppUpdate', () => ({ useAppUpdate: () => state.current }));
+vi.mock('@/account/updates', async (original) => ({ ...(await original<typeof import('@/account/updates')>()), useAppUpdate: () => state.current }));
 
 function withUpdate(over: Partial<AppUpdate>): AppUpdate {
   return {

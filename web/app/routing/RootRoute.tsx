@@ -1,5 +1,5 @@
 import { Outlet } from 'react-router';
-import { OAuthCallbackListener } from '@/app/standins/OAuthCallbackListener';
+import { OAuthCallbackListener } from '@/account/social';
 
 export function RootRoute() {
   return (

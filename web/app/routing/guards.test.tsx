@@ -41,30 +41,30 @@ beforeEach(() => {
 });
 afterEach(cleanup);
 
-describe('route guards', () => {
+describe('route guards', { timeout: 20_000 }, () => {
   it.each<[string, string, boolean, (() => void) | null, string, string]>([
-    ['no business: a business path', '/finance', false, null, '/intro', 'IntroPage'],
-    ['no business: the dashboard', '/', false, null, '/intro', 'IntroPage'],
-    ['no business: sign-in stays reachable', '/login', false, null, '/login', 'LoginPage'],
-    ['setup goes to intro without a business', '/setup', false, null, '/intro', 'IntroPage'],
-    ['setup goes to intro with a business', '/setup', true, null, '/intro', 'IntroPage'],
-    ['an unknown path goes home', '/no/such/screen', true, null, '/', 'DashboardPage'],
-    ['local use opens every screen', '/billiard', true, null, '/billiard', 'BilliardPage'],
-    ['owner with no permissions opens every screen', '/reports', true, () => signIn('owner'), '/reports', 'ReportsPage'],
+    ['no business: a business path', '/finance', false, null, '/intro', 'intro-page'],
+    ['no business: the dashboard', '/', false, null, '/intro', 'intro-page'],
+    ['no business: sign-in stays reachable', '/login', false, null, '/login', 'login-page'],
+    ['setup goes to intro without a business', '/setup', false, null, '/intro', 'intro-page'],
+    ['setup with a business goes through intro home', '/setup', true, null, '/', 'placeholder-DashboardPage'],
+    ['an unknown path goes home', '/no/such/screen', true, null, '/', 'placeholder-DashboardPage'],
+    ['local use opens every screen', '/billiard', true, null, '/billiard', 'placeholder-BilliardPage'],
+    ['owner with no permissions opens every screen', '/reports', true, () => signIn('owner'), '/reports', 'placeholder-ReportsPage'],
     ['cashier at home goes to the till', '/', true, () => signIn('cashier', ['pos.view']), '/pos', ''],
     ['cashier at reports goes to the till', '/reports', true, () => signIn('cashier', ['pos.view']), '/pos', ''],
-    ['cashier opens settings', '/settings', true, () => signIn('cashier', ['pos.view']), '/settings', 'SettingsPage'],
-    ['viewer without permissions goes to settings', '/products', true, () => signIn('viewer'), '/settings', 'SettingsPage'],
-    ['signed-in member without a role gets settings only', '/', true, () => signIn(null), '/settings', 'SettingsPage'],
-    ['orders needs the cargo permission', '/orders', true, () => signIn('driver', ['cargo.view']), '/orders', 'OrdersPage'],
-    ['a switched-off module still opens by path', '/finance', true, () => signIn('accountant', ['finance.view']), '/finance', 'FinancePage'],
-  ])('%s', (_name, path, withBusiness, session, endPath, screenName) => {
+    ['cashier opens settings', '/settings', true, () => signIn('cashier', ['pos.view']), '/settings', 'placeholder-SettingsPage'],
+    ['viewer without permissions goes to settings', '/products', true, () => signIn('viewer'), '/settings', 'placeholder-SettingsPage'],
+    ['signed-in member without a role gets settings only', '/', true, () => signIn(null), '/settings', 'placeholder-SettingsPage'],
+    ['orders needs the cargo permission', '/orders', true, () => signIn('driver', ['cargo.view']), '/orders', 'placeholder-OrdersPage'],
+    ['a switched-off module still opens by path', '/finance', true, () => signIn('accountant', ['finance.view']), '/finance', 'placeholder-FinancePage'],
+  ])('%s', async (_name, path, withBusiness, session, endPath, screenTestId) => {
     if (withBusiness) useBusinessStore.getState().setBusiness(shop);
     session?.();
     const router = open(path);
+    // Lazily loaded screens arrive after the guards decided; the till is checked by its path only.
+    if (screenTestId) expect(await screen.findByTestId(screenTestId, {}, { timeout: 5000 })).toBeTruthy();
     expect(router.state.location.pathname).toBe(endPath);
-    // The till is a real screen (loaded on demand), not a placeholder.
-    if (screenName) expect(screen.getByTestId(`placeholder-${screenName}`)).toBeTruthy();
     // Redirects replace the entry, so Back never returns to the refused path.
     if (endPath !== path) expect(router.state.historyAction).toBe('REPLACE');
   });

@@ -10,10 +10,10 @@ import { RootRoute } from './RootRoute';
 
 // Pages reachable without a business.
 const PUBLIC_PAGES: readonly { path: string; element: ReactNode }[] = [
-  { path: '/intro', element: <PlaceholderPage name="IntroPage" /> },
-  { path: '/login', element: <PlaceholderPage name="LoginPage" /> },
-  { path: '/oauth/finishing', element: <PlaceholderPage name="OAuthFinishingPage" /> },
-  { path: '/social-onboarding', element: <PlaceholderPage name="SocialOnboardingPage" /> },
+  { path: '/intro', element: screen('IntroPage') },
+  { path: '/login', element: screen('LoginPage') },
+  { path: '/oauth/finishing', element: screen('OAuthFinishingPage') },
+  { path: '/social-onboarding', element: screen('SocialOnboardingPage') },
 ];
 
 // The feature's lazy screen of that name, or a placeholder page while it is not built.

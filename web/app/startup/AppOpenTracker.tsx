@@ -1,5 +1,5 @@
 import { useEffect, type ReactNode } from 'react';
-import { getAnalyticsInstance } from '@/app/standins/pushAndAnalytics';
+import { getAnalyticsInstance } from '@/account/notifications';
 
 // Logs "app_open" once through the analytics instance, when there is one; every error is ignored.
 export function AppOpenTracker({ children }: { children: ReactNode }) {

@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import { QueryClientProvider } from '@tanstack/react-query';
-import { SessionNotificationsProvider } from '@/app/standins/SessionNotificationsProvider';
-import { VersionGate } from '@/app/standins/VersionGate';
+import { SessionNotificationsProvider } from '@/account/notifications';
+import { VersionGate } from '@/account/updates';
 import { ConfirmDialogHost } from '@/app/ui/ConfirmDialogHost';
 import { Toaster } from '@/app/ui/Toaster';
 import { AppOpenTracker } from './AppOpenTracker';

@@ -1,3 +1,4 @@
+import type { WriteScope } from '@/account/sync/writeScope';
 import type { BusinessType } from '@/app/business/businessTypes';
 import { insertAttributeGroupsWithAttributes } from './attributeRepository';
 import type { AttributeGroupInput, AttributeInput, CustomAttributeType } from './attributeTypes';
@@ -105,7 +106,7 @@ export const ATTRIBUTE_PRESETS: Readonly<Record<BusinessType, readonly PresetGro
 
 // Adds the business type's preset groups; applying them again adds another copy, as nothing checks for
 // groups that exist already.
-export async function applyAttributePresets(businessId: string, businessType: BusinessType): Promise<void> {
+export async function applyAttributePresets(businessId: string, businessType: BusinessType, scope?: WriteScope): Promise<void> {
   const presets = (ATTRIBUTE_PRESETS as Partial<Record<string, readonly PresetGroup[]>>)[businessType] ?? [];
   await insertAttributeGroupsWithAttributes(
     presets.map((preset, i) => ({
@@ -123,5 +124,6 @@ export async function applyAttributePresets(businessId: string, businessType: Bu
         }),
       ),
     })),
+    scope,
   );
 }

@@ -1,4 +1,5 @@
 import { enqueueDelete, enqueueUpsert } from '@/account/sync/outbox';
+import { runInWriteScope, type WriteScope } from '@/account/sync/writeScope';
 import { getDb } from '@/db/handle';
 import type { DbHandle, SqlValue } from '@/db/types';
 import { randomRowId } from './randomRowId';
@@ -209,23 +210,22 @@ export async function deleteAttribute(id: number): Promise<void> {
   enqueueDelete('custom_attributes', String(id));
 }
 
+// Within a caller's write scope the rows join its transaction and are queued after its commit.
 export async function insertAttributeGroupsWithAttributes(
   groups: readonly { group: AttributeGroupInput; attributes: readonly Omit<AttributeInput, 'groupId'>[] }[],
+  scope?: WriteScope,
 ): Promise<void> {
   const now = new Date().toISOString();
-  const queued: [string, Record<string, SqlValue>][] = [];
-  const db = await getDb();
-  await db.transaction(async (tx) => {
+  await runInWriteScope(scope, async ({ tx, held }) => {
     for (const { group, attributes } of groups) {
       const row = groupRow(group, now);
       await insert(tx, 'custom_attribute_groups', row);
-      queued.push(['custom_attribute_groups', row]);
+      held.upsert('custom_attribute_groups', String(row.id), row);
       for (const attribute of attributes) {
         const attrRow = attributeRow({ ...attribute, groupId: row.id as number }, now);
         await insert(tx, 'custom_attributes', attrRow);
-        queued.push(['custom_attributes', attrRow]);
+        held.upsert('custom_attributes', String(attrRow.id), attrRow);
       }
     }
   });
-  for (const [table, row] of queued) enqueueUpsert(table, String(row.id), row);
 }

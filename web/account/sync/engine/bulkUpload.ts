@@ -23,12 +23,26 @@ const CHILDREN: ReadonlyArray<readonly [string, string, string]> = tablesInOrder
   ({ name, parent }) => [name, parent!.column, parent!.table],
 );
 
+const ATTRIBUTES_OF_GROUPS = ['custom_attributes', 'group_id', 'custom_attribute_groups'] as const;
+
 export async function moveLocalBusiness(db: DbHandle, from: string, to: string): Promise<void> {
   await db.transaction(async (tx) => {
     await tx.execute(
-      'INSERT OR IGNORE INTO businesses (id, name, type, currency, timezone, created_at, updated_at) SELECT ?, name, type, currency, timezone, created_at, updated_at FROM businesses WHERE id = ?',
+      'INSERT OR IGNORE INTO businesses (id, name, type, currency, timezone, address, created_at, updated_at) SELECT ?, name, type, currency, timezone, address, created_at, updated_at FROM businesses WHERE id = ?',
       [to, from],
     );
+    // The settings row is keyed by the business id itself; the attribute groups name it as their model.
+    const keyedByBusiness: ReadonlyArray<readonly [string, string, string[]]> = [
+      ['business_settings', 'UPDATE OR REPLACE business_settings SET id = ?, business_id = ? WHERE id = ?', [to, to, from]],
+      ['custom_attribute_groups', 'UPDATE custom_attribute_groups SET model_id = ? WHERE model_id = ?', [to, from]],
+    ];
+    for (const [table, sql, values] of keyedByBusiness) {
+      try {
+        await tx.execute(sql, values);
+      } catch (error) {
+        console.warn(`[BulkSync] Moving ${table} failed:`, error);
+      }
+    }
     for (const table of MOVED_TABLES) {
       try {
         await tx.execute(`UPDATE ${table} SET business_id = ? WHERE business_id = ?`, [to, from]);
@@ -49,7 +63,9 @@ export async function collectBusinessRows(db: DbHandle, businessId: string): Pro
   for (const table of COLLECTED_TABLES) {
     rows.push(...toLocalRows(table, await selectOrNothing(db, `SELECT * FROM ${table} WHERE business_id = ?`, [businessId])));
   }
-  for (const [child, parentColumn, parent] of CHILDREN) {
+  // Attribute groups name their business as model_id; their attributes come with them as children.
+  rows.push(...toLocalRows('custom_attribute_groups', await selectOrNothing(db, 'SELECT * FROM custom_attribute_groups WHERE model_id = ?', [businessId])));
+  for (const [child, parentColumn, parent] of [...CHILDREN, ATTRIBUTES_OF_GROUPS]) {
     const parentIds = rows.filter((row) => row.entity === parent).map((row) => row.entityId);
     if (parentIds.length === 0) continue;
     // A page of parents per query keeps the number of bound values within SQLite's limit.

@@ -1,7 +1,7 @@
 import type { QueryClient } from '@tanstack/react-query';
 import { getDb } from '@/db/handle';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
-import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
+import { whenDbReady } from '@/app/stores/useDbReadyStore';
 import { applySyncOperations } from '../applySyncOperations';
 import { PULL_PAGE_FULL, runPull } from '../pull';
 import { useSyncStore } from '../syncState';
@@ -9,17 +9,6 @@ import { invalidateEverything } from './invalidation';
 import { reconcileWithChecksum } from './reconcile';
 import { reuploadOnce } from './reupload';
 import type { SyncOperation } from '../types';
-
-export function whenDbReady(): Promise<void> {
-  if (useDbReadyStore.getState().dbReady) return Promise.resolve();
-  return new Promise((resolve) => {
-    const unsubscribe = useDbReadyStore.subscribe((state) => {
-      if (!state.dbReady) return;
-      unsubscribe();
-      resolve();
-    });
-  });
-}
 
 // Applying waits for the database; given to runPull, so the version moves only once the page is in.
 export async function applyWhenReady(operations: SyncOperation[]): Promise<void> {

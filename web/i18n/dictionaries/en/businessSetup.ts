@@ -1,5 +1,5 @@
 export default {
-  'businessSetup.title': 'Create a business',
+  'businessSetup.title': 'Business setup',
   'businessSetup.description': 'Enter the business name and type',
   'businessSetup.businessName': 'Business name',
   'businessSetup.businessName.placeholder': 'For example, Corner Shop',

@@ -29,4 +29,5 @@ export default {
   'intro.footer': 'Velmar WMS · Все данные хранятся на вашем устройстве',
   'intro.warehouse.defaultNameRu': 'Основной склад',
   'intro.warehouse.defaultNameEn': 'Main warehouse',
+  'intro.error.setupFailed': 'Не удалось создать бизнес. Ничего не сохранено, попробуйте ещё раз.',
 };

@@ -1,0 +1,10 @@
+// Sign-in, registration and applying a session to the local data.
+import { lazy } from 'react';
+import type { Feature } from '@/app/featureContract';
+
+export { applyLogin, decideLoginCase, type LoginCase, type LoginOutcome, type LoginProgress } from './applyLogin';
+
+export const loginFeature: Feature = {
+  id: 'login',
+  screens: { LoginPage: lazy(() => import('./LoginPage')) },
+};

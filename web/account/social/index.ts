@@ -1,0 +1,14 @@
+// Social sign-in: callback links, the code exchange and the two screens that finish it.
+import { lazy } from 'react';
+import type { Feature } from '@/app/featureContract';
+
+export { OAuthCallbackListener } from './OAuthCallbackListener';
+export { isAuthCallbackUrl, parseAuthCallback } from './authCallback';
+
+export const socialSignInFeature: Feature = {
+  id: 'social-sign-in',
+  screens: {
+    OAuthFinishingPage: lazy(() => import('./OAuthFinishingPage')),
+    SocialOnboardingPage: lazy(() => import('./SocialOnboardingPage')),
+  },
+};
