@@ -10,7 +10,7 @@ import { posFeature } from '@/pos';
 import { reportsFeature } from '@/reports';
 import { stockFeature } from '@/stock';
 import { supplyFeature } from '@/supply';
-import { introFeature } from '@/settings/intro';
+import { settingsFeature } from '@/settings';
 
 export const FEATURES: readonly Feature[] = [
   catalogueFeature,
@@ -20,7 +20,7 @@ export const FEATURES: readonly Feature[] = [
   supplyFeature,
   cargoFeature,
   reportsFeature,
-  introFeature,
+  settingsFeature,
   loginFeature,
   socialSignInFeature,
 ];

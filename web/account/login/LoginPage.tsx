@@ -1,6 +1,6 @@
 import { ArrowLeft } from 'lucide-react';
 import { useNavigate } from 'react-router';
-import { getProductWebHost } from '@/app/deepLinks';
+import { getProductWebHost } from '@/account/api/productWebHost';
 import { Card, Tabs } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { ForgotPasswordForm } from './ForgotPasswordForm';

@@ -1,6 +1,7 @@
-import { useEffect, useRef } from 'react';
+import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
 import { invoke, isDesktopApp, listen } from '@/app/native/bridge';
+import { useLatest } from '@/app/ui/useLatest';
 import { handleAuthCallback } from './handleAuthCallback';
 
 const DEEP_LINK_EVENT = 'deep-link://new-url';
@@ -11,8 +12,7 @@ const asLinks = (value: unknown): string[] =>
 // Inside the shell: the links the program was started with, then every link that arrives while it runs.
 export function OAuthCallbackListener() {
   const navigate = useNavigate();
-  const navigateRef = useRef(navigate);
-  navigateRef.current = navigate;
+  const navigateRef = useLatest(navigate);
   useEffect(() => {
     if (!isDesktopApp()) return;
     let disposed = false;
@@ -35,6 +35,6 @@ export function OAuthCallbackListener() {
       disposed = true;
       stop?.();
     };
-  }, []);
+  }, [navigateRef]);
   return null;
 }

@@ -1,7 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { applyLogin, type LoginProgress } from '@/account/login';
-import { AppIcon } from '@/app/layout/AppIcon';
 import { Spinner } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { confirmLocalDataChange } from './confirmLocalDataChange';
@@ -11,7 +10,7 @@ export function FinishingPanel({ progress }: { progress: LoginProgress | null })
   const t = useTranslate();
   return (
     <main className="flex min-h-dvh flex-col items-center justify-center gap-4 bg-page p-6 text-center" data-testid="oauth-finishing">
-      <AppIcon className="size-14 rounded-2xl" />
+      <img src="/favicon.png" alt="" className="size-14 rounded-2xl" />
       <Spinner size="lg" />
       <p className="text-[15px] text-fg-secondary">
         {progress ? t(`sync.phase.${progress.phase}`, progress.phase) : t('login.social.finishing', 'Finishing sign-in…')}

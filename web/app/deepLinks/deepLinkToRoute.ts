@@ -1,5 +1,5 @@
 import { ROUTE_PERMISSIONS } from '@/app/routing/permissions';
-import { getProductWebHost } from './productWebHost';
+import { getProductWebHost } from '@/account/api/productWebHost';
 
 const SCHEME = 'velmar:';
 const KNOWN_FIRST_SEGMENTS = new Set(Object.keys(ROUTE_PERMISSIONS).map((path) => path.split('/')[1]));

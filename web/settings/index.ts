@@ -1,0 +1,10 @@
+// Settings, team and first-run setup.
+import { lazy } from 'react';
+import type { Feature } from '@/app/featureContract';
+
+export { writeIntroSetup, type IntroSetup } from './intro/finishIntroSetup';
+
+export const settingsFeature: Feature = {
+  id: 'settings',
+  screens: { IntroPage: lazy(() => import('./intro/IntroPage')) },
+};
