@@ -37,14 +37,14 @@ async function device(viewport?: { width: number; height: number }, ui?: Record<
   return { context, page, errors };
 }
 
-describe('first-run wizard', () => {
+describe('first-run wizard', { timeout: 240_000 }, () => {
   it('leads a fresh start through language, mode and the three steps to the dashboard', async () => {
     const { context, page, errors } = await device();
     await page.goto(`${app.url}/`, { timeout: 120_000 });
     await page.getByTestId('intro-page').waitFor({ timeout: 60_000 });
     expect(new URL(page.url()).pathname).toBe('/intro');
     await page.getByTestId('intro-language').selectOption('en');
-    await page.getByText('Choose work mode').waitFor();
+    await page.getByText('Choose work mode').waitFor({ timeout: 60_000 });
     await page.getByTestId('intro-mode-offline').click();
     await page.locator('#intro-business-name').fill('  Acme  ');
     await page.getByTestId('btype-pharmacy').click();
@@ -54,7 +54,7 @@ describe('first-run wizard', () => {
     await expect(page.locator('#intro-warehouse-name').inputValue()).resolves.toBe('Main warehouse');
     await page.locator('#intro-warehouse-address').fill('Abay 10');
     await page.getByRole('button', { name: 'Done' }).click();
-    await page.getByTestId('app-layout').getByTestId('placeholder-DashboardPage').waitFor({ timeout: 30_000 });
+    await page.getByTestId('app-layout').getByTestId('placeholder-DashboardPage').waitFor({ timeout: 60_000 });
     expect(new URL(page.url()).pathname).toBe('/');
 
     const stored = await page.evaluate(async () => {

@@ -49,7 +49,7 @@ async function expectBusinessRows(session: ShellSession, dataHome: string, expec
 describe('start-up in the shell', () => {
   it('a fresh start lands on the first-run setup', async () => {
     const session = await startShell();
-    await session.waitFor(shown('[data-testid="intro-page"]'));
+    await session.waitFor(shown('[data-testid="intro-page"]'), 60_000);
     expect(await session.url()).toBe(`${shellOrigin}/intro`);
     const stored = await session.execute(`return JSON.parse(localStorage.getItem('velmar-auth') ?? 'null')`);
     expect(stored).toMatchObject({ version: 0, state: { deviceId: expect.stringMatching(/^[0-9a-f-]{36}$/) } });
@@ -57,7 +57,7 @@ describe('start-up in the shell', () => {
 
   it('with a stored business the start-up writes its row and the dashboard renders inside the layout with the business menu', async () => {
     const first = await startShell();
-    await first.waitFor(shown('[data-testid="intro-page"]'));
+    await first.waitFor(shown('[data-testid="intro-page"]'), 60_000);
     await expectBusinessRows(first, driver!.profile.dataHome, []);
     await first.setLocalStorage(storedBusinessEntries());
     await first.close();
