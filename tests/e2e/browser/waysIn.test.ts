@@ -65,7 +65,7 @@ describe('first-run wizard', { timeout: 240_000 }, () => {
         settings: await db.select('SELECT id, modules FROM business_settings'),
         warehouses: await db.select('SELECT business_id AS businessId, name, address FROM warehouses'),
         presets: await db.select('SELECT COUNT(*) AS n FROM custom_attribute_groups g JOIN businesses b ON b.id = g.model_id'),
-        modules: (await load('/app/stores/useModulesStore.ts')).useModulesStore.getState().enabledByBusiness,
+        modules: (await load('/app/businessSettings/useModulesStore.ts')).useModulesStore.getState().enabledByBusiness,
       };
     });
     const id = (stored.businesses[0] as { id: string }).id;
