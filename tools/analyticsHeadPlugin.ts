@@ -4,7 +4,7 @@
 import type { Plugin } from 'vite';
 
 const MARKER = /\n\s*<!--analytics-->/;
-const DEFAULT_ANALYTICS_HOST = 'https://cdn.amplitude.com';
+export const DEFAULT_ANALYTICS_HOST = 'https://cdn.amplitude.com';
 
 export interface AnalyticsSettings {
   key?: string;

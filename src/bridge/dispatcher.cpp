@@ -27,6 +27,10 @@ void Dispatcher::dispatch(Invoke invoke) const {
   try {
     if (!invoke.command.starts_with(plugin_prefix)) {
       const std::string command = invoke.command;
+      if (!permissions::may_run_own_commands(invoke.window)) {
+        reply->reject(command + " not allowed on window \"" + invoke.window + "\"");
+        return;
+      }
       if (!own_ || !own_(std::move(invoke))) reply->reject("command " + command + " not found");
       return;
     }

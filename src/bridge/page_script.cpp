@@ -4,8 +4,9 @@ namespace velmar {
 namespace {
 
 // An invoke posts [token, command, args] as JSON text; the answer is JSON text {"ok": value} or {"error": text}.
+// A window with an opener shares the opener's channel, so it gets no bridge.
 constexpr std::string_view script = R"js((() => {
-  if (window.__VELMAR__) return;
+  if (window.__VELMAR__ || window.opener) return;
   const channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.__CHANNEL__;
   if (!channel) return;
   const post = channel.postMessage.bind(channel);

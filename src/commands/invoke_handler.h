@@ -7,7 +7,7 @@ namespace velmar {
 
 // True when the invoke names one of the own commands: synchronous ones have answered when this
 // returns, asynchronous ones answer later from the pool
-// (or, when they may wait on the network, from a thread of their own). False leaves the invoke unanswered.
+// (or, when they may wait on the network, from a small pool of their own). False leaves the invoke unanswered.
 bool invoke_handler(Invoke invoke, WorkerPool& pool);
 
 }  // namespace velmar

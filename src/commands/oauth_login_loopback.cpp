@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <array>
 #include <asio/buffer.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -23,7 +24,10 @@ namespace {
 
 using asio::ip::tcp;
 
-constexpr std::size_t max_request_head = 16 * 1024;
+constexpr std::size_t max_request_head = 8 * 1024;
+// Read and dropped from a refused request before its connection closes, so that closing with unread data does
+// not reset the connection before the client has the answer.
+constexpr std::size_t max_discarded_request = 1024 * 1024;
 
 // Ends a read at the blank line after the request's headers.
 struct EndOfRequestHead {
@@ -71,6 +75,12 @@ const std::string& sign_in_failed_response() {
   return response;
 }
 
+const std::string& head_too_large_response() {
+  static const std::string response =
+      "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  return response;
+}
+
 const std::string& not_found_response() {
   static const std::string response = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
   return response;
@@ -106,6 +116,8 @@ struct Connection {
   tcp::socket socket;
   std::string received;
   std::string response;
+  std::array<char, 16 * 1024> discard_buffer{};
+  std::size_t discarded = 0;
 };
 using ConnectionPtr = std::shared_ptr<Connection>;
 
@@ -157,9 +169,9 @@ class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
                            EndOfRequestHead{},
                            [self = shared_from_this(), connection](std::error_code error, std::size_t) {
                              if (self->finished_) return;
-                             // A client that ends its side early or sends an oversized head still gets an answer
-                             // to the request line it sent.
-                             const bool usable = !error || error == asio::error::eof || error == asio::error::not_found;
+                             if (error == asio::error::not_found) return self->refuse_oversized(connection);
+                             // A client that ends its side early still gets an answer to the request line it sent.
+                             const bool usable = !error || error == asio::error::eof;
                              if (!usable || connection->received.empty()) return self->close(connection);
                              self->answer(connection);
                            });
@@ -186,6 +198,28 @@ class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
                         if (error) return self->finish(SignInFailure{error.message()});
                         self->finish(*result);
                       });
+  }
+
+  // A head above the limit is never taken as the callback; the listener goes on waiting.
+  void refuse_oversized(const ConnectionPtr& connection) {
+    connection->response = head_too_large_response();
+    asio::async_write(connection->socket, asio::buffer(connection->response),
+                      [self = shared_from_this(), connection](std::error_code error, std::size_t) {
+                        if (error || self->finished_) return self->close(connection);
+                        std::error_code ignored;
+                        connection->socket.shutdown(tcp::socket::shutdown_send, ignored);
+                        self->discard_rest(connection);
+                      });
+  }
+
+  void discard_rest(const ConnectionPtr& connection) {
+    connection->socket.async_read_some(
+        asio::buffer(connection->discard_buffer),
+        [self = shared_from_this(), connection](std::error_code error, std::size_t size) {
+          connection->discarded += size;
+          if (error || self->finished_ || connection->discarded > max_discarded_request) return self->close(connection);
+          self->discard_rest(connection);
+        });
   }
 
   void close(const ConnectionPtr& connection) {

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/content_security_policy.h"
+
 namespace velmar {
 namespace {
 
@@ -49,6 +51,7 @@ AssetResolver::AssetResolver(std::span<const EmbeddedAsset> table) {
   for (const auto& asset : table) by_path_.emplace(asset.path, &asset);
   page_ = find("/index.html");
   if (!page_) throw std::runtime_error("the embedded assets hold no /index.html");
+  content_security_policy_ = content_security_policy_of(decompress(*page_));
 }
 
 const EmbeddedAsset* AssetResolver::find(std::string_view path) const {

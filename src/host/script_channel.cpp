@@ -1,7 +1,9 @@
 #include "host/script_channel.h"
 
 #include <atomic>
+#include <variant>
 
+#include "bridge/invoke_message.h"
 #include "bridge/origin.h"
 #include "bridge/page_script.h"
 #include "host/main_thread.h"
@@ -67,24 +69,37 @@ struct Channel {
   std::string label;
 };
 
+// The length of a JavaScript string in UTF-16 code units, read without copying the text out.
+double string_length(JSCValue* value) {
+  JSCValue* length = jsc_value_object_get_property(value, "length");
+  const double units = length && jsc_value_is_number(length) ? jsc_value_to_double(length) : 0;
+  if (length) g_object_unref(length);
+  return units;
+}
+
+// Every unit is at least one byte of the text, so a string longer than the limit is refused before it is copied.
+std::variant<InvokeMessage, MessageRefusal> read_message(JSCValue* value, std::string_view token) {
+  if (!jsc_value_is_string(value)) return MessageRefusal::malformed;
+  if (string_length(value) > max_invoke_message_bytes) return MessageRefusal::too_large;
+  gchar* text = jsc_value_to_string(value);
+  auto message = read_invoke_message(text ? text : "", token);
+  g_free(text);
+  return message;
+}
+
 gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitScriptMessageReply* reply,
                     gpointer data) {
   const auto& channel = *static_cast<Channel*>(data);
   auto answer = std::make_shared<ScriptReply>(reply, jsc_value_get_context(value));
-  Json message;
-  if (jsc_value_is_string(value)) {
-    gchar* text = jsc_value_to_string(value);
-    message = Json::parse(text, nullptr, false);
-    g_free(text);
-  }
-  if (!message.is_array() || message.size() != 3 || message[0] != channel.setup.token || !message[1].is_string()) {
-    answer->reject("malformed invoke");
+  auto message = read_message(value, channel.setup.token);
+  if (const auto* refusal = std::get_if<MessageRefusal>(&message)) {
+    answer->reject(refusal_text(*refusal));
     return TRUE;
   }
+  auto& read = std::get<InvokeMessage>(message);
   auto* view = static_cast<WebKitWebView*>(g_object_get_data(G_OBJECT(manager), view_key));
   const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
-  Invoke invoke{message[1].get<std::string>(), message[2].is_object() ? std::move(message[2]) : Json::object(),
-                channel.label, origin_of(uri ? uri : ""), answer};
+  Invoke invoke{std::move(read.command), std::move(read.args), channel.label, origin_of(uri ? uri : ""), answer};
   channel.setup.dispatcher.dispatch(std::move(invoke));
   return TRUE;
 }

@@ -22,8 +22,8 @@
 namespace velmar {
 namespace {
 
-constexpr int popup_default_width = 800;
-constexpr int popup_default_height = 600;
+constexpr int child_default_width = 800;
+constexpr int child_default_height = 600;
 
 std::string random_token() {
   std::random_device random;
@@ -71,7 +71,7 @@ struct WebHost::Impl {
   GtkWidget* main_window = nullptr;
   WebKitWebView* main_view = nullptr;
   std::map<std::string, WebKitWebView*> views;  // label -> view
-  int next_popup = 1;
+  int next_child = 1;
   int exit_code = 0;
   bool main_window_closing = false;
 
@@ -145,50 +145,64 @@ void on_view_destroyed(GtkWidget* widget, gpointer) {
   info.host->views.erase(info.label);
 }
 
-void on_popup_title(WebKitWebView* view, GParamSpec*, gpointer window) {
+void on_child_title(WebKitWebView* view, GParamSpec*, gpointer window) {
   const char* title = webkit_web_view_get_title(view);
   gtk_window_set_title(GTK_WINDOW(window), title && *title ? title : std::string(config::main_window_title).c_str());
 }
 
-// A window.open() popup (receipts, documents) gets a real window of the requested size.
-void on_popup_ready(WebKitWebView* view, gpointer) {
-  const ViewInfo& info = info_of(view);
-  GdkRectangle geometry{0, 0, 0, 0};
-  webkit_window_properties_get_geometry(webkit_web_view_get_window_properties(view), &geometry);
-  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_transient_for(GTK_WINDOW(window), GTK_WINDOW(info.host->main_window));
-  gtk_window_set_default_size(GTK_WINDOW(window), geometry.width > 0 ? geometry.width : popup_default_width,
-                              geometry.height > 0 ? geometry.height : popup_default_height);
-  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-  on_popup_title(view, nullptr, window);
-  g_signal_connect(view, "notify::title", G_CALLBACK(on_popup_title), window);
-  gtk_widget_show_all(window);
-}
-
-void on_popup_close(WebKitWebView* view, gpointer) {
+void on_child_close(WebKitWebView* view, gpointer) {
   GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
   gtk_widget_destroy(gtk_widget_is_toplevel(window) ? window : GTK_WIDGET(view));
 }
 
+// A child window over the main window; its page may close it.
+void show_in_child_window(WebKitWebView* view, int width, int height) {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_transient_for(GTK_WINDOW(window), GTK_WINDOW(info_of(view).host->main_window));
+  gtk_window_set_default_size(GTK_WINDOW(window), width > 0 ? width : child_default_width,
+                              height > 0 ? height : child_default_height);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  on_child_title(view, nullptr, window);
+  g_signal_connect(view, "notify::title", G_CALLBACK(on_child_title), window);
+  g_signal_connect(view, "close", G_CALLBACK(on_child_close), nullptr);
+  gtk_widget_show_all(window);
+}
+
+// A window.open() popup (receipts, documents) gets a real window of the requested size.
+void on_popup_ready(WebKitWebView* view, gpointer) {
+  GdkRectangle geometry{0, 0, 0, 0};
+  webkit_window_properties_get_geometry(webkit_web_view_get_window_properties(view), &geometry);
+  show_in_child_window(view, geometry.width, geometry.height);
+}
+
+// A view related to its opener posts its invokes through the opener's channel, as the opener. So only an empty
+// window that the opener writes into is related (the bridge script stays out of windows with an opener); a window
+// opened on an address gets a view of its own, with its own label, whose page the permission lists grant nothing,
+// and the opener gets no handle to it.
 GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer) {
   const char* requested = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string uri = requested ? requested : "";
-  if (!uri.empty()) {
-    switch (navigation_verdict(uri)) {
-      case NavigationVerdict::stay:
-        break;
-      case NavigationVerdict::open_externally:
-        info_of(view).host->options.open_externally(uri);
-        return nullptr;
-      case NavigationVerdict::drop:
-        return nullptr;
-    }
-  }
   WebHost::Impl* host = info_of(view).host;
-  WebKitWebView* popup = host->new_view("popup-" + std::to_string(host->next_popup++), view);
-  g_signal_connect(popup, "ready-to-show", G_CALLBACK(on_popup_ready), nullptr);
-  g_signal_connect(popup, "close", G_CALLBACK(on_popup_close), nullptr);
-  return GTK_WIDGET(popup);
+  const std::string label = "child-" + std::to_string(host->next_child++);
+  if (uri.empty() || uri == "about:blank") {
+    WebKitWebView* popup = host->new_view(label, view);
+    g_signal_connect(popup, "ready-to-show", G_CALLBACK(on_popup_ready), nullptr);
+    return GTK_WIDGET(popup);
+  }
+  switch (navigation_verdict(uri)) {
+    case NavigationVerdict::stay: {
+      WebKitWebView* child = host->new_view(label, nullptr);
+      show_in_child_window(child, 0, 0);
+      webkit_web_view_load_uri(child, uri.c_str());
+      break;
+    }
+    case NavigationVerdict::open_externally:
+      host->options.open_externally(uri);
+      break;
+    case NavigationVerdict::drop:
+      break;
+  }
+  return nullptr;
 }
 
 // window.print() shows the GTK print dialog over the page's window.

@@ -2,15 +2,27 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <memory>
-#include <thread>
 #include <variant>
+
+#include "core/worker_pool.h"
 
 namespace velmar {
 namespace {
 
 using Outcome = std::variant<int, std::string>;  // status, or the client's error text
+
+// Only the status counts: this much of the body is read, the rest is never taken in.
+constexpr std::size_t max_body_bytes = 4 * 1024;
+constexpr unsigned exchange_threads = 8;
+
+// Exchanges run here, however many calls wait on them at once.
+WorkerPool& exchange_pool() {
+  static WorkerPool pool(exchange_threads);
+  return pool;
+}
 
 // The client's own time-outs only end an exchange that was already abandoned; they are longer
 // than the overall one so that a slow answer is always reported as timed out.
@@ -54,20 +66,36 @@ std::string describe(httplib::Error error, const HttpUrl& url) {
 
 int http_get_status(const HttpUrl& url, std::chrono::milliseconds timeout) {
   // The client's own time-outs bound each step but not the whole exchange (name lookup,
-  // a slowly trickling answer), so the exchange runs on a thread of its own that is
+  // a slowly trickling answer), so the exchange runs on a thread of the exchange pool and is
   // abandoned, and its connection shut, when the time-out passes.
   struct Exchange {
     std::unique_ptr<httplib::ClientImpl> client;
     std::promise<Outcome> outcome;
+    std::atomic<bool> abandoned = false;
   };
-  auto exchange = std::make_shared<Exchange>(Exchange{make_client(url, timeout), {}});
+  auto exchange = std::make_shared<Exchange>(make_client(url, timeout));
   std::future<Outcome> answer = exchange->outcome.get_future();
-  std::thread([exchange, url] {
-    const httplib::Result result = exchange->client->Get(url.target);
-    exchange->outcome.set_value(result ? Outcome(result->status) : Outcome(describe(result.error(), url)));
-  }).detach();
+  exchange_pool().post([exchange, url] {
+    if (exchange->abandoned) return;  // timed out while it waited for a thread
+    int status = 0;
+    std::size_t body_bytes = 0;
+    const httplib::Result result = exchange->client->Get(
+        url.target,
+        [&status](const httplib::Response& response) {
+          status = response.status;
+          return true;
+        },
+        [&body_bytes](const char*, std::size_t length) {
+          body_bytes += length;
+          return body_bytes <= max_body_bytes;
+        });
+    // A body cut at the limit ends the exchange as cancelled, after the status came.
+    if (result) status = result->status;
+    exchange->outcome.set_value(status != 0 ? Outcome(status) : Outcome(describe(result.error(), url)));
+  });
 
   if (answer.wait_for(timeout) != std::future_status::ready) {
+    exchange->abandoned = true;
     exchange->client->stop();
     throw HttpError("Request to " + url.host + ":" + std::to_string(url.port) + " timed out");
   }

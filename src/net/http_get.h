@@ -13,7 +13,7 @@ class HttpError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The answer's status; no redirect is followed. Throws HttpError.
+// The answer's status; no redirect is followed and at most a few KiB of the body are read. Throws HttpError.
 int http_get_status(const HttpUrl& url, std::chrono::milliseconds timeout);
 
 }  // namespace velmar

@@ -95,6 +95,8 @@ bool is_granted(std::string_view window, std::string_view command) {
   return window == config::main_window_label && granted_set().contains(command);
 }
 
+bool may_run_own_commands(std::string_view window) { return window == config::main_window_label; }
+
 bool url_in_open_scope(std::string_view url) {
   return std::any_of(open_scopes.begin(), open_scopes.end(),
                      [url](std::string_view pattern) { return matches_scope(url, pattern); });

@@ -1,5 +1,6 @@
 #pragma once
 // Which commands a window's page may invoke. Own commands need no grant; plugin commands only what is listed.
+// Child windows (receipts, documents) print and close through the web view and are granted nothing.
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,9 @@ namespace velmar::permissions {
 std::span<const std::string_view> granted_commands();
 
 bool is_granted(std::string_view window, std::string_view command);
+
+// The program's own commands need no grant but answer the window "main" only.
+bool may_run_own_commands(std::string_view window);
 
 // Whether "open_url" may open the address ("mailto:*", "tel:*", "http://*", "https://*").
 bool url_in_open_scope(std::string_view url);

@@ -97,6 +97,37 @@ TEST(EmbeddedAssets, TheBuiltFrontEndHoldsThePageAndItsScripts) {
   EXPECT_TRUE(has_script);
 }
 
+TEST(EmbeddedAssets, TheBuiltPageCarriesAPolicyThatKeepsScriptsToOurOrigin) {
+  const std::string& policy = AssetResolver(embedded_assets()).content_security_policy();
+  EXPECT_NE(policy.find("script-src 'self' 'wasm-unsafe-eval';"), std::string::npos) << policy;
+  EXPECT_EQ(policy.find("unsafe-eval'"), policy.find("wasm-unsafe-eval'") + 5) << policy;
+}
+
+struct PolicyCase {
+  std::string label;
+  std::string html;
+  std::string policy;
+};
+
+class PagePolicy : public testing::TestWithParam<PolicyCase> {};
+
+TEST_P(PagePolicy, IsTheMetaTagsContent) {
+  std::vector<unsigned char> page = brotli(GetParam().html);
+  const std::vector<EmbeddedAsset> table = {{"/index.html", page.data(), page.size()}};
+  EXPECT_EQ(AssetResolver(table).content_security_policy(), GetParam().policy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PagePolicy,
+    testing::Values(PolicyCase{"meta_tag",
+                               "<head><meta charset=\"UTF-8\" /><meta http-equiv=\"Content-Security-Policy\" "
+                               "content=\"default-src 'self'; object-src 'none'\" /></head>",
+                               "default-src 'self'; object-src 'none'"},
+                    PolicyCase{"no_policy", "<!doctype html><title>page</title>", ""},
+                    PolicyCase{"unterminated", "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src",
+                               ""}),
+    [](const auto& info) { return info.param.label; });
+
 struct MimeCase {
   const char* path;
   const char* mime;

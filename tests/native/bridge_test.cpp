@@ -86,6 +86,16 @@ TEST_F(BridgeDispatch, RefusedCommandsNeverReachThePlugin) {
   EXPECT_TRUE(send("plugin:window|close")->error);
 }
 
+TEST_F(BridgeDispatch, ChildWindowsReachNeitherPluginsNorOwnCommands) {
+  for (const std::string command : {"plugin:sql|load", "plugin:app|version", "plugin:event|listen", "greet"}) {
+    const auto reply = send(command, "velmar-app://localhost", "child-1");
+    ASSERT_TRUE(reply->error) << command;
+    EXPECT_EQ(*reply->error, command + " not allowed on window \"child-1\"");
+  }
+  EXPECT_TRUE(plugin_calls.empty());
+  EXPECT_TRUE(own_calls.empty());
+}
+
 TEST_F(BridgeDispatch, GrantedCommandWithoutPluginFails) {
   const auto reply = send("plugin:updater|check");
   ASSERT_TRUE(reply->error);

@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <thread>
 
 #include "commands/billiard_toggle_light.h"
@@ -28,7 +30,13 @@ class FakeRelay {
       released_.wait_for(lock, hold_, [this] { return releasing_; });
       response.status = status_;
       if (status_ == 302) response.set_header("Location", "/redirected");
-      response.set_content("ok", "text/plain");
+      if (!endless_body_) return response.set_content("ok", "text/plain");
+      response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+        const std::string chunk(64 * 1024, 'x');
+        if (!sink.write(chunk.data(), chunk.size())) return false;
+        streamed_ += chunk.size();
+        return true;
+      });
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -48,6 +56,9 @@ class FakeRelay {
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
   void answer_with(int status) { status_ = status; }
   void hold_answers_for(std::chrono::milliseconds hold) { hold_ = hold; }
+  // Answers with a body that never ends.
+  void stream_endless_body() { endless_body_ = true; }
+  std::size_t streamed_bytes() const { return streamed_; }
   std::vector<std::string> targets() {
     std::lock_guard lock(mutex_);
     return targets_;
@@ -62,6 +73,8 @@ class FakeRelay {
   bool releasing_ = false;
   std::chrono::milliseconds hold_ = 0ms;
   int status_ = 200;
+  bool endless_body_ = false;
+  std::atomic<std::size_t> streamed_ = 0;
   std::vector<std::string> targets_;
 };
 
@@ -238,6 +251,46 @@ TEST(LightRelay, SlowBoardHoldsNoWorkerOfThePool) {
   pool.post([statement] { statement->resolve(nullptr); });
   EXPECT_TRUE(statement->wait(1s)) << "the pool's only worker is held by the relay call";
   EXPECT_FALSE(reply->current()) << "the board has not answered yet";
+}
+
+TEST(LightRelay, EndlessAnswerIsCutAfterItsStatus) {
+  FakeRelay relay;
+  relay.stream_endless_body();
+  EXPECT_EQ(toggle("http_relay", Json{{"url", relay.url()}}.dump(), true, 5s), std::nullopt);
+  // What the socket buffers took before the client hung up; the client itself kept a few KiB.
+  EXPECT_LT(relay.streamed_bytes(), 16u * 1024 * 1024);
+}
+
+std::size_t thread_count() {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+TEST(LightRelay, BurstOfCallsRunsOnABoundedNumberOfThreads) {
+  FakeRelay relay;
+  relay.hold_answers_for(100ms);
+  velmar::WorkerPool pool(1);
+  const Json args = {{"driver", "http_relay"}, {"config", Json{{"url", relay.url()}}.dump()}, {"on", true}};
+  const auto call = [&] {
+    auto reply = std::make_shared<velmar::testing::RecordingReply>();
+    EXPECT_TRUE(velmar::invoke_handler({"billiard_toggle_light", args, "main", "velmar-app://localhost", reply}, pool));
+    return reply;
+  };
+  // One call first, so the relay's own threads and the pools that last are all running before the count.
+  ASSERT_TRUE(call()->wait(30s));
+  const std::size_t threads_before = thread_count();
+  std::vector<std::shared_ptr<velmar::testing::RecordingReply>> replies;
+  for (int i = 0; i < 64; ++i) replies.push_back(call());
+  std::size_t most_threads = 0;
+  for (int sample = 0; sample < 20; ++sample) {
+    most_threads = std::max(most_threads, thread_count());
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_LE(most_threads, threads_before + 4) << "threads started by 64 relay calls";
+  for (const auto& reply : replies) {
+    const auto answer = reply->wait(30s);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->resolved) << answer->error;
+  }
 }
 
 }  // namespace

@@ -286,6 +286,42 @@ TEST(LoopbackSignIn, RequestLineIsReadToItsEnd) {
   EXPECT_EQ(result.error, "none");
 }
 
+// "GET /cb?code=xxx… HTTP/1.1" and the blank line, `size` bytes in all.
+std::string callback_request_of_size(std::size_t size) {
+  const std::string start = "GET /cb?code=";
+  const std::string end = " HTTP/1.1\r\n\r\n";
+  return start + std::string(size - start.size() - end.size(), 'x') + end;
+}
+
+struct HeadSizeCase {
+  std::string label;
+  std::size_t head_bytes;
+  bool taken;
+};
+
+class RequestHeadSize : public ::testing::TestWithParam<HeadSizeCase> {};
+
+TEST_P(RequestHeadSize, HeadsAboveEightKibAreRefusedAndTheListenerGoesOnWaiting) {
+  SignIn sign_in;
+  const std::string request = callback_request_of_size(GetParam().head_bytes);
+  const std::string response = exchange(sign_in.port(), {request});
+  if (GetParam().taken) {
+    EXPECT_TRUE(response.starts_with("HTTP/1.1 200 OK\r\n")) << response.substr(0, 40);
+    EXPECT_EQ(sign_in.result().code, request.substr(13, request.size() - 13 - 13));
+    return;
+  }
+  EXPECT_TRUE(response.starts_with("HTTP/1.1 431 Request Header Fields Too Large\r\n")) << response.substr(0, 40);
+  EXPECT_FALSE(sign_in.finished());
+  get(sign_in.port(), "/cb?code=after-oversized");
+  EXPECT_EQ(sign_in.result().code, "after-oversized");
+}
+
+INSTANTIATE_TEST_SUITE_P(LoopbackSignIn, RequestHeadSize,
+                         ::testing::Values(HeadSizeCase{"at_the_limit", 8 * 1024, true},
+                                           HeadSizeCase{"one_byte_above", 8 * 1024 + 1, false},
+                                           HeadSizeCase{"one_megabyte", 1024 * 1024, false}),
+                         [](const auto& info) { return info.param.label; });
+
 TEST(LoopbackSignIn, SilentConnectionDoesNotHoldUpTheCallback) {
   SignIn sign_in;
   asio::io_context io;

@@ -58,6 +58,7 @@ describe('page head and manifest', () => {
     const head = html.slice(html.indexOf('<head>'), html.indexOf('</head>'));
     const tags = [...head.matchAll(/<(meta|link|title|script)\b([^>]*)>/g)].map(([, tag, attributes]) => {
       const attribute = (name: string) => attributes.match(new RegExp(`\\b${name}="([^"]*)"`))?.[1];
+      if (tag === 'meta' && attribute('http-equiv')) return `meta ${attribute('http-equiv')}`;
       if (tag === 'meta') return `meta ${attribute('charset') ?? `${attribute('name')}=${attribute('content')}`}`;
       if (tag === 'link') return `link ${attribute('rel')} ${attribute('href')?.replace(/-[\w-]{8}\./, '-<hash>.')}`;
       if (tag === 'script') return `script ${attribute('type')} ${attribute('src')?.replace(/-[\w-]{8}\./, '-<hash>.')}`;
@@ -66,6 +67,7 @@ describe('page head and manifest', () => {
     expect(html.startsWith('<!doctype html>\n<html lang="en">')).toBe(true);
     expect(tags).toEqual([
       'meta UTF-8',
+      'meta Content-Security-Policy',
       'link icon /favicon.png',
       'meta viewport=width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no, viewport-fit=cover',
       'title',

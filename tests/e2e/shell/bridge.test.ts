@@ -64,6 +64,46 @@ describe('static pages in the shell', () => {
   });
 });
 
+describe('content security policy', () => {
+  it('comes with the page and lets the page read its own assets', async () => {
+    const served = await shell.executeAsync<unknown[]>(
+      `const done = arguments[0];
+       Promise.all([fetch('/').then((r) => r.headers.get('content-security-policy')),
+                    fetch('/assets/NotoSans-Regular.ttf').then(async (r) => (await r.arrayBuffer()).byteLength)])
+         .then(done, (e) => done([String(e)]));`,
+    );
+    expect(served[0]).toContain("script-src 'self' 'wasm-unsafe-eval'");
+    expect(served[1]).toBeGreaterThan(100_000);
+  });
+
+  it('refuses inline scripts and scripts from another origin', async () => {
+    const server = createServer((_request, response) => {
+      response.setHeader('content-type', 'text/javascript');
+      response.end('window.__outsideScriptRan = true;');
+    });
+    await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      const url = `http://127.0.0.1:${(server.address() as AddressInfo).port}/script.js`;
+      const ran = await shell.executeAsync<unknown>(
+        `const [url, done] = arguments;
+         const inline = document.createElement('script');
+         inline.textContent = 'window.__inlineScriptRan = true;';
+         document.head.append(inline);
+         const remote = document.createElement('script');
+         remote.src = url;
+         remote.onload = () => finish('loaded');
+         remote.onerror = () => finish('refused');
+         const finish = (loaded) => done({ inline: window.__inlineScriptRan ?? false, remote: window.__outsideScriptRan ?? false, loaded });
+         document.head.append(remote);`,
+        [url],
+      );
+      expect(ran).toEqual({ inline: false, remote: false, loaded: 'refused' });
+    } finally {
+      server.close();
+    }
+  });
+});
+
 describe('web platform in the shell', () => {
   it('reaches a loopback server across origins with CORS', async () => {
     const server = createServer((request, response) => {
@@ -163,6 +203,22 @@ describe('invoke bridge', () => {
     expect(answer).toEqual(['undefined', JSON.stringify({ error: 'malformed invoke' })]);
   });
 
+  it('keeps a text cut inside an emoji, with the replacement character, as the browser build does', async () => {
+    const answer = await shell.executeAsync<string>(
+      `const done = arguments[0];
+       window.__VELMAR__.invoke('greet', { name: 'Caf' + String.fromCharCode(0xd83d) }).then(done, (e) => done('rejected ' + e));`,
+    );
+    expect(answer).toMatch(/^Hello, Caf\uFFFD!/);
+  });
+
+  it('refuses a message above the size limit without reading it', async () => {
+    const answer = await shell.executeAsync<string>(
+      `const done = arguments[0];
+       window.__VELMAR__.invoke('greet', { name: 'x'.repeat(33 * 1024 * 1024) }).then(() => done('answered'), (e) => done(String(e)));`,
+    );
+    expect(answer).toBe('invoke refused: the message is larger than 32 MiB');
+  });
+
   it('answers the page’s notification permission request through the plugin', async () => {
     const answer = await shell.executeAsync<unknown[]>(
       `const done = arguments[0];
@@ -179,5 +235,46 @@ describe('invoke bridge', () => {
       new Notification('Stock', { body: 'low' });
       return [typeof window.__VELMAR__.invoke, Notification.permission];`);
     expect(state).toEqual(['function', 'granted']);
+  });
+});
+
+describe('child windows', () => {
+  const waitForHandles = async (count: number) => {
+    let handles: string[] = [];
+    for (const deadline = Date.now() + 10_000; handles.length !== count && Date.now() < deadline; ) {
+      handles = await shell.windowHandles();
+    }
+    expect(handles).toHaveLength(count);
+    return handles;
+  };
+
+  it('a window opened on an address runs under its own label, is granted nothing and can close itself', async () => {
+    const main = await shell.windowHandle();
+    expect(await shell.execute(`return window.open('/about', '_blank', 'width=420,height=500')`)).toBeNull();
+    const child = (await waitForHandles(2)).find((handle) => handle !== main)!;
+    await shell.switchToWindow(child);
+    try {
+      await shell.waitFor('return typeof window.__VELMAR__?.invoke === "function"');
+      for (const command of ['plugin:app|version', 'plugin:sql|load', 'plugin:event|listen', 'greet']) {
+        const outcome = await shell.invoke(command, { db: 'sqlite:velmar.db', event: 'x', handler: 1, name: 'x' });
+        expect(outcome).toHaveProperty('error', expect.stringMatching(new RegExp(`^${command.replace('|', '\\|')} not allowed on window "child-\\d+"$`)));
+      }
+      await shell.execute('setTimeout(() => window.close(), 50)');
+    } finally {
+      await shell.switchToWindow(main);
+    }
+    expect(await waitForHandles(1)).toEqual([main]);
+    expect(await shell.invoke('plugin:app|version')).toEqual({ ok: '1.0.10' });
+  });
+
+  it('an empty window the page writes into gets no bridge of its own', async () => {
+    const bridge = await shell.execute<string>(
+      `const receipt = window.open('', 'receipt', 'width=420,height=500');
+       receipt.document.write('<p>Чек №1</p>');
+       const kind = typeof receipt.__VELMAR__;
+       receipt.close();
+       return kind;`,
+    );
+    expect(bridge).toBe('undefined');
   });
 });
