@@ -272,3 +272,13 @@ async function valueTaken(businessId: string, column: 'sku' | 'barcode', value: 
 
 export const productSkuExists = (businessId: string, sku: string) => valueTaken(businessId, 'sku', sku);
 export const productBarcodeExists = (businessId: string, barcode: string) => valueTaken(businessId, 'barcode', barcode);
+
+// Every SKU and barcode the business uses, archived products and variants included.
+export async function listTakenProductCodes(businessId: string): Promise<{ skus: Set<string>; barcodes: Set<string> }> {
+  const db = await getDb();
+  const rows = await db.select<{ sku: string; barcode: string | null }>('SELECT sku, barcode FROM products WHERE business_id = ?', [businessId]);
+  return {
+    skus: new Set(rows.map((r) => r.sku).filter((sku) => sku !== '')),
+    barcodes: new Set(rows.map((r) => r.barcode).filter((code): code is string => Boolean(code))),
+  };
+}
