@@ -54,4 +54,7 @@ export default {
   'productForm.variants.stock': 'Stock',
   'productForm.variants.empty': 'No variants yet',
   'productForm.variants.deleteConfirm': 'Delete this variant?',
+  'productForm.error.name': 'Enter the product name',
+  'productForm.error.price': 'Enter a number of 0 or more',
+  'productForm.error.barcode': 'The barcode check digit is wrong',
 };

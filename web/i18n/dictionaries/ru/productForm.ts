@@ -54,4 +54,7 @@ export default {
   'productForm.variants.stock': 'Остаток',
   'productForm.variants.empty': 'Вариантов пока нет',
   'productForm.variants.deleteConfirm': 'Удалить вариант?',
+  'productForm.error.name': 'Введите название товара',
+  'productForm.error.price': 'Введите число не меньше 0',
+  'productForm.error.barcode': 'Неверная контрольная цифра штрихкода',
 };
