@@ -1,4 +1,5 @@
 // The catalogue's public face: other folders import the catalogue only from here.
+import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
 import { productSearch } from './products/productSearch';
 
@@ -88,7 +89,10 @@ export { BarcodeSvg, type BarcodeSvgProps } from './barcodes/BarcodeSvg';
 export { BarcodeScannerModal, type BarcodeScannerModalProps } from './barcodes/BarcodeScannerModal';
 export { BarcodeScanButton, type BarcodeScanButtonProps } from './barcodes/BarcodeScanButton';
 
+export type { ProductStockSource, ProductWarehouseStockRow, ProductOperationLine, StockAdjustmentProps } from './screen/productStockSource';
+
 export const catalogueFeature: Feature = {
   id: 'catalogue',
+  screens: { ProductsPage: lazy(() => import('./screen/ProductsScreen')) },
   searchSources: [productSearch],
 };

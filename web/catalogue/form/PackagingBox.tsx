@@ -1,7 +1,7 @@
 import { useQuery } from '@tanstack/react-query';
 import type { PackagingUnit } from '@/app/business/packagingUnits';
 import { DEFAULT_PACKAGING_UNITS } from '@/app/business/packagingUnits';
-import { getPackagingUnits, localizePackagingUnit } from '@/app/business/businessSettings';
+import { getPackagingUnits, localizePackagingUnit } from '@/app/businessSettings/businessSettings';
 import { Input, Select } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { hasAnyPackagingField, type ProductFormState } from './productFormState';

@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query';
 import { useEffect, useMemo, useRef, useState } from 'react';
-import { getPackagingEnabled } from '@/app/business/businessSettings';
+import { getPackagingEnabled } from '@/app/businessSettings/businessSettings';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { Button, ResponsiveDialog, Tabs, UnsavedChangesOverlay } from '@/app/ui';
 import { useTranslate } from '@/i18n';

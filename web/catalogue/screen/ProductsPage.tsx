@@ -1,0 +1,124 @@
+import { useQueryClient } from '@tanstack/react-query';
+import { Plus } from 'lucide-react';
+import { useEffect, useState } from 'react';
+import { PageLayout, usePresearch, useShortcuts } from '@/app/screenKit';
+import { useBusinessReady } from '@/app/stores/useBusinessReady';
+import { useIsWide } from '@/app/ui';
+import { useTranslate } from '@/i18n';
+import { useScannerInput } from '../barcodes/useScannerInput';
+import { CategoryFormDialog } from '../categories/CategoryFormDialog';
+import { CategoryTreePanel } from '../categories/CategoryTreePanel';
+import { useCategories } from '../categories/useCategories';
+import { ProductFormDialog } from '../form/ProductFormDialog';
+import { ProductImportDialog } from '../import/ProductImportDialog';
+import type { Product } from '../products/product';
+import { ProductDetailsDialog } from './ProductDetailsDialog';
+import { ProductListView } from './ProductListView';
+import type { ProductStockSource } from './productStockSource';
+import { useProducts } from './useProducts';
+
+export interface ProductsPageProps {
+  stock?: ProductStockSource;
+}
+
+export default function ProductsPage({ stock }: ProductsPageProps) {
+  const StockAdjustment = stock?.StockAdjustment;
+  const t = useTranslate();
+  const wide = useIsWide();
+  const client = useQueryClient();
+  const { businessId } = useBusinessReady();
+  const screen = useProducts(stock);
+  const categories = useCategories();
+  const [importOpen, setImportOpen] = useState(false);
+  const [adjusting, setAdjusting] = useState<Product | null>(null);
+
+  const presearch = usePresearch();
+  useEffect(() => {
+    if (presearch !== '') screen.setSearch(presearch);
+  }, [presearch]);
+  useScannerInput(screen.setSearch);
+  useShortcuts([{ key: 'n', label: 'N', description: t('products.keyboard.add', 'Add product'), handler: screen.openCreate }]);
+
+  const openStock = StockAdjustment
+    ? (product: Product) => {
+        screen.closeDetails();
+        setAdjusting(product);
+      }
+    : undefined;
+  const parentName = categories.categories.find((c) => c.id === categories.parentIdForNew)?.name ?? null;
+
+  return (
+    <PageLayout
+      title={t('products.title', 'Products')}
+      description={t('products.description', 'Manage products and categories')}
+      actions={[{ label: t('products.add', 'Add product'), icon: <Plus className="size-4" />, onClick: screen.openCreate }]}
+    >
+      <div className="flex min-h-0 flex-1 gap-4 px-4 pb-24 md:px-6 md:pb-6">
+        {wide && (
+          <aside className="w-60 shrink-0">
+            <CategoryTreePanel
+              tree={categories.tree}
+              onEdit={categories.openEdit}
+              onDelete={categories.handleDelete}
+              onAddRoot={() => categories.openCreate(null)}
+              onAddChild={(id) => categories.openCreate(id)}
+            />
+          </aside>
+        )}
+        <ProductListView screen={screen} onImport={() => setImportOpen(true)} onStock={openStock} />
+      </div>
+      <CategoryFormDialog
+        open={categories.isFormOpen}
+        onClose={categories.closeForm}
+        onSave={categories.editing ? categories.handleUpdate : categories.handleCreate}
+        editing={categories.editing}
+        isSaving={categories.isSaving}
+        parentName={parentName}
+      />
+      <ProductFormDialog
+        open={screen.isFormOpen}
+        onClose={screen.closeForm}
+        onSave={screen.handleCreate}
+        onUpdate={screen.handleUpdate}
+        onVariantsChanged={screen.invalidateVariants}
+        editingProduct={screen.editingProduct}
+        categories={screen.categories}
+        units={screen.units}
+        isSaving={screen.isSaving}
+      />
+      <ProductDetailsDialog
+        open={screen.viewingProduct !== null}
+        product={screen.viewingProduct}
+        categories={screen.categories}
+        units={screen.units}
+        warehouseStocks={screen.productWarehouseStocks}
+        operations={screen.productOperations}
+        isDetailsLoading={screen.isProductDetailsLoading}
+        onClose={screen.closeDetails}
+        onEdit={screen.openEdit}
+        onStockClick={openStock}
+      />
+      <ProductImportDialog
+        open={importOpen}
+        onClose={() => setImportOpen(false)}
+        onDone={() => void screen.invalidateProducts()}
+        businessId={businessId}
+        categories={screen.categories}
+        units={screen.units}
+      />
+      {StockAdjustment && adjusting && (
+        <StockAdjustment
+          product={adjusting}
+          activeProducts={screen.products.filter((p) => p.isActive)}
+          onClose={() => setAdjusting(null)}
+          onSaved={() => {
+            setAdjusting(null);
+            for (const key of ['products', 'stock_levels', 'product_stock_by_warehouses', 'product_operation_history']) {
+              void client.invalidateQueries({ queryKey: [key] });
+            }
+          }}
+        />
+      )}
+    </PageLayout>
+  );
+}

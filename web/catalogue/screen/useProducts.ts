@@ -1,0 +1,173 @@
+import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useState } from 'react';
+import { useBusinessReady } from '@/app/stores/useBusinessReady';
+import { toast } from '@/app/ui';
+import { fillPlaceholders, useTranslate } from '@/i18n';
+import { catalogueKeys } from '../catalogueKeys';
+import { listCategories } from '../categories/categoryRepository';
+import type { Product, ProductInput, ProductPatch } from '../products/product';
+import {
+  bulkDeactivateProducts,
+  bulkUpdateProducts,
+  createProduct,
+  deactivateProduct,
+  duplicateProduct,
+  getProduct,
+  listProducts,
+  updateProduct,
+  type BulkProductPatch,
+} from '../products/productRepository';
+import { listUnits } from '../units/unitRepository';
+import type { ProductStockSource } from './productStockSource';
+
+const PRODUCT_QUERIES = { queryKey: ['products'] };
+
+export function useProducts(stock?: ProductStockSource) {
+  const t = useTranslate();
+  const client = useQueryClient();
+  const { businessId, ready } = useBusinessReady();
+  const [search, setSearch] = useState('');
+  const [selectedCategoryId, setSelectedCategoryId] = useState<string | null>(null);
+  const [viewingProduct, setViewingProduct] = useState<Product | null>(null);
+  const [editingProduct, setEditingProduct] = useState<Product | null>(null);
+  const [isFormOpen, setFormOpen] = useState(false);
+
+  const products = useQuery({
+    queryKey: catalogueKeys.productList(businessId, search, selectedCategoryId),
+    queryFn: () => listProducts(businessId, { search, categoryId: selectedCategoryId }),
+    enabled: ready,
+  });
+  const categories = useQuery({ queryKey: catalogueKeys.categories(businessId), queryFn: () => listCategories(businessId), enabled: ready });
+  const units = useQuery({ queryKey: catalogueKeys.units(), queryFn: listUnits });
+  const viewedId = viewingProduct?.id ?? '';
+  const warehouseStocks = useQuery({
+    queryKey: ['product_stock_by_warehouses', businessId, viewedId],
+    queryFn: () => stock?.stockByWarehouses(businessId, viewedId) ?? [],
+    enabled: ready && viewedId !== '' && stock !== undefined,
+  });
+  const operations = useQuery({
+    queryKey: ['product_operation_history', businessId, viewedId],
+    queryFn: () => stock?.operationLines(businessId, viewedId) ?? [],
+    enabled: ready && viewedId !== '' && stock !== undefined,
+  });
+
+  const failed = (error: unknown) =>
+    toast.error(fillPlaceholders(t('common.errorWithMessage', 'Error: {error}'), { error: error instanceof Error ? error.message : String(error) }));
+  const refresh = () => client.invalidateQueries(PRODUCT_QUERIES);
+  const dropFromLists = (ids: readonly string[]) => {
+    const gone = new Set(ids);
+    client.setQueriesData<Product[]>(PRODUCT_QUERIES, (list) => (Array.isArray(list) ? list.filter((p) => !gone.has(p.id)) : list));
+  };
+  const closeForm = () => {
+    setFormOpen(false);
+    setEditingProduct(null);
+  };
+
+  const create = useMutation({
+    mutationFn: (input: ProductInput) => createProduct(input),
+    onSuccess: () => {
+      void refresh();
+      closeForm();
+      toast.success(t('products.toast.created', 'Product added'));
+    },
+    onError: failed,
+  });
+  const update = useMutation({
+    mutationFn: ({ id, data }: { id: string; data: ProductPatch }) => updateProduct(id, data),
+    onSuccess: () => {
+      void refresh();
+      closeForm();
+      toast.success(t('products.toast.updated', 'Product updated'));
+    },
+    onError: failed,
+  });
+  const remove = useMutation({
+    mutationFn: deactivateProduct,
+    onSuccess: (_result, id) => {
+      dropFromLists([id]);
+      toast.success(t('products.toast.deleted', 'Product deleted'));
+    },
+    onError: failed,
+  });
+  const duplicate = useMutation({
+    mutationFn: duplicateProduct,
+    onSuccess: () => {
+      void refresh();
+      toast.success(t('products.toast.duplicated', 'Product duplicated'));
+    },
+    onError: failed,
+  });
+  const bulkUpdate = useMutation({
+    mutationFn: ({ ids, data }: { ids: string[]; data: BulkProductPatch }) => bulkUpdateProducts(ids, data),
+    onSuccess: () => {
+      void refresh();
+      toast.success(t('products.toast.bulkUpdated', 'Products updated'));
+    },
+    onError: failed,
+  });
+  const bulkDelete = useMutation({
+    mutationFn: (ids: string[]) => bulkDeactivateProducts(ids),
+    onSuccess: (_result, ids) => {
+      dropFromLists(ids);
+      toast.success(t('products.toast.bulkDeleted', 'Products deleted'));
+    },
+    onError: failed,
+  });
+
+  const loaded = products.data ?? [];
+  const findOrRead = async (id: string) => loaded.find((p) => p.id === id) ?? (await getProduct(id));
+
+  return {
+    products: loaded,
+    categories: categories.data ?? [],
+    units: units.data ?? [],
+    isLoading: products.isLoading,
+    isError: products.isError,
+    error: products.error,
+    search,
+    setSearch,
+    selectedCategoryId,
+    setSelectedCategoryId,
+    viewingProduct,
+    openDetails: (product: Product) => setViewingProduct(product),
+    openDetailsById: async (id: string) => setViewingProduct(await findOrRead(id)),
+    closeDetails: () => setViewingProduct(null),
+    productWarehouseStocks: warehouseStocks.data ?? [],
+    productOperations: operations.data ?? [],
+    isProductDetailsLoading: warehouseStocks.isLoading || operations.isLoading,
+    editingProduct,
+    isFormOpen,
+    openCreate: () => {
+      setEditingProduct(null);
+      setFormOpen(true);
+    },
+    openEdit: (product: Product) => {
+      setViewingProduct(null);
+      setEditingProduct(product);
+      setFormOpen(true);
+    },
+    openEditById: async (id: string) => {
+      const product = await findOrRead(id);
+      if (!product) return;
+      setViewingProduct(null);
+      setEditingProduct(product);
+      setFormOpen(true);
+    },
+    closeForm,
+    handleCreate: (input: ProductInput) => create.mutateAsync(input),
+    handleUpdate: (change: { id: string; data: ProductPatch }) => update.mutateAsync(change),
+    handleDelete: (id: string) => remove.mutate(id),
+    handleDuplicate: (id: string) => duplicate.mutate(id),
+    handleBulkUpdate: (change: { ids: string[]; data: BulkProductPatch }) => bulkUpdate.mutate(change),
+    handleBulkDelete: (ids: string[]) => bulkDelete.mutate(ids),
+    invalidateProducts: refresh,
+    invalidateVariants: (parentId: string) => {
+      void client.invalidateQueries({ queryKey: catalogueKeys.variants(parentId) });
+      void refresh();
+    },
+    isSaving: create.isPending || update.isPending,
+    isBulkSaving: bulkUpdate.isPending || bulkDelete.isPending,
+  };
+}
+
+export type ProductsScreen = ReturnType<typeof useProducts>;
