@@ -148,7 +148,7 @@ describe('command palette over the real database', () => {
     await expect(palette.getByText('SKU: KEF-7').count()).resolves.toBe(1);
     await page.keyboard.press('Enter');
     await palette.waitFor({ state: 'detached' });
-    await page.getByTestId('placeholder-ProductsPage').waitFor();
+    await expect.poll(() => page.getByTestId('products-search').inputValue()).toBe('Кефир фермерский');
     expect(new URL(page.url()).pathname).toBe('/products');
     expect(await page.evaluate(() => (history.state as { usr?: { presearch?: string } }).usr?.presearch)).toBe('Кефир фермерский');
     expect(errors).toEqual([]);

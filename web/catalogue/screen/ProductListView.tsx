@@ -183,6 +183,7 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
     <Input
       containerClassName="min-w-0 flex-1"
       type="search"
+      data-testid="products-search"
       aria-label={t('products.search.placeholder', 'Search by name, SKU, barcode...')}
       placeholder={t('products.search.placeholder', 'Search by name, SKU, barcode...')}
       leftAddon={<Search className="size-4" />}

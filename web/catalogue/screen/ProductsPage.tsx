@@ -37,7 +37,7 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
     if (presearch !== '') screen.setSearch(presearch);
   }, [presearch]);
   useScannerInput(screen.setSearch);
-  useShortcuts([{ key: 'n', label: 'N', description: t('products.keyboard.add', 'Add product'), handler: screen.openCreate }]);
+  useShortcuts([{ key: 'n', label: 'N', description: t('products.keyboard.add', 'Add product'), handler: () => screen.ready && screen.openCreate() }]);
 
   const openStock = StockAdjustment
     ? (product: Product) => {
@@ -51,7 +51,7 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
     <PageLayout
       title={t('products.title', 'Products')}
       description={t('products.description', 'Manage products and categories')}
-      actions={[{ label: t('products.add', 'Add product'), icon: <Plus className="size-4" />, onClick: screen.openCreate }]}
+      actions={[{ label: t('products.add', 'Add product'), icon: <Plus className="size-4" />, onClick: screen.openCreate, disabled: !screen.ready }]}
     >
       <div className="flex min-h-0 flex-1 gap-4 px-4 pb-24 md:px-6 md:pb-6">
         {wide && (

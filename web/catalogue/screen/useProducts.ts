@@ -121,7 +121,9 @@ export function useProducts(stock?: ProductStockSource) {
     products: loaded,
     categories: categories.data ?? [],
     units: units.data ?? [],
-    isLoading: products.isLoading,
+    // Until the database is ready nothing can be read or written.
+    ready,
+    isLoading: !ready || products.isLoading,
     isError: products.isError,
     error: products.error,
     search,

@@ -1,7 +1,7 @@
 export default {
-  'barcode.error.noAccess': 'No camera access',
-  'barcode.error.noAccessCamera': 'Allow camera access in settings to scan barcodes',
+  'barcode.error.noAccess': 'Camera is unavailable',
+  'barcode.error.noAccessCamera': 'No camera access',
   'barcode.modal.title': 'Scan barcode',
   'barcode.modal.cancel': 'Cancel',
-  'barcode.modal.scan': 'Point the camera at a barcode',
+  'barcode.modal.scan': 'Scan',
 };
