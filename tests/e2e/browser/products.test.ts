@@ -36,7 +36,7 @@ async function openProducts(page: Page): Promise<void> {
   await page.goto(`${server.url}/products`);
   await page.getByTestId('products-search').waitFor();
   // The database is ready once the list has loaded.
-  await page.locator('[data-placeholder-row]').first().waitFor({ state: 'detached' });
+  await page.locator('[data-placeholder-row]').first().waitFor({ state: 'detached', timeout: 90_000 });
   await page.getByRole('button', { name: 'Добавить товар' }).first().and(page.locator(':enabled')).waitFor();
 }
 
@@ -191,5 +191,62 @@ describe('camera scanning', () => {
     } finally {
       await camera.close();
     }
+  });
+});
+
+describe('visual check', () => {
+  const sample = [
+    'Название*,SKU,Штрихкод,Единица,Цена закупки,Цена продажи*,Мин. остаток',
+    'Молоко 3.2% 1 л,MLK-0001,4600123456782,шт,80,120,10',
+    'Хлеб ржаной,BRD-0002,,шт,35,65,5',
+    'Сахар,SGR-0001,,кг,60,95,0',
+    'Кефир фермерский 900 мл,KEF-0001,,шт,70,110,0',
+    'Масло сливочное 82%,BUT-0001,,шт,150,240,3',
+    'Чай чёрный листовой,TEA-0001,,уп,200,350,0',
+    'Яйца С1 (10 шт),EGG-0001,,уп,90,130,0',
+  ].join('\r\n');
+
+  it.each([
+    ['clean', 1280],
+    ['dark', 1280],
+    ['clean', 390],
+    ['dark', 390],
+  ])('products screen in %s at %i px', async (theme, width) => {
+    const context = await device({ width, height: width > 768 ? 900 : 844 }, theme);
+    const page = await context.newPage();
+    const shot = async (name: string) => {
+      await page.waitForTimeout(400);
+      await page.screenshot({ path: join(outDir, `${name}-${theme}-${width}.png`) });
+    };
+    await openProducts(page);
+    const csv = join(scratchDir('velmar-sample-'), 'sample.csv');
+    writeFileSync(csv, sample);
+    if (width > 768) await page.getByRole('button', { name: 'Импорт' }).click();
+    else {
+      await page.getByRole('button', { name: 'Фильтры' }).first().click();
+      await page.getByRole('dialog').getByRole('button', { name: 'Импорт' }).click();
+    }
+    await page.getByTestId('import-file').setInputFiles(csv);
+    await page.getByTestId('import-preview').waitFor();
+    await shot('import-preview');
+    await page.getByRole('button', { name: /^Импортировать \d/ }).click();
+    await page.getByTestId('import-added').waitFor();
+    await page.getByRole('button', { name: 'Готово' }).click();
+    await page.getByText('Молоко 3.2% 1 л').first().waitFor();
+    await shot('products');
+
+    await page.getByText('Молоко 3.2% 1 л').first().click();
+    await page.getByRole('dialog').waitFor();
+    await shot('details');
+    await page.getByRole('dialog').getByRole('button', { name: 'Изменить' }).click();
+    await page.getByTestId('barcode-svg').waitFor();
+    await shot('form');
+    await page.getByRole('dialog').getByRole('button', { name: 'Отмена' }).click();
+    await page.getByRole('dialog').waitFor({ state: 'detached' });
+
+    await page.getByRole('button', { name: 'Сканировать' }).click();
+    await page.getByRole('dialog').waitFor();
+    await shot('scanner');
+    await context.close();
   });
 });

@@ -114,8 +114,10 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
     {
       key: 'product',
       header: t('products.table.product', 'Product'),
+      width: '100%',
       render: (p) => (
-        <div className="flex min-w-0 items-center gap-3">
+        // w-0 min-w-full: long names are cut instead of widening the column.
+        <div className="flex w-0 min-w-full items-center gap-3">
           <ProductThumbnail url={productImageUrl(p)} size={36} />
           <div className="min-w-0">
             <p className={classNames('truncate font-medium text-fg', !p.isActive && 'text-fg-tertiary line-through')}>{p.name}</p>
@@ -142,7 +144,7 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
           type="button"
           disabled={!onStock}
           title={t('products.stock.change', 'Change stock')}
-          className={classNames('rounded px-1.5 py-0.5 tabular-nums hover:bg-inset', isLowOnStock(p) && 'text-warning-text')}
+          className={classNames('whitespace-nowrap rounded px-1.5 py-0.5 tabular-nums hover:bg-inset', isLowOnStock(p) && 'text-warning-text')}
           onClick={(e) => {
             e.stopPropagation();
             onStock?.(p);
@@ -160,9 +162,9 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
       render: (p) => {
         const { price: text, markup } = priceText(p);
         return (
-          <span className="tabular-nums">
+          <span className="flex flex-col items-end whitespace-nowrap tabular-nums">
             {text}
-            {markup && <span className="ml-1.5 text-[12px] text-success-text">{markup}</span>}
+            {markup && <span className="text-[12px] text-success-text">{markup}</span>}
           </span>
         );
       },
@@ -181,7 +183,7 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
 
   const searchField = (
     <Input
-      containerClassName="min-w-0 flex-1"
+      containerClassName={wide ? 'min-w-[200px] flex-1 basis-[260px]' : 'min-w-0 flex-1'}
       type="search"
       data-testid="products-search"
       aria-label={t('products.search.placeholder', 'Search by name, SKU, barcode...')}
@@ -297,7 +299,8 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
         />
       );
     }
-    if (viewMode !== 'table') {
+    // Narrow screens have no room for the table's columns and always show cards.
+    if (viewMode !== 'table' || !wide) {
       return (
         <div className="grid grid-cols-1 gap-3 sm:grid-cols-2 xl:grid-cols-3">
           {isLoading
@@ -425,7 +428,6 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
           }
         >
           <div className="flex flex-col gap-4">
-            {viewSwitch}
             {chips}
             {categorySelect}
             {sortControls}

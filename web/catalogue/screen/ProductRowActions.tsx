@@ -12,7 +12,7 @@ export interface ProductRowActionsProps {
   onDelete(id: string): void;
 }
 
-const BUTTON = 'flex size-8 items-center justify-center rounded-md text-fg-tertiary hover:bg-inset hover:text-fg';
+const BUTTON = 'flex size-7 items-center justify-center rounded-md text-fg-tertiary hover:bg-inset hover:text-fg';
 
 export function ProductRowActions({ product, onStock, onDuplicate, onRestore, onEdit, onDelete }: ProductRowActionsProps) {
   const t = useTranslate();

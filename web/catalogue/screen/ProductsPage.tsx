@@ -55,7 +55,7 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
     >
       <div className="flex min-h-0 flex-1 gap-4 px-4 pb-24 md:px-6 md:pb-6">
         {wide && (
-          <aside className="w-60 shrink-0">
+          <aside className="w-56 shrink-0">
             <CategoryTreePanel
               tree={categories.tree}
               onEdit={categories.openEdit}

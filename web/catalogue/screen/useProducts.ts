@@ -38,7 +38,8 @@ export function useProducts(stock?: ProductStockSource) {
     enabled: ready,
   });
   const categories = useQuery({ queryKey: catalogueKeys.categories(businessId), queryFn: () => listCategories(businessId), enabled: ready });
-  const units = useQuery({ queryKey: catalogueKeys.units(), queryFn: listUnits });
+  // Read once the database is ready: a read before the migrations would cache an empty list.
+  const units = useQuery({ queryKey: catalogueKeys.units(), queryFn: listUnits, enabled: ready });
   const viewedId = viewingProduct?.id ?? '';
   const warehouseStocks = useQuery({
     queryKey: ['product_stock_by_warehouses', businessId, viewedId],
