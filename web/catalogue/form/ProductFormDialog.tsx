@@ -90,7 +90,10 @@ export function ProductFormDialog(props: ProductFormDialogProps) {
     const submitted = form;
     try {
       if (editingProduct) {
-        const { businessId: _b, parentId: _p, ...data } = submitted;
+        // The owner and the parent of a product never change.
+        const data: ProductPatch & Partial<Pick<ProductInput, 'businessId' | 'parentId'>> = { ...submitted };
+        delete data.businessId;
+        delete data.parentId;
         await onUpdate({ id: editingProduct.id, data });
       } else {
         await onSave({ ...submitted, businessId });

@@ -57,9 +57,7 @@ export function formFromProduct(product: Product): ProductFormState {
 
 // Gallery changes alone do not count as unsaved.
 export function isFormDirty(form: ProductFormState, baseline: ProductFormState): boolean {
-  const { images: _a, ...rest } = form;
-  const { images: _b, ...base } = baseline;
-  return JSON.stringify(rest) !== JSON.stringify(base);
+  return JSON.stringify({ ...form, images: [] }) !== JSON.stringify({ ...baseline, images: [] });
 }
 
 export function hasAnyPackagingField(form: Pick<ProductFormState, 'packageName' | 'packageShortName' | 'packageSize'>): boolean {

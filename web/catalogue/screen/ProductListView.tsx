@@ -47,7 +47,7 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
   const [selected, setSelected] = useState<Set<string>>(() => new Set());
   const [filtersOpen, setFiltersOpen] = useState(false);
   const [narrowFiltersOpen, setNarrowFiltersOpen] = useState(false);
-  const columnsMenu = usePopover();
+  const { open: columnsOpen, toggle: toggleColumns, rootRef: columnsRoot } = usePopover();
 
   const { products, categories, units, isLoading } = screen;
   const shown = useMemo(() => filterAndSortProducts(products, quickFilter, price, sortBy, sortDir), [products, quickFilter, price, sortBy, sortDir]);
@@ -337,19 +337,19 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
           {viewSwitch}
           {sortControls}
           {exportMenu}
-          <div ref={columnsMenu.rootRef} className="relative">
+          <div ref={columnsRoot} className="relative">
             <Button
               variant={hiddenCols.length > 0 ? 'secondary' : 'outline'}
               size="sm"
               className="h-9"
               title={t('products.columns.visibility', 'Columns')}
               aria-label={t('products.columns.visibility', 'Columns')}
-              aria-expanded={columnsMenu.open}
-              onClick={columnsMenu.toggle}
+              aria-expanded={columnsOpen}
+              onClick={toggleColumns}
             >
               <Columns3 className="size-4" />
             </Button>
-            {columnsMenu.open && (
+            {columnsOpen && (
               <div className="absolute right-0 top-10 z-20 w-52 rounded-lg border border-line bg-elevated p-2 shadow-[var(--shadow-lg)]">
                 <p className="px-1 pb-1 text-[12px] font-semibold text-fg-secondary">{t('products.columns.title', 'Columns')}</p>
                 {HIDEABLE_COLUMNS.map((key) => (

@@ -33,9 +33,10 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
   const [adjusting, setAdjusting] = useState<Product | null>(null);
 
   const presearch = usePresearch();
+  const { setSearch } = screen;
   useEffect(() => {
-    if (presearch !== '') screen.setSearch(presearch);
-  }, [presearch]);
+    if (presearch !== '') setSearch(presearch);
+  }, [presearch, setSearch]);
   useScannerInput(screen.setSearch);
   useShortcuts([{ key: 'n', label: 'N', description: t('products.keyboard.add', 'Add product'), handler: () => screen.ready && screen.openCreate() }]);
 
