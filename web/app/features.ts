@@ -4,13 +4,16 @@ import type { Feature, FeatureScreen, QueryInvalidation, SearchSource } from '@/
 import { loginFeature } from '@/account/login';
 import { socialSignInFeature } from '@/account/social';
 import { cargoFeature } from '@/cargo';
-import { catalogueFeature } from '@/catalogue';
+import { catalogueFeature, provideProductStock } from '@/catalogue';
 import { crmFeature } from '@/crm';
 import { posFeature } from '@/pos';
 import { reportsFeature } from '@/reports';
-import { stockFeature } from '@/stock';
+import { getProductStockByWarehouses, listProductOperationItems, stockFeature } from '@/stock';
 import { supplyFeature } from '@/supply';
 import { settingsFeature } from '@/settings';
+
+// The products screen shows each product's stock per warehouse and its operation lines.
+provideProductStock({ stockByWarehouses: getProductStockByWarehouses, operationLines: listProductOperationItems });
 
 export const FEATURES: readonly Feature[] = [
   catalogueFeature,

@@ -90,6 +90,7 @@ export { BarcodeScannerModal, type BarcodeScannerModalProps } from './barcodes/B
 export { BarcodeScanButton, type BarcodeScanButtonProps } from './barcodes/BarcodeScanButton';
 
 export type { ProductStockSource, ProductWarehouseStockRow, ProductOperationLine, StockAdjustmentProps } from './screen/productStockSource';
+export { provideProductStock } from './screen/productStockSource';
 
 export const catalogueFeature: Feature = {
   id: 'catalogue',

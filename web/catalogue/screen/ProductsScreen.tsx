@@ -1,13 +1,7 @@
-import { getProductStockByWarehouses, listProductOperationItems } from '@/stock';
 import ProductsPage from './ProductsPage';
-import type { ProductStockSource } from './productStockSource';
+import { providedProductStock } from './productStockSource';
 
-// The products screen with the stock it shows per product.
-const productStock: ProductStockSource = {
-  stockByWarehouses: getProductStockByWarehouses,
-  operationLines: listProductOperationItems,
-};
-
+// The products screen with the stock it shows per product, as the stock feature provides it.
 export default function ProductsScreen() {
-  return <ProductsPage stock={productStock} />;
+  return <ProductsPage stock={providedProductStock()} />;
 }

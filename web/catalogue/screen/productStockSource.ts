@@ -35,3 +35,14 @@ export interface ProductStockSource {
   operationLines(businessId: string, productId: string): Promise<ProductOperationLine[]>;
   StockAdjustment?: ComponentType<StockAdjustmentProps>;
 }
+
+// Set by the composition of the features (web/app/features.ts), so the catalogue never imports the stock folder.
+let provided: ProductStockSource | undefined;
+
+export function provideProductStock(source: ProductStockSource): void {
+  provided = source;
+}
+
+export function providedProductStock(): ProductStockSource | undefined {
+  return provided;
+}
