@@ -64,6 +64,10 @@ describe('page head and manifest', () => {
       if (tag === 'script') return `script ${attribute('type')} ${attribute('src')?.replace(/-[\w-]{8}\./, '-<hash>.')}`;
       return 'title';
     });
+    // The build preloads the module script's own chunks right after it; they belong to the interface's step.
+    const modulePreloads = tags.filter((tag) => tag.startsWith('link modulepreload '));
+    expect(modulePreloads.every((tag) => tag.includes('/assets/'))).toBe(true);
+    tags.splice(0, tags.length, ...tags.filter((tag) => !modulePreloads.includes(tag)));
     expect(html.startsWith('<!doctype html>\n<html lang="en">')).toBe(true);
     expect(tags).toEqual([
       'meta UTF-8',
@@ -153,7 +157,7 @@ describe('shell worker', () => {
     await page.getByTestId('app-layout').waitFor();
     const online = await opened;
     await eventually(async () =>
-      expect(await askDatabaseWorker(online, 'select', 'SELECT name FROM businesses')).toMatchObject({ result: [{ name: storedShop.name }] }),
+      expect(await askDatabaseWorker(online, 'select', 'SELECT name FROM businesses')).toMatchObject({ result: { columns: ['name'], rows: [[storedShop.name]] } }),
     60_000);
     await askDatabaseWorker(
       online,
@@ -187,7 +191,7 @@ describe('shell worker', () => {
           kind: 'answer',
           id: -1,
           ok: true,
-          result: [{ name: 'Written online' }],
+          result: { columns: ['name'], rows: [['Written online']] },
         }),
       60_000);
     }
