@@ -5,6 +5,7 @@ import { fileURLToPath } from 'node:url';
 import { pdfFontsPlugin } from './tools/pdfFontsPlugin';
 import { analyticsHeadPlugin } from './tools/analyticsHeadPlugin';
 import { shellFilesPlugin } from './tools/shellFilesPlugin';
+import { pushWorkerPlugin } from './tools/pushWorkerPlugin';
 import { contentSecurityPolicyPlugin, defaultPolicySettings } from './tools/contentSecurityPolicy';
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url));
@@ -27,6 +28,7 @@ export default defineConfig(({ mode }) => {
       tailwindcss(),
       pdfFontsPlugin(),
       shellFilesPlugin(),
+    pushWorkerPlugin(process.env.VITE_PUSH_PROJECT_CONFIG),
       analyticsHeadPlugin(analytics),
       contentSecurityPolicyPlugin(policy),
     ],
