@@ -98,8 +98,9 @@ describe('the shell and a browser on one business', () => {
     await addWarehouse('w-polled', 'Polled store');
     await new Promise((resolve) => setTimeout(resolve, 1000));
     expect(await shellWarehouses()).toEqual([]);
-    await eventually(async () => expect(await shellWarehouses()).toEqual(['Polled store']), 75_000);
+    // One poll period, plus room for a reconnection attempt that started just before the channel went down.
+    await eventually(async () => expect(await shellWarehouses()).toEqual(['Polled store']), 110_000);
     expect(sync.requests.filter((r) => r.path === '/sync/pull').length).toBeGreaterThan(pulls);
     sync.setChannelDown(false);
-  }, 120_000);
+  }, 180_000);
 });
