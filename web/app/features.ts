@@ -8,12 +8,16 @@ import { catalogueFeature, provideProductStock } from '@/catalogue';
 import { crmFeature } from '@/crm';
 import { posFeature } from '@/pos';
 import { reportsFeature } from '@/reports';
-import { getProductStockByWarehouses, listProductOperationItems, stockFeature } from '@/stock';
+import { getProductStockByWarehouses, listProductOperationItems, ProductStockAdjustment, stockFeature } from '@/stock';
 import { supplyFeature } from '@/supply';
 import { settingsFeature } from '@/settings';
 
-// The products screen shows each product's stock per warehouse and its operation lines.
-provideProductStock({ stockByWarehouses: getProductStockByWarehouses, operationLines: listProductOperationItems });
+// The products screen shows each product's stock per warehouse and its operation lines, and adjusts its stock.
+provideProductStock({
+  stockByWarehouses: getProductStockByWarehouses,
+  operationLines: listProductOperationItems,
+  StockAdjustment: ProductStockAdjustment,
+});
 
 export const FEATURES: readonly Feature[] = [
   catalogueFeature,

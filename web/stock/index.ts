@@ -44,6 +44,9 @@ export { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './expiryBatc
 export type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from './expiryBatches';
 export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem } from './stockDocumentPdf';
 
+// The stock adjustment the product screens open for one product (loaded with its first use).
+export const ProductStockAdjustment = lazy(() => import('./components/ProductStockAdjustment'));
+
 export const stockFeature: Feature = {
   id: 'stock',
   screens: {

@@ -1,6 +1,6 @@
 import { useQueryClient } from '@tanstack/react-query';
 import { Plus } from 'lucide-react';
-import { useEffect, useState } from 'react';
+import { Suspense, useEffect, useState } from 'react';
 import { PageLayout, usePresearch, useShortcuts } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useIsWide } from '@/app/ui';
@@ -108,17 +108,19 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
         units={screen.units}
       />
       {StockAdjustment && adjusting && (
-        <StockAdjustment
-          product={adjusting}
-          activeProducts={screen.products.filter((p) => p.isActive)}
-          onClose={() => setAdjusting(null)}
-          onSaved={() => {
-            setAdjusting(null);
-            for (const key of ['products', 'stock_levels', 'product_stock_by_warehouses', 'product_operation_history']) {
-              void client.invalidateQueries({ queryKey: [key] });
-            }
-          }}
-        />
+        <Suspense fallback={null}>
+          <StockAdjustment
+            product={adjusting}
+            activeProducts={screen.products.filter((p) => p.isActive)}
+            onClose={() => setAdjusting(null)}
+            onSaved={() => {
+              setAdjusting(null);
+              for (const key of ['products', 'stock_levels', 'product_stock_by_warehouses', 'product_operation_history']) {
+                void client.invalidateQueries({ queryKey: [key] });
+              }
+            }}
+          />
+        </Suspense>
       )}
     </PageLayout>
   );
