@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
-# Runs every benchmark in bench/ one after another and prints its figures; a failing one is reported and the rest
-# still run; exits non-zero if any failed. The shell benchmarks run themselves under Xvfb when there is no display.
+# Runs every benchmark in bench/ one after another through bench/run.mjs and prints its figures; a failing one is
+# reported and the rest still run; exits non-zero if any failed. Scripts run themselves under Xvfb without a display.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 failed=()
 
 run() {
-  local name=$1; shift
-  echo "=== $name"
-  if "$@"; then echo "=== $name: done"; else echo "=== $name: FAILED"; failed+=("$name"); fi
+  local name=$1 title=$2
+  echo "=== $title ($name)"
+  if node bench/run.mjs "$name"; then echo "=== $name: done"; else echo "=== $name: FAILED"; failed+=("$name"); fi
   echo
 }
 
-run "shell start-up, memory and invoke" node bench/shell_startup.mjs
-run "database in the browser build" node bench/db-browser.mjs
-run "database in the shell" node bench/db-shell.mjs
-run "SQL plugin" build/db_plugin
-run "migrations, export and restore" node bench/migrations-and-backup.mjs
-run "applying pulled sync operations" node bench/sync_apply.mjs
-run "queueing sync operations" node bench/sync_enqueue.mjs
-run "stock documents and the stock query" node bench/stock_documents.mjs
-run "a sale of 20 lines and a scanned code among 100,000 products" node bench/pos_sale.mjs
-run "first-page script bytes and dictionaries" node bench/first-page-bytes.mjs
+run shellStartup "shell start-up, memory and invoke"
+run dbBrowser "database in the browser build"
+run dbShell "database in the shell"
+run dbPlugin "SQL plugin"
+run migrationsAndBackup "migrations, export and restore"
+run syncApply "applying pulled sync operations"
+run syncEnqueue "queueing sync operations"
+run stockDocuments "stock documents and the stock query"
+run posSale "a sale of 20 lines and a scanned code among 100,000 products"
+run catalogue "the products list and an XLSX import"
+run firstPageBytes "first-page script bytes and dictionaries"
+
+# A benchmark in bench/ that the list above leaves out.
+for file in bench/*.ts bench/*.cpp; do
+  name=$(basename "${file%.*}")
+  grep -q "^run $name " "$0" || { echo "bench/$name is not in scripts/bench.sh"; failed+=("$name"); }
+done
 
 if ((${#failed[@]})); then
   echo "FAILED: ${failed[*]}"

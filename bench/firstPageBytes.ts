@@ -1,16 +1,16 @@
-#!/usr/bin/env node
-// node bench/first-page-bytes.mjs — script bytes the first page loads (the entry and its preloads), raw and
-// compressed, for three builds of the current tree: as shipped (languages other than ru/en on demand), with
-// every dictionary in the first page, and with only the ru and en dictionaries present.
+// Script bytes the first page loads (the entry and its preloads), raw and compressed, for three builds of the
+// current tree: as shipped (languages other than ru/en on demand), with every dictionary in the first page, and
+// with only the ru and en dictionaries present.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, appendFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 
-const repo = new URL('..', import.meta.url).pathname;
+const repo = fileURLToPath(new URL('..', import.meta.url));
 
-function copyOfTree() {
+function copyOfTree(): string {
   const dir = mkdtempSync(join(tmpdir(), 'velmar-bytes-'));
   for (const entry of ['web', 'tools', 'vite.config.ts', 'package.json', 'tsconfig.json']) {
     cpSync(join(repo, entry), join(dir, entry), { recursive: true });
@@ -19,7 +19,7 @@ function copyOfTree() {
   return dir;
 }
 
-function firstPageBytes(dir) {
+function firstPageBytes(dir: string): { files: number; raw: number; gzip: number; brotli: number } {
   execFileSync('npx', ['vite', 'build', '--logLevel', 'error'], { cwd: dir, stdio: 'inherit' });
   const dist = join(dir, 'dist');
   const html = readFileSync(join(dist, 'index.html'), 'utf8');
@@ -28,7 +28,7 @@ function firstPageBytes(dir) {
   return { files: files.length, raw: body.length, gzip: gzipSync(body, { level: 9 }).length, brotli: brotliCompressSync(body).length };
 }
 
-const variants = {
+const variants: Record<string, (dir: string) => void> = {
   'as shipped (13, others on demand)': () => {},
   'every dictionary in the first page': (dir) =>
     appendFileSync(join(dir, 'web/app/main.tsx'), "\nObject.assign(globalThis, { allDictionaries: import.meta.glob('../i18n/dictionaries/*/*.ts', { eager: true }) });\n"),
@@ -38,15 +38,18 @@ const variants = {
   },
 };
 
-const kb = (n) => `${(n / 1024).toFixed(1)} KiB`.padStart(11);
-console.log(`${'build'.padEnd(36)} ${'files'.padStart(5)} ${'raw'.padStart(11)} ${'gzip'.padStart(11)} ${'brotli'.padStart(11)}`);
-for (const [name, prepare] of Object.entries(variants)) {
-  const dir = copyOfTree();
-  try {
-    prepare(dir);
-    const r = firstPageBytes(dir);
-    console.log(`${name.padEnd(36)} ${String(r.files).padStart(5)} ${kb(r.raw)} ${kb(r.gzip)} ${kb(r.brotli)}`);
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
+const kb = (n: number) => `${(n / 1024).toFixed(1)} KiB`.padStart(11);
+
+export async function run(): Promise<void> {
+  console.log(`${'build'.padEnd(36)} ${'files'.padStart(5)} ${'raw'.padStart(11)} ${'gzip'.padStart(11)} ${'brotli'.padStart(11)}`);
+  for (const [name, prepare] of Object.entries(variants)) {
+    const dir = copyOfTree();
+    try {
+      prepare(dir);
+      const r = firstPageBytes(dir);
+      console.log(`${name.padEnd(36)} ${String(r.files).padStart(5)} ${kb(r.raw)} ${kb(r.gzip)} ${kb(r.brotli)}`);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   }
 }
