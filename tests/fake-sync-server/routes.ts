@@ -31,6 +31,7 @@ export interface ServerState {
   analyticsEvents: Record<string, unknown>[];
   // Push tokens as registered: {token, platform, deviceId}.
   pushTokens: Record<string, unknown>[];
+  pageTemplates: unknown[];
 }
 
 type Handler = (ctx: RouteContext, state: ServerState) => Answer | unknown;
@@ -83,6 +84,13 @@ function login(user: FakeUser | undefined, password: string, state: ServerState)
 const INVALID_CODE = 'Invalid or expired code';
 const RESERVED_SLUGS = new Set(['admin', 'api', 'app', 'www']);
 export const TAKEN_SLUGS = new Set(['taken-shop']);
+
+// Why a page address cannot be used, or null when it can.
+function slugRefusal(slug: string): 'format' | 'reserved' | 'taken' | null {
+  if (!/^[a-z0-9-]{3,40}$/.test(slug)) return 'format';
+  if (RESERVED_SLUGS.has(slug)) return 'reserved';
+  return TAKEN_SLUGS.has(slug) ? 'taken' : null;
+}
 
 // Endpoints reachable without a session.
 export const publicRoutes: PublicRoute[] = [
@@ -270,13 +278,15 @@ export const sessionRoutes: Route[] = [
   {
     method: 'GET',
     pattern: /^\/businesses\/me\/page$/,
-    handler: (ctx, state) => ({ page: recordOf(state, ctx.business).page, suggestedSlug: 'test-business', modules: ctx.business.modules, templates: [] }),
+    handler: (ctx, state) => ({ page: recordOf(state, ctx.business).page, suggestedSlug: 'test-business', modules: ctx.business.modules, templates: state.pageTemplates }),
   },
-  { method: 'GET', pattern: /^\/businesses\/me\/page\/templates$/, handler: () => [] },
+  { method: 'GET', pattern: /^\/businesses\/me\/page\/templates$/, handler: (_ctx, state) => state.pageTemplates },
   {
     method: 'PUT',
     pattern: /^\/businesses\/me\/page$/,
     handler: (ctx, state) => {
+      const refusal = slugRefusal(text(ctx.body.slug));
+      if (refusal) return fail(refusal === 'format' ? 400 : 409, `Slug is ${refusal}`, 'SLUG_UNAVAILABLE');
       recordOf(state, ctx.business).page = ctx.body;
       return {};
     },
@@ -285,10 +295,8 @@ export const sessionRoutes: Route[] = [
     method: 'GET',
     pattern: /^\/businesses\/me\/page\/slug-availability$/,
     handler: ({ query }) => {
-      const slug = query.get('slug') ?? '';
-      if (!/^[a-z0-9-]{3,40}$/.test(slug)) return { available: false, reason: 'format' };
-      if (RESERVED_SLUGS.has(slug)) return { available: false, reason: 'reserved' };
-      return TAKEN_SLUGS.has(slug) ? { available: false, reason: 'taken' } : { available: true };
+      const refusal = slugRefusal(query.get('slug') ?? '');
+      return refusal ? { available: false, reason: refusal } : { available: true };
     },
   },
   {

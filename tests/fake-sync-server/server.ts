@@ -58,6 +58,10 @@ export interface FakeSyncServer {
   pushTokens: Record<string, unknown>[];
   // An order placed in the business's online shop: listed under the shop's orders and announced on the channel.
   placeShopOrder(businessId: string, order: Record<string, unknown>): void;
+  // The business's public page as the server keeps it, and the page templates every business is offered.
+  setBusinessPage(businessId: string, page: Record<string, unknown> | null): void;
+  businessPage(businessId: string): Record<string, unknown> | null;
+  setPageTemplates(templates: unknown[]): void;
   // Called with the token of every "join_business".
   onJoin?: (token: string) => void;
   close(): Promise<void>;
@@ -112,6 +116,7 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
     requiredVersion: '0.0.0',
     analyticsEvents: [],
     pushTokens: [],
+    pageTemplates: [],
     announce: (business: FakeBusiness, event: string, payload: unknown) => channel.to(roomOf(business.id)).emit(event, payload),
   };
 
@@ -262,6 +267,18 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
       if (!business) throw new Error(`no business ${businessId}`);
       (recordOf(state, business).shopOrders as Record<string, unknown>[]).unshift(order);
       state.announce(business, 'customer:new_order', order);
+    },
+    setBusinessPage: (businessId, page) => {
+      const business = accounts.businesses.get(businessId);
+      if (!business) throw new Error(`no business ${businessId}`);
+      recordOf(state, business).page = page;
+    },
+    businessPage: (businessId) => {
+      const business = accounts.businesses.get(businessId);
+      return business ? ((recordOf(state, business).page as Record<string, unknown> | null) ?? null) : null;
+    },
+    setPageTemplates: (templates) => {
+      state.pageTemplates = templates;
     },
     connectedChannels: () => channel.sockets.size,
     dropChannels: () => {

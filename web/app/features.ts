@@ -2,6 +2,7 @@
 // take what the features declare from here.
 import type { Feature, FeatureScreen, QueryInvalidation, SearchSource } from '@/app/featureContract';
 import { loginFeature } from '@/account/login';
+import { myPageFeature } from '@/account/myPage';
 import { socialSignInFeature } from '@/account/social';
 import { cargoFeature } from '@/cargo';
 import { catalogueFeature, provideProductStock } from '@/catalogue';
@@ -30,6 +31,7 @@ export const FEATURES: readonly Feature[] = [
   settingsFeature,
   loginFeature,
   socialSignInFeature,
+  myPageFeature,
 ];
 
 export const FEATURE_SEARCH_SOURCES: readonly SearchSource[] = FEATURES.flatMap((feature) => feature.searchSources ?? [])

@@ -6,3 +6,4 @@ export const cargoFeature: Feature = {
   id: 'cargo',
   searchSources: [orderSearch],
 };
+export { orderStatusText } from './orderStatusText';

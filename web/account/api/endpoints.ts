@@ -61,6 +61,7 @@ export const businessPageApi = {
   requestCustom: (body: { options: unknown; description: string; contact?: string }) =>
     apiClient.post('/businesses/me/page/custom-request', body),
   customRequestStatus: () => apiClient.get('/businesses/me/page/custom-request'),
+  shopOrders: () => apiClient.get<unknown>('/cargo/orders', { params: { source: 'shop' } }),
 };
 
 export const analyticsApi = {
