@@ -58,7 +58,7 @@ export function AddressCard(props: AddressCardProps) {
             className="h-9 min-w-0 flex-1 bg-[var(--input-bg)] px-3 text-[14px] text-[var(--input-text)] outline-none placeholder:text-[var(--input-placeholder)] max-md:text-[16px]"
           />
         </div>
-        <p className={`min-h-4 text-[12px] ${check?.tone ?? ''}`} aria-live="polite" data-testid="my-page-slug-check">
+        <p className={`text-[12px] empty:hidden ${check?.tone ?? ''}`} aria-live="polite" data-testid="my-page-slug-check">
           {check ? t(check.key) : null}
         </p>
       </div>

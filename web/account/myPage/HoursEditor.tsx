@@ -13,19 +13,22 @@ export function HoursEditor({ hours, onChange }: { hours: readonly HoursRow[]; o
     <fieldset className="flex flex-col gap-2" data-testid="my-page-hours">
       <legend className="mb-2 text-[15px] font-semibold text-fg">{t('myPage.hours')}</legend>
       {hours.map((row, index) => (
-        <div key={index} className="grid grid-cols-[minmax(0,5rem)_minmax(0,1fr)_minmax(0,1fr)_auto] items-center gap-2">
-          <select aria-label={t('myPage.hours.day')} value={row.day} onChange={(e) => change(index, { day: e.target.value })} className={TIME_INPUT}>
+        <div
+          key={index}
+          className="grid grid-cols-[minmax(0,1fr)_minmax(0,1fr)_auto] items-center gap-2 border-b border-line pb-2 last-of-type:border-b-0 sm:grid-cols-[5.5rem_minmax(0,1fr)_minmax(0,1fr)_auto] sm:border-b-0 sm:pb-0"
+        >
+          <select aria-label={t('myPage.hours.day')} value={row.day} onChange={(e) => change(index, { day: e.target.value })} className={`${TIME_INPUT} col-span-2 sm:col-span-1`}>
             {PAGE_WEEKDAYS.map((day) => (
               <option key={day} value={day}>
                 {day}
               </option>
             ))}
           </select>
-          <input type="time" aria-label={t('myPage.hours.open')} value={row.open} onChange={(e) => change(index, { open: e.target.value })} className={TIME_INPUT} />
-          <input type="time" aria-label={t('myPage.hours.close')} value={row.close} onChange={(e) => change(index, { close: e.target.value })} className={TIME_INPUT} />
-          <Button variant="ghost" size="sm" aria-label={`${t('action.delete', 'Delete')}: ${row.day}`} onClick={() => onChange(hours.filter((_, i) => i !== index))} className="px-2">
+          <Button variant="ghost" size="sm" aria-label={`${t('action.delete', 'Delete')}: ${row.day}`} onClick={() => onChange(hours.filter((_, i) => i !== index))} className="px-2 sm:order-last">
             <Trash2 aria-hidden className="size-4" />
           </Button>
+          <input type="time" aria-label={t('myPage.hours.open')} value={row.open} onChange={(e) => change(index, { open: e.target.value })} className={TIME_INPUT} />
+          <input type="time" aria-label={t('myPage.hours.close')} value={row.close} onChange={(e) => change(index, { close: e.target.value })} className={TIME_INPUT} />
         </div>
       ))}
       <Button variant="outline" size="sm" className="self-start" leftIcon={<Plus className="size-4" />} onClick={() => onChange([...hours, { ...NEW_HOURS_ROW }])}>
