@@ -1,11 +1,11 @@
 // The till end to end in Chromium: open a shift, scan two products with a keyboard-wedge scanner, pay mixed,
 // print the receipt, return one line, close the shift and print its report; and the screenshots of the till.
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { artifactDir, launchChromium, newDevice, storeBeforeStart } from '../support/browser';
+import { launchChromium, newDevice, storeBeforeStart } from '../support/browser';
 import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
+import { screenshotDir, shootThemes } from '../support/screenshots';
+import { seedInPage } from '../support/seedStatements';
 import { exposeModuleLoader, serveSource } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
@@ -49,10 +49,7 @@ async function openTill(viewport = { width: 1280, height: 900 }): Promise<{ cont
   await expect
     .poll(() => page.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady), { timeout: 30_000 })
     .toBe(true);
-  await page.evaluate(async (statements) => {
-    const db = await (await load('/db/handle.ts')).getDb();
-    for (const { sql, values } of statements) await db.execute(sql, values);
-  }, posSeedStatements(shop.id));
+  await seedInPage(page, posSeedStatements(shop.id));
   // The source server answers "/pos" with the folder's module, so the router is asked instead.
   await page.evaluate(() => {
     history.pushState({}, '', '/pos');
@@ -147,62 +144,48 @@ describe('the till', () => {
 });
 
 describe('visual check', () => {
-  const outDir = join(artifactDir(), 'pos');
-  beforeAll(() => {
-    mkdirSync(outDir, { recursive: true });
-  });
-
-  // Each view in the light and the dark theme.
-  const shoot = async (page: Page, name: string, width: number) => {
-    await page.evaluate(() => document.fonts.ready);
-    // Toasts of the steps before would cover the view.
-    await page.evaluate(async () => (await load('/app/ui/toast.ts')).useToastStore.setState({ toasts: [] }));
-    for (const theme of ['clean', 'dark']) {
-      await page.evaluate(async (name) => (await load('/app/stores/useUiStore.ts')).useUiStore.getState().setTheme(name), theme);
-      await page.waitForTimeout(300);
-      await page.screenshot({ path: join(outDir, `${name}-${theme}-${width}.png`) });
-    }
-  };
+  const outDir = screenshotDir('pos');
+  const shoot = (page: Page, name: string) => shootThemes(page, outDir, name);
 
   it.each([1280, 390])('the till at %i px', async (width) => {
     const { context, page, errors } = await openTill({ width, height: width > 768 ? 900 : 844 });
     await page.locator('input[name="openingCash"]').waitFor();
-    await shoot(page, 'open-shift', width);
+    await shoot(page, 'open-shift');
     await openShift(page, '500');
     for (const code of [milk.barcode, bread.barcode, POS_PRODUCTS[2].barcode]) await scan(page, code);
     if (width < 768) {
       await expect.poll(() => page.locator('[data-cart-bar]').innerText()).toMatch(/14/);
-      await shoot(page, 'till', width);
+      await shoot(page, 'till');
       await page.locator('[data-cart-bar]').click();
       await page.getByTestId('pos-pay').waitFor();
-      await shoot(page, 'cart-sheet', width);
+      await shoot(page, 'cart-sheet');
     } else {
       await page.locator(`[data-cart-line="${POS_PRODUCTS[2].id}"]`).waitFor();
-      await shoot(page, 'till', width);
+      await shoot(page, 'till');
     }
     await page.getByTestId('pos-pay').click();
     await page.locator('input[name="cashReceived"]').fill('1000');
-    await shoot(page, 'payment', width);
+    await shoot(page, 'payment');
     await page.getByTestId('pos-payment-confirm').click();
     await page.locator('[data-receipt-number]').waitFor();
-    await shoot(page, 'receipt', width);
+    await shoot(page, 'receipt');
     await page.keyboard.press('Escape');
     await tab(page, 1);
     await page.locator('[data-return-receipt]').first().waitFor();
-    await shoot(page, 'receipts', width);
+    await shoot(page, 'receipts');
     await page.locator('[data-return-receipt]').first().click();
     await page.locator('[data-return-line] button[aria-label="+"]').first().click();
-    await shoot(page, 'return', width);
+    await shoot(page, 'return');
     await page.keyboard.press('Escape');
     await tab(page, 2);
     await page.locator('[data-shift-report]').waitFor();
-    await shoot(page, 'shift', width);
+    await shoot(page, 'shift');
     await page.getByTestId('pos-close-shift').click();
     await page.locator('input[name="actualCash"]').fill('700');
-    await shoot(page, 'close-shift', width);
+    await shoot(page, 'close-shift');
     await page.getByTestId('pos-close-shift-submit').click();
     await page.locator('[data-shift-report-text]').waitFor();
-    await shoot(page, 'shift-report', width);
+    await shoot(page, 'shift-report');
     expect(errors).toEqual([]);
     await context.close();
   });

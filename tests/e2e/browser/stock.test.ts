@@ -2,12 +2,12 @@
 // leaves, the document as PDF with its Cyrillic text, an issue.
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import type { Browser } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium, newDevice, scratchDir, storeBeforeStart } from '../support/browser';
-import { exposeModuleLoader, serveSource } from '../support/sourceServer';
-import { seedStock, stockLevels } from '../support/stockFixture';
-import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
+import { launchChromium, scratchDir } from '../support/browser';
+import { serveSource } from '../support/sourceServer';
+import { openStock, pickProduct, seedStock, stockDevice, stockLevels } from '../support/stockFixture';
+import { localBusiness } from '../support/storedBusiness';
 
 const shop = localBusiness('b-stock', 'Магазин «Береке»');
 
@@ -21,30 +21,7 @@ afterAll(async () => {
   await app?.close();
 });
 
-async function device(viewport = { width: 1280, height: 800 }, theme = 'clean'): Promise<BrowserContext> {
-  const context = await newDevice(browser, viewport);
-  await exposeModuleLoader(context);
-  await storeBeforeStart(
-    context,
-    { ...storedBusinessEntries(shop, ['pos', 'expiry_tracking']), 'velmar-ui': JSON.stringify({ state: { theme, locale: 'ru' }, version: 0 }) },
-    'velmar-business',
-  );
-  return context;
-}
-
-// The source server answers "/stock" with the stock folder's module, so the journal is opened from the menu.
-async function openStock(page: Page): Promise<void> {
-  await page.locator('[data-testid="nav-stock"]:visible, [data-testid="tab-stock"]:visible').first().click();
-  await page.getByRole('heading', { name: 'Операции' }).waitFor();
-}
-
-// Chooses a product in a line's picker by typing part of its name.
-async function pickProduct(page: Page, line: number, text: string): Promise<void> {
-  const picker = page.getByTestId(`stock-line-${line}`).getByRole('combobox');
-  await picker.click();
-  await picker.fill(text);
-  await page.getByTestId(`stock-line-${line}`).getByRole('option').first().click();
-}
+const device = () => stockDevice(browser, shop);
 
 describe('stock documents in Chromium', () => {
   it('posts a receipt of three lines with packages, shows the levels, exports the PDF with Cyrillic text and posts an issue', async () => {

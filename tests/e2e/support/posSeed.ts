@@ -1,5 +1,6 @@
-// A warehouse and products for the till's end-to-end tests, written through the page's own database handle
-// (`db` is the page's DbHandle).
+// A warehouse and products for the till's end-to-end tests.
+import type { SeedStatement } from './seedStatements';
+
 export const POS_WAREHOUSE = { id: 'w-till', name: 'Торговый зал' };
 
 export const POS_PRODUCTS = [
@@ -8,8 +9,7 @@ export const POS_PRODUCTS = [
   { id: 'p-water', name: 'Вода питьевая 0,5 л', sku: 'WTR-3', barcode: '4600000000035', price: 35, stock: 0, packageSize: 12 },
 ];
 
-// The statements, for a page or a shell that runs them one by one.
-export function posSeedStatements(businessId: string): { sql: string; values: (string | number | null)[] }[] {
+export function posSeedStatements(businessId: string): SeedStatement[] {
   const at = '2026-01-01T00:00:00.000Z';
   return [
     { sql: 'INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', values: [POS_WAREHOUSE.id, businessId, POS_WAREHOUSE.name, at, at] },
