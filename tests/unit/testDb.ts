@@ -1,11 +1,50 @@
 // A fresh in-memory database over the real WebAssembly engine, for tests that touch SQL.
+import { createDbHandle, type SqlBackend, type StatementRunner } from '@/db/dbHandle';
 import { loadSqliteEngine } from '@/db/sqliteEngine';
-import { createWasmHandle } from '@/db/wasmHandle';
+import { wasmBackend } from '@/db/wasmHandle';
 import type { DbHandle } from '@/db/types';
+
+// Calls that reach the back-end (select, execute, batch, a transaction's release): on the desktop each is one
+// round trip through the bridge. Tests reset it and read it around the work they measure.
+export const roundTrips = { count: 0 };
+
+function counted<T extends StatementRunner>(runner: T): T {
+  return {
+    ...runner,
+    select: (sql, values) => {
+      roundTrips.count += 1;
+      return runner.select(sql, values);
+    },
+    execute: (sql, values) => {
+      roundTrips.count += 1;
+      return runner.execute(sql, values);
+    },
+    batch: (statements) => {
+      roundTrips.count += 1;
+      return runner.batch(statements);
+    },
+  };
+}
+
+function countedBackend(backend: SqlBackend): SqlBackend {
+  return {
+    ...counted(backend),
+    hold: async () => {
+      const held = counted(await backend.hold());
+      return {
+        ...held,
+        release: () => {
+          roundTrips.count += 1;
+          return held.release();
+        },
+      };
+    },
+  };
+}
 
 export async function createTestDb(): Promise<DbHandle> {
   const sqlite3 = await loadSqliteEngine();
-  return createWasmHandle(sqlite3, new sqlite3.oo1.DB(':memory:', 'c'), true);
+  return createDbHandle(countedBackend(wasmBackend(sqlite3, new sqlite3.oo1.DB(':memory:', 'c'))), true);
 }
 
 // Stand-in for '@/db/handle' in tests of code that calls getDb():
@@ -20,4 +59,11 @@ export function getDb(): Promise<DbHandle> {
 
 export function resetTestDb(): void {
   shared = undefined;
+}
+
+// The back-end calls `work` makes.
+export async function roundTripsOf(work: () => Promise<unknown>): Promise<number> {
+  const before = roundTrips.count;
+  await work();
+  return roundTrips.count - before;
 }

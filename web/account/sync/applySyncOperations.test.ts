@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { runMigrations } from '@/db/migrations/runner';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
@@ -174,5 +174,33 @@ describe('applySyncOperations', () => {
     const second = [upsert('products', 'p1', { id: 'p1', name: 'second' })];
     await Promise.all([applySyncOperations(first), applySyncOperations(second)]);
     expect(await rows('SELECT name FROM products')).toEqual([{ name: 'second' }]);
+  });
+
+  it('applies a page in a few round trips, however many operations it holds', async () => {
+    await applySyncOperations([product('warm-up')]);
+    const page = (count: number) =>
+      Array.from({ length: count }, (_, i) => (i % 2 === 0 ? product(`p${i}`) : upsert('products', `p${i - 1}`, { id: `p${i - 1}`, salePrice: i })));
+    const small = await roundTripsOf(() => applySyncOperations(page(10)));
+    // 1,000 operations, 1,500 statements: three batches.
+    const large = await roundTripsOf(() => applySyncOperations(page(1000)));
+    expect(large).toBeLessThanOrEqual(small + 2);
+    expect(await rows('SELECT COUNT(*) AS n, SUM(sale_price) AS total FROM products WHERE id != ?', ['warm-up'])).toEqual([
+      { n: 500, total: 500 * 500 },
+    ]);
+  });
+
+  it('skips an operation failing in the middle of a batch and applies those around it whole', async () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const before = Array.from({ length: 300 }, (_, i) => product(`a${i}`));
+    const after = Array.from({ length: 300 }, (_, i) => product(`z${i}`));
+    const failing = upsert('pos_receipts', 'r1', { id: 'r1', stock_operation_id: 's1' });
+    const filled = upsert('inventory_sessions', 'i1', { warehouseId: 'w1', status: 'open' });
+    await applySyncOperations([...before, failing, filled, ...after]);
+    expect(await rows('SELECT COUNT(*) AS n FROM products')).toEqual([{ n: 600 }]);
+    expect(await rows('SELECT id FROM pos_receipts')).toEqual([]);
+    expect(await rows('SELECT id, business_id FROM inventory_sessions')).toEqual([{ id: 'i1', business_id: 'b1' }]);
+    expect(warn).toHaveBeenCalledTimes(1);
+    expect(warn).toHaveBeenCalledWith('[SyncApplicator] Failed to apply upsert on pos_receipts/r1:', expect.anything());
+    warn.mockRestore();
   });
 });

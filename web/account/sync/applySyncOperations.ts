@@ -1,5 +1,5 @@
 import { getDb } from '@/db/handle';
-import type { DbHandle } from '@/db/types';
+import { executeEach } from '@/db/batchedWrites';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import type { ModuleId } from '@/app/business/moduleCatalog';
@@ -9,10 +9,12 @@ import { useSyncStore } from './syncState';
 import {
   assertApplicableEntity,
   buildSyncInsert,
+  buildSyncInsertIfAbsent,
   buildSyncStatement,
   buildSyncUpdate,
   syncColumns,
   type SyncColumn,
+  type SyncStatement,
 } from './syncStatement';
 import { tableShape, type TableShape } from './tableShape';
 import type { SyncOperation } from './types';
@@ -39,28 +41,22 @@ function knownColumns(op: SyncOperation, columns: SyncColumn[], shape: TableShap
 }
 
 // An update of an existing row carries only what changed; it must not need the columns an insert needs.
-// `columns` may hold fields filled in for peers that leave them out: those are for a new row only.
-async function applyOne(
-  tx: DbHandle,
-  op: SyncOperation,
-  columns: SyncColumn[],
-  carried: SyncColumn[],
-  shape: TableShape,
-): Promise<void> {
+// `columns` may hold fields filled in for peers that leave them out: those are for a new row only. The insert
+// after an update adds the row only when the update found none, so both go in one batch.
+function statementsOf(op: SyncOperation, columns: SyncColumn[], carried: SyncColumn[], shape: TableShape): SyncStatement[] {
   if (op.operation === 'upsert') {
     const written = new Set(columns.map(([column]) => column));
     const insertable = shape.required.every((column) => written.has(column));
     const filled = columns.length > carried.length;
     const update = insertable && !filled ? null : buildSyncUpdate(op, carried);
-    if (update && (await tx.execute(update.sql, update.values)).rowsAffected > 0) return;
     if (filled) {
-      const insert = buildSyncInsert(op, columns);
-      if (insert) await tx.execute(insert.sql, insert.values);
-      return;
+      const insert = update ? buildSyncInsertIfAbsent(op, columns, true) : buildSyncInsert(op, columns);
+      return [update, insert].filter((statement) => statement !== null);
     }
+    if (update) return [update, buildSyncInsertIfAbsent(op, columns, false)].filter((statement) => statement !== null);
   }
   const statement = buildSyncStatement(op, columns);
-  if (statement) await tx.execute(statement.sql, statement.values);
+  return statement ? [statement] : [];
 }
 
 type SideEffect = () => void;
@@ -145,25 +141,31 @@ async function applyList(received: readonly SyncOperation[]): Promise<void> {
     }
   }
 
-  const effects: SideEffect[] = [];
-  await db.transaction(async (tx) => {
-    for (const op of operations) {
-      try {
-        const shape = shapes.get(op.entity);
-        if (!shape) throw new Error(`Refused sync entity "${op.entity}"`);
-        const received = op.payload ?? {};
-        const added = missingFields(op, received, businessId);
-        const payload = { ...received, ...added };
-        const columns = op.operation === 'upsert' ? knownColumns(op, syncColumns(payload), shape) : [];
-        const carried = columns.filter(([column]) => !(column in added));
-        await applyOne(tx, op, columns, carried, shape);
-        const effect = sideEffectOf(op, payload);
-        if (effect) effects.push(effect);
-      } catch (error) {
-        warnFailed(op, error);
-      }
+  const planned: { op: SyncOperation; statements: SyncStatement[]; effect?: SideEffect }[] = [];
+  for (const op of operations) {
+    try {
+      const shape = shapes.get(op.entity);
+      if (!shape) throw new Error(`Refused sync entity "${op.entity}"`);
+      const received = op.payload ?? {};
+      const added = missingFields(op, received, businessId);
+      const payload = { ...received, ...added };
+      const columns = op.operation === 'upsert' ? knownColumns(op, syncColumns(payload), shape) : [];
+      const carried = columns.filter(([column]) => !(column in added));
+      planned.push({ op, statements: statementsOf(op, columns, carried, shape), effect: sideEffectOf(op, payload) });
+    } catch (error) {
+      warnFailed(op, error);
     }
-  });
+  }
+
+  const errors = await db.transaction((tx) => executeEach(tx, planned.flatMap(({ statements }) => statements)));
+  const effects: SideEffect[] = [];
+  let next = 0;
+  for (const { op, statements, effect } of planned) {
+    const failure = errors.slice(next, next + statements.length).find((error) => error !== undefined);
+    next += statements.length;
+    if (failure) warnFailed(op, failure);
+    else if (effect) effects.push(effect);
+  }
   for (const effect of effects) {
     try {
       effect();

@@ -118,3 +118,19 @@ export function buildSyncUpdate(operation: SyncOperation, columns: readonly Sync
     values: [...updates.map(([, value]) => value), ...key.map(([, value]) => value)],
   };
 }
+
+// Inserts the row only when none has its key, in one statement: an update that found no row is followed by
+// this in the same batch, so it needs no answer of the update. `orIgnore` also skips a row the table refuses.
+export function buildSyncInsertIfAbsent(operation: SyncOperation, columns: readonly SyncColumn[], orIgnore: boolean): SyncStatement | null {
+  assertApplicableEntity(operation.entity);
+  if (columns.length === 0) return null;
+  const written = withKeys(operation, columns);
+  const key = rowKey(operation, columns);
+  return {
+    sql:
+      `INSERT${orIgnore ? ' OR IGNORE' : ''} INTO ${operation.entity} (${written.map(([column]) => column).join(', ')}) ` +
+      `SELECT ${written.map(() => '?').join(', ')} ` +
+      `WHERE NOT EXISTS (SELECT 1 FROM ${operation.entity} WHERE ${key.map(([column]) => `${column} = ?`).join(' AND ')})`,
+    values: [...written.map(([, value]) => value), ...key.map(([, value]) => value)],
+  };
+}

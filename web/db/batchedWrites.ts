@@ -1,0 +1,76 @@
+// Bulk writes through DbHandle.batch: one round trip per chunk of statements, chunks bounded in count and in
+// size so a restore of many thousand rows never builds one giant message.
+import { BatchError } from './batchError';
+import type { BatchStatement, DbHandle, ExecuteResult, SqlValue } from './types';
+
+export const MAX_STATEMENTS_PER_BATCH = 500;
+// Roughly the text the statements and their values take in the message.
+export const MAX_BATCH_SIZE = 2 * 1024 * 1024;
+
+const NUMBER_SIZE = 24;
+
+function valueSize(value: SqlValue): number {
+  return typeof value === 'string' ? value.length + 2 : NUMBER_SIZE;
+}
+
+function statementSize({ sql, values }: BatchStatement): number {
+  let size = sql.length + 8;
+  for (const value of values ?? []) size += valueSize(value) + 1;
+  return size;
+}
+
+// Consecutive runs of statements within both bounds; a statement larger than the size bound goes alone.
+export function batchChunks(statements: readonly BatchStatement[]): BatchStatement[][] {
+  const chunks: BatchStatement[][] = [];
+  let current: BatchStatement[] = [];
+  let size = 0;
+  for (const statement of statements) {
+    const own = statementSize(statement);
+    if (current.length > 0 && (current.length >= MAX_STATEMENTS_PER_BATCH || size + own > MAX_BATCH_SIZE)) {
+      chunks.push(current);
+      current = [];
+      size = 0;
+    }
+    current.push(statement);
+    size += own;
+  }
+  if (current.length > 0) chunks.push(current);
+  return chunks;
+}
+
+// The error the statement itself raised, as `execute` rejects with it.
+function statementError(error: BatchError): Error {
+  return new Error(error.sqliteMessage, { cause: error });
+}
+
+// Runs the statements in order and answers their results. The first failure stops it and rejects with that
+// statement's own error (as `execute` would); what ran before stays done, so call it inside a transaction.
+export async function executeAll(db: DbHandle, statements: readonly BatchStatement[]): Promise<ExecuteResult[]> {
+  const results: ExecuteResult[] = [];
+  for (const chunk of batchChunks(statements)) {
+    try {
+      results.push(...(await db.batch(chunk)));
+    } catch (error) {
+      throw error instanceof BatchError ? statementError(error) : error;
+    }
+  }
+  return results;
+}
+
+// Runs every statement in order, also those after a failing one; answers each statement's error, undefined
+// where it succeeded.
+export async function executeEach(db: DbHandle, statements: readonly BatchStatement[]): Promise<(Error | undefined)[]> {
+  const errors: (Error | undefined)[] = [];
+  while (errors.length < statements.length) {
+    const [chunk] = batchChunks(statements.slice(errors.length, errors.length + MAX_STATEMENTS_PER_BATCH));
+    try {
+      await db.batch(chunk);
+      errors.push(...chunk.map(() => undefined));
+    } catch (error) {
+      if (!(error instanceof BatchError)) throw error;
+      // The statements before the failed one ran; the next batch starts after it.
+      errors.push(...Array.from({ length: error.index }, () => undefined), statementError(error));
+    }
+  }
+  return errors;
+}
