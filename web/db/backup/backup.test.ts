@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
-import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { runMigrations } from '../migrations/runner';
 import type { DbHandle } from '../types';
 import { BACKUP_TABLES, type BackupFile } from './backupFile';
@@ -227,21 +227,26 @@ describe('restoreBackup', () => {
 });
 
 describe('a large restore', () => {
-  it('restores thousands of rows of one table in few statements', async () => {
-    const rows = Array.from({ length: 5000 }, (_, index) => ({ id: `p${index}`, business_id: 'b1', name: `P${index}`, created_at: T, updated_at: T }));
-    const shop = { id: 'b1', name: 'Shop', type: 'retail', created_at: T, updated_at: T };
-    const file: BackupFile = { version: 1, exportedAt: T, tables: { businesses: [shop], products: rows } };
-    const inserts: string[] = [];
-    const transaction = db.transaction;
-    vi.spyOn(db, 'transaction').mockImplementation((fn, options) =>
-      transaction((tx) => {
-        const execute = tx.execute;
-        tx = { ...tx, execute: (sql, values) => (inserts.push(sql), execute(sql, values)) };
-        return fn(tx);
-      }, options),
-    );
-    await restoreBackup(file);
-    expect(inserts.filter((sql) => sql.startsWith('INSERT OR REPLACE INTO products')).length).toBeLessThan(5);
-    expect(await db.select('SELECT COUNT(*) AS n FROM products')).toEqual([{ n: 5000 }]);
+  const shop = { id: 'b1', name: 'Shop', type: 'retail', created_at: T, updated_at: T };
+  const products = (count: number, keysVary: boolean) =>
+    Array.from({ length: count }, (_, index) => ({
+      id: `p${index}`,
+      business_id: 'b1',
+      name: `P${index}`,
+      created_at: T,
+      updated_at: T,
+      // Rows of other keys than their neighbour's cannot share a statement.
+      ...(keysVary && index % 2 === 1 ? { sku: `S${index}` } : {}),
+    }));
+  const fileOf = (rows: ReturnType<typeof products>): BackupFile => ({ version: 1, exportedAt: T, tables: { businesses: [shop], products: rows } });
+
+  it.each([
+    ['rows of the same keys', false, 0],
+    ['rows whose keys differ from one row to the next', true, 8],
+  ])('restores 4,000 %s in about as many round trips as 40', async (_case, keysVary, batchesMore) => {
+    const small = await roundTripsOf(() => restoreBackup(fileOf(products(40, keysVary))));
+    const large = await roundTripsOf(() => restoreBackup(fileOf(products(4000, keysVary))));
+    expect(large).toBeLessThanOrEqual(small + batchesMore);
+    expect(await db.select("SELECT COUNT(*) AS n, SUM(sku != '') AS skus FROM products")).toEqual([{ n: 4000, skus: keysVary ? 2000 : 0 }]);
   });
 });

@@ -4,9 +4,9 @@ import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { upsertBusiness } from '../business';
 import { getDb } from '../handle';
 import { runMigrations } from '../migrations/runner';
-import { isMissingTable } from '../sqlErrors';
+import { executeAll } from '../batchedWrites';
 import { KEPT_ON_RESTORE } from '../tables';
-import type { DbHandle } from '../types';
+import type { BatchStatement, DbHandle } from '../types';
 import { BACKUP_FILE_VERSION, BACKUP_TABLES, isBackupTable, type BackupRow, type BackupTable } from './backupFile';
 import { pruneToStoredRetention, readBackupSnapshot, storeBackupSnapshot } from './snapshots';
 
@@ -97,7 +97,8 @@ const quoted = (identifier: string) => `"${identifier.replaceAll('"', '""')}"`;
 
 // Runs of rows with the same keys go in multi-row statements; each row keeps its own keys, so columns it
 // lacks take their defaults.
-async function insertRows(tx: DbHandle, { table, rows }: TableRows): Promise<void> {
+function insertStatements({ table, rows }: TableRows): BatchStatement[] {
+  const statements: BatchStatement[] = [];
   let start = 0;
   while (start < rows.length) {
     const keys = Object.keys(rows[start]);
@@ -105,24 +106,25 @@ async function insertRows(tx: DbHandle, { table, rows }: TableRows): Promise<voi
     const limit = Math.max(1, Math.floor(MAX_VALUES_PER_INSERT / keys.length));
     let end = start + 1;
     while (end < rows.length && end - start < limit && Object.keys(rows[end]).join('\u0000') === signature) end += 1;
-    const batch = rows.slice(start, end);
+    const run = rows.slice(start, end);
     const placeholders = `(${keys.map(() => '?').join(', ')})`;
-    await tx.execute(
-      `INSERT OR REPLACE INTO ${table} (${keys.map(quoted).join(', ')}) VALUES ${batch.map(() => placeholders).join(', ')}`,
-      batch.flatMap((row) => keys.map((key) => row[key])),
-    );
+    statements.push({
+      sql: `INSERT OR REPLACE INTO ${table} (${keys.map(quoted).join(', ')}) VALUES ${run.map(() => placeholders).join(', ')}`,
+      values: run.flatMap((row) => keys.map((key) => row[key])),
+    });
     start = end;
   }
+  return statements;
 }
 
 // A table this database lacks (a migration that failed at start) holds nothing to delete; the export of the
 // same database gave it as empty, so its own snapshots stay restorable.
-async function emptyTable(tx: DbHandle, table: BackupTable): Promise<void> {
-  try {
-    await tx.execute(`DELETE FROM ${table}`);
-  } catch (error) {
-    if (!isMissingTable(error)) throw error;
-  }
+async function emptyingStatements(tx: DbHandle): Promise<BatchStatement[]> {
+  const present = new Set((await tx.select<{ name: string }>("SELECT name FROM sqlite_master WHERE type = 'table'")).map((row) => row.name));
+  return [...BACKUP_TABLES]
+    .reverse()
+    .filter((table) => !KEPT_ON_RESTORE.includes(table) && present.has(table))
+    .map((table) => ({ sql: `DELETE FROM ${table}` }));
 }
 
 // The first business of the file becomes the current one; without any, the stored business keeps its row.
@@ -153,10 +155,7 @@ export async function restoreBackup(backup: unknown): Promise<void> {
   await storeBackupSnapshot();
   await db.transaction(
     async (tx) => {
-      for (const table of [...BACKUP_TABLES].reverse()) {
-        if (!KEPT_ON_RESTORE.includes(table)) await emptyTable(tx, table);
-      }
-      for (const entry of restored) await insertRows(tx, entry);
+      await executeAll(tx, [...(await emptyingStatements(tx)), ...restored.flatMap(insertStatements)]);
       await refuseBrokenReferences(tx);
     },
     { foreignKeys: false },

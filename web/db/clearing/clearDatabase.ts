@@ -1,6 +1,7 @@
 // The user's "clear database": one business's data deleted here and, while signed in, on every device.
 import { enqueueDelete, nowIso } from '@/account/sync';
 import { compositeEntityId, keyColumnsOf } from '@/account/sync/compositeId';
+import { executeAll } from '../batchedWrites';
 import { getDb } from '../handle';
 import { CLEARED_TABLES, type TableEntry } from '../tables';
 import type { DbHandle } from '../types';
@@ -60,9 +61,7 @@ export async function clearDatabase(businessId: string): Promise<void> {
   const cleared = await db.transaction(
     async (tx) => {
       const rows = await collectClearedRows(tx, businessId);
-      for (const { table, where } of CLEAR_DELETE_QUERIES) {
-        await tx.execute(`DELETE FROM ${table} WHERE ${where}`, [businessId]);
-      }
+      await executeAll(tx, CLEAR_DELETE_QUERIES.map(({ table, where }) => ({ sql: `DELETE FROM ${table} WHERE ${where}`, values: [businessId] })));
       return rows;
     },
     { foreignKeys: false },

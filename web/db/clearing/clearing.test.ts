@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useSyncStore, type SyncOperation } from '@/account/sync';
 import { useAuthStore } from '@/account/session/useAuthStore';
-import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { BACKUP_TABLES } from '../backup/backupFile';
 import { exportBackup } from '../backup/exportBackup';
 import { runMigrations } from '../migrations/runner';
@@ -120,6 +120,12 @@ describe('clearDatabase', () => {
     expect(CLEAR_DELETE_QUERIES).toHaveLength(31);
   });
 
+  it('reads each table once and deletes in one batch', async () => {
+    await seed('A', 'B');
+    // The reads of the rows to queue, BEGIN, the deletes, COMMIT, the release and the two foreign-key switches.
+    expect(await roundTripsOf(() => clearDatabase('A'))).toBe(CLEAR_DELETE_QUERIES.length + 6);
+  });
+
   it('queues nothing while signed out', async () => {
     await seed('A');
     await clearDatabase('A');
@@ -194,6 +200,12 @@ describe('wipeAllTables', () => {
     expect(await count('units')).toBe(7);
     expect(outbox()).toEqual([]);
     expect(await db.select('PRAGMA foreign_keys')).toEqual([{ foreign_keys: 1 }]);
+  });
+
+  it('empties every table in one batch', async () => {
+    await seed('A');
+    // BEGIN, the deletes, COMMIT, the release and the two foreign-key switches.
+    expect(await roundTripsOf(wipeAllTables)).toBe(6);
   });
 
   it('still empties every other table when one is missing', async () => {

@@ -1,5 +1,6 @@
 // Empties the business tables of every business without telling anyone (sign-in to another business,
 // account deletion). The business rows, their settings, the units and the tax tables stay.
+import { executeEach } from '../batchedWrites';
 import { getDb } from '../handle';
 import { isMissingTable, sqlErrorMessage } from '../sqlErrors';
 import { WIPED_TABLES } from '../tables';
@@ -11,15 +12,11 @@ export async function wipeAllTables(): Promise<void> {
   const db = await getDb();
   const failures = await db.transaction(
     async (tx) => {
-      const failed: string[] = [];
-      for (const table of WIPE_TABLES) {
-        try {
-          await tx.execute(`DELETE FROM ${table}`);
-        } catch (error) {
-          if (!isMissingTable(error)) failed.push(`${table} (${sqlErrorMessage(error)})`);
-        }
-      }
-      return failed;
+      const errors = await executeEach(tx, WIPE_TABLES.map((table) => ({ sql: `DELETE FROM ${table}` })));
+      return WIPE_TABLES.flatMap((table, index) => {
+        const error = errors[index];
+        return error && !isMissingTable(error) ? [`${table} (${sqlErrorMessage(error)})`] : [];
+      });
     },
     { foreignKeys: false },
   );

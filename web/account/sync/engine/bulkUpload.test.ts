@@ -1,9 +1,9 @@
-import { beforeEach, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { FakeSyncServer } from '../../../../tests/fake-sync-server/server';
 import { freshDevice, signInAs, withFakeSyncServer } from '../../../../tests/fake-sync-server/clientSession';
-import { getDb } from '../../../../tests/unit/testDb';
+import { getDb, roundTripsOf } from '../../../../tests/unit/testDb';
 import { useSyncStore } from '../syncStore';
-import { bulkUploadLocalData } from './bulkUpload';
+import { bulkUploadLocalData, moveLocalBusiness } from './bulkUpload';
 import type { SyncProgress } from '../types';
 
 vi.mock('@/db/handle', () => import('../../../../tests/unit/testDb'));
@@ -75,4 +75,37 @@ it('keeps a failed slice in the outbox and still sends the next one', async () =
   expect(useSyncStore.getState().pendingCount).toBe(150);
   expect(warn).toHaveBeenCalledWith('[BulkSync] Batch push failed:', expect.anything());
   warn.mockRestore();
+});
+
+describe('moving the local business', () => {
+  const businessOf = async (table: string) =>
+    (await (await getDb()).select<{ business_id: string }>(`SELECT DISTINCT business_id FROM ${table}`)).map((row) => row.business_id);
+
+  it('moves every table in one batch', async () => {
+    const db = await getDb();
+    // BEGIN, the batch, COMMIT, the release.
+    expect(await roundTripsOf(() => moveLocalBusiness(db, LOCAL_BUSINESS, accountBusiness))).toBe(4);
+    expect(await businessOf('products')).toEqual([accountBusiness]);
+    expect(await businessOf('warehouses')).toEqual([accountBusiness]);
+    expect(await db.select('SELECT id FROM businesses')).toEqual([{ id: accountBusiness }]);
+  });
+
+  it('reports a table that cannot be moved and moves the others', async () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const db = await getDb();
+    await db.execute("CREATE TRIGGER keep_products BEFORE UPDATE ON products BEGIN SELECT RAISE(ABORT, 'products are locked'); END");
+    await moveLocalBusiness(db, LOCAL_BUSINESS, accountBusiness);
+    expect(await businessOf('products')).toEqual([LOCAL_BUSINESS]);
+    expect(await businessOf('warehouses')).toEqual([accountBusiness]);
+    expect(warn).toHaveBeenCalledWith('[BulkSync] Moving products failed:', expect.objectContaining({ message: 'products are locked' }));
+    warn.mockRestore();
+  });
+
+  it('moves nothing when the business row cannot be copied', async () => {
+    const db = await getDb();
+    await db.execute("CREATE TRIGGER keep_businesses BEFORE INSERT ON businesses BEGIN SELECT RAISE(ABORT, 'no new business'); END");
+    await expect(moveLocalBusiness(db, LOCAL_BUSINESS, accountBusiness)).rejects.toThrow('no new business');
+    expect(await businessOf('products')).toEqual([LOCAL_BUSINESS]);
+    expect(await businessOf('warehouses')).toEqual([LOCAL_BUSINESS]);
+  });
 });

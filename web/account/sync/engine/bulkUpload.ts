@@ -3,6 +3,7 @@ import { isPushAnswer } from '../syncAnswers';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '@/db/handle';
 import { MOVED_WITH_BUSINESS, tableNames, tablesInOrder } from '@/db/tables';
+import { executeEach } from '@/db/batchedWrites';
 import type { DbHandle } from '@/db/types';
 import { applySyncOperations } from '../applySyncOperations';
 import { makeOpId, nowIso } from '../opId';
@@ -25,36 +26,26 @@ const CHILDREN: ReadonlyArray<readonly [string, string, string]> = tablesInOrder
 
 const ATTRIBUTES_OF_GROUPS = ['custom_attributes', 'group_id', 'custom_attribute_groups'] as const;
 
+// The copy of the business row must succeed; a table that cannot be moved is reported and the rest move.
 export async function moveLocalBusiness(db: DbHandle, from: string, to: string): Promise<void> {
-  await db.transaction(async (tx) => {
-    await tx.execute(
-      'INSERT OR IGNORE INTO businesses (id, name, type, currency, timezone, address, created_at, updated_at) SELECT ?, name, type, currency, timezone, address, created_at, updated_at FROM businesses WHERE id = ?',
-      [to, from],
-    );
+  const moves: { table: string; sql: string; values: string[] }[] = [
     // The settings row is keyed by the business id itself; the attribute groups name it as their model.
-    const keyedByBusiness: ReadonlyArray<readonly [string, string, string[]]> = [
-      ['business_settings', 'UPDATE OR REPLACE business_settings SET id = ?, business_id = ? WHERE id = ?', [to, to, from]],
-      ['custom_attribute_groups', 'UPDATE custom_attribute_groups SET model_id = ? WHERE model_id = ?', [to, from]],
-    ];
-    for (const [table, sql, values] of keyedByBusiness) {
-      try {
-        await tx.execute(sql, values);
-      } catch (error) {
-        console.warn(`[BulkSync] Moving ${table} failed:`, error);
-      }
-    }
-    for (const table of MOVED_TABLES) {
-      try {
-        await tx.execute(`UPDATE ${table} SET business_id = ? WHERE business_id = ?`, [to, from]);
-      } catch (error) {
-        console.warn(`[BulkSync] Moving ${table} failed:`, error);
-      }
-    }
-    try {
-      await tx.execute('DELETE FROM businesses WHERE id = ?', [from]);
-    } catch (error) {
-      console.warn('[BulkSync] The previous business row stays:', error);
-    }
+    { table: 'business_settings', sql: 'UPDATE OR REPLACE business_settings SET id = ?, business_id = ? WHERE id = ?', values: [to, to, from] },
+    { table: 'custom_attribute_groups', sql: 'UPDATE custom_attribute_groups SET model_id = ? WHERE model_id = ?', values: [to, from] },
+    ...MOVED_TABLES.map((table) => ({ table, sql: `UPDATE ${table} SET business_id = ? WHERE business_id = ?`, values: [to, from] })),
+  ];
+  const copy = {
+    sql: 'INSERT OR IGNORE INTO businesses (id, name, type, currency, timezone, address, created_at, updated_at) SELECT ?, name, type, currency, timezone, address, created_at, updated_at FROM businesses WHERE id = ?',
+    values: [to, from],
+  };
+  const removal = { sql: 'DELETE FROM businesses WHERE id = ?', values: [from] };
+  await db.transaction(async (tx) => {
+    const [copyFailure, ...errors] = await executeEach(tx, [copy, ...moves, removal]);
+    if (copyFailure) throw copyFailure;
+    moves.forEach(({ table }, index) => {
+      if (errors[index]) console.warn(`[BulkSync] Moving ${table} failed:`, errors[index]);
+    });
+    if (errors[moves.length]) console.warn('[BulkSync] The previous business row stays:', errors[moves.length]);
   });
 }
 
