@@ -299,9 +299,18 @@ export class ShellSession {
     return this.call('GET', '/window/rect');
   }
 
+  setWindowRect(rect: { width: number; height: number; x?: number; y?: number }): Promise<{ x: number; y: number; width: number; height: number }> {
+    return this.call('POST', '/window/rect', rect);
+  }
+
   // Base64 PNG of the window.
   screenshot(): Promise<string> {
     return this.call<string>('GET', '/screenshot');
+  }
+
+  // Base64 PNG of one element.
+  elementScreenshot(element: string): Promise<string> {
+    return this.call<string>('GET', `/element/${element}/screenshot`);
   }
 
   // Polls the script until it answers something truthy.
