@@ -129,6 +129,8 @@ describe('public page editor', { timeout: 240_000 }, () => {
     expect(sync.requestsTo('/businesses/me/page/custom-request', 'POST').map((r) => r.body)).toEqual([
       { options: ['online_shop', 'mobile_app'], description: 'A shop with delivery across the city' },
     ]);
+    // Enter in the dialog sent the request only, not the page around it.
+    expect(sync.requestsTo('/businesses/me/page', 'PUT')).toEqual([]);
     expect(errors).toEqual([]);
     await context.close();
   });
@@ -194,7 +196,11 @@ describe('visual check of the public page editor', () => {
     });
     sync.placeShopOrder(businessId, { id: `o-${suffix}`, orderNumber: 'SH-1042', recipientName: 'Дана Сейткали', recipientPhone: '+7 701 555 01 02', createdAt: '2026-01-15T09:30:00.000Z', status: 'pending', codAmount: 12500 });
     try {
+      // A slow first answer shows the loading state.
+      sync.fault({ method: 'GET', path: '/businesses/me/page', delayMs: 4000, times: 1 });
       await page.goto(`${app.url}/my-page`, { timeout: 120_000 });
+      await page.getByTestId('my-page-loading').waitFor({ timeout: 60_000 });
+      await shoot(page, `loading-${suffix}`);
       await page.getByTestId('my-page-editor').waitFor({ timeout: 60_000 });
       await page.locator('.ProseMirror').waitFor();
       await shootWhole(page, `editor-page-${suffix}`, width);

@@ -69,7 +69,8 @@ export default function MyPageEditor() {
         data-testid="my-page-editor"
         onSubmit={(event) => {
           event.preventDefault();
-          if (saveAllowed) void save();
+          // The request dialog's own form submits through the portal into this tree too.
+          if (event.target === event.currentTarget && saveAllowed) void save();
         }}
       >
         <AddressCard
