@@ -82,6 +82,7 @@ export {
   deleteAttribute,
 } from './attributes/attributeRepository';
 export { applyAttributePresets, ATTRIBUTE_PRESETS } from './attributes/attributePresets';
+export { CustomAttributesManager } from './attributes/CustomAttributesManager';
 
 export { barcodeFormatFor, generateEan13, hasValidCheckDigit, type BarcodeFormat } from './barcodes/barcodeFormat';
 export { useScannerInput } from './barcodes/useScannerInput';

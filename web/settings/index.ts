@@ -6,5 +6,8 @@ export { writeIntroSetup, type IntroSetup } from './intro/finishIntroSetup';
 
 export const settingsFeature: Feature = {
   id: 'settings',
-  screens: { IntroPage: lazy(() => import('./intro/IntroPage')) },
+  screens: {
+    IntroPage: lazy(() => import('./intro/IntroPage')),
+    SettingsPage: lazy(() => import('./screen/SettingsPage')),
+  },
 };
