@@ -8,7 +8,7 @@ export default function SettingsPage() {
   const canManage = usePermission('settings.manage');
   return (
     <PageLayout title={t('settings.title', 'Settings')} description={t('settings.subtitle', 'Business, appearance, data and modules')}>
-      <div className="flex w-full max-w-3xl flex-col gap-4">{canManage && <CustomAttributesManager />}</div>
+      <div className="flex w-full max-w-3xl flex-col gap-4" data-testid="settings-page">{canManage && <CustomAttributesManager />}</div>
     </PageLayout>
   );
 }
