@@ -3,39 +3,21 @@
 export const MAX_IMAGE_SIDE = 1280;
 const QUALITY = 0.85;
 
-function loadImage(file: Blob): Promise<HTMLImageElement> {
-  return new Promise((resolve, reject) => {
-    const url = URL.createObjectURL(file);
-    const image = new Image();
-    image.onload = () => {
-      URL.revokeObjectURL(url);
-      resolve(image);
-    };
-    image.onerror = () => {
-      URL.revokeObjectURL(url);
-      reject(new Error('Unreadable image'));
-    };
-    image.src = url;
-  });
+// WebP where the canvas can write it (a canvas that cannot answers PNG), else JPEG.
+function storedType(): string {
+  const probe = document.createElement('canvas');
+  probe.width = probe.height = 1;
+  return probe.toDataURL('image/webp').startsWith('data:image/webp') ? 'image/webp' : 'image/jpeg';
 }
 
-export function scaledSize(width: number, height: number, maxSide = MAX_IMAGE_SIDE): { width: number; height: number } {
-  const scale = Math.min(1, maxSide / Math.max(width, height));
-  return { width: Math.max(1, Math.round(width * scale)), height: Math.max(1, Math.round(height * scale)) };
-}
-
-// WebP where the canvas can write it, else JPEG.
-export async function imageFileToDataUrl(file: Blob): Promise<string> {
-  const image = await loadImage(file);
-  const { width, height } = scaledSize(image.naturalWidth, image.naturalHeight);
-  const canvas = document.createElement('canvas');
-  canvas.width = width;
-  canvas.height = height;
-  const context = canvas.getContext('2d');
-  if (!context) throw new Error('Unreadable image');
-  context.drawImage(image, 0, 0, width, height);
-  const webp = canvas.toDataURL('image/webp', QUALITY);
-  return webp.startsWith('data:image/webp') ? webp : canvas.toDataURL('image/jpeg', QUALITY);
+// Runs on this thread: the library's worker would load its own script from elsewhere.
+export async function imageFileToDataUrl(file: File): Promise<string> {
+  const { default: imageCompression } = await import('browser-image-compression');
+  const fileType = storedType();
+  const scaled = await imageCompression(file, { maxWidthOrHeight: MAX_IMAGE_SIDE, fileType, initialQuality: QUALITY, useWebWorker: false });
+  const dataUrl = await imageCompression.getDataUrlFromFile(scaled);
+  if (!dataUrl.startsWith(`data:${fileType}`)) throw new Error('Unreadable image');
+  return dataUrl;
 }
 
 // Opens the system picker; null when cancelled or unreadable.
