@@ -115,6 +115,8 @@ describe('public page editor', { timeout: 240_000 }, () => {
 
   it('sends a custom page request once and then shows it pending', async () => {
     const { context, page, errors } = await signedInDevice();
+    const pagePuts = () => sync.requestsTo('/businesses/me/page', 'PUT').length;
+    const putsBefore = pagePuts();
     await openEditor(page);
     await page.getByRole('button', { name: 'Request a custom page' }).click();
     const dialog = page.getByRole('dialog');
@@ -130,7 +132,7 @@ describe('public page editor', { timeout: 240_000 }, () => {
       { options: ['online_shop', 'mobile_app'], description: 'A shop with delivery across the city' },
     ]);
     // Enter in the dialog sent the request only, not the page around it.
-    expect(sync.requestsTo('/businesses/me/page', 'PUT')).toEqual([]);
+    expect(pagePuts()).toBe(putsBefore);
     expect(errors).toEqual([]);
     await context.close();
   });

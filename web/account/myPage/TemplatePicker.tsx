@@ -3,7 +3,7 @@ import { localizedText, type PageTemplate } from './pageTemplates';
 import { ChoiceTile } from './ChoiceTile';
 
 // A template's name: the dictionary's for the known sources, its own for a custom one.
-export function useTemplateLabel(): (template: PageTemplate) => string {
+function useTemplateLabel(): (template: PageTemplate) => string {
   const t = useTranslate();
   return (template) => {
     const own = localizedText(template.label, getCurrentLocale());
