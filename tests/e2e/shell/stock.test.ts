@@ -8,7 +8,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { eventually } from '../support/eventually';
 import { shellDatabaseFile, startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
-import { CLICK, childText, KEEP_CHILD, shown } from '../support/shellPage';
+import { CLICK, childText, clickButton, KEEP_CHILD, SET_FIELD, shown } from '../support/shellPage';
 import { STOCK, stockSeedStatements } from '../support/stockFixture';
 import { localBusiness } from '../support/storedBusiness';
 
@@ -20,16 +20,6 @@ afterEach(async () => {
   await stopShell(driver, shell);
   shell = driver = undefined;
 });
-
-// Sets a field of the open dialog found by its label (a select by its option value), as typing would.
-const SET_FIELD = `
-  const [scope, label, value] = arguments;
-  const root = document.querySelector(scope);
-  const field = [...root.querySelectorAll('label')].find((l) => l.textContent.trim() === label)?.control
-    ?? root.querySelector('[aria-label="' + label + '"]');
-  const prototype = field instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
-  Object.getOwnPropertyDescriptor(prototype, 'value').set.call(field, value);
-  field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));`;
 
 // Types into a line's product picker and chooses the first match.
 const PICK_PRODUCT = `
@@ -45,9 +35,6 @@ const PICK_PRODUCT = `
     else if (Date.now() - started > 10000) done(false);
     else setTimeout(choose, 50);
   })();`;
-
-const clickButton = (text: string) =>
-  `[...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent.trim() === ${JSON.stringify(text)}).click()`;
 
 const levels = (file: string) =>
   Object.fromEntries(

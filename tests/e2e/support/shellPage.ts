@@ -29,3 +29,17 @@ export const KEEP_CHILD = `
 // The text of the n-th kept child window's element matching the selector, or null while there is none.
 export const childText = (n: number, css: string) =>
   `const child = window.__children[${n}]; const found = child && child.document && child.document.querySelector(${JSON.stringify(css)}); return found ? found.textContent : null;`;
+
+// Sets a field of the open dialog found by its label (a select by its option value), as typing would.
+export const SET_FIELD = `
+  const [scope, label, value] = arguments;
+  const root = document.querySelector(scope);
+  const field = [...root.querySelectorAll('label')].find((l) => l.textContent.trim() === label)?.control
+    ?? root.querySelector('[aria-label="' + label + '"]');
+  const prototype = field instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+  Object.getOwnPropertyDescriptor(prototype, 'value').set.call(field, value);
+  field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));`;
+
+// Clicks the open dialog's button of that text.
+export const clickButton = (text: string) =>
+  `[...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent.trim() === ${JSON.stringify(text)}).click()`;

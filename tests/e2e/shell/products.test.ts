@@ -1,0 +1,130 @@
+// The products screen in the real shell: create, edit, duplicate, archive, find by a scanned code, export the
+// list into the Downloads folder, and a picked photo stored scaled down.
+import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterEach, describe, expect, it } from 'vitest';
+import { eventually } from '../support/eventually';
+import { shellDatabaseFile, startShellWithRows } from '../support/shellBusiness';
+import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
+import { CLICK, clickButton, FILL, SCAN, SET_FIELD, shown } from '../support/shellPage';
+import { localBusiness } from '../support/storedBusiness';
+
+const shop = localBusiness('b-shell-products', 'Corner shop');
+let driver: ShellDriver | undefined;
+let shell: ShellSession | undefined;
+
+afterEach(async () => {
+  await stopShell(driver, shell);
+  shell = driver = undefined;
+});
+
+const clickText = (css: string, text: string) =>
+  `[...document.querySelectorAll(${JSON.stringify(css)})].find((e) => e.textContent.trim() === ${JSON.stringify(text)}).click()`;
+const rowsAre = (...names: string[]) =>
+  `return [...document.querySelectorAll('tbody tr p.font-medium')].map((p) => p.textContent).join('|') === ${JSON.stringify(names.join('|'))}`;
+const rowButton = (name: string, title: string) =>
+  `[...document.querySelectorAll('tbody tr')].find((r) => r.querySelector('p.font-medium')?.textContent === ${JSON.stringify(name)}).querySelector('button[title=${JSON.stringify(title)}]').click()`;
+const dialogGone = `return document.querySelector('[role="dialog"]') === null`;
+
+// The next file picker the page opens gets a photo-like JPEG of that size, drawn by the page's canvas.
+const NEXT_PICKED_PHOTO = `
+  const [width, height] = arguments;
+  const click = HTMLInputElement.prototype.click;
+  HTMLInputElement.prototype.click = function () {
+    if (this.type !== 'file') return click.call(this);
+    HTMLInputElement.prototype.click = click;
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    const gradient = context.createLinearGradient(0, 0, width, height);
+    gradient.addColorStop(0, '#3a7bd5');
+    gradient.addColorStop(1, '#f2c94c');
+    context.fillStyle = gradient;
+    context.fillRect(0, 0, width, height);
+    canvas.toBlob((blob) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([blob], 'photo.jpg', { type: 'image/jpeg' }));
+      this.files = transfer.files;
+      this.dispatchEvent(new Event('change'));
+    }, 'image/jpeg', 0.95);
+  };`;
+const PICTURE_SIZE = `
+  const [url, done] = arguments;
+  const image = new Image();
+  image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+  image.onerror = () => done(null);
+  image.src = url;`;
+
+async function addProduct(session: ShellSession, name: string, price: string, barcode = '', photo = false): Promise<void> {
+  await session.execute(clickText('button', 'Добавить товар'));
+  await session.waitFor(shown('[role="dialog"] [role="tab"]'));
+  await session.execute(SET_FIELD, ['[role="dialog"]', 'Название', name]);
+  if (barcode) await session.execute(SET_FIELD, ['[role="dialog"]', 'Штрихкод', barcode]);
+  if (photo) {
+    await session.execute(clickText('[role="dialog"] [role="tab"]', 'Медиа'));
+    await session.execute(NEXT_PICKED_PHOTO, [3000, 2000]);
+    await session.execute(clickButton('Загрузить файл'));
+    await session.waitFor(shown('[role="dialog"] img[src^="data:image/"]'), 30_000);
+  }
+  await session.execute(clickText('[role="dialog"] [role="tab"]', 'Цены и остатки'));
+  await session.waitFor(`return [...document.querySelectorAll('[role="dialog"] label')].some((l) => l.textContent.trim() === 'Цена продажи')`);
+  await session.execute(SET_FIELD, ['[role="dialog"]', 'Цена продажи', price]);
+  await session.execute(clickButton('Добавить'));
+  await session.waitFor(dialogGone, 30_000);
+}
+
+describe('products screen in the shell', () => {
+  it('creates, edits, duplicates, archives, finds a scanned code, exports and stores a picked photo scaled', { timeout: 300_000 }, async () => {
+    driver = await ShellDriver.start();
+    const session = await startShellWithRows(driver, shop, ['pos'], [], (opened) => (shell = opened));
+    await session.waitFor(shown('[data-testid="nav-products"]'), 30_000);
+    await session.execute(CLICK, ['[data-testid="nav-products"]']);
+    await session.waitFor(`return [...document.querySelectorAll('button')].some((b) => b.textContent.trim() === 'Добавить товар' && !b.disabled)`, 60_000);
+
+    await addProduct(session, 'Молоко 1л', '120', '4600123456782');
+    await addProduct(session, 'Хлеб белый', '65', '', true);
+    await session.waitFor(rowsAre('Молоко 1л', 'Хлеб белый'), 30_000);
+
+    // The picked 3000 x 2000 photo is stored at 1280 px on its longest side, as WebP or JPEG.
+    const file = shellDatabaseFile(driver);
+    const photo = execFileSync('sqlite3', [file, "SELECT photo_url FROM products WHERE name = 'Хлеб белый'"]).toString().trim();
+    expect(photo).toMatch(/^data:image\/(webp|jpeg);base64,/);
+    expect(await session.executeAsync(PICTURE_SIZE, [photo])).toEqual([1280, 853]);
+    expect(photo.length).toBeLessThan(1_000_000);
+
+    await session.execute(rowButton('Хлеб белый', 'Изменить'));
+    await session.waitFor(shown('[role="dialog"] [role="tab"]'));
+    await session.execute(SET_FIELD, ['[role="dialog"]', 'Название', 'Хлеб ржаной']);
+    await session.execute(clickButton('Сохранить'));
+    await session.waitFor(dialogGone, 30_000);
+    await session.waitFor(rowsAre('Молоко 1л', 'Хлеб ржаной'), 30_000);
+
+    await session.execute(rowButton('Молоко 1л', 'Дублировать'));
+    await session.waitFor(rowsAre('Молоко 1л', 'Молоко 1л (копия)', 'Хлеб ржаной'), 30_000);
+    await session.execute(rowButton('Молоко 1л (копия)', 'Удалить'));
+    await session.waitFor(shown('[role="alertdialog"]'));
+    await session.execute(clickText('[role="alertdialog"] button', 'Удалить'));
+    await session.waitFor(rowsAre('Молоко 1л', 'Хлеб ржаной'), 30_000);
+    expect(execFileSync('sqlite3', [file, "SELECT is_active FROM products WHERE name = 'Молоко 1л (копия)'"]).toString().trim()).toBe('0');
+
+    await session.execute(SCAN, ['4600123456782']);
+    await session.waitFor(`return document.querySelector('[data-testid="products-search"]').value === '4600123456782'`);
+    await session.waitFor(rowsAre('Молоко 1л'), 30_000);
+    await session.execute(FILL, ['[data-testid="products-search"]', '']);
+    await session.waitFor(rowsAre('Молоко 1л', 'Хлеб ржаной'), 30_000);
+
+    await session.execute(clickText('button', 'Экспорт'));
+    await session.waitFor(`return [...document.querySelectorAll('button, [role="menuitem"]')].some((e) => e.textContent.includes('CSV'))`);
+    await session.execute(`[...document.querySelectorAll('button, [role="menuitem"]')].find((e) => e.textContent.includes('CSV')).click()`);
+    const downloads = driver.profile.downloads;
+    await eventually(async () => {
+      const csv = readdirSync(downloads).find((name) => name.endsWith('.csv'));
+      expect(csv).toBeDefined();
+      const text = readFileSync(join(downloads, csv!), 'utf8');
+      for (const expected of ['Молоко 1л', '4600123456782', 'Хлеб ржаной']) expect(text).toContain(expected);
+      expect(text).not.toContain('(копия)');
+    }, 30_000);
+  });
+});
