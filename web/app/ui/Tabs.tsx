@@ -14,7 +14,7 @@ export interface TabsProps {
 
 export function Tabs({ tabs, activeKey, onChange, className }: TabsProps) {
   return (
-    <div role="tablist" className={classNames('inline-flex flex-wrap gap-1 rounded-lg bg-inset p-1', className)}>
+    <div role="tablist" className={classNames('inline-flex max-w-full gap-1 overflow-x-auto rounded-lg bg-inset p-1', className)}>
       {tabs.map((tab) => {
         const active = tab.key === activeKey;
         return (
@@ -25,7 +25,7 @@ export function Tabs({ tabs, activeKey, onChange, className }: TabsProps) {
             aria-selected={active}
             onClick={() => onChange(tab.key)}
             className={classNames(
-              'h-8 rounded-md px-3 text-[13px] font-medium transition-colors duration-[var(--duration-fast)]',
+              'h-8 shrink-0 whitespace-nowrap rounded-md px-3 text-[13px] font-medium transition-colors duration-[var(--duration-fast)]',
               'focus-visible:outline-2 focus-visible:outline-[var(--border-focus)]',
               active ? 'bg-primary text-on-primary shadow-[var(--shadow-sm)]' : 'text-fg-secondary hover:bg-base hover:text-fg',
             )}

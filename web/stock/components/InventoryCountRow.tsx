@@ -35,30 +35,30 @@ export function InventoryCountRow({ line, open, onCount }: InventoryCountRowProp
     if (single.trim() === '' || !Number.isFinite(value) || value < 0) return;
     onCount(value);
   };
-  const field = 'h-8 w-16 rounded-md border border-line bg-base px-2 text-right text-[13px] tabular-nums max-[767px]:text-[16px]';
+  const field = 'h-8 rounded-md border border-line bg-base px-2 text-right text-[13px] tabular-nums max-[767px]:text-[16px]';
 
   return (
     <tr className={classNames('border-b border-line', differs ? 'bg-warning-subtle' : counted && 'bg-success-subtle')}>
-      <td className="px-3 py-2">
+      <td className="px-2 py-2 sm:px-3">
         <div className="font-medium text-fg">{line.productName}</div>
         {line.sku && <div className="text-[12px] text-fg-tertiary">{line.sku}</div>}
       </td>
-      <td className="px-3 py-2 text-right tabular-nums">{formatPackagedQty(line.systemQty, line, unit)}</td>
-      <td className="px-3 py-2">
+      <td className="px-2 py-2 sm:px-3 text-right tabular-nums">{formatPackagedQty(line.systemQty, line, unit)}</td>
+      <td className="px-2 py-2 sm:px-3">
         {!open ? (
           <span className="tabular-nums">{counted ? formatPackagedQty(line.countedQty as number, line, unit) : '—'}</span>
         ) : packaged ? (
           <div className="flex items-center justify-end gap-1">
-            <input className={field} inputMode="numeric" aria-label={t('stock.form.packages', 'Packages')} placeholder={line.packageShortName ?? ''} value={packages} onChange={(e) => setPackages(e.target.value)} onBlur={storePackaged} />
-            <input className={field} inputMode="numeric" aria-label={unit} placeholder={unit} value={units} onChange={(e) => setUnits(e.target.value)} onBlur={storePackaged} />
+            <input className={classNames(field, 'w-14 sm:w-16')} inputMode="numeric" aria-label={t('stock.form.packages', 'Packages')} placeholder={line.packageShortName ?? ''} value={packages} onChange={(e) => setPackages(e.target.value)} onBlur={storePackaged} />
+            <input className={classNames(field, 'w-14 sm:w-16')} inputMode="numeric" aria-label={unit} placeholder={unit} value={units} onChange={(e) => setUnits(e.target.value)} onBlur={storePackaged} />
           </div>
         ) : (
           <div className="flex justify-end">
-            <input className={classNames(field, 'w-24')} inputMode="decimal" aria-label={`${t('inventory.table.fact', 'Counted')}: ${line.productName}`} placeholder={quantityText(line.systemQty)} value={single} onChange={(e) => setSingle(e.target.value)} onBlur={storeSingle} />
+            <input className={classNames(field, 'w-20 sm:w-24')} inputMode="decimal" aria-label={`${t('inventory.table.fact', 'Counted')}: ${line.productName}`} placeholder={quantityText(line.systemQty)} value={single} onChange={(e) => setSingle(e.target.value)} onBlur={storeSingle} />
           </div>
         )}
       </td>
-      <td className="px-3 py-2 text-right tabular-nums">
+      <td className="px-2 py-2 sm:px-3 text-right tabular-nums">
         {!counted ? (
           '—'
         ) : line.difference === 0 ? (

@@ -134,7 +134,7 @@ export function StockDocumentDialog({ operationId, onClose, onDelete, isDeleting
           <div className="overflow-x-auto">
             <table className="w-full border-collapse text-[12px]">
               <thead>
-                <tr className="border-b-2 border-fg text-left text-[11px] text-fg-secondary">
+                <tr className="whitespace-nowrap border-b-2 border-fg text-left text-[11px] text-fg-secondary">
                   <th className="px-1.5 py-1">#</th>
                   <th className="px-1.5 py-1">{t('stock.table.product', 'Product')}</th>
                   <th className="px-1.5 py-1">{t('stock.document.sku', 'SKU')}</th>
@@ -148,19 +148,19 @@ export function StockDocumentDialog({ operationId, onClose, onDelete, isDeleting
                 {lines.map((line, index) => (
                   <tr key={line.id} className="border-b border-line">
                     <td className="px-1.5 py-1 text-fg-tertiary">{index + 1}</td>
-                    <td className="px-1.5 py-1 text-fg">{productName(line.productName)}</td>
-                    <td className="px-1.5 py-1 text-fg-secondary">{line.sku || '—'}</td>
-                    <td className="px-1.5 py-1 text-fg-secondary">{line.batchNumber || '—'}</td>
-                    <td className="right px-1.5 py-1 text-right tabular-nums">{quantity(line)}</td>
-                    <td className="right px-1.5 py-1 text-right tabular-nums">{formatMoney(line.price)}</td>
-                    <td className="right px-1.5 py-1 text-right tabular-nums">{formatMoney(line.qty * line.price)}</td>
+                    <td className="min-w-[9rem] px-1.5 py-1 text-fg">{productName(line.productName)}</td>
+                    <td className="whitespace-nowrap px-1.5 py-1 text-fg-secondary">{line.sku || '—'}</td>
+                    <td className="whitespace-nowrap px-1.5 py-1 text-fg-secondary">{line.batchNumber || '—'}</td>
+                    <td className="right whitespace-nowrap px-1.5 py-1 text-right tabular-nums">{quantity(line)}</td>
+                    <td className="right whitespace-nowrap px-1.5 py-1 text-right tabular-nums">{formatMoney(line.price)}</td>
+                    <td className="right whitespace-nowrap px-1.5 py-1 text-right tabular-nums">{formatMoney(line.qty * line.price)}</td>
                   </tr>
                 ))}
                 <tr className="font-semibold">
                   <td colSpan={6} className="right px-1.5 py-1.5 text-right">
                     {t('stock.document.total', 'Total')}
                   </td>
-                  <td className="right px-1.5 py-1.5 text-right tabular-nums">{formatMoney(total)}</td>
+                  <td className="right whitespace-nowrap px-1.5 py-1.5 text-right tabular-nums">{formatMoney(total)}</td>
                 </tr>
               </tbody>
             </table>

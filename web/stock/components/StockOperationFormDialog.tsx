@@ -379,19 +379,22 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
             onChange={(event) => onChange((l) => ({ ...l, qty: event.target.value }))}
           />
         )}
-        <span className="pt-2 text-fg-tertiary">×</span>
-        <Input
-          aria-label={t('stock.form.price', 'Price')}
-          className="w-28"
-          type="text"
-          inputMode="decimal"
-          placeholder={t('stock.form.price', 'Price')}
-          value={line.price}
-          error={problemText('price')}
-          onChange={(event) => onChange((l) => ({ ...l, price: event.target.value }))}
-        />
-        <span className="pt-2 text-fg-tertiary">=</span>
-        <span className="pt-2 text-[14px] font-medium tabular-nums text-fg">{total > 0 ? formatMoney(total) : '—'}</span>
+        {/* The price and the line's sum wrap as one piece. */}
+        <div className="flex items-start gap-2">
+          <span className="pt-2 text-fg-tertiary">×</span>
+          <Input
+            aria-label={t('stock.form.price', 'Price')}
+            className="w-28"
+            type="text"
+            inputMode="decimal"
+            placeholder={t('stock.form.price', 'Price')}
+            value={line.price}
+            error={problemText('price')}
+            onChange={(event) => onChange((l) => ({ ...l, price: event.target.value }))}
+          />
+          <span className="pt-2 text-fg-tertiary">=</span>
+          <span className="whitespace-nowrap pt-2 text-[14px] font-medium tabular-nums text-fg">{total > 0 ? formatMoney(total) : '—'}</span>
+        </div>
       </div>
 
       {targets && form.type === 'adjustment' && product && form.warehouseId && (

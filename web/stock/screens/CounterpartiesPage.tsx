@@ -47,7 +47,7 @@ export default function CounterpartiesPage() {
     {
       key: 'phone',
       header: t('cp.phone', 'Phone'),
-      render: (c) => (c.phone ? <a className="text-primary-text hover:underline" href={`tel:${c.phone}`} onClick={(e) => e.stopPropagation()}>{c.phone}</a> : '—'),
+      render: (c) => (c.phone ? <a className="whitespace-nowrap text-primary-text hover:underline" href={`tel:${c.phone}`} onClick={(e) => e.stopPropagation()}>{c.phone}</a> : '—'),
     },
     {
       key: 'email',

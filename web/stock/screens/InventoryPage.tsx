@@ -68,10 +68,10 @@ export default function InventoryPage() {
               <table className="w-full border-collapse text-[13px]">
                 <thead className="bg-[var(--table-header-bg)] text-[11px] uppercase tracking-wide text-fg-secondary">
                   <tr>
-                    <th className="px-3 py-2 text-left">{t('stock.table.product', 'Product')}</th>
-                    <th className="px-3 py-2 text-right">{t('inventory.table.system', 'System')}</th>
-                    <th className="px-3 py-2 text-right">{t('inventory.table.fact', 'Counted')}</th>
-                    <th className="px-3 py-2 text-right">{t('inventory.table.diff', 'Difference')}</th>
+                    <th className="px-2 py-2 sm:px-3 text-left">{t('stock.table.product', 'Product')}</th>
+                    <th className="px-2 py-2 sm:px-3 text-right">{t('inventory.table.system', 'System')}</th>
+                    <th className="px-2 py-2 sm:px-3 text-right">{t('inventory.table.fact', 'Counted')}</th>
+                    <th className="px-2 py-2 sm:px-3 text-right">{t('inventory.table.diff', 'Difference')}</th>
                   </tr>
                 </thead>
                 <tbody>
