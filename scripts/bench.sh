@@ -21,6 +21,7 @@ run syncApply "applying pulled sync operations"
 run syncEnqueue "queueing sync operations"
 run stockDocuments "stock documents and the stock query"
 run posSale "a sale of 20 lines and a scanned code among 100,000 products"
+run posSaleShell "the till in the shell: scans and a sale of 20 lines among 100,000 products"
 run catalogue "the products list and an XLSX import"
 run firstPageBytes "first-page script bytes and dictionaries"
 
