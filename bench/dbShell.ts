@@ -1,52 +1,103 @@
-// Reading 10,000 product rows and inserting 10,000 rows in one transaction through the desktop DbHandle in the
-// real shell (the page's own handle module, over the bridge and the SQL plugin), beside the sqlite3 command line
-// on a copy of the same database file.
-import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
+// The database work of the rows issue through the desktop DbHandle in the real shell (the page's own handle
+// module, over the bridge and the SQL plugin), beside SQLite's C API on the same file (build/sqliteReference),
+// alternating round by round; then the shell's and the web process's memory around a 100,000-row select.
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { startRenderedShell, stopShell } from '../tests/e2e/support/shellDriver';
-import { runCli } from './support/sqliteCli';
-import { cliReference, measureInPage, report, workload, type PageFigures } from './support/productWorkload';
+import { fileURLToPath } from 'node:url';
+import { shellPids, startRenderedShell, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
+import { commandLine, descendants, residentMiB } from './support/processTree';
+import {
+  pageRound, pageSetUp, report, ROUNDS, workload,
+  type AppRound, type BuildFigures, type MemoryFigures, type ReferenceRound,
+} from './support/productWorkload';
 
-// The handle module the page loaded at start-up, the migrations it ran, then the work.
-const pageScript = `const [measure, work, done] = arguments;
-  const waitForSchema = async (db) => {
-    for (let attempt = 0; attempt < 300; attempt += 1) {
-      const [row] = await db.select("SELECT MAX(version) AS v FROM schema_version WHERE EXISTS (SELECT 1 FROM sqlite_master WHERE name = 'schema_version')");
-      if (row && row.v === 25) return;
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    throw new Error('the start-up did not migrate the database');
-  };
-  // The entry script names the chunk it loads on demand.
-  const entry = document.querySelector('script[src^="/assets/"]').src;
-  fetch(entry)
-    .then((answer) => answer.text())
-    .then((text) => {
-      const start = text.indexOf('handle.desktop-');
-      return import('/assets/' + text.slice(start, text.indexOf('.js', start) + 3));
-    })
-    .then((handle) => handle.createDesktopDb())
-    .then(async (db) => { await waitForSchema(db); return new Function('return (' + measure + ')')()(db, work); })
-    .then(done, (error) => done({ error: String(error) }));`;
+const root = fileURLToPath(new URL('..', import.meta.url));
+const referenceBinary = join(root, 'build', 'sqliteReference');
 
-export async function run(): Promise<void> {
+// The chunk of the page's build that exports the desktop handle (its name carries a content hash). Exported
+// names of a dynamically imported module stay as written, so it is found by its export, not by its file name.
+function desktopHandleChunk(): string {
+  const assets = join(root, 'dist', 'assets');
+  const found = readdirSync(assets).filter(
+    (file) => file.endsWith('.js') && /export\s*\{[^}]*\bas createDesktopDb\b/.test(readFileSync(join(assets, file), 'utf8')),
+  );
+  if (found.length !== 1) throw new Error(`expected one chunk of dist/assets exporting createDesktopDb, found ${found.length}: run npm run build`);
+  return found[0];
+}
+
+async function inPage<T>(shell: ShellSession, body: string, args: unknown[] = []): Promise<T> {
+  const answer = await shell.executeAsync<{ ok: T } | { error: string }>(
+    `const done = arguments[arguments.length - 1];
+     (async (...args) => { ${body} })(...Array.from(arguments).slice(0, -1)).then((ok) => done({ ok: ok ?? null }), (error) => done({ error: String(error && error.stack || error) }));`,
+    args,
+  );
+  if ('error' in answer) throw new Error(answer.error);
+  return answer.ok;
+}
+
+// The handle module the page loaded at start-up, once the start-up has migrated the database.
+const openHandle = `const [chunk, work] = args;
+  const { createDesktopDb } = await import('/assets/' + chunk).catch((error) => {
+    throw new Error('the shell does not serve ' + chunk + ' (rebuild the shell after npm run build): ' + error);
+  });
+  const db = await createDesktopDb();
+  for (let attempt = 0; ; attempt += 1) {
+    const [row] = await db.select("SELECT COUNT(*) AS n FROM sqlite_master WHERE name = 'products'");
+    if (row.n === 1) break;
+    if (attempt === 300) throw new Error('the start-up did not create the products table');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  window.__velmarBench = { db, work };
+  await (${pageSetUp.toString()})(db, work);`;
+
+const runRound = `const { db, work } = window.__velmarBench;
+  const bare = (query) => window.__VELMAR__.invoke('plugin:sql|select', { db: 'sqlite:velmar.db', query, values: [] });
+  return (${pageRound.toString()})(db, work, bare);`;
+
+function referenceRound(database: string, workFile: string): ReferenceRound {
+  const result = spawnSync(referenceBinary, [database, workFile, 'insert', 'upsert', 'select', 'selectLarge'], { maxBuffer: 1 << 20 });
+  if (result.error || result.status !== 0) throw new Error(`sqliteReference failed: ${result.error ?? result.stderr.toString()}`);
+  return JSON.parse(result.stdout.toString()) as ReferenceRound;
+}
+
+async function measureMemory(shell: ShellSession): Promise<MemoryFigures> {
+  const [shellPid] = shellPids();
+  const webPid = descendants(shellPid).find((pid) => commandLine(pid).includes('WebKitWebProcess'));
+  if (webPid === undefined) throw new Error('no web process under the shell');
+  const sample = (): [number, number] => [residentMiB(shellPid), residentMiB(webPid)];
+  const before = sample();
+  await inPage(shell, 'window.__velmarBench.held = await window.__velmarBench.db.select(window.__velmarBench.work.selectLarge);');
+  const held = sample();
+  await inPage(shell, 'delete window.__velmarBench.held; await new Promise((resolve) => setTimeout(resolve, 5000));');
+  return { processes: ['shell process', 'web process'], before, held, released: sample() };
+}
+
+export async function measureShell(): Promise<BuildFigures> {
+  const chunk = desktopHandleChunk();
   const { driver, shell } = await startRenderedShell();
   const work = mkdtempSync(join(tmpdir(), 'velmar-bench-shell-'));
   try {
-    await shell.setScriptTimeout(300_000);
-    const figures = await shell.executeAsync<PageFigures | { error: string }>(pageScript, [measureInPage.toString(), workload]);
-    if ('error' in figures) throw new Error(figures.error);
-    await shell.close();
-
-    const file = join(driver.profile.dataHome, 'com.corvanlab.velmar', 'velmar.db');
-    const emptyFile = join(work, 'empty.db');
-    copyFileSync(file, emptyFile);
-    runCli(emptyFile, 'PRAGMA journal_mode = DELETE;\nDELETE FROM products;\nVACUUM;\n');
-    const reference = cliReference(emptyFile, join(work, 'copy.db'));
-    console.log(report(['DbHandle in the desktop shell (WebKitGTK page, invoke bridge, SQL plugin, WAL file).'], figures, reference));
+    await shell.setScriptTimeout(600_000);
+    const database = join(driver.profile.dataHome, 'com.corvanlab.velmar', 'velmar.db');
+    const workFile = join(work, 'work.json');
+    writeFileSync(workFile, JSON.stringify(workload));
+    await inPage(shell, openHandle, [chunk, workload]);
+    const app: AppRound[] = [];
+    const reference: ReferenceRound[] = [];
+    for (let round = 0; round < ROUNDS; round += 1) {
+      app.push(await inPage<AppRound>(shell, runRound));
+      reference.push(referenceRound(database, workFile));
+    }
+    const memory = await measureMemory(shell);
+    return { title: 'shell', app, reference, memory };
   } finally {
-    await stopShell(driver);
+    await stopShell(driver, shell);
     rmSync(work, { recursive: true, force: true });
   }
+}
+
+export async function run(): Promise<void> {
+  console.log(report([await measureShell()]));
 }

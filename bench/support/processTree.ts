@@ -38,6 +38,20 @@ function memoryOf(pid: number): { rss: number; pss: number } {
   }
 }
 
+// Resident set of one process, MiB (0 when it is gone).
+export function residentMiB(pid: number): number {
+  return memoryOf(pid).rss / 1024;
+}
+
+// The command line a process was started with.
+export function commandLine(pid: number): string {
+  try {
+    return readFileSync(`/proc/${pid}/cmdline`, 'utf8').replaceAll('\0', ' ');
+  } catch {
+    return '';
+  }
+}
+
 export function treeMemory(pids: number[]): { rssMiB: number; pssMiB: number; processes: number } {
   const figures = pids.map(memoryOf).filter((m) => m.rss > 0);
   const sum = (key: 'rss' | 'pss') => figures.reduce((total, m) => total + m[key], 0) / 1024;

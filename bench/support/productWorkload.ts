@@ -1,14 +1,13 @@
-// The work the database benchmarks measure: 10,000 product rows inserted in one transaction (one row per
-// statement, and 500 rows per statement) and read back, and the sqlite3 command line doing the same on a file.
-import { copyFileSync } from 'node:fs';
+// The work the database benchmarks measure, the same on the app's side and on the reference side: 10,000
+// products written one row per call, through one batch, as sync-like upserts through one batch, read back,
+// and a read of 100,000 products. A round of it runs in the page (pageRound, whose source is sent there).
 import type { DbHandle, SqlValue } from '@/db/types';
-import { cliWork, runCli, sqlLiteral, sqliteVersion } from './sqliteCli';
-import { median } from './timing';
 
 export const ROWS = 10_000;
-export const RUNS = 5;
-export const BATCH = 500;
+export const LARGE_ROWS = 100_000;
+export const ROUNDS = 5;
 const T = '2024-05-01T10:00:00.000Z';
+const T2 = '2024-05-02T10:00:00.000Z';
 const COLUMNS = ['id', 'business_id', 'name', 'sku', 'barcode', 'unit_id', 'purchase_price', 'sale_price', 'min_stock',
   'description', 'is_active', 'tags', 'custom_fields', 'created_at', 'updated_at'];
 
@@ -18,80 +17,161 @@ function product(i: number): SqlValue[] {
     '{"цвет":"красный"}', T, T];
 }
 
-const placeholders = `(${COLUMNS.map(() => '?').join(', ')})`;
+const insertSql = `INSERT INTO products (${COLUMNS.join(', ')}) VALUES (${COLUMNS.map(() => '?').join(', ')})`;
 
-// What the page runs; passed into it as plain data.
+// What the page and the reference get, as plain data.
 export const workload = {
   rows: Array.from({ length: ROWS }, (_, i) => product(i)),
-  runs: RUNS,
-  batch: BATCH,
-  business: `INSERT OR IGNORE INTO businesses (id, name, type, created_at, updated_at) VALUES ('b-bench', 'Bench', 'retail', '${T}', '${T}')`,
-  insertOne: `INSERT INTO products (${COLUMNS.join(', ')}) VALUES ${placeholders}`,
-  insertBatch: `INSERT INTO products (${COLUMNS.join(', ')}) VALUES ${Array.from({ length: BATCH }, () => placeholders).join(', ')}`,
-  readAll: "SELECT * FROM products WHERE business_id = 'b-bench'",
+  // The upserts change every row's prices and time, as an applied sync page does.
+  upsertRows: Array.from({ length: ROWS }, (_, i) => {
+    const values = product(i);
+    values[7] = 170.25 + (i % 70);
+    values[14] = T2;
+    return values;
+  }),
+  largeCopies: LARGE_ROWS / ROWS,
+  businesses: ['b-bench', 'b-bench-large'].map(
+    (id) => `INSERT OR IGNORE INTO businesses (id, name, type, created_at, updated_at) VALUES ('${id}', 'Bench', 'retail', '${T}', '${T}')`,
+  ),
+  clear: "DELETE FROM products WHERE business_id = 'b-bench'",
+  clearLarge: "DELETE FROM products WHERE business_id = 'b-bench-large'",
+  insert: insertSql,
+  upsert: `${insertSql} ON CONFLICT(id) DO UPDATE SET ${COLUMNS.slice(1).map((column) => `${column}=excluded.${column}`).join(', ')}`,
+  select: "SELECT * FROM products WHERE business_id = 'b-bench'",
+  selectLarge: "SELECT * FROM products WHERE business_id = 'b-bench-large'",
 };
 export type Workload = typeof workload;
 
-// Milliseconds of each run, as the page measured them.
-export interface PageFigures {
-  perRow: number[];
-  batched: number[];
-  read: number[];
-  rowsRead: number;
-  roundTrip: number[]; // per call of SELECT 1
+// Milliseconds of one round on the app's side.
+export interface AppRound {
+  perCall: number;
+  batch: number;
+  upsert: number;
+  select: number;
+  bareSelect: number | null; // the shell's plugin call without DbHandle
+  selectLarge: number;
+  rows: number;
+  largeRows: number;
 }
 
-// The command line on copies of `emptyFile` (schema and business, no products) and on a file holding the rows.
-export function cliReference(emptyFile: string, copy: string): { insert: number; read: number } {
-  const inserts = `BEGIN IMMEDIATE;\n${workload.rows.map((values) => `INSERT INTO products (${COLUMNS.join(', ')}) VALUES (${values.map(sqlLiteral).join(', ')});`).join('\n')}\nCOMMIT;\n`;
-  const freshCopy = () => (copyFileSync(emptyFile, copy), copy);
-  const insert = cliWork(RUNS, freshCopy, '', inserts);
-  runCli(freshCopy(), inserts);
-  const read = cliWork(RUNS, () => copy, '.mode list\n.output /dev/null\n', `${workload.readAll};\n`);
-  return { insert, read };
+// Milliseconds of one round on the reference side, and its settings.
+export interface ReferenceRound {
+  insert: number;
+  upsert: number;
+  select: number;
+  selectLarge: number;
+  selectRows: number;
+  selectLargeRows: number;
+  journalMode: string;
+  synchronous: string;
 }
 
-export function report(title: string[], figures: PageFigures, reference: { insert: number; read: number }): string {
-  if (figures.rowsRead !== ROWS) throw new Error(`read ${figures.rowsRead} rows`);
-  const row = (label: string, ours: number, cli: number) =>
-    [label.padEnd(52), `${ours.toFixed(1)} ms`.padStart(11), `${cli.toFixed(1)} ms`.padStart(11), `${(ours / cli).toFixed(2)}x`.padStart(8)].join(' ');
-  return [
-    ...title,
-    `Reference: sqlite3 ${sqliteVersion()} command line on a file with the same schema and rows, its start-up subtracted.`,
-    `Medians of ${RUNS} runs.`,
-    '',
-    ['work'.padEnd(52), 'DbHandle'.padStart(11), 'sqlite3'.padStart(11), 'ratio'.padStart(8)].join(' '),
-    row('insert 10,000 products in one transaction, 1 row/call', median(figures.perRow), reference.insert),
-    row(`  the same, ${BATCH} rows per statement (${ROWS / BATCH} calls)`, median(figures.batched), reference.insert),
-    row('read 10,000 products (SELECT * ... WHERE business_id)', median(figures.read), reference.read),
-    `where the time goes: one call of SELECT 1 there and back: ${(median(figures.roundTrip) * 1000).toFixed(0)} us`,
-  ].join('\n');
+// Runs in the page (its source is sent there, so it uses nothing from outside): the 100,000 products, once.
+export async function pageSetUp(db: DbHandle, work: Workload): Promise<void> {
+  for (const business of work.businesses) await db.execute(business);
+  await db.transaction(async (tx) => {
+    await tx.execute(work.clearLarge);
+    for (let copy = 0; copy < work.largeCopies; copy += 1) {
+      await tx.batch(work.rows.map((values) => ({
+        sql: work.insert,
+        values: [`${values[0]}-large-${copy}`, 'b-bench-large', ...values.slice(2)],
+      })));
+    }
+  });
 }
 
-// Runs in the page (its source is sent there): the workload through a DbHandle, timed with the page's clock.
-export async function measureInPage(db: DbHandle, work: Workload): Promise<PageFigures> {
+// Runs in the page: one round of the work through a DbHandle, timed with the page's clock. `bareSelect` is
+// the same select without the handle, where the back-end has such a call.
+export async function pageRound(
+  db: DbHandle,
+  work: Workload,
+  bareSelect?: (sql: string) => Promise<unknown>,
+): Promise<AppRound> {
   const time = async (task: () => Promise<unknown>) => {
     const start = performance.now();
     await task();
     return performance.now() - start;
   };
-  await db.execute(work.business);
-  const figures: PageFigures = { perRow: [], batched: [], read: [], rowsRead: 0, roundTrip: [] };
-  for (let run = 0; run < work.runs; run += 1) {
-    await db.execute('DELETE FROM products');
-    figures.perRow.push(await time(() => db.transaction(async (tx) => {
-      for (const values of work.rows) await tx.execute(work.insertOne, values);
-    })));
-    await db.execute('DELETE FROM products');
-    figures.batched.push(await time(() => db.transaction(async (tx) => {
-      for (let first = 0; first < work.rows.length; first += work.batch) {
-        await tx.execute(work.insertBatch, work.rows.slice(first, first + work.batch).flat());
-      }
-    })));
-    figures.read.push(await time(async () => (figures.rowsRead = (await db.select(work.readAll)).length)));
-    figures.roundTrip.push((await time(async () => {
-      for (let call = 0; call < 1000; call += 1) await db.select('SELECT 1');
-    })) / 1000);
+  await db.execute(work.clear);
+  const perCall = await time(() => db.transaction(async (tx) => {
+    for (const values of work.rows) await tx.execute(work.insert, values);
+  }));
+  await db.execute(work.clear);
+  const batch = await time(() => db.transaction((tx) => tx.batch(work.rows.map((values) => ({ sql: work.insert, values })))));
+  const upsert = await time(() => db.transaction((tx) => tx.batch(work.upsertRows.map((values) => ({ sql: work.upsert, values })))));
+  let rows = 0;
+  const select = await time(async () => (rows = (await db.select(work.select)).length));
+  const bare = bareSelect ? await time(() => bareSelect(work.select)) : null;
+  let largeRows = 0;
+  const selectLarge = await time(async () => (largeRows = (await db.select(work.selectLarge)).length));
+  return { perCall, batch, upsert, select, bareSelect: bare, selectLarge, rows, largeRows };
+}
+
+// Resident memory (MiB) of the app's two processes around a large select held by the page and then released.
+export interface MemoryFigures {
+  processes: [string, string];
+  before: [number, number];
+  held: [number, number];
+  released: [number, number];
+}
+
+// One column of the printed table: the app's rounds beside the reference's.
+export interface BuildFigures {
+  title: string;
+  app: AppRound[];
+  reference: ReferenceRound[];
+  memory: MemoryFigures;
+}
+
+const min = (values: number[]) => Math.min(...values);
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function check(build: BuildFigures): void {
+  for (const round of build.app) {
+    if (round.rows !== ROWS || round.largeRows !== LARGE_ROWS) throw new Error(`${build.title}: read ${round.rows} and ${round.largeRows} rows`);
   }
-  return figures;
+  for (const round of build.reference) {
+    if (round.selectRows !== ROWS || round.selectLargeRows !== LARGE_ROWS) throw new Error(`${build.title}: the reference read ${round.selectRows} rows`);
+  }
+}
+
+// The table of the rows issue, one pair of columns per build: app min/median ms, reference min/median, ratio of medians.
+export function report(builds: BuildFigures[]): string {
+  builds.forEach(check);
+  const lines: [string, (round: AppRound) => number | null, keyof ReferenceRound][] = [
+    ['select 10,000 products (DbHandle.select)', (round) => round.select, 'select'],
+    ['  the same select, bare call without DbHandle', (round) => round.bareSelect, 'select'],
+    ['insert 10,000, one row per call, one transaction', (round) => round.perCall, 'insert'],
+    ['insert 10,000 through one batch, one transaction', (round) => round.batch, 'insert'],
+    ['10,000 sync-like upserts through one batch', (round) => round.upsert, 'upsert'],
+    ['select 100,000 products', (round) => round.selectLarge, 'selectLarge'],
+  ];
+  const cell = (values: number[]) => `${min(values).toFixed(0)}/${median(values).toFixed(0)}`;
+  const width = 50;
+  const columns = builds.map((build) => build.title);
+  const out = [
+    `Milliseconds, min/median of ${builds[0].app.length} rounds; app and reference alternate, one round each in turn.`,
+    `ratio: app median / reference median. The reference is SQLite itself on the same file with the same settings.`,
+    ...builds.map((build) => `${build.title}: reference journal_mode=${build.reference[0].journalMode}, synchronous=${build.reference[0].synchronous}`),
+    '',
+    ['work'.padEnd(width), ...columns.map((title) => `${title}: app | SQLite | ratio`.padStart(36))].join(' '),
+  ];
+  for (const [label, appValue, referenceKey] of lines) {
+    const cells = builds.map((build) => {
+      const app = build.app.map(appValue);
+      if (app.some((value) => value === null)) return '—'.padStart(36);
+      const reference = build.reference.map((round) => round[referenceKey] as number);
+      const ratio = median(app as number[]) / median(reference);
+      return `${cell(app as number[]).padStart(12)} | ${cell(reference).padStart(9)} | ${`${ratio.toFixed(1)}x`.padStart(6)}`.padStart(36);
+    });
+    out.push([label.padEnd(width), ...cells].join(' '));
+  }
+  out.push('', 'Resident memory around the 100,000-row select, MiB (before / answer held by the page / released):');
+  for (const build of builds) {
+    const { processes, before, held, released } = build.memory;
+    processes.forEach((name, at) =>
+      out.push(`  ${build.title}, ${name}: ${before[at].toFixed(0)} / ${held[at].toFixed(0)} / ${released[at].toFixed(0)}`),
+    );
+  }
+  return out.join('\n');
 }
