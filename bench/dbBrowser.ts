@@ -1,42 +1,81 @@
-// Reading 10,000 product rows and inserting 10,000 rows in one transaction through DbHandle in Chromium (the
-// production build: SQLite WebAssembly in its worker, OPFS SAH pool), beside the sqlite3 command line.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+// The database work of the rows issue through DbHandle in Chromium (the production build: SQLite WebAssembly
+// in its worker, OPFS SAH pool), beside the WebAssembly engine called directly in a worker of the same page,
+// alternating round by round; then the browser's and the page's memory around a 100,000-row select.
+import type { Page } from 'playwright-core';
 import { fileURLToPath } from 'node:url';
 import { launchChromium, newDevice } from '../tests/e2e/support/browser';
 import { serveProbeBuild } from '../tests/e2e/support/probeBuild';
-import { runCli } from './support/sqliteCli';
-import { cliReference, measureInPage, report, workload, type PageFigures } from './support/productWorkload';
+import { commandLine, descendants, residentMiB } from './support/processTree';
+import {
+  pageRound, pageSetUp, report, ROUNDS, workload,
+  type AppRound, type BuildFigures, type MemoryFigures, type ReferenceRound,
+} from './support/productWorkload';
 
-export async function run(): Promise<void> {
-  const work = mkdtempSync(join(tmpdir(), 'velmar-bench-browser-'));
+declare global {
+  interface Window {
+    velmarBenchRun?: { db: import('@/db/types').DbHandle; work: typeof workload; held?: unknown };
+  }
+}
+
+// Chromium's own process and its renderers (the page and its workers), started by this Node process.
+function chromiumProcesses(): { browser: number[]; renderers: number[] } {
+  const all = descendants(process.pid).map((pid) => ({ pid, line: commandLine(pid) })).filter(({ line }) => line.includes('chromium'));
+  return {
+    browser: all.filter(({ line }) => !line.includes('--type=')).map(({ pid }) => pid),
+    renderers: all.filter(({ line }) => line.includes('--type=renderer')).map(({ pid }) => pid),
+  };
+}
+
+async function measureMemory(page: Page): Promise<MemoryFigures> {
+  const sample = (): [number, number] => {
+    const { browser, renderers } = chromiumProcesses();
+    const sum = (pids: number[]) => pids.reduce((total, pid) => total + residentMiB(pid), 0);
+    return [sum(browser), sum(renderers)];
+  };
+  const before = sample();
+  await page.evaluate(async () => {
+    const bench = window.velmarBenchRun!;
+    bench.held = await bench.db.select(bench.work.selectLarge);
+  });
+  const held = sample();
+  await page.evaluate(async () => {
+    delete window.velmarBenchRun!.held;
+    await new Promise((resolve) => setTimeout(resolve, 5000));
+  });
+  return { processes: ['browser process', 'renderer processes'], before, held, released: sample() };
+}
+
+export async function measureBrowser(): Promise<BuildFigures> {
   const server = await serveProbeBuild(fileURLToPath(new URL('./support/dbBrowserProbe.ts', import.meta.url)));
   const browser = await launchChromium();
   try {
     const page = await (await newDevice(browser)).newPage();
     await page.goto(server.url);
     await page.waitForFunction(() => window.velmarBench !== undefined);
-    const { figures, persistent, schema } = await page.evaluate(
-      async ({ measure, work }) => {
-        const { getDb, runMigrations } = window.velmarBench!;
-        const db = await getDb();
-        await runMigrations();
-        const measured = (await new Function(`return (${measure})`)()(db, work)) as PageFigures;
-        const tables = await db.select<{ sql: string }>("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%'");
-        return { figures: measured, persistent: db.persistent, schema: tables.map((table) => table.sql) };
-      },
-      { measure: measureInPage.toString(), work: workload },
-    );
+    const persistent = await page.evaluate(async (work) => {
+      const { getDb, runMigrations, reference } = window.velmarBench!;
+      const db = await getDb();
+      await runMigrations();
+      window.velmarBenchRun = { db, work };
+      const tables = await db.select<{ sql: string }>("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%'");
+      await reference({ kind: 'open', schema: tables.map((table) => table.sql), work });
+      return db.persistent;
+    }, workload);
     if (!persistent) throw new Error('the browser database fell back to memory');
-
-    const emptyFile = join(work, 'empty.db');
-    runCli(emptyFile, `${schema.map((sql) => `${sql};`).join('\n')}\n${workload.business};\n`);
-    const reference = cliReference(emptyFile, join(work, 'copy.db'));
-    console.log(report(['DbHandle in Chromium (production build, worker, OPFS).'], figures, reference));
+    await page.evaluate(`(${pageSetUp.toString()})(window.velmarBenchRun.db, window.velmarBenchRun.work)`);
+    const app: AppRound[] = [];
+    const reference: ReferenceRound[] = [];
+    for (let round = 0; round < ROUNDS; round += 1) {
+      app.push(await page.evaluate<AppRound>(`(${pageRound.toString()})(window.velmarBenchRun.db, window.velmarBenchRun.work)`));
+      reference.push((await page.evaluate(() => window.velmarBench!.reference({ kind: 'round' }))) as ReferenceRound);
+    }
+    return { title: 'Chromium', app, reference, memory: await measureMemory(page) };
   } finally {
     await browser.close();
     await server.close();
-    rmSync(work, { recursive: true, force: true });
   }
+}
+
+export async function run(): Promise<void> {
+  console.log(report([await measureBrowser()]));
 }

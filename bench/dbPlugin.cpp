@@ -1,6 +1,6 @@
-// Reading 10,000 product rows and inserting 10,000 rows in one transaction through the shell's SQL plugin
-// (request and answer parsed and serialised as the bridge does), beside the same work done by SQLite's C API
-// on the same file. Prints milliseconds (median of the runs) and ratios.
+// Writing and reading 10,000 product rows through the shell's SQL plugin (request parsed and answer written as
+// the bridge does), beside the same statements through SQLite's C API on the same file, alternating run by
+// run. Prints milliseconds (min/median of the runs) and ratios of the medians.
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -49,8 +49,6 @@ constexpr const char* insert_product =
     "description, is_active, tags, custom_fields, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
     "?, "
     "?, ?)";
-constexpr int rows_per_statement = 500;
-constexpr const char* product_columns = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* select_products = "SELECT * FROM products WHERE business_id = ?";
 
 Json product_values(int run, int i) {
@@ -59,6 +57,13 @@ Json product_values(int run, int i) {
                       "4870" + std::to_string(100000000 + i), "unit_pcs", 100.5 + i % 97, 150.25 + i % 89, 5,
                       "A description of the product that a shop would write", 1, R"(["tag-a","tag-b"])",
                       R"({"colour":"red"})", "2024-05-01T10:00:00.000Z", "2024-05-01T10:00:00.000Z"});
+}
+
+std::string min_median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  char text[48];
+  std::snprintf(text, sizeof text, "%.1f/%.1f", values.front(), values[values.size() / 2]);
+  return text;
 }
 
 double median(std::vector<double> values) {
@@ -89,7 +94,10 @@ class Bridge {
  public:
   explicit Bridge(const std::filesystem::path& dir) : plugin_(velmar::make_sql_plugin(context_, dir)) {}
 
-  Json call(const std::string& command, const Json& args) {
+  Json call(const std::string& command, const Json& args) { return Json::parse(call_text(command, args)); }
+
+  // The answer's JSON text as the bridge hands it to the page (the page's own parse is not counted).
+  std::string call_text(const std::string& command, const Json& args) {
     const std::string request = args.dump();
     auto reply = std::make_shared<FutureReply>();
     auto answer = reply->answer();
@@ -97,14 +105,17 @@ class Bridge {
                     velmar::Invoke{"plugin:sql|" + command, Json::parse(request), "main", "velmar://localhost", reply});
     auto [ok, text] = answer.get();
     if (!ok) throw std::runtime_error(text);
-    // The bridge hands the page the answer as JSON text; the page parses it.
-    return Json::parse(text);
+    return text;
   }
 
   Json sql(const std::string& command, const std::string& query, Json values, const char* transaction = nullptr) {
+    return call(command, sql_args(query, std::move(values), transaction));
+  }
+
+  static Json sql_args(const std::string& query, Json values, const char* transaction = nullptr) {
     Json args = {{"db", db_name}, {"query", query}, {"values", std::move(values)}};
     if (transaction != nullptr) args["transaction"] = transaction;
-    return call(command, args);
+    return args;
   }
 
  private:
@@ -132,14 +143,22 @@ void bind_json(sqlite3_stmt* statement, const Json& values) {
   }
 }
 
-// SQLite directly: one prepared statement reused for every row.
-double direct_insert(sqlite3* db, int run) {
-  std::vector<Json> values;
-  for (int i = 0; i < rows; ++i) values.push_back(product_values(run, i));
+// The upsert an applied sync page makes: every column but the key taken from the incoming row.
+constexpr const char* upsert_product =
+    "INSERT INTO products (id, business_id, name, sku, barcode, unit_id, purchase_price, sale_price, min_stock, "
+    "description, is_active, tags, custom_fields, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?) ON CONFLICT(id) DO UPDATE SET business_id=excluded.business_id, name=excluded.name, sku=excluded.sku, "
+    "barcode=excluded.barcode, unit_id=excluded.unit_id, purchase_price=excluded.purchase_price, "
+    "sale_price=excluded.sale_price, min_stock=excluded.min_stock, description=excluded.description, "
+    "is_active=excluded.is_active, tags=excluded.tags, custom_fields=excluded.custom_fields, "
+    "created_at=excluded.created_at, updated_at=excluded.updated_at";
+
+// SQLite directly: one prepared statement reused for every row, in one transaction.
+double direct_write(sqlite3* db, const char* sql, const std::vector<Json>& values) {
   return time_ms([&] {
     sqlite3_stmt* statement = nullptr;
     check(db, sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
-    check(db, sqlite3_prepare_v2(db, insert_product, -1, &statement, nullptr));
+    check(db, sqlite3_prepare_v2(db, sql, -1, &statement, nullptr));
     for (const Json& row : values) {
       bind_json(statement, row);
       check(db, sqlite3_step(statement));
@@ -150,28 +169,43 @@ double direct_insert(sqlite3* db, int run) {
   });
 }
 
+// Every value of every row copied out, as the plugin's answer holds them.
 double direct_read(sqlite3* db) {
   return time_ms([&] {
     sqlite3_stmt* statement = nullptr;
     check(db, sqlite3_prepare_v2(db, select_products, -1, &statement, nullptr));
     sqlite3_bind_text(statement, 1, business, -1, SQLITE_STATIC);
-    std::size_t bytes = 0;
+    std::vector<std::vector<std::string>> copied;
     while (sqlite3_step(statement) == SQLITE_ROW) {
+      auto& row = copied.emplace_back();
       for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-        if (sqlite3_column_type(statement, c) == SQLITE_TEXT) {
-          bytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))).size();
-        } else {
-          bytes += static_cast<std::size_t>(sqlite3_column_double(statement, c));
-        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+        row.emplace_back(text ? text : "");
       }
     }
     sqlite3_finalize(statement);
-    if (bytes == 0) throw std::runtime_error("no rows read");
+    if (copied.size() != rows) throw std::runtime_error("read " + std::to_string(copied.size()) + " rows");
   });
 }
 
-void print(const char* label, double direct, double plugin) {
-  std::printf("%-52s %10.1f %10.1f %8.2fx\n", label, direct, plugin, plugin / direct);
+void print(const char* label, std::vector<double> direct, std::vector<double> plugin) {
+  std::printf("%-52s %14s %14s %8.2fx\n", label, min_median(direct).c_str(), min_median(plugin).c_str(),
+              median(plugin) / median(direct));
+}
+
+std::vector<Json> product_rows(int run, bool updated) {
+  std::vector<Json> values;
+  for (int i = 0; i < rows; ++i) {
+    values.push_back(product_values(run, i));
+    if (updated) values.back()[7] = 170.5 + i % 83;
+  }
+  return values;
+}
+
+Json batch_of(const char* sql, const std::vector<Json>& values) {
+  Json batch = Json::array();
+  for (const Json& row : values) batch.push_back(Json::array({sql, row}));
+  return batch;
 }
 
 }  // namespace
@@ -185,70 +219,67 @@ int main() {
     bridge.call("load", {{"db", db_name}});
     for (const char* statement : schema) bridge.sql("execute", statement, Json::array());
 
+    // The plugin made the file WAL; this connection keeps that and the library's default synchronous, as it does.
     sqlite3* db = nullptr;
     check(db, sqlite3_open((dir / "bench.db").c_str(), &db));
     sqlite3_busy_timeout(db, 5000);
 
-    std::string batched_insert = std::string(insert_product).substr(0, std::string(insert_product).find("VALUES") + 7);
-    for (int i = 0; i < rows_per_statement; ++i) batched_insert += (i == 0 ? "" : ", ") + std::string(product_columns);
-    std::vector<double> direct_inserts, plugin_inserts, plugin_batched_inserts, direct_reads, plugin_reads;
+    std::vector<double> direct_inserts, direct_upserts, direct_reads, plugin_inserts, plugin_batches, plugin_upserts,
+        plugin_reads;
     for (int run = 0; run < runs; ++run) {
+      const auto inserted = product_rows(run, false);
+      const auto updated = product_rows(run, true);
       check(db, sqlite3_exec(db, "DELETE FROM products", nullptr, nullptr, nullptr));
-      direct_inserts.push_back(direct_insert(db, run));
+      direct_inserts.push_back(direct_write(db, insert_product, inserted));
+      direct_upserts.push_back(direct_write(db, upsert_product, updated));
+      direct_reads.push_back(direct_read(db));
+
       check(db, sqlite3_exec(db, "DELETE FROM products", nullptr, nullptr, nullptr));
       plugin_inserts.push_back(time_ms([&] {
         const std::string transaction = "bench-" + std::to_string(run);
         bridge.sql("execute", "BEGIN IMMEDIATE", Json::array(), transaction.c_str());
-        for (int i = 0; i < rows; ++i)
-          bridge.sql("execute", insert_product, product_values(run, i), transaction.c_str());
+        for (const Json& row : inserted) bridge.sql("execute", insert_product, row, transaction.c_str());
         bridge.sql("execute", "COMMIT", Json::array(), transaction.c_str());
         bridge.call("close", {{"db", db_name}, {"transaction", transaction}});
       }));
       check(db, sqlite3_exec(db, "DELETE FROM products", nullptr, nullptr, nullptr));
-      plugin_batched_inserts.push_back(time_ms([&] {
-        const std::string transaction = "bench-batched-" + std::to_string(run);
-        bridge.sql("execute", "BEGIN IMMEDIATE", Json::array(), transaction.c_str());
-        for (int first = 0; first < rows; first += rows_per_statement) {
-          Json values = Json::array();
-          for (int i = first; i < first + rows_per_statement; ++i) {
-            for (auto& value : product_values(run, i)) values.push_back(std::move(value));
-          }
-          bridge.sql("execute", batched_insert, std::move(values), transaction.c_str());
-        }
-        bridge.sql("execute", "COMMIT", Json::array(), transaction.c_str());
-        bridge.call("close", {{"db", db_name}, {"transaction", transaction}});
+      const auto batched = [&](const char* sql, const std::vector<Json>& values, const std::string& transaction) {
+        const Json batch = batch_of(sql, values);
+        return time_ms([&] {
+          bridge.sql("execute", "BEGIN IMMEDIATE", Json::array(), transaction.c_str());
+          bridge.call("execute", {{"db", db_name}, {"batch", batch}, {"transaction", transaction}});
+          bridge.sql("execute", "COMMIT", Json::array(), transaction.c_str());
+          bridge.call("close", {{"db", db_name}, {"transaction", transaction}});
+        });
+      };
+      plugin_batches.push_back(batched(insert_product, inserted, "bench-batch-" + std::to_string(run)));
+      plugin_upserts.push_back(batched(upsert_product, updated, "bench-upsert-" + std::to_string(run)));
+      std::string answer;
+      plugin_reads.push_back(time_ms([&] {
+        answer = bridge.call_text("select", Bridge::sql_args(select_products, Json::array({business})));
       }));
-      direct_reads.push_back(direct_read(db));
-      Json answer;
-      plugin_reads.push_back(time_ms([&] { answer = bridge.sql("select", select_products, Json::array({business})); }));
-      if (answer["rows"].size() != rows)
-        throw std::runtime_error("plugin read " + std::to_string(answer["rows"].size()) + " rows");
+      if (Json::parse(answer)["rows"].size() != rows) throw std::runtime_error("the plugin read too few rows");
     }
     sqlite3_close(db);
 
-    // Where the plugin's time goes: the same statements on one connection, without threads or the bridge.
+    // Where the plugin's time goes: the same read on one connection, without threads or the bridge.
     velmar::sql::Connection connection(dir / "bench.db");
-    std::vector<double> connection_reads, connection_inserts;
+    std::vector<double> connection_reads;
     for (int run = 0; run < runs; ++run) {
-      connection.execute("DELETE FROM products", Json::array());
-      std::vector<Json> values;
-      for (int i = 0; i < rows; ++i) values.push_back(product_values(run, i));
-      connection_inserts.push_back(time_ms([&] {
-        connection.execute("BEGIN IMMEDIATE", Json::array());
-        for (const Json& row : values) connection.execute(insert_product, row);
-        connection.execute("COMMIT", Json::array());
-      }));
       connection_reads.push_back(time_ms([&] {
         std::string text;
         connection.select(select_products, Json::array({business}), text);
       }));
     }
 
-    std::printf("%d rows, median of %d runs, milliseconds\n", rows, runs);
-    std::printf("%-52s %10s %10s %9s\n", "", "SQLite", "plugin", "ratio");
-    print("insert 10,000 products in one transaction, 1 row/call", median(direct_inserts), median(plugin_inserts));
-    print("  the same, 500 rows per statement (20 calls)", median(direct_inserts), median(plugin_batched_inserts));
-    print("read 10,000 products (SELECT * ... WHERE business_id)", median(direct_reads), median(plugin_reads));
+    std::printf("%d rows, min/median of %d runs, milliseconds; SQLite's C API on the same file (WAL, default "
+                "synchronous), prepared statements\n",
+                rows, runs);
+    std::printf("%-52s %14s %14s %9s\n", "", "SQLite", "plugin", "ratio");
+    print("insert 10,000 products in one transaction, 1 row/call", direct_inserts, plugin_inserts);
+    print("  the same through one batch call", direct_inserts, plugin_batches);
+    print("10,000 sync-like upserts through one batch call", direct_upserts, plugin_upserts);
+    print("read 10,000 products to the answer's JSON text", direct_reads, plugin_reads);
     std::vector<double> round_trips;
     for (int run = 0; run < runs; ++run) {
       round_trips.push_back(time_ms([&] {
@@ -260,8 +291,7 @@ int main() {
     std::printf("where the plugin's time goes:\n");
     std::printf("  one call of SELECT 1 in a transaction, there and back (thread hand-offs): %.1f us\n",
                 median(round_trips));
-    std::printf("  one connection, no threads or bridge: insert %.1f ms, read to JSON text %.1f ms\n",
-                median(connection_inserts), median(connection_reads));
+    std::printf("  the read on one connection, no threads or bridge: %s ms\n", min_median(connection_reads).c_str());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench failed: %s\n", error.what());
     std::filesystem::remove_all(dir);

@@ -21,7 +21,7 @@ type ColumnExports = Record<
 
 // Reads result values straight from the engine's exports (the wrapped accessors take about half of a large read).
 // Integers beyond 2^53 and blobs get the same form as from the desktop plugin (number, array of bytes).
-function columnReader(sqlite3: Sqlite3Static): (statement: number, column: number) => unknown {
+export function columnReader(sqlite3: Sqlite3Static): (statement: number, column: number) => unknown {
   const engine = sqlite3.wasm.exports as ColumnExports;
   const { SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB } = sqlite3.capi;
   const decoder = new TextDecoder();
