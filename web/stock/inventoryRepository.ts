@@ -2,7 +2,8 @@
 // differences as one inventory document.
 import { enqueueUpsert, nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
 import { getDb } from '@/db/handle';
-import { placeholders, rowChunks } from '@/db/sqlChunks';
+import { executeAll } from '@/db/batchedWrites';
+import { multiRowStatements } from '@/db/sqlChunks';
 import { createStockOperation } from './stockOperationsRepository';
 
 export type InventorySessionStatus = 'open' | 'closed';
@@ -66,12 +67,10 @@ export async function createInventorySession(businessId: string, warehouseId: st
       [warehouseId, businessId],
     );
     const lines = products.map(({ productId, systemQty }) => ({ id: crypto.randomUUID(), sessionId: session.id, productId, systemQty, countedQty: null }));
-    for (const chunk of rowChunks(lines, 4)) {
-      await tx.execute(
-        `INSERT INTO inventory_lines (id, session_id, product_id, system_qty) VALUES ${placeholders(chunk.length, 4)}`,
-        chunk.flatMap((line) => [line.id, line.sessionId, line.productId, line.systemQty]),
-      );
-    }
+    await executeAll(
+      tx,
+      multiRowStatements('INSERT INTO inventory_lines (id, session_id, product_id, system_qty)', lines.map((line) => [line.id, line.sessionId, line.productId, line.systemQty])),
+    );
     for (const line of lines) held.upsert('inventory_lines', line.id, { ...line });
     return session.id;
   });

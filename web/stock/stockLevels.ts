@@ -1,7 +1,8 @@
 // Stock levels change only by deltas added in the database, and travel to peers as whole rows read back.
 import { compositeEntityId, type HeldSyncOperations } from '@/account/sync';
 import type { DbHandle } from '@/db/handle';
-import { placeholders, rowChunks } from '@/db/sqlChunks';
+import { multiRowStatements } from '@/db/sqlChunks';
+import type { BatchStatement } from '@/db/types';
 
 export interface LevelKey {
   productId: string;
@@ -32,26 +33,24 @@ export function mergeDeltas(deltas: readonly LevelDelta[]): LevelDelta[] {
 }
 
 // A missing level is created holding the delta itself, so an issue from an empty warehouse goes negative.
-export async function addToStockLevels(tx: DbHandle, deltas: readonly LevelDelta[], time: string): Promise<void> {
-  for (const chunk of rowChunks(mergeDeltas(deltas), 4)) {
-    await tx.execute(
-      `INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES ${placeholders(chunk.length, 4)} ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = qty + excluded.qty, updated_at = excluded.updated_at`,
-      chunk.flatMap((d) => [d.productId, d.warehouseId, d.delta, time]),
-    );
-  }
+export function stockLevelChanges(deltas: readonly LevelDelta[], time: string): BatchStatement[] {
+  return multiRowStatements(
+    'INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at)',
+    mergeDeltas(deltas).map((d) => [d.productId, d.warehouseId, d.delta, time]),
+    'ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = qty + excluded.qty, updated_at = excluded.updated_at',
+  );
 }
 
-// The levels of the given keys that exist, in the order of the keys, each once.
+// The levels of the given keys that exist, in the order of the keys, each once. The keys travel as one JSON
+// value, so any number of them takes one statement.
 export async function readStockLevels(tx: DbHandle, keys: readonly LevelKey[]): Promise<StockLevelRow[]> {
   const unique = [...new Map(keys.map((key) => [levelKey(key), key])).values()];
-  const found = new Map<string, StockLevelRow>();
-  for (const chunk of rowChunks(unique, 2)) {
-    const rows = await tx.select<StockLevelRow>(
-      `SELECT product_id AS productId, warehouse_id AS warehouseId, qty, updated_at AS updatedAt FROM stock_levels WHERE (product_id, warehouse_id) IN (VALUES ${placeholders(chunk.length, 2)})`,
-      chunk.flatMap((key) => [key.productId, key.warehouseId]),
-    );
-    for (const row of rows) found.set(levelKey(row), row);
-  }
+  if (unique.length === 0) return [];
+  const rows = await tx.select<StockLevelRow>(
+    "SELECT product_id AS productId, warehouse_id AS warehouseId, qty, updated_at AS updatedAt FROM stock_levels WHERE (product_id, warehouse_id) IN (SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]') FROM json_each(?))",
+    [JSON.stringify(unique.map((key) => [key.productId, key.warehouseId]))],
+  );
+  const found = new Map(rows.map((row) => [levelKey(row), row]));
   return unique.flatMap((key) => found.get(levelKey(key)) ?? []);
 }
 

@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { runInWriteScope } from '@/account/sync';
 import type { DbHandle } from '@/db/types';
 import { runMigrations } from '@/db/migrations/runner';
-import { getDb, resetTestDb } from '../../tests/unit/testDb';
+import { getDb, resetTestDb, roundTripsOf } from '../../tests/unit/testDb';
 import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../tests/unit/fixtureRows';
 import { signIn, signOut, takeQueued } from '../../tests/unit/signedInOutbox';
 import {
@@ -196,6 +196,42 @@ describe('a failing post leaves nothing', () => {
     expect((error as StockInputError).field).toBe(field);
     expect(await count('stock_operations')).toBe(0);
     expect(await levels()).toEqual({ 'p-1@wh-a': 2 });
+  });
+});
+
+describe('round trips', () => {
+  const manyLines = async (count: number) => {
+    const ids = Array.from({ length: count }, (_, i) => `bulk-${count}-${i}`);
+    for (const id of ids) await insertProduct(db, B, { id, name: id });
+    return ids.map((productId, i) => ({ productId, qty: i + 1, price: 2 }));
+  };
+
+  it.each([
+    ['a receipt', 'in' as const, {}],
+    ['a transfer', 'transfer' as const, { targetWarehouseId: W2 }],
+    ['a count to targets', 'adjustment' as const, { quantities: 'target' as const }],
+  ])('%s of 1,000 lines takes as many round trips as one of 10, and so does its delete', async (_name, type, extra) => {
+    const [small, large] = [await manyLines(10), await manyLines(1000)];
+    const ids: string[] = [];
+    const post = (items: typeof small) => roundTripsOf(async () => ids.push(await createStockOperation(input(type, items, extra))));
+    expect(await post(large)).toBe(await post(small));
+    expect(await count('stock_operation_items')).toBe(1010);
+    const [smallId, largeId] = ids.reverse();
+    const moved = type === 'transfer' ? W2 : A;
+    expect(await level('bulk-1000-999', moved)).toBe(1000);
+    expect(await roundTripsOf(() => deleteStockOperation(largeId))).toBe(await roundTripsOf(() => deleteStockOperation(smallId)));
+    expect(await level('bulk-1000-999', moved)).toBe(0);
+    expect(await count('stock_operation_items')).toBe(0);
+  });
+
+  it('a missing product on the 900th of 1,000 lines leaves no document, line or level', async () => {
+    const lines = await manyLines(1000);
+    lines[899] = { ...lines[899], productId: 'gone' };
+    await expect(createStockOperation(input('in', lines))).rejects.toThrow(/^FOREIGN KEY constraint failed$/);
+    expect(await count('stock_operations')).toBe(0);
+    expect(await count('stock_operation_items')).toBe(0);
+    expect(await levels()).toEqual({ 'p-1@wh-a': 2 });
+    expect(takeQueued()).toEqual([]);
   });
 });
 

@@ -3,8 +3,9 @@ import { nowIso, runInWriteScope, type HeldSyncOperations, type WriteScope } fro
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { generateDocumentNumber } from './documentNumber';
 import { checkStockOperationInput } from './stockInputErrors';
-import { addToStockLevels, holdStockLevelUpserts, readStockLevels, type LevelDelta, type LevelKey } from './stockLevels';
-import { placeholders, rowChunks } from '@/db/sqlChunks';
+import { holdStockLevelUpserts, readStockLevels, stockLevelChanges, type LevelDelta, type LevelKey } from './stockLevels';
+import { executeAll } from '@/db/batchedWrites';
+import { multiRowStatements } from '@/db/sqlChunks';
 import type {
   ProductOperationItem,
   StockOperation,
@@ -74,11 +75,6 @@ async function postStockOperation(tx: DbHandle, held: HeldSyncOperations, input:
     createdAt: now,
     updatedAt: now,
   };
-  await tx.execute(
-    'INSERT INTO stock_operations (id, business_id, type, warehouse_id, target_warehouse_id, document_number, counterparty_id, operated_at, note, created_by, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
-    [operation.id, operation.businessId, operation.type, operation.warehouseId, operation.targetWarehouseId, operation.documentNumber, operation.counterpartyId, operation.operatedAt, operation.note, operation.createdBy, operation.createdAt, operation.updatedAt],
-  );
-
   const quantities = input.quantities === 'target' ? await deltasFromTargets(tx, operation.warehouseId, input.items) : input.items.map((item) => item.qty);
   const items: StockOperationItem[] = input.items.map((item, index) => ({
     id: crypto.randomUUID(),
@@ -91,17 +87,21 @@ async function postStockOperation(tx: DbHandle, held: HeldSyncOperations, input:
     batchNumber: item.batchNumber ?? null,
     expiresAt: item.expiresAt ?? null,
   }));
-  for (const chunk of rowChunks(items, 9)) {
-    await tx.execute(
-      `INSERT INTO stock_operation_items (id, operation_id, product_id, qty, package_qty, unit_qty, price, batch_number, expires_at) VALUES ${placeholders(chunk.length, 9)}`,
-      chunk.flatMap((i): SqlValue[] => [i.id, i.operationId, i.productId, i.qty, i.packageQty, i.unitQty, i.price, i.batchNumber, i.expiresAt]),
-    );
-  }
-  await addToStockLevels(
-    tx,
-    items.flatMap((item) => lineDeltas(operation.type, operation.warehouseId, operation.targetWarehouseId, item.productId, item.qty, 1)),
-    now,
-  );
+  // The document, its lines and the level deltas in one batch.
+  await executeAll(tx, [
+    {
+      sql: 'INSERT INTO stock_operations (id, business_id, type, warehouse_id, target_warehouse_id, document_number, counterparty_id, operated_at, note, created_by, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
+      values: [operation.id, operation.businessId, operation.type, operation.warehouseId, operation.targetWarehouseId, operation.documentNumber, operation.counterpartyId, operation.operatedAt, operation.note, operation.createdBy, operation.createdAt, operation.updatedAt],
+    },
+    ...multiRowStatements(
+      'INSERT INTO stock_operation_items (id, operation_id, product_id, qty, package_qty, unit_qty, price, batch_number, expires_at)',
+      items.map((i): SqlValue[] => [i.id, i.operationId, i.productId, i.qty, i.packageQty, i.unitQty, i.price, i.batchNumber, i.expiresAt]),
+    ),
+    ...stockLevelChanges(
+      items.flatMap((item) => lineDeltas(operation.type, operation.warehouseId, operation.targetWarehouseId, item.productId, item.qty, 1)),
+      now,
+    ),
+  ]);
 
   // Peers meet the levels first and the document before its lines.
   await holdStockLevelUpserts(tx, held, touchedLevels(operation, items.map((item) => item.productId)));
@@ -129,13 +129,14 @@ export async function deleteStockOperation(operationId: string, scope?: WriteSco
       [operationId],
     );
     if (!operation) return;
-    await addToStockLevels(
-      tx,
-      lines.flatMap((line) => lineDeltas(operation.type, operation.warehouseId, operation.targetWarehouseId, line.productId, line.qty, -1)),
-      nowIso(),
-    );
-    await tx.execute('DELETE FROM stock_operation_items WHERE operation_id = ?', [operationId]);
-    await tx.execute('DELETE FROM stock_operations WHERE id = ?', [operationId]);
+    await executeAll(tx, [
+      ...stockLevelChanges(
+        lines.flatMap((line) => lineDeltas(operation.type, operation.warehouseId, operation.targetWarehouseId, line.productId, line.qty, -1)),
+        nowIso(),
+      ),
+      { sql: 'DELETE FROM stock_operation_items WHERE operation_id = ?', values: [operationId] },
+      { sql: 'DELETE FROM stock_operations WHERE id = ?', values: [operationId] },
+    ]);
     for (const line of lines) held.delete('stock_operation_items', line.id);
     await holdStockLevelUpserts(tx, held, touchedLevels(operation, lines.map((line) => line.productId)));
     held.delete('stock_operations', operationId);

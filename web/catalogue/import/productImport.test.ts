@@ -5,7 +5,7 @@ import { buildCsv } from '@/app/export';
 import { runMigrations } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
 import { insertBusiness } from '../../../tests/unit/fixtureRows';
-import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { createCategory, listCategories } from '../categories/categoryRepository';
 import { listProducts } from '../products/productRepository';
 import { listUnits } from '../units/unitRepository';
@@ -135,6 +135,17 @@ describe('reading spreadsheets', () => {
     expect(results.filter((r) => r.status === 'ok')).toHaveLength(700);
     expect(results.find((r) => r.name === 'P600')).toEqual({ row: 602, name: 'P600', status: 'error', reason: 'disk full' });
     expect((await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM products'))[0].n).toBe(700);
+  });
+
+  it('a batch of 500 rows takes as many round trips as one of 5', async () => {
+    const header = ['Название', 'SKU', 'Цена продажи'];
+    const parsed = async (count: number) => readProductSpreadsheet(csvFile(table([header, ...Array.from({ length: count }, (_, i) => [`P${count}-${i}`, `S${count}-${i}`, 1])])));
+    const [few, many] = [await parsed(5), await parsed(500)];
+    const trips = await roundTripsOf(async () => importProducts(few, await context()));
+    let results: Awaited<ReturnType<typeof importProducts>> = [];
+    expect(await roundTripsOf(async () => (results = await importProducts(many, await context())))).toBe(trips);
+    expect(results.every((r) => r.status === 'ok')).toBe(true);
+    expect(await db.select("SELECT COUNT(*) AS n, MAX(sku) AS last FROM products WHERE sku LIKE 'S500-%'")).toEqual([{ n: 500, last: 'S500-99' }]);
   });
 
   it.each([

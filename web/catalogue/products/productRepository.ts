@@ -1,5 +1,7 @@
 import { enqueueUpsert } from '@/account/sync/outbox';
+import { executeAll } from '@/db/batchedWrites';
 import { getDb } from '@/db/handle';
+import { multiRowStatements } from '@/db/sqlChunks';
 import type { DbHandle, SqlValue } from '@/db/types';
 import { emptyCustomFields } from './customFields';
 import { toProduct, type ListProductsOptions, type Product, type ProductInput, type ProductPatch, type VariantInput } from './product';
@@ -16,9 +18,6 @@ const COLUMNS = [
 
 type Column = (typeof COLUMNS)[number];
 type ColumnValues = Record<Column, SqlValue>;
-
-// Rows per INSERT: 24 values each keeps a statement under a thousand bound values.
-const ROWS_PER_INSERT = 40;
 
 const STOCK_TOTAL = 'COALESCE((SELECT SUM(sl.qty) FROM stock_levels sl WHERE sl.product_id = p.id), 0) AS total_stock';
 const VARIANT_COUNT = '(SELECT COUNT(*) FROM products v WHERE v.parent_id = p.id) AS variant_count';
@@ -55,13 +54,7 @@ function columnsOf(id: string, input: ProductInput, now: string): ColumnValues {
 }
 
 async function insertRows(tx: DbHandle, rows: readonly ColumnValues[]): Promise<void> {
-  const tuple = `(${placeholders(COLUMNS.length)})`;
-  for (const part of chunk(rows, ROWS_PER_INSERT)) {
-    await tx.execute(
-      `INSERT INTO products (${COLUMNS.join(', ')}) VALUES ${part.map(() => tuple).join(', ')}`,
-      part.flatMap((row) => COLUMNS.map((column) => row[column])),
-    );
-  }
+  await executeAll(tx, multiRowStatements(`INSERT INTO products (${COLUMNS.join(', ')})`, rows.map((row) => COLUMNS.map((column) => row[column]))));
 }
 
 function queueRows(rows: readonly ProductRow[]): void {
@@ -231,13 +224,13 @@ async function updateMany(ids: readonly string[], sets: string[], values: SqlVal
   if (ids.length === 0 || sets.length === 0) return;
   const now = new Date().toISOString();
   await writeProducts(async (tx) => {
-    for (const part of chunk(ids, IDS_PER_STATEMENT)) {
-      await tx.execute(`UPDATE products SET ${sets.join(', ')}, updated_at = ? WHERE id IN (${placeholders(part.length)})`, [
-        ...values,
-        now,
-        ...part,
-      ]);
-    }
+    await executeAll(
+      tx,
+      chunk(ids, IDS_PER_STATEMENT).map((part) => ({
+        sql: `UPDATE products SET ${sets.join(', ')}, updated_at = ? WHERE id IN (${placeholders(part.length)})`,
+        values: [...values, now, ...part],
+      })),
+    );
     return [...ids];
   });
 }

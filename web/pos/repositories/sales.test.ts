@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { getDb } from '../../../tests/unit/testDb';
+import { getDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { seedPosDb } from '../../../tests/unit/posFixture';
 import { signIn, signOut, takeQueued } from '../../../tests/unit/signedInOutbox';
 import { cartTotals, posLineTotal } from '../rules/cartPricing';
@@ -190,5 +190,47 @@ describe('a return', () => {
     const returnId = await returnOf(saleId, [['milk', 1]]);
     await expect(returnOf(returnId, [['milk', 1]])).rejects.toThrow(/not found/);
     await expect(returnOf('missing', [['milk', 1]])).rejects.toThrow(/not found/);
+  });
+});
+
+describe('round trips', () => {
+  // `count` more products, each with a stock of 5, named into the price and name tables of the fixture.
+  async function moreProducts(count: number): Promise<string[]> {
+    const db = await getDb();
+    const ids = Array.from({ length: count }, (_, i) => `extra-${count}-${i}`);
+    for (const id of ids) {
+      NAMES[id] = id;
+      PRICES[id] = 1;
+      await db.execute("INSERT INTO products (id, business_id, name, sale_price, created_at, updated_at) VALUES (?, 'b1', ?, 1, 'T', 'T')", [id, id]);
+      await db.execute("INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES (?, 'w1', 5, 'T')", [id]);
+    }
+    return ids;
+  }
+
+  it('a sale of 400 lines and its return take as many round trips as those of 2 lines', async () => {
+    const [few, many] = [await moreProducts(2), await moreProducts(400)];
+    const saleOf = (ids: string[]) => sale(ids.map((id): Line => [id, 2]), 0, 'card');
+    let manyId = '';
+    const saleTrips = await roundTripsOf(() => createPosSale(saleOf(few)));
+    expect(await roundTripsOf(async () => (manyId = await createPosSale(saleOf(many))))).toBe(saleTrips);
+    expect(await count('pos_receipt_items')).toBe(402);
+    expect(await levels()).toMatchObject({ [many[399]]: 3 });
+    const fewId = (await (await getDb()).select<{ id: string }>("SELECT id FROM pos_receipts WHERE id != ? AND type = 'sale'", [manyId]))[0].id;
+    const returnOf = (saleId: string, ids: string[]) =>
+      createPosReturn({ businessId: 'b1', sessionId: shiftId, warehouseId: 'w1', paymentMethod: 'cash', returnForId: saleId, items: ids.map((id) => lineInput([id, 1])), subtotal: 0, total: 0 });
+    const returnTrips = await roundTripsOf(() => returnOf(fewId, few));
+    expect(await roundTripsOf(() => returnOf(manyId, many))).toBe(returnTrips);
+    expect(await levels()).toMatchObject({ [many[399]]: 4 });
+  });
+
+  it('a line failing in the middle of the batch leaves no receipt, line, stock change or queued operation', async () => {
+    const ids = await moreProducts(300);
+    const db = await getDb();
+    await db.execute(`CREATE TRIGGER refuse_line BEFORE INSERT ON pos_receipt_items WHEN NEW.product_id = '${ids[200]}' BEGIN SELECT RAISE(ABORT, 'line refused'); END`);
+    const before = await levels();
+    await expect(createPosSale(sale(ids.map((id): Line => [id, 1]), 0, 'card'))).rejects.toThrow(/^line refused$/);
+    expect([await count('pos_receipts'), await count('pos_receipt_items'), await count('stock_operations')]).toEqual([0, 0, 0]);
+    expect(await levels()).toEqual(before);
+    expect(takeQueued()).toEqual([]);
   });
 });

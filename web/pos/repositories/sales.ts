@@ -2,7 +2,8 @@
 // levels, and the receipt's link to the document. A failure at any step leaves none of it, and the sync
 // operations are queued only after the commit.
 import { runInWriteScope, type WriteScope } from '@/account/sync';
-import { placeholders, rowChunks } from '@/db/sqlChunks';
+import { executeAll } from '@/db/batchedWrites';
+import { multiRowStatements, placeholders } from '@/db/sqlChunks';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { createStockOperation } from '@/stock';
 import { sumMoney } from '../rules/cartPricing';
@@ -17,19 +18,12 @@ const ITEM_COLUMNS = ['id', 'receipt_id', 'product_id', 'product_name', 'sku', '
 
 type ReceiptRow = Record<string, SqlValue>;
 
-async function insertReceipt(scope: WriteScope, row: ReceiptRow): Promise<void> {
+// The receipt and its lines in one batch; their sync operations are held in that order.
+async function insertReceipt(scope: WriteScope, row: ReceiptRow, items: readonly PosReceiptLineInput[]): Promise<void> {
   const columns = Object.keys(row);
-  await scope.tx.execute(
-    `INSERT INTO pos_receipts (${columns.join(', ')}) VALUES ${placeholders(1, columns.length)}`,
-    columns.map((column) => row[column]),
-  );
-  scope.held.upsert('pos_receipts', String(row.id), { ...row });
-}
-
-async function insertLines(scope: WriteScope, receiptId: string, items: readonly PosReceiptLineInput[]): Promise<void> {
-  const rows = items.map((item): SqlValue[] => [
+  const lines = items.map((item): SqlValue[] => [
     crypto.randomUUID(),
-    receiptId,
+    String(row.id),
     item.productId,
     item.productName,
     item.sku ?? '',
@@ -41,13 +35,12 @@ async function insertLines(scope: WriteScope, receiptId: string, items: readonly
     item.packageShortName ?? null,
     item.packageSize ?? null,
   ]);
-  for (const chunk of rowChunks(rows, ITEM_COLUMNS.length)) {
-    await scope.tx.execute(
-      `INSERT INTO pos_receipt_items (${ITEM_COLUMNS.join(', ')}) VALUES ${placeholders(chunk.length, ITEM_COLUMNS.length)}`,
-      chunk.flat(),
-    );
-  }
-  for (const row of rows) scope.held.upsert('pos_receipt_items', String(row[0]), Object.fromEntries(ITEM_COLUMNS.map((column, i) => [column, row[i]])));
+  await executeAll(scope.tx, [
+    { sql: `INSERT INTO pos_receipts (${columns.join(', ')}) VALUES ${placeholders(1, columns.length)}`, values: columns.map((column) => row[column]) },
+    ...multiRowStatements(`INSERT INTO pos_receipt_items (${ITEM_COLUMNS.join(', ')})`, lines),
+  ]);
+  scope.held.upsert('pos_receipts', String(row.id), { ...row });
+  for (const line of lines) scope.held.upsert('pos_receipt_items', String(line[0]), Object.fromEntries(ITEM_COLUMNS.map((column, i) => [column, line[i]])));
 }
 
 async function linkStockOperation(scope: WriteScope, receiptId: string, stockOperationId: string): Promise<void> {
@@ -63,7 +56,7 @@ export async function createPosSale(input: PosSaleInput): Promise<string> {
   return runInWriteScope(undefined, async (scope) => {
     const id = crypto.randomUUID();
     const receiptNumber = makeReceiptNumber('CHK');
-    await insertReceipt(scope, {
+    const receipt: ReceiptRow = {
       id,
       business_id: input.businessId,
       session_id: input.sessionId,
@@ -79,8 +72,8 @@ export async function createPosSale(input: PosSaleInput): Promise<string> {
       change_given: input.changeGiven ?? null,
       note: input.note ?? null,
       created_at: new Date().toISOString(),
-    });
-    await insertLines(scope, id, input.items);
+    };
+    await insertReceipt(scope, receipt, input.items);
     const stockOperationId = await createStockOperation(
       {
         businessId: input.businessId,
@@ -138,7 +131,7 @@ export async function createPosReturn(input: PosReturnInput): Promise<string> {
 
     const id = crypto.randomUUID();
     const receiptNumber = makeReceiptNumber('RET');
-    await insertReceipt(scope, {
+    const receipt: ReceiptRow = {
       id,
       business_id: input.businessId,
       session_id: input.sessionId,
@@ -152,8 +145,8 @@ export async function createPosReturn(input: PosReturnInput): Promise<string> {
       note: input.note ?? null,
       return_for_id: returnable.sale.id,
       created_at: new Date().toISOString(),
-    });
-    await insertLines(scope, id, lines);
+    };
+    await insertReceipt(scope, receipt, lines);
     const stockOperationId = await createStockOperation(
       {
         businessId: input.businessId,
