@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { startShellWithRows, shellDatabaseFile } from '../tests/e2e/support/shellBusiness';
 import { seedScript } from '../tests/e2e/support/seedStatements';
 import { ShellDriver, shellPids, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
-import { CLICK, FILL, shown } from '../tests/e2e/support/shellPage';
+import { CLICK, shown } from '../tests/e2e/support/shellPage';
 import { localBusiness } from '../tests/e2e/support/storedBusiness';
 import { cliWork } from './support/sqliteCli';
 import { median } from './support/timing';
@@ -74,7 +74,7 @@ const SELL = `
     const started = performance.now();
     (function poll() {
       if (test()) resolve(performance.now());
-      else if (performance.now() - started > 30000) reject(new Error('timed out: ' + test));
+      else if (performance.now() - started > 120000) reject(new Error('timed out: ' + test));
       else requestAnimationFrame(poll);
     })();
   });
@@ -95,8 +95,11 @@ const SELL = `
     const confirmed = performance.now();
     document.querySelector('[data-testid="pos-payment-confirm"]').click();
     const sale = (await until(() => document.querySelector('[data-receipt-number]'))) - confirmed;
-    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
-    await until(() => !document.querySelector('[data-receipt-number]') && lines() === 0);
+    // The receipt closes on Escape once it has rendered its buttons; asked again until it is gone.
+    await until(() => {
+      if (document.querySelector('[data-receipt-number]')) document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
+      return !document.querySelector('[data-receipt-number]') && lines() === 0;
+    });
     return { scans, sale };
   })().then(done, (error) => done({ error: String(error) }));`;
 
@@ -121,10 +124,20 @@ const STATEMENTS_OVER_BRIDGE = `
 async function openTill(session: ShellSession): Promise<string> {
   await session.waitFor(shown('[data-testid="nav-pos"]'), 60_000);
   await session.execute(CLICK, ['[data-testid="nav-pos"]']);
-  await session.waitFor(shown('input[name="openingCash"]'), 60_000);
-  await session.execute(FILL, ['input[name="openingCash"]', '0']);
-  await session.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
-  await session.waitFor(shown('[role="tablist"]'), 60_000);
+  // With this many products the till may render the shift dialog again while its queries settle, so the
+  // opening is repeated until the till shows.
+  const OPEN_SHIFT = `const input = document.querySelector('input[name="openingCash"]');
+    const submit = document.querySelector('[data-testid="pos-open-shift-submit"]');
+    if (!input || !submit) return false;
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, '0');
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    submit.click();
+    return true;`;
+  for (let attempt = 0; !(await session.execute<boolean>(shown('[role="tablist"]'))); attempt++) {
+    if (attempt > 60) throw new Error('the till did not open a shift');
+    await session.execute(OPEN_SHIFT);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+  }
   const db = await session.invoke('plugin:sql|load', { db: 'sqlite:velmar.db' });
   if (!('ok' in db)) throw new Error(db.error);
   const outcome = await session.select({ db: db.ok as string, query: "SELECT id FROM pos_sessions WHERE status = 'open'" });
