@@ -54,6 +54,7 @@ void setup_hook() { DeepLinkPlugin::register_schemes(platform::executable_path()
 
 int run(int argc, char** argv) {
   const StartArguments start = parse_start_arguments(argc, argv);
+  platform::start_gl_renderer_probe();  // forks, so before any thread starts
   mark_main_thread();
 
   WorkerPool pool;

@@ -15,6 +15,7 @@
 #include "core/config.h"
 #include "host/asset_scheme.h"
 #include "host/downloads.h"
+#include "host/hardware_acceleration.h"
 #include "host/navigation_policy.h"
 #include "host/script_channel.h"
 #include "host/window_icon.h"
@@ -256,10 +257,12 @@ void WebHost::Impl::create_context() {
 #endif
   settings = webkit_settings_new_with_settings("enable-media-stream", TRUE, "javascript-can-open-windows-automatically",
                                                TRUE, "enable-developer-extras", developer_extras, nullptr);
+  choose_hardware_acceleration(settings);
 }
 
 WebKitWebView* WebHost::Impl::new_view(const std::string& label, WebKitWebView* related) {
   WebKitUserContentManager* manager = make_content_manager(channel, label);
+  if (options.automation) keep_drawing_for_screenshots(manager, settings);
   auto* object = G_OBJECT(
       related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager", manager, "settings",
                              settings, "is-controlled-by-automation", options.automation, nullptr)

@@ -33,6 +33,12 @@ bool register_url_scheme(const std::string& scheme, const std::filesystem::path&
 bool show_notification(const std::string& title, const std::string& body);
 bool notifications_available();
 
+// Name of the OpenGL renderer (GL_RENDERER) of the machine's first hardware graphics device, else of its software
+// one, read without the display; none when no GL context can be made. The probe runs in a child process that
+// start_gl_renderer_probe starts early (before any thread, as it forks); gl_renderer waits for its answer.
+void start_gl_renderer_probe();
+std::optional<std::string> gl_renderer();
+
 // Hands memory the process freed back to the system (Linux: glibc keeps freed arenas for reuse otherwise).
 void release_free_memory();
 
