@@ -123,11 +123,13 @@ export class ShellDriver {
     child.stderr?.on('data', (chunk) => (this.log += chunk));
   }
 
-  static async start(profile: ShellProfile = newProfile()): Promise<ShellDriver> {
+  // `env`: more environment for the driver and the shells it starts.
+  static async start(profile: ShellProfile = newProfile(), env: Record<string, string> = {}): Promise<ShellDriver> {
     const port = await freePort();
     const child = spawn('WebKitWebDriver', [`--port=${port}`, '--replace-on-new-session'], {
       env: {
         ...process.env,
+        ...env,
         XDG_DATA_HOME: profile.dataHome,
         XDG_CONFIG_HOME: profile.configHome,
         XDG_CACHE_HOME: profile.cacheHome,
