@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config git clang-format
-  libwebkit2gtk-4.1-dev libgtk-3-dev webkit2gtk-driver
+  libwebkit2gtk-4.1-dev libgtk-3-dev libegl-dev webkit2gtk-driver
   libsqlite3-dev sqlite3 libbrotli-dev libssl-dev
   nlohmann-json3-dev libasio-dev libcpp-httplib-dev libgtest-dev
   xvfb xauth dbus-x11 dbus-daemon dbus-bin libglib2.0-bin xdg-utils x11-utils libx11-dev

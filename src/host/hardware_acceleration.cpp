@@ -19,8 +19,8 @@ void choose_hardware_acceleration(WebKitSettings* settings) {
   const auto renderer = platform::gl_renderer();
   const bool never = platform::hardware_acceleration_for(renderer) == platform::HardwareAcceleration::never;
   if (never) webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  g_log("velmar", G_LOG_LEVEL_DEBUG, "hardware acceleration policy: %s (GL renderer: %s)",
-        never ? "never" : "default", renderer ? renderer->c_str() : "none");
+  g_log("velmar", G_LOG_LEVEL_DEBUG, "hardware acceleration policy: %s (GL renderer: %s)", never ? "never" : "default",
+        renderer ? renderer->c_str() : "none");
 }
 
 void keep_drawing_for_screenshots(WebKitUserContentManager* manager, WebKitSettings* settings) {

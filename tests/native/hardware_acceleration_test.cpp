@@ -1,10 +1,11 @@
+#include "platform/hardware_acceleration.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "platform/hardware_acceleration.h"
 #include "platform/platform.h"
 
 namespace velmar::platform {

@@ -108,7 +108,8 @@ std::string read_answer(int answer, pid_t child) {
   std::string text;
   const auto deadline = std::chrono::steady_clock::now() + probe_patience;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd ready{answer, POLLIN, 0};
     const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
     if (polled < 0 && errno == EINTR) continue;
@@ -155,9 +156,8 @@ std::optional<std::string> gl_renderer() {
   close(state.answer);
   int status = 0;
   // A child someone else has reaped already gave its whole answer before it ended.
-  const bool answered = waitpid(state.child, &status, 0) == state.child
-                            ? WIFEXITED(status) && WEXITSTATUS(status) == 0
-                            : errno == ECHILD;
+  const bool answered =
+      waitpid(state.child, &status, 0) == state.child ? WIFEXITED(status) && WEXITSTATUS(status) == 0 : errno == ECHILD;
   if (answered && !text.empty() && text.size() <= longest_name) state.renderer = text;
   return state.renderer;
 }
