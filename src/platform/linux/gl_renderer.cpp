@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,9 +81,15 @@ std::string renderer_of_preferred_device() {
   return name ? std::string(reinterpret_cast<const char*>(name)).substr(0, longest_name) : std::string();
 }
 
-// The child answers through a pipe and ends without tearing anything down.
-[[noreturn]] void answer_and_exit(int answer) {
-  if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
+// The child answers through a pipe and ends without tearing anything down. It holds none of the shell's standard
+// streams (whoever waits for them to close need not wait for it) and dies with the shell.
+[[noreturn]] void answer_and_exit(int answer, pid_t shell) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != shell) _exit(0);
+  if (const int quiet = open("/dev/null", O_RDWR); quiet >= 0) {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(quiet, stream);
+    if (quiet > STDERR_FILENO) close(quiet);
+  }
   const std::string renderer = renderer_of_preferred_device();
   for (std::size_t written = 0; written < renderer.size();) {
     const ssize_t count = write(answer, renderer.data() + written, renderer.size() - written);
@@ -132,10 +139,11 @@ void start_gl_renderer_probe() {
   if (state.child >= 0 || state.finished) return;
   int pipe_ends[2];
   if (pipe2(pipe_ends, O_CLOEXEC) != 0) return;
+  const pid_t shell = getpid();
   const pid_t child = fork();
   if (child == 0) {
     close(pipe_ends[0]);
-    answer_and_exit(pipe_ends[1]);
+    answer_and_exit(pipe_ends[1], shell);
   }
   close(pipe_ends[1]);
   if (child < 0) {
