@@ -1,9 +1,9 @@
-// A fresh runMigrations, and export and restore of a 50,000-row database, through DbHandle over SQLite's
-// WebAssembly build in Node, each beside the same SQL work done by the sqlite3 command line.
+// A fresh runMigrations, and export and restore of a 50,000-row database, through the DbHandle over SQLite's
+// WebAssembly build in Node (database in memory), each beside the same statements run by the engine directly on a
+// database in memory with the same setting (foreign keys on): no DbHandle, each statement prepared and stepped,
+// the restore's in one transaction with foreign keys off as the restore runs it. Rows are read by the engine
+// layer the handle itself sits on (its column reader, then row objects), so the reference bounds the handle.
 import 'fake-indexeddb/auto';
-import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { BACKUP_TABLES, type BackupFile, type BackupRow } from '@/db/backup/backupFile';
 import { exportBackup } from '@/db/backup/exportBackup';
@@ -11,22 +11,27 @@ import { restoreBackup } from '@/db/backup/restoreBackup';
 import { createBackupSnapshot } from '@/db/backup/snapshots';
 import { SCHEMA_MIGRATIONS } from '@/db/migrations/list';
 import { runMigrations, splitStatements } from '@/db/migrations/runner';
+import { rowObjects } from '@/db/rowSet';
+import { loadSqliteEngine } from '@/db/sqliteEngine';
+import { KEPT_ON_RESTORE } from '@/db/tables';
 import type { DbHandle } from '@/db/types';
-import { benchDatabase, resetBenchDb, saveBenchDb } from './support/nodeDb';
-import { cliWork, sqlLiteral, sqliteVersion } from './support/sqliteCli';
+import { wasmStatements } from '@/db/wasmHandle';
+import { alternate, comparisonTable, type Rounds } from './support/figures';
+import { benchDatabase, resetBenchDb } from './support/nodeDb';
+import { wasmPhases, type Statement } from './support/statements';
 import { median, timed } from './support/timing';
 
-const work = mkdtempSync(join(tmpdir(), 'velmar-bench-'));
 const T = '2024-05-01T10:00:00.000Z';
+const MAX_VALUES_PER_INSERT = 16_000; // as the restore writes its rows
 
-// The statements a fresh runMigrations issues, as one script.
-function migrationScript(): string {
+// The statements a fresh runMigrations issues, in order.
+function migrationStatements(): string[] {
   const statements = ['CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)', 'SELECT MAX(version) FROM schema_version'];
   for (const migration of SCHEMA_MIGRATIONS) {
     if (migration.before) statements.push("SELECT name FROM pragma_table_info('billiard_tariffs')", 'DROP TABLE IF EXISTS billiard_tariffs');
     statements.push(...splitStatements(migration.sql), `INSERT OR REPLACE INTO schema_version (version) VALUES (${migration.version})`);
   }
-  return statements.map((statement) => `${statement};\n`).join('');
+  return statements;
 }
 
 // 50,000 business rows besides the seven units.
@@ -66,80 +71,86 @@ async function insertSample(db: DbHandle): Promise<number> {
   return total;
 }
 
-// The restore's SQL work as the command line would run it: the same deletes and multi-row inserts, literal values.
-function restoreScript(backup: BackupFile): string {
-  const lines = ['PRAGMA foreign_keys = OFF;', 'BEGIN IMMEDIATE;'];
-  for (const table of [...BACKUP_TABLES].reverse()) if (table !== 'units') lines.push(`DELETE FROM ${table};`);
+// The restore's statements inside its transaction: the tables emptied children first, the rows in multi-row
+// inserts of as many rows as the restore puts in one, then the reference check.
+function restoreStatements(backup: BackupFile): Statement[] {
+  const statements: Statement[] = [];
+  for (const table of [...BACKUP_TABLES].reverse()) {
+    if (!KEPT_ON_RESTORE.includes(table)) statements.push({ sql: `DELETE FROM ${table}`, values: [] });
+  }
   for (const table of BACKUP_TABLES) {
     const rows = backup.tables[table] ?? [];
-    for (let start = 0; start < rows.length; start += 500) {
-      const batch = rows.slice(start, start + 500);
-      const columns = Object.keys(batch[0]);
-      lines.push(`INSERT OR REPLACE INTO ${table} (${columns.join(', ')}) VALUES ${batch.map((row) => `(${columns.map((c) => sqlLiteral(row[c])).join(', ')})`).join(', ')};`);
+    if (rows.length === 0) continue;
+    const keys = Object.keys(rows[0]);
+    const perStatement = Math.max(1, Math.floor(MAX_VALUES_PER_INSERT / keys.length));
+    for (let start = 0; start < rows.length; start += perStatement) {
+      const batch = rows.slice(start, start + perStatement);
+      statements.push({
+        sql: `INSERT OR REPLACE INTO ${table} (${keys.map((key) => `"${key}"`).join(', ')}) VALUES ${batch.map(() => `(${keys.map(() => '?').join(', ')})`).join(', ')}`,
+        values: batch.flatMap((row) => keys.map((key) => row[key])),
+      });
     }
   }
-  lines.push('COMMIT;', 'PRAGMA foreign_keys = ON;');
-  return lines.join('\n') + '\n';
-}
-
-const exportScript = `.mode json\n.output /dev/null\n${BACKUP_TABLES.map((table) => `SELECT * FROM ${table};`).join('\n')}\n`;
-
-function row(label: string, ours: number, cliMemory: number, cliFile: number): string {
-  const ratio = (reference: number) => (reference > 0 ? `${(ours / reference).toFixed(2)}x` : 'n/a');
-  return [label.padEnd(34), `${ours.toFixed(1)} ms`.padStart(11), `${cliMemory.toFixed(1)} ms`.padStart(11), ratio(cliMemory).padStart(8), `${cliFile.toFixed(1)} ms`.padStart(11), ratio(cliFile).padStart(8)].join(' ');
+  statements.push({ sql: 'PRAGMA foreign_key_check', values: [] });
+  return statements;
 }
 
 export async function run(): Promise<void> {
-  const lines: string[] = [
-    `DbHandle: SQLite WebAssembly in Node, database in memory. Reference: sqlite3 ${sqliteVersion()} command line on the same`,
-    'SQL and data, in memory (.open --deserialize) and on a file (rollback journal, synchronous FULL), its start-up',
-    'subtracted. Medians of 10 (migrations), 5 (export) and 3 (restore) runs.',
+  const sqlite3 = await loadSqliteEngine();
+  const lines = [
+    'DbHandle: SQLite WebAssembly in Node, database in memory. Reference: the same engine directly, database in memory,',
+    'the same statements prepared and stepped, rows read by the column reader the handle sits on.',
+    'App and reference alternate: 10 rounds (migrations), 5 (export), 3 (restore).',
     '',
   ];
-  lines.push(['work'.padEnd(34), 'DbHandle'.padStart(11), 'cli memory'.padStart(11), 'ratio'.padStart(8), 'cli file'.padStart(11), 'ratio'.padStart(8)].join(' '));
 
-  // Fresh runMigrations.
-  const migrationTimes: number[] = [];
-  for (let runIndex = 0; runIndex < 10; runIndex += 1) {
-    await resetBenchDb();
-    migrationTimes.push(await timed(runMigrations));
-  }
-  const script = migrationScript();
-  const emptyFile = join(work, 'fresh.db');
-  const freshFile = () => (rmSync(emptyFile, { force: true }), emptyFile);
-  lines.push(row('fresh runMigrations', median(migrationTimes), cliWork(10, () => ':memory:', '', script), cliWork(5, freshFile, '', script)));
+  // Fresh runMigrations, beside the same statements on a fresh connection.
+  const statements = migrationStatements();
+  const [migrations] = await alternate(
+    10,
+    async () => {
+      await resetBenchDb();
+      return [await timed(runMigrations)];
+    },
+    () => {
+      const db = new sqlite3.oo1.DB(':memory:', 'c');
+      try {
+        db.exec('PRAGMA foreign_keys = ON');
+        const start = performance.now();
+        for (const statement of statements) db.exec(statement);
+        return [performance.now() - start];
+      } finally {
+        db.close();
+      }
+    },
+  );
 
   // A 50,000-row database.
   const db = await resetBenchDb();
   await runMigrations();
   const total = await insertSample(db);
-  const sampleFile = join(work, 'sample.db');
-  await saveBenchDb(sampleFile);
-  const copyFile = join(work, 'copy.db');
-  const freshCopy = () => (copyFileSync(sampleFile, copyFile), copyFile);
-  const deserialize = `.open --deserialize ${sampleFile}\n`;
+  const engine = wasmStatements(sqlite3, benchDatabase());
 
   let backup: BackupFile | undefined;
-  const exportTimes: number[] = [];
-  const stringifyTimes: number[] = [];
-  for (let runIndex = 0; runIndex < 5; runIndex += 1) {
-    exportTimes.push(await timed(async () => (backup = await exportBackup())));
-    stringifyTimes.push(await timed(() => JSON.stringify(backup, null, 2)));
-  }
-  const rawTimes: number[] = [];
-  for (let runIndex = 0; runIndex < 5; runIndex += 1) {
-    rawTimes.push(await timed(() => {
-      for (const table of BACKUP_TABLES) benchDatabase().exec({ sql: `SELECT * FROM ${table}`, rowMode: 'object', returnValue: 'resultRows' });
-    }));
-  }
-  const cliExportMemory = cliWork(5, () => ':memory:', deserialize, exportScript);
-  const cliExportFile = cliWork(5, freshCopy, '', exportScript);
-  lines.push(row(`export, ${total} rows (rows read)`, median(exportTimes), cliExportMemory, cliExportFile));
-  lines.push(row('  the engine alone, no DbHandle', median(rawTimes), cliExportMemory, cliExportFile));
-  lines.push(row('export + JSON text (download)', median(exportTimes) + median(stringifyTimes), cliExportMemory, cliExportFile));
+  const [exported, exportedText] = await alternate(
+    5,
+    async () => {
+      const read = await timed(async () => (backup = await exportBackup()));
+      return [read, read + (await timed(() => JSON.stringify(backup, null, 2)))];
+    },
+    () => {
+      const tables: Record<string, unknown[]> = {};
+      const read = performance.now();
+      for (const table of BACKUP_TABLES) tables[table] = rowObjects(engine.select(`SELECT * FROM ${table}`, []));
+      const readMs = performance.now() - read;
+      const text = performance.now();
+      JSON.stringify({ tables }, null, 2);
+      return [readMs, readMs + performance.now() - text];
+    },
+  );
 
-  // Restore, with the time inside its transaction measured apart.
-  const restoreTimes: number[] = [];
+  // Restore, with the time inside its transaction measured apart; the reference restores the same rows into the
+  // same database.
   const transactionTimes: number[] = [];
   const transaction = db.transaction.bind(db);
   (db as { transaction: DbHandle['transaction'] }).transaction = async (fn, options) => {
@@ -150,17 +161,34 @@ export async function run(): Promise<void> {
       transactionTimes.push(performance.now() - start);
     }
   };
-  for (let runIndex = 0; runIndex < 3; runIndex += 1) restoreTimes.push(await timed(() => restoreBackup(backup)));
+  const restore = restoreStatements(backup!);
+  const [restored] = await alternate(
+    3,
+    async () => [await timed(() => restoreBackup(backup))],
+    () => {
+      benchDatabase().exec('PRAGMA foreign_keys = OFF');
+      try {
+        return wasmPhases(benchDatabase(), [restore]);
+      } finally {
+        benchDatabase().exec('PRAGMA foreign_keys = ON');
+      }
+    },
+  );
+  if (transactionTimes.length !== restored.app.length) throw new Error('a restore ran more than one transaction');
+  const restoreTransaction: Rounds = { app: transactionTimes, reference: restored.reference };
   const snapshotTimes: number[] = [];
-  for (let runIndex = 0; runIndex < 3; runIndex += 1) snapshotTimes.push(await timed(createBackupSnapshot));
-  const restoreSql = restoreScript(backup!);
-  writeFileSync(join(work, 'restore.sql'), restoreSql);
-  const cliRestoreMemory = cliWork(3, () => ':memory:', deserialize, restoreSql);
-  const cliRestoreFile = cliWork(3, freshCopy, '', restoreSql);
-  lines.push(row('restore, whole', median(restoreTimes), cliRestoreMemory, cliRestoreFile));
-  lines.push(row('restore, its transaction only', median(transactionTimes), cliRestoreMemory, cliRestoreFile));
-  lines.push(`  of which the safety snapshot first (export + IndexedDB put, fake-indexeddb): ${median(snapshotTimes).toFixed(1)} ms`);
-  lines.push(`  JSON.stringify of the export alone: ${median(stringifyTimes).toFixed(1)} ms; file ${(JSON.stringify(backup, null, 2).length / 1e6).toFixed(1)} MB`);
-  rmSync(work, { recursive: true, force: true });
+  for (let round = 0; round < 3; round += 1) snapshotTimes.push(await timed(createBackupSnapshot));
+
+  lines.push(
+    comparisonTable({ app: 'DbHandle', reference: 'engine directly' }, [
+      { label: 'fresh runMigrations', figures: migrations },
+      { label: `export, ${total} rows (rows read)`, figures: exported },
+      { label: 'export + JSON text (download)', figures: exportedText },
+      { label: 'restore, whole', figures: restored },
+      { label: 'restore, its transaction only', figures: restoreTransaction },
+    ]),
+  );
+  lines.push(`  of the whole restore, the safety snapshot first (export + IndexedDB put, fake-indexeddb): ${median(snapshotTimes).toFixed(1)} ms`);
+  lines.push(`  backup file ${(JSON.stringify(backup, null, 2).length / 1e6).toFixed(1)} MB`);
   console.log(lines.join('\n'));
 }

@@ -7,6 +7,7 @@
 // node bench/run.mjs with no name lists the benchmarks.
 import { spawnSync } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { fileURLToPath } from 'node:url';
 
 const benchDir = fileURLToPath(new URL('.', import.meta.url));
@@ -66,6 +67,9 @@ if (!benchmarks().includes(name)) {
   console.error(`no benchmark "${name}"; benchmarks: ${benchmarks().join(' ')}`);
   process.exit(2);
 }
+const load = () => loadavg().map((value) => value.toFixed(2)).join(' ');
+if (!process.env.DISPLAY && !existsSync(`${benchDir}${name}.cpp`)) rerunUnderXvfb();
+console.log(`${name}: load average ${load()} (1, 5, 15 min) at the start`);
 if (existsSync(`${benchDir}${name}.cpp`)) runNative(name);
-else if (!process.env.DISPLAY) rerunUnderXvfb();
 else await runScript(name);
+console.log(`${name}: load average ${load()} at the end`);

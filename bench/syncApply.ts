@@ -1,94 +1,128 @@
-// Applying 10,000 pulled operations through applySyncOperations, beside inserting the same rows with SQLite
-// directly (one prepared statement in one transaction on the engine's own connection).
-import { performance } from 'node:perf_hooks';
-import { applySyncOperations } from '@/account/sync/applySyncOperations';
+// Applying 10,000 pulled product operations through applySyncOperations, to an empty table and again to the rows
+// it wrote, in Node, in the browser build in Chromium and in the shell's page. The reference runs the same upserts
+// (built beforehand) with each SQL text prepared once, in one transaction per page: the WebAssembly engine directly
+// in Node and in a worker of the page (OPFS SAH pool), SQLite's C API on a WAL file beside the shell.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { runMigrations } from '@/db/migrations/runner';
-import { buildSyncStatement } from '@/account/sync/syncStatement';
-import type { SyncOperation } from '@/account/sync/types';
+import { launchChromium, newDevice } from '../tests/e2e/support/browser';
+import { serveProbeBuild } from '../tests/e2e/support/probeBuild';
+import { startRenderedShell, stopShell } from '../tests/e2e/support/shellDriver';
+import { alternate, comparisonTable, type Rounds } from './support/figures';
+import { nativePhases } from './support/nativeStatements';
 import { benchDatabase, resetBenchDb } from './support/nodeDb';
-import { median, timed } from './support/timing';
+import { shellScript } from './support/shellScript';
+import { wasmPhases } from './support/statements';
+import { applyRound, businessRow, emptyProducts, referencePhases } from './support/syncWork';
 
-const T = '2024-05-01T10:00:00.000Z';
-const COUNT = 10_000;
+const COUNT = Number(process.env.BENCH_COUNT ?? 10_000);
+const ROUNDS = 5;
+const probe = fileURLToPath(new URL('./support/syncApplyProbe.ts', import.meta.url));
+const browserProbe = fileURLToPath(new URL('./support/syncApplyBrowserProbe.ts', import.meta.url));
 
-function pulledPage(count: number, stamp: string): SyncOperation[] {
-  return Array.from({ length: count }, (_, i) => ({
-    opId: `op-${stamp}-${i}`,
-    entity: 'products',
-    entityId: `p${i}`,
-    operation: 'upsert',
-    payload: {
-      id: `p${i}`,
-      businessId: 'b1',
-      name: `Product ${i}`,
-      sku: `SKU-${i}`,
-      salePrice: i % 997,
-      purchasePrice: i % 500,
-      isActive: true,
-      tags: ['a', 'b'],
-      customFields: { colour: 'red' },
-      createdAt: T,
-      updatedAt: stamp,
+const table = (title: string, columns: { app: string; reference: string }, [fresh, existing]: Rounds[]) =>
+  `${title}\n${comparisonTable(columns, [
+    { label: `${COUNT.toLocaleString('en')} upserts, new rows`, figures: fresh },
+    { label: `${COUNT.toLocaleString('en')} upserts, existing rows`, figures: existing },
+  ])}\n`;
+
+async function inNode(): Promise<Rounds[]> {
+  const db = await resetBenchDb();
+  await runMigrations();
+  await db.execute(businessRow);
+  return alternate(
+    ROUNDS,
+    () => applyRound(COUNT),
+    () => {
+      benchDatabase().exec(emptyProducts);
+      return wasmPhases(benchDatabase(), referencePhases(COUNT));
     },
-    clientTs: T,
-  }));
-}
-
-async function freshDatabase(): Promise<void> {
-  const db = await resetBenchDb();
-  await runMigrations();
-  await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b1', 'Shop', 'retail', ?, ?)", [T, T]);
-}
-
-function insertDirectly(operations: SyncOperation[]): number {
-  const database = benchDatabase();
-  const start = performance.now();
-  const statement = database.prepare(
-    'INSERT INTO products (id, business_id, name, sku, sale_price, purchase_price, is_active, tags, custom_fields, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
   );
-  database.exec('BEGIN');
-  for (const { payload: p } of operations) {
-    statement
-      .bind([p.id, p.businessId, p.name, p.sku, p.salePrice, p.purchasePrice, 1, JSON.stringify(p.tags), JSON.stringify(p.customFields), p.createdAt, p.updatedAt] as never)
-      .stepReset();
-  }
-  database.exec('COMMIT');
-  statement.finalize();
-  return performance.now() - start;
 }
 
-// The applier's statements, built beforehand, through the DbHandle in one transaction: what the handle costs.
-async function statementsThroughHandle(operations: SyncOperation[]): Promise<number> {
-  const statements = operations.map((op) => buildSyncStatement(op)!);
-  const db = await resetBenchDb();
-  await runMigrations();
-  await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b1', 'Shop', 'retail', ?, ?)", [T, T]);
-  const start = performance.now();
-  await db.transaction(async (tx) => {
-    for (const { sql, values } of statements) await tx.execute(sql, values);
-  });
-  return performance.now() - start;
+async function inChromium(): Promise<Rounds[]> {
+  const server = await serveProbeBuild(browserProbe);
+  const browser = await launchChromium();
+  try {
+    const page = await (await newDevice(browser)).newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.syncApplyBench !== undefined && window.wasmReference !== undefined);
+    const { schema, persistent } = await page.evaluate(() => window.syncApplyBench!.prepare());
+    if (!persistent) throw new Error('the browser database fell back to memory');
+    let setup = [...schema, businessRow];
+    return await alternate(
+      ROUNDS,
+      () => page.evaluate((count) => window.syncApplyBench!.applyRound(count), COUNT),
+      async () => {
+        const ms = await page.evaluate(
+          ({ count, setup }) => window.wasmReference!(setup, window.syncApplyBench!.referencePhases(count)),
+          { count: COUNT, setup: [...setup, emptyProducts] },
+        );
+        setup = [];
+        return ms;
+      },
+    );
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+async function inShell(): Promise<Rounds[]> {
+  const script = await shellScript(probe);
+  const work = mkdtempSync(join(tmpdir(), 'velmar-bench-sync-'));
+  const { driver, shell } = await startRenderedShell();
+  try {
+    await shell.setScriptTimeout(Number(process.env.BENCH_TIMEOUT ?? 300_000));
+    const answer = async <T>(body: string, args: unknown[]): Promise<T> => {
+      const result = await shell.executeAsync<T | { error: string }>(
+        `const done = arguments[arguments.length - 1];
+         if (!window.syncApplyBench) { ${script} }
+         ${body}.then(done, (error) => done({ error: String(error) }));`,
+        args,
+      );
+      if (result && typeof result === 'object' && 'error' in result) throw new Error(result.error);
+      return result as T;
+    };
+    const { schema } = await answer<{ schema: string[] }>('window.syncApplyBench.prepare()', []);
+    const file = join(work, 'reference.db');
+    let setup = [...schema, businessRow];
+    const phases = referencePhases(COUNT);
+    return await alternate(
+      ROUNDS,
+      () => answer<number[]>('window.syncApplyBench.applyRound(arguments[0])', [COUNT]),
+      () => {
+        const { ms } = nativePhases(file, phases, [...setup, emptyProducts]);
+        setup = [];
+        return ms;
+      },
+    );
+  } finally {
+    await stopShell(driver, shell);
+    rmSync(work, { recursive: true, force: true });
+  }
 }
 
 export async function run(): Promise<void> {
-  const applied: number[] = [];
-  const updated: number[] = [];
-  const direct: number[] = [];
-  const handle: number[] = [];
-  for (let round = 0; round < 3; round++) {
-    await freshDatabase();
-    applied.push(await timed(() => applySyncOperations(pulledPage(COUNT, `${T}-a`))));
-    // The same rows again: every operation now meets an existing row.
-    updated.push(await timed(() => applySyncOperations(pulledPage(COUNT, `${T}-b`))));
-    await freshDatabase();
-    direct.push(insertDirectly(pulledPage(COUNT, `${T}-a`)));
-    handle.push(await statementsThroughHandle(pulledPage(COUNT, `${T}-a`)));
-  }
-  const row = (label: string, ms: number) =>
-    console.log(`${label.padEnd(44)} ${ms.toFixed(0).padStart(6)} ms  ${(median(direct) > 0 ? ms / median(direct) : 0).toFixed(1).padStart(5)}x`);
-  console.log(`Applying ${COUNT.toLocaleString('en')} pulled product operations (median of 3)`);
-  row('SQLite directly (reference, new rows)', median(direct));
-  row('same statements through DbHandle, prebuilt', median(handle));
-  row('applySyncOperations, new rows', median(applied));
-  row('applySyncOperations, existing rows', median(updated));
+  if (process.env.BENCH_ONLY === "shell") { console.log(table("Shell", { app: "a", reference: "b" }, await inShell())); return; }
+  console.log(`Applying ${COUNT.toLocaleString('en')} pulled product operations; ${ROUNDS} rounds, app and reference alternating.\n`);
+  console.log(
+    table('Node: SQLite WebAssembly in memory behind the DbHandle', { app: 'applySyncOperations', reference: 'engine directly' }, await inNode()),
+  );
+  console.log(
+    table(
+      'Chromium: the production build (DbHandle, worker, OPFS SAH pool)',
+      { app: 'applySyncOperations', reference: 'engine in a worker, OPFS' },
+      await inChromium(),
+    ),
+  );
+  console.log(
+    table(
+      'Shell: WebKitGTK page, invoke bridge, SQL plugin (WAL file)',
+      { app: 'applySyncOperations', reference: 'SQLite C API, WAL file' },
+      await inShell(),
+    ),
+  );
 }
