@@ -1,6 +1,6 @@
 // A sale of 20 lines through createPosSale (one transaction: receipt, lines, stock document, levels, link),
-// beside the same statements run by SQLite directly in one transaction; and a barcode lookup among 100,000
-// products added to the cart.
+// beside the same rows written and read back by the engine directly in one transaction, prepared statements; and
+// a barcode lookup among 100,000 products added to the cart. App and reference alternate.
 import { performance } from 'node:perf_hooks';
 import { runMigrations } from '@/db/migrations/runner';
 import { findPosProductByBarcode } from '@/pos/repositories/products';
@@ -9,7 +9,8 @@ import { openPosSession } from '@/pos/repositories/shifts';
 import { addToCart } from '@/pos/rules/cart';
 import { cartTotals, posLineTotal } from '@/pos/rules/cartPricing';
 import { benchDatabase, resetBenchDb } from './support/nodeDb';
-import { median, timed } from './support/timing';
+import { comparisonTable, minMedian } from './support/figures';
+import { timed } from './support/timing';
 
 const T = '2024-05-01T10:00:00.000Z';
 const PRODUCTS = 100_000;
@@ -56,6 +57,13 @@ function saleDirectly(shiftId: string, offset: number): number {
     item.bind([`${operation}-${i}`, operation, `p${offset + i}`] as never).stepReset();
     level.bind([`p${offset + i}`, T] as never).stepReset();
   }
+  // The levels read back for their sync operations, as the stock document does.
+  database.exec({
+    sql: `SELECT product_id, warehouse_id, qty, updated_at FROM stock_levels WHERE (product_id, warehouse_id) IN (VALUES ${Array.from({ length: LINES }, () => '(?, ?)').join(', ')})`,
+    bind: Array.from({ length: LINES }, (_, i) => [`p${offset + i}`, 'w1']).flat(),
+    rowMode: 'array',
+    resultRows: [],
+  });
   database.exec({ sql: 'UPDATE pos_receipts SET stock_operation_id = ? WHERE id = ?', bind: [operation, receipt] });
   database.exec('COMMIT');
   for (const statement of [line, item, level]) statement.finalize();
@@ -78,11 +86,11 @@ export async function run(): Promise<void> {
       }),
     );
   }
-  const row = (label: string, ms: number, reference: number) =>
-    console.log(`${label.padEnd(52)} ${ms.toFixed(2).padStart(8)} ms  ${(reference > 0 ? ms / reference : 0).toFixed(1).padStart(5)}x`);
-  console.log(`A sale of ${LINES} lines among ${PRODUCTS.toLocaleString('en')} products, WebAssembly SQLite in Node (median of ${RUNS})`);
-  row('SQLite directly, one transaction (reference)', median(direct), median(direct));
-  row('createPosSale through the DbHandle', median(repository), median(direct));
-  console.log(`Scanned code to cart line: barcode lookup and addToCart (median of ${RUNS})`);
-  row('findPosProductByBarcode + addToCart', median(scans), median(scans));
+  console.log(`WebAssembly SQLite in Node, ${PRODUCTS.toLocaleString('en')} products; ${RUNS} rounds, app and reference alternating.`);
+  console.log(
+    comparisonTable({ app: 'repository', reference: 'engine directly' }, [
+      { label: `createPosSale, a sale of ${LINES} lines, one transaction`, figures: { app: repository, reference: direct } },
+    ]),
+  );
+  console.log(`scanned code to cart line (findPosProductByBarcode + addToCart): ${minMedian(scans)} ms (min / median)`);
 }

@@ -1,11 +1,16 @@
-// Posting one receipt of 1,000 lines through createStockOperation beside the same inserts and level updates run
-// by SQLite directly in one transaction; and the warehouse stock screen's query over 100,000 levels beside
-// SQLite directly.
+// Posting one receipt of 1,000 lines through createStockOperation beside the statements it issued (recorded once
+// through the handle) run by the engine directly, each prepared once, in one transaction; and the warehouse stock
+// screen's query over 100,000 levels beside the same query on the engine directly. App and reference alternate.
 import { performance } from 'node:perf_hooks';
+import type { BoundStatement } from '@/db/dbHandle';
 import { runMigrations } from '@/db/migrations/runner';
+import { loadSqliteEngine } from '@/db/sqliteEngine';
+import { wasmStatements } from '@/db/wasmHandle';
 import { createStockOperation, listWarehouseStock } from '@/stock';
-import { benchDatabase, resetBenchDb } from './support/nodeDb';
-import { median, timed } from './support/timing';
+import { alternate, comparisonTable } from './support/figures';
+import { benchDatabase, recordStatements, resetBenchDb } from './support/nodeDb';
+import { wasmPhases } from './support/statements';
+import { timed } from './support/timing';
 
 const T = '2024-05-01T10:00:00.000Z';
 const LINES = 1_000;
@@ -25,65 +30,46 @@ async function freshDatabase(products: number, warehouses: number): Promise<void
   void db;
 }
 
-function receiptDirectly(): number {
-  const database = benchDatabase();
+// The screen's statements on the engine, rows read by the column reader the handle sits on.
+function queryDirectly(engine: ReturnType<typeof wasmStatements>, statements: BoundStatement[]): number {
   const start = performance.now();
-  database.exec('BEGIN');
-  database.exec({ sql: "INSERT INTO stock_operations (id, business_id, type, warehouse_id, document_number, created_at, updated_at) VALUES ('op', 'b1', 'in', 'w0', 'N', ?, ?)", bind: [T, T] });
-  const line = database.prepare("INSERT INTO stock_operation_items (id, operation_id, product_id, qty, price) VALUES (?, 'op', ?, 3, 10)");
-  const level = database.prepare("INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES (?, 'w0', 3, ?) ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = qty + excluded.qty, updated_at = excluded.updated_at");
-  for (let i = 0; i < LINES; i++) {
-    line.bind([`l${i}`, `p${i}`] as never).stepReset();
-    level.bind([`p${i}`, T] as never).stepReset();
-  }
-  line.finalize();
-  level.finalize();
-  database.exec('COMMIT');
+  for (const { sql, values } of statements) engine.select(sql, values);
   return performance.now() - start;
 }
 
-function stockQueryDirectly(): number {
-  const database = benchDatabase();
-  const start = performance.now();
-  database.exec({
-    sql: 'SELECT sl.product_id, sl.qty, p.name, p.sku, p.barcode, p.purchase_price, p.sale_price, p.min_stock, u.short_name FROM stock_levels sl JOIN products p ON p.id = sl.product_id LEFT JOIN units u ON u.id = p.unit_id WHERE sl.warehouse_id = ? AND p.business_id = ? AND p.is_active = 1 ORDER BY p.name',
-    bind: ['w0', 'b1'],
-    rowMode: 'array',
-    resultRows: [],
-  });
-  return performance.now() - start;
-}
+const ROUNDS = 5;
+const receipt = () =>
+  createStockOperation({ businessId: 'b1', type: 'in', warehouseId: 'w0', items: Array.from({ length: LINES }, (_, i) => ({ productId: `p${i}`, qty: 3, price: 10 })) });
 
 export async function run(): Promise<void> {
-  const posted: number[] = [];
-  const direct: number[] = [];
-  for (let round = 0; round < 3; round++) {
-    await freshDatabase(LINES, 1);
-    posted.push(
-      await timed(() =>
-        createStockOperation({ businessId: 'b1', type: 'in', warehouseId: 'w0', items: Array.from({ length: LINES }, (_, i) => ({ productId: `p${i}`, qty: 3, price: 10 })) }),
-      ),
-    );
-    await freshDatabase(LINES, 1);
-    direct.push(receiptDirectly());
-  }
-  const ratio = (ms: number, reference: number) => (reference > 0 ? ms / reference : 0).toFixed(1).padStart(5);
-  console.log(`Posting one receipt of ${LINES.toLocaleString('en')} lines (median of 3)`);
-  console.log(`${'SQLite directly, one transaction (reference)'.padEnd(48)} ${median(direct).toFixed(1).padStart(8)} ms  ${ratio(median(direct), median(direct))}x`);
-  console.log(`${'createStockOperation'.padEnd(48)} ${median(posted).toFixed(1).padStart(8)} ms  ${ratio(median(posted), median(direct))}x`);
+  await freshDatabase(LINES, 1);
+  const statements = await recordStatements(receipt);
+  const [posted] = await alternate(
+    ROUNDS,
+    async () => {
+      await freshDatabase(LINES, 1);
+      return [await timed(receipt)];
+    },
+    async () => {
+      await freshDatabase(LINES, 1);
+      return wasmPhases(benchDatabase(), [statements]);
+    },
+  );
 
   await freshDatabase(LEVELS, 1);
   const database = benchDatabase();
   database.exec('BEGIN');
   database.exec({ sql: "INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) SELECT id, 'w0', 5, ? FROM products", bind: [T] });
   database.exec('COMMIT');
-  const screen: number[] = [];
-  const query: number[] = [];
-  for (let round = 0; round < 3; round++) {
-    screen.push(await timed(() => listWarehouseStock('b1', 'w0')));
-    query.push(stockQueryDirectly());
-  }
-  console.log(`The warehouse stock query over ${LEVELS.toLocaleString('en')} levels (median of 3)`);
-  console.log(`${'SQLite directly (reference)'.padEnd(48)} ${median(query).toFixed(1).padStart(8)} ms  ${ratio(median(query), median(query))}x`);
-  console.log(`${'listWarehouseStock through DbHandle'.padEnd(48)} ${median(screen).toFixed(1).padStart(8)} ms  ${ratio(median(screen), median(query))}x`);
+  const engine = wasmStatements(await loadSqliteEngine(), database);
+  const screen = () => listWarehouseStock('b1', 'w0');
+  const queries = await recordStatements(screen);
+  const [query] = await alternate(ROUNDS, async () => [await timed(screen)], () => [queryDirectly(engine, queries)]);
+  console.log(`WebAssembly SQLite in Node, in memory; ${ROUNDS} rounds, app and reference alternating.`);
+  console.log(
+    comparisonTable({ app: 'repository', reference: 'engine directly' }, [
+      { label: `createStockOperation, a receipt of ${LINES.toLocaleString('en')} lines (${statements.length} statements)`, figures: posted },
+      { label: `listWarehouseStock over ${LEVELS.toLocaleString('en')} levels`, figures: query },
+    ]),
+  );
 }

@@ -17,7 +17,9 @@ import { shellScript } from './support/shellScript';
 import { wasmPhases } from './support/statements';
 import { applyRound, businessRow, emptyProducts, referencePhases } from './support/syncWork';
 
-const COUNT = Number(process.env.BENCH_COUNT ?? 10_000);
+const COUNT = 10_000;
+// A call into the shell's page that has not answered by then is reported, and the shell stopped.
+const SHELL_CALL_MS = 300_000;
 const ROUNDS = 5;
 const probe = fileURLToPath(new URL('./support/syncApplyProbe.ts', import.meta.url));
 const browserProbe = fileURLToPath(new URL('./support/syncApplyBrowserProbe.ts', import.meta.url));
@@ -75,24 +77,28 @@ async function inShell(): Promise<Rounds[]> {
   const work = mkdtempSync(join(tmpdir(), 'velmar-bench-sync-'));
   const { driver, shell } = await startRenderedShell();
   try {
-    await shell.setScriptTimeout(Number(process.env.BENCH_TIMEOUT ?? 300_000));
-    const answer = async <T>(body: string, args: unknown[]): Promise<T> => {
-      const result = await shell.executeAsync<T | { error: string }>(
+    await shell.setScriptTimeout(SHELL_CALL_MS);
+    const answer = async <T>(body: string): Promise<T> => {
+      let timer: NodeJS.Timeout | undefined;
+      const late = new Promise<never>((_, reject) => {
+        timer = setTimeout(() => reject(new Error(`${body} did not answer within ${SHELL_CALL_MS / 1000} s`)), SHELL_CALL_MS + 10_000);
+      });
+      const call = shell.executeAsync<T | { error: string }>(
         `const done = arguments[arguments.length - 1];
          if (!window.syncApplyBench) { ${script} }
          ${body}.then(done, (error) => done({ error: String(error) }));`,
-        args,
       );
+      const result = await Promise.race([call, late]).finally(() => clearTimeout(timer));
       if (result && typeof result === 'object' && 'error' in result) throw new Error(result.error);
       return result as T;
     };
-    const { schema } = await answer<{ schema: string[] }>('window.syncApplyBench.prepare()', []);
+    const { schema } = await answer<{ schema: string[] }>('window.syncApplyBench.prepare()');
     const file = join(work, 'reference.db');
     let setup = [...schema, businessRow];
     const phases = referencePhases(COUNT);
     return await alternate(
       ROUNDS,
-      () => answer<number[]>('window.syncApplyBench.applyRound(arguments[0])', [COUNT]),
+      () => answer<number[]>(`window.syncApplyBench.applyRound(${COUNT})`),
       () => {
         const { ms } = nativePhases(file, phases, [...setup, emptyProducts]);
         setup = [];
@@ -106,7 +112,6 @@ async function inShell(): Promise<Rounds[]> {
 }
 
 export async function run(): Promise<void> {
-  if (process.env.BENCH_ONLY === "shell") { console.log(table("Shell", { app: "a", reference: "b" }, await inShell())); return; }
   console.log(`Applying ${COUNT.toLocaleString('en')} pulled product operations; ${ROUNDS} rounds, app and reference alternating.\n`);
   console.log(
     table('Node: SQLite WebAssembly in memory behind the DbHandle', { app: 'applySyncOperations', reference: 'engine directly' }, await inNode()),
@@ -118,11 +123,11 @@ export async function run(): Promise<void> {
       await inChromium(),
     ),
   );
-  console.log(
-    table(
-      'Shell: WebKitGTK page, invoke bridge, SQL plugin (WAL file)',
-      { app: 'applySyncOperations', reference: 'SQLite C API, WAL file' },
-      await inShell(),
-    ),
-  );
+  const shellTitle = 'Shell: WebKitGTK page, invoke bridge, SQL plugin (WAL file)';
+  try {
+    console.log(table(shellTitle, { app: 'applySyncOperations', reference: 'SQLite C API, WAL file' }, await inShell()));
+  } catch (error) {
+    console.log(`${shellTitle}\n  no figures: ${error instanceof Error ? error.message : String(error)}`);
+    process.exitCode = 1;
+  }
 }

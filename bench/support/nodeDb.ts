@@ -1,18 +1,36 @@
-// getDb() for benchmarks in Node: one WebAssembly SQLite database in memory behind the real DbHandle,
-// which can be written to a file for the sqlite3 command line to work on the same data.
-import { writeFileSync } from 'node:fs';
+// getDb() for benchmarks in Node: one WebAssembly SQLite database in memory behind the real DbHandle, whose
+// statements can be recorded for a reference to run the same ones without the handle.
 import type { Database } from '@sqlite.org/sqlite-wasm';
+import { createDbHandle, type BoundStatement, type SqlBackend, type StatementRunner } from '@/db/dbHandle';
 import { loadSqliteEngine } from '@/db/sqliteEngine';
 import type { DbHandle } from '@/db/types';
-import { createWasmHandle } from '@/db/wasmHandle';
+import { wasmBackend } from '@/db/wasmHandle';
 
 let current: { handle: DbHandle; database: Database } | undefined;
+let recording: BoundStatement[] | undefined;
+
+// Transaction brackets and the foreign-key switch are the handle's; a reference has its own.
+const bracket = /^(BEGIN|COMMIT|ROLLBACK|SAVEPOINT|RELEASE|PRAGMA foreign_keys =)/i;
+
+function recorded<T extends StatementRunner>(runner: T): T {
+  const note = (statements: BoundStatement[]) => recording?.push(...statements.filter(({ sql }) => !bracket.test(sql)));
+  return {
+    ...runner,
+    select: (sql, values) => (note([{ sql, values }]), runner.select(sql, values)),
+    execute: (sql, values) => (note([{ sql, values }]), runner.execute(sql, values)),
+    batch: (statements) => (note(statements), runner.batch(statements)),
+  };
+}
+
+function recordingBackend(backend: SqlBackend): SqlBackend {
+  return { ...recorded(backend), hold: async () => recorded(await backend.hold()) };
+}
 
 export async function resetBenchDb(): Promise<DbHandle> {
   const sqlite3 = await loadSqliteEngine();
   current?.database.close();
   const database = new sqlite3.oo1.DB(':memory:', 'c');
-  current = { handle: createWasmHandle(sqlite3, database, true), database };
+  current = { handle: createDbHandle(recordingBackend(wasmBackend(sqlite3, database)), true), database };
   return current.handle;
 }
 
@@ -26,8 +44,13 @@ export function benchDatabase(): Database {
   return current.database;
 }
 
-export async function saveBenchDb(path: string): Promise<void> {
-  const sqlite3 = await loadSqliteEngine();
-  if (!current) throw new Error('No bench database open');
-  writeFileSync(path, sqlite3.capi.sqlite3_js_db_export(current.database));
+// The statements `work` issued through the handle (selects too), besides its transaction brackets.
+export async function recordStatements(work: () => Promise<unknown>): Promise<BoundStatement[]> {
+  recording = [];
+  try {
+    await work();
+    return recording;
+  } finally {
+    recording = undefined;
+  }
 }
