@@ -79,7 +79,7 @@ describe('products screen', () => {
     await dialog.waitFor({ state: 'detached' });
 
     // Edit.
-    await page.locator('tbody tr', { hasText: 'Хлеб белый' }).getByRole('button', { name: 'Изменить' }).click();
+    await page.locator('tbody tr', { hasText: 'Хлеб белый' }).getByRole('button', { name: 'Изменить', exact: true }).click();
     await page.getByRole('dialog').getByLabel('Название').first().fill('Хлеб ржаной');
     await page.getByRole('dialog').getByRole('button', { name: 'Сохранить' }).click();
     await expect.poll(() => rowNames(page)).toEqual(['Молоко 1л', 'Хлеб ржаной']);
@@ -238,7 +238,7 @@ describe('visual check', () => {
     await page.getByText('Молоко 3.2% 1 л').first().click();
     await page.getByRole('dialog').waitFor();
     await shot('details');
-    await page.getByRole('dialog').getByRole('button', { name: 'Изменить' }).click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Изменить', exact: true }).click();
     await page.getByTestId('barcode-svg').waitFor();
     await shot('form');
     await page.getByRole('dialog').getByRole('button', { name: 'Отмена' }).click();
