@@ -1,6 +1,6 @@
 // A sale must be whole or absent after the shell is killed with SIGKILL while it writes: the receipt, its lines,
 // its stock document with its lines and the stock levels agree after every restart, no sale is written twice
-// (no document shared, none without its receipt), and SQLite finds the file sound. Kills land at varied moments of a sale: the page is frozen at a chosen delay
+// (no document shared, none without its receipt, no receipt number twice), and SQLite finds the file sound. Kills land at varied moments of a sale: the page is frozen at a chosen delay
 // after the payment is confirmed (the shell finishes what was already sent, then dies with the transaction
 // open or committed), and while sales follow one another without a pause.
 import { afterEach, describe, expect, it } from 'vitest';
@@ -113,10 +113,7 @@ async function checkWholeSales(session: ShellSession): Promise<number> {
   // No stock document of the till without its receipt, and none shared by two receipts.
   expect(await sql(session, db, "SELECT o.id FROM stock_operations o WHERE o.created_by = 'pos' AND NOT EXISTS (SELECT 1 FROM pos_receipts r WHERE r.stock_operation_id = o.id)")).toEqual([]);
   expect(await sql(session, db, 'SELECT stock_operation_id FROM pos_receipts GROUP BY stock_operation_id HAVING COUNT(*) > 1')).toEqual([]);
-  // A number two receipts share belongs to two whole sales, each with its own issue under it.
-  expect(
-    await sql(session, db, "SELECT r.receipt_number FROM pos_receipts r GROUP BY r.receipt_number HAVING COUNT(*) <> (SELECT COUNT(*) FROM stock_operations o WHERE o.created_by = 'pos' AND o.document_number = r.receipt_number)"),
-  ).toEqual([]);
+  expect(await sql(session, db, 'SELECT receipt_number FROM pos_receipts GROUP BY receipt_number HAVING COUNT(*) > 1')).toEqual([]);
   // The levels are the seeded stock less what the receipts sold.
   const levels = await sql<{ id: string; qty: number; sold: number }>(
     session,

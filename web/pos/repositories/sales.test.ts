@@ -114,6 +114,21 @@ describe('a sale', () => {
     expect(takeQueued()).toEqual([]);
   });
 
+  it('two sales of a day that draw the same number get different numbers, and so do their stock documents', async () => {
+    const random = vi.spyOn(Math, 'random').mockReturnValue(0);
+    try {
+      const first = await createPosSale(sale([['milk', 1]], 0, 'card'));
+      const second = await createPosSale(sale([['bread', 1]], 0, 'card'));
+      const numbers = [(await getPosReceipt(first))!.receiptNumber, (await getPosReceipt(second))!.receiptNumber];
+      expect(numbers[0]).toMatch(/^CHK-\d{8}-1000$/);
+      expect(numbers[1]).toMatch(/^CHK-\d{8}-1001$/);
+      const documents = await (await getDb()).select<{ document_number: string }>("SELECT document_number FROM stock_operations WHERE created_by = 'pos' ORDER BY document_number");
+      expect(documents.map((d) => d.document_number)).toEqual(numbers);
+    } finally {
+      random.mockRestore();
+    }
+  });
+
   it('a failure at the stock step leaves no receipt, no lines, no stock change and nothing queued', async () => {
     const db = await getDb();
     await db.execute("CREATE TRIGGER fail_stock BEFORE INSERT ON stock_operation_items BEGIN SELECT RAISE(ABORT, 'disk full'); END");

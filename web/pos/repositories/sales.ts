@@ -7,10 +7,10 @@ import { multiRowStatements, placeholders } from '@/db/sqlChunks';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { createStockOperation } from '@/stock';
 import { sumMoney } from '../rules/cartPricing';
-import { makeReceiptNumber } from '../rules/receiptNumber';
 import { buildReturnLines, returnableLines, type ReturnableLine } from '../rules/returnRules';
 import { checkPaymentMethod, checkReceiptLines, checkSaleInput, PosInputError } from '../rules/saleInput';
 import type { PosReceipt, PosReceiptLineInput, PosReturnInput, PosSaleInput } from '../types';
+import { nextReceiptNumber } from './receiptNumbers';
 import { readReceiptItems, RECEIPT_COLUMNS } from './receipts';
 import { toPosReceipt, type DbRow } from './rows';
 
@@ -55,7 +55,7 @@ export async function createPosSale(input: PosSaleInput): Promise<string> {
   checkSaleInput(input);
   return runInWriteScope(undefined, async (scope) => {
     const id = crypto.randomUUID();
-    const receiptNumber = makeReceiptNumber('CHK');
+    const receiptNumber = await nextReceiptNumber(scope.tx, input.businessId, 'CHK');
     const receipt: ReceiptRow = {
       id,
       business_id: input.businessId,
@@ -130,7 +130,7 @@ export async function createPosReturn(input: PosReturnInput): Promise<string> {
     const total = sumMoney(lines.map((line) => line.lineTotal));
 
     const id = crypto.randomUUID();
-    const receiptNumber = makeReceiptNumber('RET');
+    const receiptNumber = await nextReceiptNumber(scope.tx, input.businessId, 'RET');
     const receipt: ReceiptRow = {
       id,
       business_id: input.businessId,
