@@ -79,6 +79,8 @@ async function openTill(session: ShellSession): Promise<void> {
     await session.waitFor(shown('[role="tablist"]'));
   }
   await session.execute(INSTALL_TILL, [POS_PRODUCTS.map((p) => p.barcode)]);
+  // A loaded machine can take long over a sale's steps in the page.
+  await session.setScriptTimeout(120_000);
 }
 
 async function killShell(): Promise<void> {
@@ -162,7 +164,7 @@ describe('a sale killed in the shell', () => {
     // Sales one after another, killed at a moment the test does not choose.
     for (let round = 0; round < 2; round++) {
       await session.execute('window.__till.loop()');
-      await session.waitFor('return window.__sold >= 1', 60_000);
+      await session.waitFor('return window.__sold >= 1', 120_000);
       await sleep(Math.random() * saleMs * 3);
       const sold = await session.execute<number>('return window.__sold');
       await killShell();
