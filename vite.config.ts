@@ -6,6 +6,7 @@ import { pdfFontsPlugin } from './tools/pdfFontsPlugin';
 import { analyticsHeadPlugin } from './tools/analyticsHeadPlugin';
 import { shellFilesPlugin } from './tools/shellFilesPlugin';
 import { pushWorkerPlugin } from './tools/pushWorkerPlugin';
+import { appPageFallbackPlugin } from './tools/appPageFallbackPlugin';
 import { contentSecurityPolicyPlugin, defaultPolicySettings } from './tools/contentSecurityPolicy';
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url));
@@ -28,7 +29,8 @@ export default defineConfig(({ mode }) => {
       tailwindcss(),
       pdfFontsPlugin(),
       shellFilesPlugin(),
-    pushWorkerPlugin(process.env.VITE_PUSH_PROJECT_CONFIG),
+      appPageFallbackPlugin(),
+      pushWorkerPlugin(process.env.VITE_PUSH_PROJECT_CONFIG),
       analyticsHeadPlugin(analytics),
       contentSecurityPolicyPlugin(policy),
     ],
