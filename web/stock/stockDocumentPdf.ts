@@ -3,6 +3,7 @@ import { downloadBlob } from '@/app/export/downloadBlob';
 import { exportFileName } from '@/app/export/exportDate';
 import { PDF_FONT_FAMILY, loadPdfFonts, registerPdfFonts } from '@/app/export/pdfFonts';
 import { loadPdfLibrary, newPdf } from '@/app/export/tablePdf';
+import { translate as t } from '@/i18n';
 
 export interface StockDocumentItem {
   name: string;
@@ -47,11 +48,11 @@ export function signatureBlockTop(tableFinalY: number | undefined, pageHeight: n
 
 function headerFields(input: StockDocumentInput): [string, string][] {
   const fields: [string, string | undefined][] = [
-    ['Organization', input.organization],
-    ['Warehouse', input.warehouse],
-    ['Target warehouse', input.targetWarehouse],
-    ['Counterparty', input.counterparty],
-    ['Note', input.note],
+    [t('stock.document.organization', 'Organization'), input.organization],
+    [input.targetWarehouse ? t('stock.form.from', 'From warehouse') : t('stock.table.warehouse', 'Warehouse'), input.warehouse],
+    [t('stock.form.to', 'To warehouse'), input.targetWarehouse],
+    [t('stock.document.counterparty', 'Counterparty'), input.counterparty],
+    [t('stock.table.note', 'Note'), input.note],
   ];
   return fields.filter((f): f is [string, string] => f[1] !== undefined && f[1] !== '');
 }
@@ -81,7 +82,7 @@ export async function drawStockDocument(doc: jsPDF, input: StockDocumentInput): 
   doc.text(input.title, MARGIN, y);
   y += 18;
   setText(doc, 'normal', 9, [110, 110, 110]);
-  doc.text(`No. ${input.documentNumber}   ${input.date}`, MARGIN, y);
+  doc.text(`№ ${input.documentNumber}   ${input.date}`, MARGIN, y);
   y += 20;
   rule(doc, y, width);
   y += 14;
@@ -101,7 +102,17 @@ export async function drawStockDocument(doc: jsPDF, input: StockDocumentInput): 
 
   autoTable(doc, {
     startY: y,
-    head: [['#', 'Product', 'SKU', 'Batch #', 'Qty', 'Price', 'Total']],
+    head: [
+      [
+        '#',
+        t('stock.table.product', 'Product'),
+        t('stock.document.sku', 'SKU'),
+        t('stock.document.batch', 'Batch'),
+        t('stock.table.qty', 'Qty'),
+        t('stock.table.price', 'Price'),
+        t('stock.table.sum', 'Amount'),
+      ],
+    ],
     body: input.items.map((item, i) => [
       String(i + 1),
       item.name,
@@ -111,7 +122,7 @@ export async function drawStockDocument(doc: jsPDF, input: StockDocumentInput): 
       moneyFormat.format(item.price),
       moneyFormat.format(item.qty * item.price),
     ]),
-    foot: [['', '', '', '', '', 'Total:', moneyFormat.format(input.total)]],
+    foot: [['', '', '', '', '', t('stock.document.total', 'Total'), moneyFormat.format(input.total)]],
     showFoot: 'lastPage',
     margin: { left: MARGIN, right: MARGIN, top: 44 },
     styles: { font: PDF_FONT_FAMILY, fontStyle: 'normal', fontSize: 8, textColor: INK, lineColor: [220, 225, 230], lineWidth: 0.4 },
@@ -123,14 +134,14 @@ export async function drawStockDocument(doc: jsPDF, input: StockDocumentInput): 
       1: { cellWidth: 'auto' },
       2: { cellWidth: 52 },
       3: { cellWidth: 52 },
-      4: { cellWidth: 36, halign: 'right' },
+      4: { cellWidth: 60, halign: 'right' },
       5: { cellWidth: 58, halign: 'right' },
       6: { cellWidth: 64, halign: 'right' },
     },
     didDrawPage: (data) => {
       if (data.pageNumber <= 1) return;
       setText(doc, 'normal', 8, 150);
-      doc.text(`${input.title} — No. ${input.documentNumber} (continued)`, MARGIN, 30);
+      doc.text(`${input.title} — № ${input.documentNumber} ${t('stock.document.continued', '(continued)')}`, MARGIN, 30);
     },
   });
 
@@ -139,15 +150,15 @@ export async function drawStockDocument(doc: jsPDF, input: StockDocumentInput): 
   if (top === null) return;
   const lineEnd = width / 2 - 20;
   for (const [x, caption] of [
-    [MARGIN, 'Released / prepared by'],
-    [MARGIN + width / 2 + 12, 'Accepted by'],
+    [MARGIN, t('stock.document.releasedBy', 'Released by')],
+    [MARGIN + width / 2 + 12, t('stock.document.acceptedBy', 'Accepted by')],
   ] as const) {
     setText(doc, 'normal', 8, [110, 110, 110]);
     doc.text(caption, x, top);
     doc.setDrawColor(150);
     doc.line(x, top + 30, x + lineEnd, top + 30);
     setText(doc, 'normal', 7.5, 150);
-    doc.text('Signature, full name', x, top + 40);
+    doc.text(t('stock.document.signature', 'Signature'), x, top + 40);
   }
 }
 

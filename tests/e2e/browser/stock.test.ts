@@ -61,6 +61,11 @@ describe('stock documents in Chromium', () => {
     for (const expected of ['Приходная накладная', 'Молоко 3,2% 1 л', 'Сок яблочный 1 л', 'Хлеб пшеничный', 'Основной склад', 'ТОО «Молочный двор»', 'Магазин «Береке»', '2 кор', '+ 6 шт', '23 035,00']) {
       expect(text).toContain(expected);
     }
+    // The document's own labels follow the interface language.
+    for (const label of ['ОРГАНИЗАЦИЯ', 'КОНТРАГЕНТ', 'Товар', 'Артикул', 'Партия', 'Кол-во', 'Цена', 'Сумма', 'Итого', 'Отпустил', 'Принял', 'подпись']) {
+      expect(text).toContain(label);
+    }
+    expect(text).not.toMatch(/Organi[sz]ation|Product|Total|Accepted|Signature/);
     await page.keyboard.press('Escape');
     await documentView.waitFor({ state: 'detached' });
 

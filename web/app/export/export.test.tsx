@@ -9,6 +9,7 @@ import { buildCsv, csvCell, exportCsv } from './csv';
 import { ExportDropdown } from './ExportDropdown';
 import { exportDate, exportFileName } from './exportDate';
 import { registerPdfFonts, type PdfFontPair } from './pdfFonts';
+import { setCurrentLocale } from '@/i18n';
 import { drawStockDocument, signatureBlockTop, stockDocumentFileName, type StockDocumentInput } from '@/stock/stockDocumentPdf';
 import { exportTablePdf } from './tablePdf';
 import { buildXlsx, columnWidths, toTextGrid } from './xlsx';
@@ -190,14 +191,28 @@ describe('PDF', () => {
 
   it('puts two header fields on one line and the second rule 38 points below it', async () => {
     const { texts, lines } = await drawn(baseDocument);
-    const org = texts.find((t) => t.value === 'ORGANIZATION')!;
-    const warehouse = texts.find((t) => t.value === 'WAREHOUSE')!;
+    const org = texts.find((t) => t.value === 'ОРГАНИЗАЦИЯ')!;
+    const warehouse = texts.find((t) => t.value === 'СКЛАД')!;
     expect(org.y).toBe(warehouse.y);
     expect(org.x).toBe(40);
     const rules = lines.filter((l) => l.x1 === 40 && l.y1 === l.y2 && l.x2 > 400);
     expect(rules[1].y1 - org.y).toBe(38);
-    expect(texts.find((t) => t.value.startsWith('No. '))!.value).toBe('No. IN-000001   04.05.2026');
-    expect(texts.filter((t) => t.value === 'Accepted by' || t.value === 'Released / prepared by')).toHaveLength(2);
+    expect(texts.find((t) => t.value.startsWith('№ '))!.value).toBe('№ IN-000001   04.05.2026');
+    expect(texts.filter((t) => t.value === 'Принял' || t.value === 'Отпустил')).toHaveLength(2);
+  });
+
+  it.each([
+    ['ru', ['ОРГАНИЗАЦИЯ', 'СО СКЛАДА', 'НА СКЛАД', 'Товар', 'Артикул', 'Партия', 'Кол-во', 'Цена', 'Сумма', 'Итого', 'Отпустил', 'Принял', 'подпись']],
+    ['en', ['ORGANISATION', 'FROM WAREHOUSE', 'TO WAREHOUSE', 'Product', 'SKU', 'Batch', 'Qty', 'Price', 'Amount', 'Total', 'Released by', 'Received by', 'signature']],
+  ] as const)('labels a transfer in the interface language (%s)', async (locale, labels) => {
+    setCurrentLocale(locale);
+    try {
+      const { texts } = await drawn({ ...baseDocument, targetWarehouse: 'Второй' });
+      const values = texts.map((t) => t.value);
+      for (const label of labels) expect(values).toContain(label);
+    } finally {
+      setCurrentLocale('ru');
+    }
   });
 
   it('leaves the signature block out when the table ends too close to the bottom', async () => {
@@ -207,7 +222,7 @@ describe('PDF', () => {
       const { doc, texts } = await drawn({ ...baseDocument, items: Array.from({ length: count }, (_, i) => item(i)) });
       const finalY = (doc as unknown as { lastAutoTable: { finalY: number } }).lastAutoTable.finalY;
       const pageHeight = doc.internal.pageSize.getHeight();
-      const signed = texts.some((t) => t.value === 'Accepted by');
+      const signed = texts.some((t) => t.value === 'Принял');
       expect(signed).toBe(finalY + 96 < pageHeight);
       if (!signed && doc.getNumberOfPages() === 1) found = true;
     }
@@ -217,7 +232,7 @@ describe('PDF', () => {
   it('heads every later page with the continued title', async () => {
     const { doc, texts } = await drawn({ ...baseDocument, items: Array.from({ length: 80 }, (_, i) => item(i)) });
     expect(doc.getNumberOfPages()).toBeGreaterThan(1);
-    expect(texts.filter((t) => t.value === 'Приход — No. IN-000001 (continued)')).toHaveLength(doc.getNumberOfPages() - 1);
+    expect(texts.filter((t) => t.value === 'Приход — № IN-000001 (продолжение)')).toHaveLength(doc.getNumberOfPages() - 1);
   });
 
   it('exports a table as <base>-<UTC date>.pdf with the fonts fetched once', async () => {

@@ -106,6 +106,7 @@ export default {
   'stock.view.grid': 'Cards',
   'stock.view.list': 'List',
   'stock.document.deletedProduct': 'Deleted product',
+  'stock.document.continued': '(continued)',
   'stock.form.error.date': 'Enter the date of the operation',
   'stock.form.error.expiresAt': 'Enter a real date',
   'stock.form.error.price': 'Enter a price of zero or more',

@@ -106,6 +106,7 @@ export default {
   'stock.view.grid': 'Карточки',
   'stock.view.list': 'Список',
   'stock.document.deletedProduct': 'Удалённый товар',
+  'stock.document.continued': '(продолжение)',
   'stock.form.error.date': 'Укажите дату операции',
   'stock.form.error.expiresAt': 'Укажите существующую дату',
   'stock.form.error.price': 'Цена — число не меньше нуля',
