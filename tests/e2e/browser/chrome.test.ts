@@ -1,5 +1,5 @@
 // The layout chrome in Chromium: sidebar and bottom bar by width, the command palette over the real database,
-// and screenshots of the layout for the visual check (test-artifacts/).
+// the bottom bar's labels in every language, and screenshots of the layout for the visual check (test-artifacts/).
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,6 +9,7 @@ import { artifactDir, launchChromium, newDevice, serveBuild, storeBeforeStart } 
 import { serveProbeBuild } from '../support/probeBuild';
 import { exposeModuleLoader, serveSource } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
+import { LOCALE_CODES, type Locale } from '@/i18n/locales';
 
 // The page's module loader (source server only), installed by an init script.
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
@@ -214,6 +215,80 @@ describe('visual check', () => {
       });
     }
     expect(errors).toEqual([]);
+    await context.close();
+  });
+});
+
+describe('bottom bar labels at 390 px', () => {
+  let server: Awaited<ReturnType<typeof serveBuild>>;
+  const outDir = join(artifactDir(), 'chrome');
+  beforeAll(async () => {
+    server = await serveBuild();
+    mkdirSync(outDir, { recursive: true });
+  });
+  afterAll(async () => {
+    await server?.close();
+  });
+
+  async function openBar(locale: Locale, theme: string): Promise<{ context: BrowserContext; page: Page }> {
+    const context = await newDevice(browser, { width: 390, height: 844 });
+    await storeBeforeStart(context, storedBusinessEntries(shop, ['pos', 'crm']), 'velmar-business');
+    const page = await context.newPage();
+    await page.goto(`${server.url}/`);
+    await page.getByTestId('bottom-nav').waitFor();
+    await showIn(page, locale, theme);
+    return { context, page };
+  }
+
+  // The stored language and theme, applied by a reload.
+  async function showIn(page: Page, locale: Locale, theme: string): Promise<void> {
+    const ui = JSON.stringify({ state: { locale, theme, followSystemTheme: false }, version: 0 });
+    await page.evaluate((ui) => localStorage.setItem('velmar-ui', ui), ui);
+    await page.reload();
+    await page.getByTestId('bottom-nav').waitFor();
+    await page.evaluate(() => document.fonts.ready);
+  }
+
+  // Each tab's label with its size against the room it has, and the full text a user can still read.
+  function labels(page: Page) {
+    return page.getByTestId('bottom-nav').locator('[data-testid^="tab-"]').evaluateAll((tabs) =>
+      tabs.map((tab) => {
+        const label = tab.querySelector('span')!;
+        const tabBox = tab.getBoundingClientRect();
+        const box = label.getBoundingClientRect();
+        return {
+          text: label.textContent,
+          title: tab.getAttribute('title'),
+          // A pixel of rounding: two lines of 12.5 px report 26 px of content in 25 px.
+          clipped: label.scrollWidth > label.clientWidth + 1 || label.scrollHeight > label.clientHeight + 1,
+          outside: box.left < tabBox.left - 0.5 || box.right > tabBox.right + 0.5 || box.bottom > tabBox.bottom + 0.5,
+        };
+      }),
+    );
+  }
+
+  it('every label fits its tab in each language, its whole text in the title', async () => {
+    const { context, page } = await openBar('ru', 'clean');
+    for (const locale of LOCALE_CODES) {
+      await showIn(page, locale, 'clean');
+      const shown = await labels(page);
+      expect(shown).toHaveLength(5);
+      for (const label of shown) {
+        expect(label, `${locale} ${JSON.stringify(label)}`).toMatchObject({ clipped: false, outside: false, title: label.text });
+      }
+    }
+    await context.close();
+  });
+
+  it('screenshots of the bar in "de", "pt_BR" and "ru", light and dark', async () => {
+    const { context, page } = await openBar('de', 'clean');
+    for (const locale of ['de', 'pt_BR', 'ru'] as const) {
+      for (const theme of ['clean', 'dark']) {
+        await showIn(page, locale, theme);
+        await page.waitForTimeout(300);
+        await page.screenshot({ path: join(outDir, `bottom-bar-${locale}-${theme}-390.png`) });
+      }
+    }
     await context.close();
   });
 });

@@ -17,9 +17,12 @@ export const BOTTOM_NAV_KEYS = ['dashboard', 'stock', 'products', 'settings'] as
 
 const tabClass = (active: boolean) =>
   classNames(
-    'relative flex min-w-0 flex-col items-center justify-center gap-0.5 text-[11px] font-medium transition-colors',
+    'relative flex min-w-0 flex-col items-center justify-center gap-0.5 px-0.5 text-[10px] font-medium transition-colors',
     active ? 'text-primary' : 'text-fg-tertiary hover:text-fg-secondary',
   );
+
+// A long label takes a second line; one still longer ends in an ellipsis and the tab's title holds it whole.
+const labelClass = 'line-clamp-2 max-w-full break-words text-center leading-tight';
 
 export function BottomNav() {
   const t = useTranslate();
@@ -42,10 +45,18 @@ export function BottomNav() {
         {tabs.map((item) => {
           const Icon = menuIcon(item.icon);
           const active = isPathActive(item.path, pathname);
+          const label = t(`nav.${item.key}`, item.label);
           return (
-            <Link key={item.key} to={item.path} aria-current={active ? 'page' : undefined} data-testid={`tab-${item.key}`} className={tabClass(active)}>
-              <Icon aria-hidden className="size-5" />
-              <span className="max-w-full truncate px-1">{t(`nav.${item.key}`, item.label)}</span>
+            <Link
+              key={item.key}
+              to={item.path}
+              title={label}
+              aria-current={active ? 'page' : undefined}
+              data-testid={`tab-${item.key}`}
+              className={tabClass(active)}
+            >
+              <Icon aria-hidden className="size-5 shrink-0" />
+              <span className={labelClass}>{label}</span>
             </Link>
           );
         })}
@@ -53,13 +64,14 @@ export function BottomNav() {
           <button
             type="button"
             data-testid="tab-more"
+            title={t('nav.more', 'Ещё')}
             aria-expanded={sheetOpen}
             aria-current={moreActive ? 'true' : undefined}
             onClick={() => setSheetOpen((open) => !open)}
             className={tabClass(moreActive)}
           >
-            <MoreHorizontal aria-hidden className="size-5" />
-            <span>{t('nav.more', 'Ещё')}</span>
+            <MoreHorizontal aria-hidden className="size-5 shrink-0" />
+            <span className={labelClass}>{t('nav.more', 'Ещё')}</span>
           </button>
         )}
       </nav>
