@@ -124,8 +124,11 @@ int run(int argc, char** argv) {
     web.open_main_window();
     pool.post(setup_hook);  // desktop-database work stays off the window's thread
     exit_code = web.run();
-    platform::release_single_instance();
+    // Until the web storage is written, a later start waits instead of reading what is not there yet.
+    platform::stop_answering_later_starts();
     host = nullptr;
+    web.shut_down();
+    platform::release_single_instance();
   } catch (const std::exception& error) {
     fatal(std::string("error while running the application: ") + error.what());
   }

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,12 +20,17 @@
 #include "host/navigation_policy.h"
 #include "host/script_channel.h"
 #include "host/window_icon.h"
+#include "platform/platform.h"
 
 namespace velmar {
 namespace {
 
 constexpr int child_default_width = 800;
 constexpr int child_default_height = 600;
+// How long a closing page may take to save what it holds back, and WebKit's processes to write theirs and end.
+constexpr guint page_save_timeout_ms = 3000;
+constexpr auto helper_exit_timeout = std::chrono::seconds(5);
+constexpr guint helper_poll_interval_ms = 20;
 
 std::string random_token() {
   std::random_device random;
@@ -75,9 +81,12 @@ struct WebHost::Impl {
   int next_child = 1;
   int exit_code = 0;
   bool main_window_closing = false;
+  guint close_timeout = 0;
+  std::vector<guint> signal_sources;  // held until the shut-down is over: a signal then changes nothing
 
   void create_context();
   WebKitWebView* new_view(const std::string& label, WebKitWebView* related);
+  void close_main_window();
 };
 
 namespace {
@@ -289,9 +298,41 @@ WebHost::WebHost(const AssetResolver& assets, const Dispatcher& dispatcher, Even
 }
 
 WebHost::~WebHost() {
+  for (const guint source : impl_->signal_sources) g_source_remove(source);
   if (impl_->main_window) gtk_widget_destroy(impl_->main_window);
   if (impl_->settings) g_object_unref(impl_->settings);
   if (impl_->context) g_object_unref(impl_->context);
+}
+
+namespace {
+
+gboolean destroy_main_window(gpointer data) {
+  auto* impl = static_cast<WebHost::Impl*>(data);
+  if (impl->main_window) gtk_widget_destroy(impl->main_window);
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+// Closing lets the page first save what it holds back for a moment (it does so on "pagehide"); a page that does
+// not answer in time is closed all the same.
+void WebHost::Impl::close_main_window() {
+  if (!main_window) {
+    if (gtk_main_level() > 0) gtk_main_quit();
+    return;
+  }
+  if (main_window_closing) return;
+  main_window_closing = true;
+  close_timeout = g_timeout_add(page_save_timeout_ms, destroy_main_window, this);
+  webkit_web_view_evaluate_javascript(
+      main_view, "window.dispatchEvent(new Event('pagehide'))", -1, nullptr, nullptr, nullptr,
+      +[](GObject* view, GAsyncResult* result, gpointer impl) {
+        if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr)) {
+          g_object_unref(value);
+        }
+        destroy_main_window(impl);
+      },
+      this);
 }
 
 void WebHost::open_main_window() {
@@ -300,29 +341,18 @@ void WebHost::open_main_window() {
   host.main_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(host.main_window), std::string(config::main_window_title).c_str());
   gtk_window_set_default_size(GTK_WINDOW(host.main_window), config::main_window_width, config::main_window_height);
-  // Closing lets the page first save what it holds back for a moment (it does so on "pagehide"); a second
-  // close while the page does not answer closes at once.
-  g_signal_connect(host.main_window, "delete-event",
-                   G_CALLBACK(+[](GtkWidget* window, GdkEvent*, gpointer data) -> gboolean {
+  // A second close while the page does not answer closes at once.
+  g_signal_connect(host.main_window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer data) -> gboolean {
                      auto* impl = static_cast<Impl*>(data);
-                     if (impl->main_window_closing || !impl->main_view) return FALSE;
-                     impl->main_window_closing = true;
-                     webkit_web_view_evaluate_javascript(
-                         impl->main_view, "window.dispatchEvent(new Event('pagehide'))", -1, nullptr, nullptr, nullptr,
-                         +[](GObject* view, GAsyncResult* result, gpointer held_window) {
-                           if (JSCValue* value =
-                                   webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr)) {
-                             g_object_unref(value);
-                           }
-                           gtk_widget_destroy(GTK_WIDGET(held_window));
-                           g_object_unref(held_window);
-                         },
-                         g_object_ref(window));
+                     if (impl->main_window_closing) return FALSE;
+                     impl->close_main_window();
                      return TRUE;
                    }),
                    impl_.get());
   g_signal_connect(host.main_window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
                      auto* impl = static_cast<Impl*>(data);
+                     if (impl->close_timeout) g_source_remove(impl->close_timeout);
+                     impl->close_timeout = 0;
                      impl->main_window = nullptr;
                      impl->main_view = nullptr;
                      if (gtk_main_level() > 0) gtk_main_quit();
@@ -330,7 +360,8 @@ void WebHost::open_main_window() {
                    impl_.get());
   host.main_view = host.new_view(std::string(config::main_window_label), nullptr);
   if (host.options.automation) {
-    // Only the driver may close the main window from the page side (ending its session).
+    // Only the driver may close the main window from the page side (ending its session, at once: the driver
+    // ends the process right after).
     g_signal_connect(host.main_view, "close",
                      G_CALLBACK(+[](WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }),
                      host.main_window);
@@ -353,25 +384,62 @@ void WebHost::deliver_event(const std::string& window, const std::string& event,
 }
 
 int WebHost::run() {
-  // A session logout or kill asks politely: end the loop so the web storage and databases close in order.
-  std::vector<guint> signal_sources;
+  // A session logout or kill asks politely: the page saves, then the loop ends so storage closes in order.
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    signal_sources.push_back(g_unix_signal_add(
+    impl_->signal_sources.push_back(g_unix_signal_add(
         signal,
-        +[](gpointer) -> gboolean {
-          if (gtk_main_level() > 0) gtk_main_quit();
+        +[](gpointer impl) -> gboolean {
+          static_cast<Impl*>(impl)->close_main_window();
           return G_SOURCE_CONTINUE;
         },
-        nullptr));
+        impl_.get()));
   }
   gtk_main();
-  for (const guint source : signal_sources) g_source_remove(source);
   return impl_->exit_code;
 }
 
 void WebHost::quit(int code) {
   impl_->exit_code = code;
-  if (gtk_main_level() > 0) gtk_main_quit();
+  impl_->close_main_window();
+}
+
+void WebHost::shut_down() {
+  Impl& host = *impl_;
+  std::vector<GtkWidget*> windows;
+  for (const auto& [label, view] : host.views) {
+    GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    windows.push_back(GTK_WIDGET(g_object_ref(gtk_widget_is_toplevel(window) ? window : GTK_WIDGET(view))));
+  }
+  for (GtkWidget* window : windows) {
+    gtk_widget_destroy(window);
+    g_object_unref(window);
+  }
+  if (host.settings) g_object_unref(host.settings);
+  host.settings = nullptr;
+  if (host.context) g_object_unref(host.context);
+  host.context = nullptr;
+
+  // WebKit's network process commits local storage, IndexedDB and cookies when it ends; a start after this
+  // process's end must find them written, so wait for its processes (they end once the context is gone).
+  struct Wait {
+    GMainLoop* loop;
+    std::chrono::steady_clock::time_point deadline;
+  } wait{g_main_loop_new(nullptr, FALSE), std::chrono::steady_clock::now() + helper_exit_timeout};
+  const auto helpers_done = +[](gpointer data) -> gboolean {
+    auto* wait = static_cast<Wait*>(data);
+    if (!platform::running_children("WebKit").empty() && std::chrono::steady_clock::now() < wait->deadline) {
+      return G_SOURCE_CONTINUE;
+    }
+    g_main_loop_quit(wait->loop);
+    return G_SOURCE_REMOVE;
+  };
+  if (helpers_done(&wait) == G_SOURCE_CONTINUE) {
+    g_timeout_add(helper_poll_interval_ms, helpers_done, &wait);
+    g_main_loop_run(wait.loop);
+  }
+  g_main_loop_unref(wait.loop);
+  for (const guint source : host.signal_sources) g_source_remove(source);
+  host.signal_sources.clear();
 }
 
 }  // namespace velmar

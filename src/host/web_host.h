@@ -36,9 +36,13 @@ class WebHost {
   void raise_main_window();
   void deliver_event(const std::string& window, const std::string& event, const Json& payload);
 
-  // Runs the event loop until the main window closes or quit() is called; answers the exit code.
+  // Runs the event loop until the main window has closed (a close, quit() or a SIGTERM, SIGINT or SIGHUP lets
+  // the page save first); answers the exit code.
   int run();
   void quit(int code);
+  // After run(): ends every view and the WebKit context, and waits (a few seconds at most) until WebKit's
+  // processes have written the web storage and ended.
+  void shut_down();
 
   struct Impl;  // the GTK side, opaque here
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmar::platform {
@@ -48,12 +49,17 @@ std::filesystem::path executable_path();
 // Starts the executable as a new process that outlives this one; false when it could not be started.
 bool start_detached(const std::filesystem::path& executable, const std::vector<std::string>& arguments);
 
+// Children of this process that have not exited yet and whose program name begins with `name_prefix`.
+std::vector<int> running_children(std::string_view name_prefix);
+
 // One running instance per data folder. The first start claims `key` and hears every later start's message on
 // the main loop through `on_message`; a later start hands over `message` and learns to end.
 enum class InstanceClaim { primary, handed_over, holder_not_answering, unavailable };
 InstanceClaim claim_single_instance(const std::string& key, const std::string& message,
                                     std::function<void(const std::string&)> on_message);
-// Lets the next start become the primary instance (before a restart).
+// While this instance closes: a later start's hand-over goes unanswered, so it waits until the name is released.
+void stop_answering_later_starts();
+// Lets the next start become the primary instance.
 void release_single_instance();
 
 }  // namespace velmar::platform

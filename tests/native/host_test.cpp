@@ -1,7 +1,10 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -128,6 +131,50 @@ TEST(SingleInstance, ALaterStartHandsItsLinkToTheRunningOne) {
   platform::release_single_instance();
   EXPECT_EQ(platform::claim_single_instance(key + "-other", "", [](const std::string&) {}),
             platform::InstanceClaim::primary);
+  platform::release_single_instance();
+}
+
+// The shell waits for WebKit's processes by name; one that has ended but is not reaped yet counts as ended.
+TEST(RunningChildren, ListsLiveChildrenOfTheNameOnly) {
+  gchar* argv[] = {const_cast<gchar*>("sleep"), const_cast<gchar*>("30"), nullptr};
+  GPid child = 0;
+  ASSERT_TRUE(g_spawn_async(nullptr, argv, nullptr,
+                            static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr, nullptr,
+                            &child, nullptr));
+  const auto listed = [](const char* prefix, GPid pid) {
+    const auto children = platform::running_children(prefix);
+    return std::find(children.begin(), children.end(), pid) != children.end();
+  };
+  EXPECT_TRUE(listed("sle", child));
+  EXPECT_FALSE(listed("WebKit", child));
+  ::kill(child, SIGKILL);
+  siginfo_t info{};
+  ASSERT_EQ(::waitid(P_PID, child, &info, WEXITED | WNOWAIT), 0);  // ended, still a zombie
+  EXPECT_FALSE(listed("sle", child));
+  g_spawn_close_pid(child);
+  ::waitpid(child, nullptr, 0);
+}
+
+// A start while the running instance closes is not handed to the closing window: it waits until that instance
+// has let the name go (its web storage written) and then runs itself.
+TEST(SingleInstance, AStartWhileTheRunningOneClosesWaitsAndThenRuns) {
+  const std::string key = "/tmp/velmar-instance-closing-" + std::to_string(::getpid());
+  std::vector<std::string> received;
+  ASSERT_EQ(platform::claim_single_instance(key, "", [&](const std::string& m) { received.push_back(m); }),
+            platform::InstanceClaim::primary);
+  platform::stop_answering_later_starts();
+
+  auto later = std::async(std::launch::async, [&key] {
+    return platform::claim_single_instance(key, "velmar://auth?code=2", [](const std::string&) {});
+  });
+  for (int i = 0; i < 300; ++i) {
+    g_main_context_iteration(nullptr, FALSE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(later.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+  platform::release_single_instance();
+  EXPECT_EQ(later.get(), platform::InstanceClaim::primary);
+  EXPECT_TRUE(received.empty());
   platform::release_single_instance();
 }
 

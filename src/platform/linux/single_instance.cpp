@@ -130,8 +130,14 @@ InstanceClaim claim_single_instance(const std::string& key, const std::string& m
   return InstanceClaim::holder_not_answering;
 }
 
-void release_single_instance() {
+// The name stays bound: a later start's connection waits in the backlog and is refused when the name goes.
+void stop_answering_later_starts() {
   if (listener.source) g_source_remove(listener.source);
+  listener.source = 0;
+}
+
+void release_single_instance() {
+  stop_answering_later_starts();
   if (listener.fd >= 0) close(listener.fd);
   listener = Listener{};
 }
