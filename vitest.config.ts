@@ -39,8 +39,8 @@ export default defineConfig({
           testTimeout: 120_000,
           hookTimeout: 120_000,
           fileParallelism: false,
-          // One more run for a test that failed: two tests (closing lets the page save; the 60-second pull) lose
-          // their timing now and then in a full run of real shells and pass on their own.
+          // One more run for a test that failed: the 60-second pull loses its timing now and then in a full run of
+          // real shells and passes on its own.
           retry: 1,
         },
       },

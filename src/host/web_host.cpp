@@ -323,7 +323,14 @@ void WebHost::Impl::close_main_window() {
   }
   if (main_window_closing) return;
   main_window_closing = true;
-  close_timeout = g_timeout_add(page_save_timeout_ms, destroy_main_window, this);
+  close_timeout = g_timeout_add(
+      page_save_timeout_ms,
+      +[](gpointer impl) -> gboolean {
+        static_cast<Impl*>(impl)->close_timeout = 0;
+        std::fprintf(stderr, "velmar: the page did not answer \"pagehide\" in time; closing it all the same\n");
+        return destroy_main_window(impl);
+      },
+      this);
   webkit_web_view_evaluate_javascript(
       main_view, "window.dispatchEvent(new Event('pagehide'))", -1, nullptr, nullptr, nullptr,
       +[](GObject* view, GAsyncResult* result, gpointer impl) {
@@ -438,6 +445,9 @@ void WebHost::shut_down() {
     g_main_loop_run(wait.loop);
   }
   g_main_loop_unref(wait.loop);
+  if (!platform::running_children("WebKit").empty()) {
+    std::fprintf(stderr, "velmar: WebKit's processes had not ended in time; web storage may be written late\n");
+  }
   for (const guint source : host.signal_sources) g_source_remove(source);
   host.signal_sources.clear();
 }

@@ -33,6 +33,15 @@ function processStat(pid: number): { name: string; state: string; parent: number
 
 const running = (pid: number) => !['Z', 'X', undefined].includes(processStat(pid)?.state);
 
+// The shell of this file's driver (its data folder), whatever other shells run meanwhile.
+function ownShell(): number {
+  const own = shellPids().filter((pid) =>
+    readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(`XDG_DATA_HOME=${driver.profile.dataHome}`),
+  );
+  expect(own).toHaveLength(1);
+  return own[0];
+}
+
 function webKitProcessesOf(shell: number): number[] {
   return readdirSync('/proc')
     .filter((entry) => /^\d+$/.test(entry))
@@ -43,7 +52,7 @@ function webKitProcessesOf(shell: number): number[] {
     });
 }
 
-const closings: [string, (session: ShellSession, shell: number) => Promise<unknown> | void][] = [
+const closings: [string, (session: ShellSession, shell: number) => unknown][] = [
   ['the window is closed the way a desktop does', () => execFileSync(join(dirname(shellBinary()), 'close_window'), [mainWindowId()])],
   ['SIGTERM', (_, shell) => process.kill(shell, 'SIGTERM')],
   ['SIGHUP', (_, shell) => process.kill(shell, 'SIGHUP')],
@@ -58,7 +67,7 @@ const closings: [string, (session: ShellSession, shell: number) => Promise<unkno
 it.each(closings)('%s: the page saves on "pagehide" and the next start reads it', async (way, close) => {
   const key = `saved-on-close: ${way}`;
   const first = await driver.newSession();
-  const [shell] = shellPids();
+  const shell = ownShell();
   const webKit = webKitProcessesOf(shell);
   expect(webKit.length).toBeGreaterThan(0);
   await first.execute(
@@ -71,12 +80,13 @@ it.each(closings)('%s: the page saves on "pagehide" and the next start reads it'
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   // The shell waited for its WebKit processes, which write the web storage as they end.
-  expect(webKit.filter(running)).toEqual([]);
+  expect(webKit.filter(running), driver.output().slice(-2000)).toEqual([]);
   await first.close().catch(() => {}); // its shell is gone already
 
   const second = await driver.newSession();
   try {
-    expect(await second.execute(`return localStorage.getItem(arguments[0])`, [key])).toBe('yes');
+    const saved = await second.execute(`return localStorage.getItem(arguments[0])`, [key]);
+    expect(saved, driver.output().slice(-2000)).toBe('yes');
   } finally {
     await second.close();
   }
