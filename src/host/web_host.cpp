@@ -29,7 +29,7 @@ constexpr int child_default_width = 800;
 constexpr int child_default_height = 600;
 // How long a closing page may take to save what it holds back, and WebKit's processes to write theirs and end.
 constexpr guint page_save_timeout_ms = 10000;
-constexpr auto helper_exit_timeout = std::chrono::seconds(5);
+constexpr auto helper_exit_timeout = std::chrono::seconds(10);
 constexpr guint helper_poll_interval_ms = 20;
 
 std::string random_token() {

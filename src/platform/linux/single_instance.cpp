@@ -112,7 +112,7 @@ InstanceClaim claim_single_instance(const std::string& key, const std::string& m
                                     std::function<void(const std::string&)> on_message) {
   socklen_t length = 0;
   const sockaddr_un address = address_for(key, length);
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return InstanceClaim::unavailable;
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 && listen(fd, 8) == 0) {
