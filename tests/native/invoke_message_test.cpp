@@ -79,10 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"spaced_out", R"([ "0123abcd", "greet", {}])", MessageRefusal::wrong_token},
         RefusalCase{"not_json_after_the_token", R"(["0123abcd",greet])", MessageRefusal::malformed},
         RefusalCase{"command_not_text", R"(["0123abcd",5,{}])", MessageRefusal::malformed},
-        RefusalCase{"two_elements", R"(["0123abcd","greet"])", MessageRefusal::malformed},
-        RefusalCase{"one_byte_above_the_limit", message_of_size(max_invoke_message_bytes + 1),
-                    MessageRefusal::too_large}),
+        RefusalCase{"two_elements", R"(["0123abcd","greet"])", MessageRefusal::malformed}),
     [](const auto& info) { return info.param.label; });
+
+// The sized messages are built in their tests: a table's texts are built, and copied, when any test starts.
+TEST(InvokeMessage, MessageOneByteAboveTheLimitIsRefusedAsTooLarge) {
+  const auto read = read_invoke_message(message_of_size(max_invoke_message_bytes + 1), token);
+  ASSERT_TRUE(std::holds_alternative<MessageRefusal>(read));
+  EXPECT_EQ(std::get<MessageRefusal>(read), MessageRefusal::too_large);
+}
 
 TEST(InvokeMessage, MessageAtTheLimitIsRead) {
   EXPECT_TRUE(
