@@ -15,6 +15,7 @@
 
 #include "plugins/sql/connection.h"
 #include "plugins/sql/sql_plugin.h"
+#include "plugins/sql/value_binding.h"
 
 using velmar::Json;
 using Clock = std::chrono::steady_clock;
@@ -128,21 +129,6 @@ void check(sqlite3* db, int rc) {
   if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-void bind_json(sqlite3_stmt* statement, const Json& values) {
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int at = static_cast<int>(i) + 1;
-    const Json& value = values[i];
-    if (value.is_string()) {
-      const auto& text = value.get_ref<const std::string&>();
-      sqlite3_bind_text(statement, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    } else if (value.is_number_integer()) {
-      sqlite3_bind_int64(statement, at, value.get<std::int64_t>());
-    } else {
-      sqlite3_bind_double(statement, at, value.get<double>());
-    }
-  }
-}
-
 // The upsert an applied sync page makes: every column but the key taken from the incoming row.
 constexpr const char* upsert_product =
     "INSERT INTO products (id, business_id, name, sku, barcode, unit_id, purchase_price, sale_price, min_stock, "
@@ -160,7 +146,7 @@ double direct_write(sqlite3* db, const char* sql, const std::vector<Json>& value
     check(db, sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
     check(db, sqlite3_prepare_v2(db, sql, -1, &statement, nullptr));
     for (const Json& row : values) {
-      bind_json(statement, row);
+      velmar::sql::bind_values(db, statement, row);
       check(db, sqlite3_step(statement));
       sqlite3_reset(statement);
     }
