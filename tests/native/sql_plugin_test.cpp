@@ -253,12 +253,37 @@ TEST_F(SqlPlugin, AFailingStatementStopsItsBatchWithItsPositionAndSqlitesMessage
   EXPECT_EQ(names(), Json::array());
 }
 
+TEST_F(SqlPlugin, ABatchEntryMayRepeatTheQueryOfAnEarlierOneByItsPosition) {
+  make_items();
+  const Answer done = batch(Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", {"a"}}),
+                                         Json::array({0, {"b"}}),
+                                         Json::array({"UPDATE item SET name = name || ? WHERE name LIKE 'a%'", {"!"}}),
+                                         Json::array({0, {"c"}}), Json::array({3, {"d"}}), Json::array({2, {"?"}})}));
+  ASSERT_TRUE(done.resolved) << done.error;
+  EXPECT_EQ(done.value, Json::parse("[[1,1],[1,2],[1,2],[1,3],[1,4],[1,4]]"));
+  EXPECT_EQ(names(), Json::parse(R"([{"name":"a!?"},{"name":"b"},{"name":"c"},{"name":"d"}])"));
+}
+
+TEST_F(SqlPlugin, AStatementRepeatedInABatchDoesNotKeepTheValuesOfItsLastRun) {
+  make_items();
+  const Answer failed = batch(Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", {"a"}}),
+                                           Json::array({0, Json::array()})}));
+  EXPECT_EQ(failed.error, "statement 2 of 2 in the batch failed: NOT NULL constraint failed: item.name");
+  EXPECT_EQ(names(), Json::parse(R"([{"name":"a"}])"));
+}
+
 TEST_F(SqlPlugin, AMalformedBatchIsRefusedBeforeAnyStatementRuns) {
   make_items();
+  const Json insert = Json::array({"INSERT INTO item (name) VALUES ('x')"});
   for (const Json& malformed :
-       {Json("INSERT INTO item (name) VALUES ('x')"),
-        Json::array({Json::array({"INSERT INTO item (name) VALUES ('x')"}), 5}),
-        Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", "x"})}), Json::array({Json::array()})}) {
+       {Json("INSERT INTO item (name) VALUES ('x')"), Json::array({insert, 5}),
+        Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", "x"})}), Json::array({Json::array()}),
+        // A query by position names an earlier entry.
+        Json::array({insert, Json::array({1})}), Json::array({insert, Json::array({2})}),
+        Json::array({Json::array({0})}), Json::array({insert, Json::array({-1})}),
+        Json::array({insert, Json::array({0.0})}), Json::array({insert, Json::array({true})}),
+        Json::array({insert, Json::array({Json::array({0})})}), Json::array({insert, Json::array({nullptr})}),
+        Json::array({insert, Json::array({std::uint64_t{1} << 63})})}) {
     const Answer refused = batch(malformed);
     EXPECT_FALSE(refused.resolved) << malformed.dump();
     EXPECT_NE(refused.error.find("invalid args `batch`"), std::string::npos) << refused.error;

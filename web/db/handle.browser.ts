@@ -1,5 +1,6 @@
 // Browser back-end: SQLite's WebAssembly build in a worker, stored in the origin-private file system, or in
 // memory when that is unavailable (then `persistent` is false so the interface can warn).
+import { batchEntries } from './batchEntries';
 import { batchErrorOf } from './batchError';
 import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend } from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
@@ -25,7 +26,7 @@ function startWorker(): Promise<Opened> {
     const runner = {
       select: async (sql: string, values: BindValue[]) => rowObjects((await send({ kind: 'select', sql, values })) as RowSet),
       execute: (sql: string, values: BindValue[]) => send({ kind: 'execute', sql, values }) as Promise<ExecuteResult>,
-      batch: (statements: BoundStatement[]) => send({ kind: 'batch', statements }) as Promise<ExecuteResult[]>,
+      batch: (statements: BoundStatement[]) => send({ kind: 'batch', entries: batchEntries(statements) }) as Promise<ExecuteResult[]>,
     };
     // One connection: a held connection is that same connection, the handle's ordering keeps others out.
     const backend: SqlBackend = { ...runner, hold: async () => ({ ...runner, release: async () => undefined }) };

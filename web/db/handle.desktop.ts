@@ -1,6 +1,7 @@
 // Desktop back-end: the shell's SQL plugin. A transaction's statements carry one transaction id, which keeps
 // them on one connection of the plugin that nothing else uses; "close" with that id hands the connection back.
 import { invoke } from '@/app/native/bridge';
+import { batchEntries } from './batchEntries';
 import { batchErrorOf } from './batchError';
 import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend, type StatementRunner } from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
@@ -27,7 +28,7 @@ function statements(db: string, transaction?: string): StatementRunner {
     select: async (query: string, values: BindValue[]) => rowObjects(await call<RowSet>('select', { db, query, values, ...scope })),
     execute: async (query: string, values: BindValue[]) => executeResult(await call<ExecuteAnswer>('execute', { db, query, values, ...scope })),
     batch: async (batch: BoundStatement[]) => {
-      const answers = await call<ExecuteAnswer[]>('execute', { db, batch: batch.map(({ sql, values }) => [sql, values]), ...scope });
+      const answers = await call<ExecuteAnswer[]>('execute', { db, batch: batchEntries(batch), ...scope });
       return answers.map(executeResult);
     },
   };

@@ -2,6 +2,7 @@
 // Holds the browser's database: the OPFS SAH pool needs synchronous access handles, which only a worker has.
 // Statements run one at a time in the order they arrive.
 import type { Database, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
+import { boundStatements } from './batchEntries';
 import { loadSqliteEngine } from './sqliteEngine';
 import { wasmStatements } from './wasmHandle';
 import { opfsFileName, opfsVfsName, type WorkerMessage, type WorkerRequest } from './webDbProtocol';
@@ -30,7 +31,7 @@ async function start(): Promise<void> {
   const { db, fallbackReason } = await openDatabase(sqlite3);
   const statements = wasmStatements(sqlite3, db);
   const run = (request: WorkerRequest) =>
-    request.kind === 'batch' ? statements.batch(request.statements) : statements[request.kind](request.sql, request.values);
+    request.kind === 'batch' ? statements.batch(boundStatements(request.entries)) : statements[request.kind](request.sql, request.values);
   answer = (request) => {
     try {
       post({ kind: 'answer', id: request.id, ok: true, result: run(request) });

@@ -1,10 +1,11 @@
 // Messages between the page and the worker that holds the browser's database.
-import type { BindValue, BoundStatement } from './dbHandle';
+import type { BatchEntry } from './batchEntries';
+import type { BindValue } from './dbHandle';
 
 // A select answers a RowSet, an execute an ExecuteResult, a batch an array of them.
 export type WorkerCall =
   | { kind: 'select' | 'execute'; sql: string; values: BindValue[] }
-  | { kind: 'batch'; statements: BoundStatement[] };
+  | { kind: 'batch'; entries: BatchEntry[] };
 export type WorkerRequest = WorkerCall & { id: number };
 
 export type WorkerMessage =

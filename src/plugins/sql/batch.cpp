@@ -1,53 +1,81 @@
 #include "plugins/sql/batch.h"
 
+#include <optional>
+
 #include "bridge/args.h"
 #include "plugins/sql/json_text.h"
 #include "plugins/sql/sql_error.h"
 
 namespace velmar::sql {
+namespace {
 
-std::vector<BatchStatement> read_batch(const std::string& command, Json& batch) {
-  const auto refuse = [&](const std::string& problem) {
-    throw ArgumentError("invalid args `batch` for command `" + command + "`: " + problem);
-  };
-  if (!batch.is_array()) refuse("expected an array of [query, values]");
-  std::vector<BatchStatement> statements;
-  statements.reserve(batch.size());
-  for (std::size_t i = 0; i < batch.size(); ++i) {
-    Json& entry = batch[i];
-    const std::string position = "entry " + std::to_string(i + 1);
-    if (!entry.is_array() || entry.empty() || entry.size() > 2 || !entry[0].is_string()) {
-      refuse(position + " is not [query, values]");
-    }
-    Json values = entry.size() == 2 ? std::move(entry[1]) : Json::array();
-    if (values.is_null()) values = Json::array();
-    if (!values.is_array()) refuse(position + ": values must be an array");
-    statements.push_back({std::move(entry[0].get_ref<std::string&>()), std::move(values)});
-  }
-  return statements;
-}
-
-std::string execute_result_json(const ExecuteResult& result) {
-  std::string text = "[";
+void append_execute_result(std::string& text, const ExecuteResult& result) {
+  text.push_back('[');
   append_json_integer(text, result.rows_affected);
   text.push_back(',');
   append_json_integer(text, result.last_insert_id);
   text.push_back(']');
+}
+
+}  // namespace
+
+Batch read_batch(const std::string& command, Json& batch) {
+  const auto refuse = [&](const std::string& problem) {
+    throw ArgumentError("invalid args `batch` for command `" + command + "`: " + problem);
+  };
+  if (!batch.is_array()) refuse("expected an array of [query, values]");
+  Batch read;
+  read.statements.reserve(batch.size());
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    Json& entry = batch[i];
+    const std::string position = "entry " + std::to_string(i + 1);
+    if (!entry.is_array() || entry.empty() || entry.size() > 2) refuse(position + " is not [query, values]");
+    std::size_t query = 0;
+    if (entry[0].is_string()) {
+      query = read.queries.size();
+      read.queries.push_back(std::move(entry[0].get_ref<std::string&>()));
+    } else if (const auto earlier = entry[0].is_number_integer() ? entry[0].get<std::int64_t>() : -1;
+               earlier >= 0 && static_cast<std::size_t>(earlier) < i) {
+      query = read.statements[static_cast<std::size_t>(earlier)].query;
+    } else {
+      refuse(position + ": the query must be a text or the position of an earlier entry");
+    }
+    Json values = entry.size() == 2 ? std::move(entry[1]) : Json::array();
+    if (values.is_null()) values = Json::array();
+    if (!values.is_array()) refuse(position + ": values must be an array");
+    read.statements.push_back({query, std::move(values)});
+  }
+  return read;
+}
+
+std::string execute_result_json(const ExecuteResult& result) {
+  std::string text;
+  append_execute_result(text, result);
   return text;
 }
 
-std::string run_batch(Connection& connection, const std::vector<BatchStatement>& batch) {
+std::string run_batch(Connection& connection, const Batch& batch) {
   std::string text = "[";
-  for (std::size_t i = 0; i < batch.size(); ++i) {
+  text.reserve(batch.statements.size() * 12 + 2);
+  // Consecutive statements of one query use its prepared statement without looking it up again.
+  std::optional<StatementCache::Use> prepared;
+  std::size_t prepared_query = 0;
+  for (std::size_t i = 0; i < batch.statements.size(); ++i) {
+    const auto& statement = batch.statements[i];
     ExecuteResult result;
     try {
-      result = connection.execute(batch[i].query, batch[i].values);
+      if (!prepared || prepared_query != statement.query) {
+        prepared.reset();
+        prepared.emplace(connection.prepare(batch.queries[statement.query]));
+        prepared_query = statement.query;
+      }
+      result = connection.execute(*prepared, statement.values);
     } catch (const SqlError& error) {
-      throw SqlError("statement " + std::to_string(i + 1) + " of " + std::to_string(batch.size()) +
+      throw SqlError("statement " + std::to_string(i + 1) + " of " + std::to_string(batch.statements.size()) +
                      " in the batch failed: " + error.what());
     }
     if (i > 0) text.push_back(',');
-    text += execute_result_json(result);
+    append_execute_result(text, result);
   }
   text.push_back(']');
   return text;

@@ -1,6 +1,7 @@
 #pragma once
 // Many statements with their values in one call: run in order on one connection (inside the caller's
 // transaction when the call carries one), stopping at the first that fails.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,17 +10,23 @@
 
 namespace velmar::sql {
 
-struct BatchStatement {
-  std::string query;
-  Json values;  // an array
+struct Batch {
+  struct Statement {
+    std::size_t query;  // in `queries`
+    Json values;        // an array
+  };
+  std::vector<std::string> queries;  // each text once
+  std::vector<Statement> statements;
 };
 
-// Reads `batch` of a command: [[query, values?], ...]. Throws ArgumentError naming the entry at fault.
-std::vector<BatchStatement> read_batch(const std::string& command, Json& batch);
+// Reads `batch` of a command: [[query, values?], ...], where a query is the SQL text or the position (from 0) of
+// an earlier entry whose query it repeats, so a run of one statement carries its text once. Throws ArgumentError
+// naming the entry at fault.
+Batch read_batch(const std::string& command, Json& batch);
 
 // [[rows affected, last insert id], ...] as JSON text. A failing statement throws SqlError
 // "statement <n> of <count> in the batch failed: <SQLite's message>" (n counts from 1); those before it stay done.
-std::string run_batch(Connection& connection, const std::vector<BatchStatement>& batch);
+std::string run_batch(Connection& connection, const Batch& batch);
 
 // [rows affected, last insert id] as JSON text.
 std::string execute_result_json(const ExecuteResult& result);

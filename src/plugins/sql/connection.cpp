@@ -106,8 +106,16 @@ void Connection::select(const std::string& query, const Json& values, std::strin
 }
 
 ExecuteResult Connection::execute(const std::string& query, const Json& values) {
-  const auto statement = statements_->prepare(query);
+  return execute(prepare(query), values);
+}
+
+StatementCache::Use Connection::prepare(const std::string& query) { return statements_->prepare(query); }
+
+ExecuteResult Connection::execute(const StatementCache::Use& statement, const Json& values) {
   if (!statement) return {};
+  // A statement run before starts from no values, as a fresh one does.
+  sqlite3_reset(statement.get());
+  sqlite3_clear_bindings(statement.get());
   bind_values(db_, statement.get(), values);
   const std::int64_t total_before = sqlite3_total_changes64(db_);
   step_to_end(db_, statement.get());

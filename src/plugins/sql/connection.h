@@ -34,6 +34,11 @@ class Connection {
   void select(const std::string& query, const Json& values, std::string& out);
   ExecuteResult execute(const std::string& query, const Json& values);
 
+  // The prepared statement of `query`, for running it many times; empty for a text without a statement.
+  StatementCache::Use prepare(const std::string& query);
+  // Runs it once with `values`; it may run again afterwards with other values.
+  ExecuteResult execute(const StatementCache::Use& statement, const Json& values);
+
   // Back to the state a pooled connection is handed out in: no open transaction, foreign keys on.
   void reset_session();
 
