@@ -188,9 +188,10 @@ std::vector<Json> product_rows(int run, bool updated) {
   return values;
 }
 
+// As the page sends it: the query's text in the first entry, its position in the others.
 Json batch_of(const char* sql, const std::vector<Json>& values) {
   Json batch = Json::array();
-  for (const Json& row : values) batch.push_back(Json::array({sql, row}));
+  for (const Json& row : values) batch.push_back(Json::array({batch.empty() ? Json(sql) : Json(0), row}));
   return batch;
 }
 
