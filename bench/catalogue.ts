@@ -83,7 +83,7 @@ export async function run(): Promise<void> {
       await freshDatabase();
       const start = performance.now();
       readWorkbook(bytes);
-      return [performance.now() - start + wasmPhases(benchDatabase(), [importStatements])[0]];
+      return [performance.now() - start + wasmPhases(sqlite3, benchDatabase(), [importStatements]).ms[0]];
     },
   );
   console.log(`WebAssembly SQLite in Node, in memory; ${ROUNDS} rounds, app and reference alternating.`);

@@ -7,7 +7,7 @@ import { launchChromium, newDevice } from '../tests/e2e/support/browser';
 import { serveProbeBuild } from '../tests/e2e/support/probeBuild';
 import { commandLine, descendants, residentMiB } from './support/processTree';
 import {
-  pageRound, pageSetUp, report, ROUNDS, workload,
+  pageRound, pageSetUp, referenceRound, report, ROUNDS, workload,
   type AppRound, type BuildFigures, type MemoryFigures, type ReferenceRound,
 } from './support/productWorkload';
 
@@ -53,12 +53,12 @@ export async function measureBrowser(): Promise<BuildFigures> {
     await page.goto(server.url);
     await page.waitForFunction(() => window.velmarBench !== undefined);
     const persistent = await page.evaluate(async (work) => {
-      const { getDb, runMigrations, reference } = window.velmarBench!;
+      const { getDb, runMigrations, reference, referenceSetUp } = window.velmarBench!;
       const db = await getDb();
       await runMigrations();
       window.velmarBenchRun = { db, work };
       const tables = await db.select<{ sql: string }>("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%'");
-      await reference({ kind: 'open', schema: tables.map((table) => table.sql), work });
+      await reference(referenceSetUp(work, tables.map((table) => table.sql)));
       return db.persistent;
     }, workload);
     if (!persistent) throw new Error('the browser database fell back to memory');
@@ -67,7 +67,11 @@ export async function measureBrowser(): Promise<BuildFigures> {
     const reference: ReferenceRound[] = [];
     for (let round = 0; round < ROUNDS; round += 1) {
       app.push(await page.evaluate<AppRound>(`(${pageRound.toString()})(window.velmarBenchRun.db, window.velmarBenchRun.work)`));
-      reference.push((await page.evaluate(() => window.velmarBench!.reference({ kind: 'round' }))) as ReferenceRound);
+      const figures = await page.evaluate(() => {
+        const { reference, referenceRoundWork } = window.velmarBench!;
+        return reference(referenceRoundWork(window.velmarBenchRun!.work));
+      });
+      reference.push(referenceRound(figures));
     }
     return { title: 'Chromium', app, reference, memory: await measureMemory(page) };
   } finally {

@@ -1,20 +1,18 @@
 // The database work of the rows issue through the desktop DbHandle in the real shell (the page's own handle
 // module, over the bridge and the SQL plugin), beside SQLite's C API on the same file (build/sqliteReference),
 // alternating round by round; then the shell's and the web process's memory around a 100,000-row select.
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { shellPids, startRenderedShell, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
 import { commandLine, descendants, residentMiB } from './support/processTree';
 import {
-  pageRound, pageSetUp, report, ROUNDS, workload,
+  pageRound, pageSetUp, referenceRound, referenceRoundWork, report, ROUNDS, workload,
   type AppRound, type BuildFigures, type MemoryFigures, type ReferenceRound,
 } from './support/productWorkload';
+import { sqliteReference } from './support/sqliteReference';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
-const referenceBinary = join(root, 'build', 'sqliteReference');
 
 // The chunk of the page's build that exports the desktop handle (its name carries a content hash). Exported
 // names of a dynamically imported module stay as written, so it is found by its export, not by its file name.
@@ -56,12 +54,6 @@ const runRound = `const { db, work } = window.__velmarBench;
   const bare = (query) => window.__VELMAR__.invoke('plugin:sql|select', { db: 'sqlite:velmar.db', query, values: [] });
   return (${pageRound.toString()})(db, work, bare);`;
 
-function referenceRound(database: string, workFile: string): ReferenceRound {
-  const result = spawnSync(referenceBinary, [database, workFile, 'insert', 'upsert', 'select', 'selectLarge'], { maxBuffer: 1 << 20 });
-  if (result.error || result.status !== 0) throw new Error(`sqliteReference failed: ${result.error ?? result.stderr.toString()}`);
-  return JSON.parse(result.stdout.toString()) as ReferenceRound;
-}
-
 async function measureMemory(shell: ShellSession): Promise<MemoryFigures> {
   const [shellPid] = shellPids();
   const webPid = descendants(shellPid).find((pid) => commandLine(pid).includes('WebKitWebProcess'));
@@ -77,24 +69,21 @@ async function measureMemory(shell: ShellSession): Promise<MemoryFigures> {
 export async function measureShell(): Promise<BuildFigures> {
   const chunk = desktopHandleChunk();
   const { driver, shell } = await startRenderedShell();
-  const work = mkdtempSync(join(tmpdir(), 'velmar-bench-shell-'));
   try {
     await shell.setScriptTimeout(600_000);
     const database = join(driver.profile.dataHome, 'com.corvanlab.velmar', 'velmar.db');
-    const workFile = join(work, 'work.json');
-    writeFileSync(workFile, JSON.stringify(workload));
     await inPage(shell, openHandle, [chunk, workload]);
+    const referenceWork = referenceRoundWork(workload);
     const app: AppRound[] = [];
     const reference: ReferenceRound[] = [];
     for (let round = 0; round < ROUNDS; round += 1) {
       app.push(await inPage<AppRound>(shell, runRound));
-      reference.push(referenceRound(database, workFile));
+      reference.push(referenceRound(sqliteReference(database, referenceWork)));
     }
     const memory = await measureMemory(shell);
     return { title: 'shell', app, reference, memory };
   } finally {
     await stopShell(driver, shell);
-    rmSync(work, { recursive: true, force: true });
   }
 }
 

@@ -168,7 +168,7 @@ export async function run(): Promise<void> {
     () => {
       benchDatabase().exec('PRAGMA foreign_keys = OFF');
       try {
-        return wasmPhases(benchDatabase(), [restore]);
+        return wasmPhases(sqlite3, benchDatabase(), [restore]).ms;
       } finally {
         benchDatabase().exec('PRAGMA foreign_keys = ON');
       }

@@ -52,7 +52,7 @@ export async function run(): Promise<void> {
     },
     async () => {
       await freshDatabase(LINES, 1);
-      return wasmPhases(benchDatabase(), [statements]);
+      return wasmPhases(await loadSqliteEngine(), benchDatabase(), [statements]).ms;
     },
   );
 

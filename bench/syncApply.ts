@@ -7,13 +7,14 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { runMigrations } from '@/db/migrations/runner';
+import { loadSqliteEngine } from '@/db/sqliteEngine';
 import { launchChromium, newDevice } from '../tests/e2e/support/browser';
 import { serveProbeBuild } from '../tests/e2e/support/probeBuild';
 import { startRenderedShell, stopShell } from '../tests/e2e/support/shellDriver';
 import { alternate, comparisonTable, type Rounds } from './support/figures';
-import { nativePhases } from './support/nativeStatements';
 import { benchDatabase, resetBenchDb } from './support/nodeDb';
 import { shellScript } from './support/shellScript';
+import { sqliteReference } from './support/sqliteReference';
 import { wasmPhases } from './support/statements';
 import { applyRound, businessRow, emptyProducts, referencePhases } from './support/syncWork';
 
@@ -34,12 +35,13 @@ async function inNode(): Promise<Rounds[]> {
   const db = await resetBenchDb();
   await runMigrations();
   await db.execute(businessRow);
+  const sqlite3 = await loadSqliteEngine();
   return alternate(
     ROUNDS,
     () => applyRound(COUNT),
     () => {
       benchDatabase().exec(emptyProducts);
-      return wasmPhases(benchDatabase(), referencePhases(COUNT));
+      return wasmPhases(sqlite3, benchDatabase(), referencePhases(COUNT)).ms;
     },
   );
 }
@@ -58,8 +60,8 @@ async function inChromium(): Promise<Rounds[]> {
       ROUNDS,
       () => page.evaluate((count) => window.syncApplyBench!.applyRound(count), COUNT),
       async () => {
-        const ms = await page.evaluate(
-          ({ count, setup }) => window.wasmReference!(setup, window.syncApplyBench!.referencePhases(count)),
+        const { ms } = await page.evaluate(
+          ({ count, setup }) => window.wasmReference!({ setup, phases: window.syncApplyBench!.referencePhases(count) }),
           { count: COUNT, setup: [...setup, emptyProducts] },
         );
         setup = [];
@@ -100,7 +102,7 @@ async function inShell(): Promise<Rounds[]> {
       ROUNDS,
       () => answer<number[]>(`window.syncApplyBench.applyRound(${COUNT})`),
       () => {
-        const { ms } = nativePhases(file, phases, [...setup, emptyProducts]);
+        const { ms } = sqliteReference(file, { setup: [...setup, emptyProducts], phases });
         setup = [];
         return ms;
       },

@@ -2,6 +2,7 @@
 // products written one row per call, through one batch, as sync-like upserts through one batch, read back,
 // and a read of 100,000 products. A round of it runs in the page (pageRound, whose source is sent there).
 import type { DbHandle, SqlValue } from '@/db/types';
+import type { PhasedWork, ReferenceFigures, Statement } from './statements';
 
 export const ROWS = 10_000;
 export const LARGE_ROWS = 100_000;
@@ -64,6 +65,35 @@ export interface ReferenceRound {
   selectLargeRows: number;
   journalMode: string;
   synchronous: string;
+}
+
+const statements = (sql: string, rows: SqlValue[][]): Statement[] => rows.map((values) => ({ sql, values }));
+
+// The reference's 100,000 products on a file of its own, after the app's schema.
+export function referenceSetUp(work: Workload, schema: string[]): PhasedWork {
+  const large: SqlValue[][] = [];
+  for (let copy = 0; copy < work.largeCopies; copy += 1) {
+    for (const values of work.rows) large.push([`${values[0]}-large-${copy}`, 'b-bench-large', ...values.slice(2)]);
+  }
+  return { setup: [...schema, ...work.businesses], phases: [statements(work.insert, large)] };
+}
+
+// One round on the reference side: the statements of the app's round, a phase per figure.
+export function referenceRoundWork(work: Workload): PhasedWork {
+  return {
+    setup: [work.clear],
+    phases: [
+      statements(work.insert, work.rows),
+      statements(work.upsert, work.upsertRows),
+      [{ sql: work.select, values: [] }],
+      [{ sql: work.selectLarge, values: [] }],
+    ],
+  };
+}
+
+export function referenceRound({ ms, rows, journalMode, synchronous }: ReferenceFigures): ReferenceRound {
+  const [insert, upsert, select, selectLarge] = ms;
+  return { insert, upsert, select, selectLarge, selectRows: rows[2], selectLargeRows: rows[3], journalMode, synchronous };
 }
 
 // Runs in the page (its source is sent there, so it uses nothing from outside): the 100,000 products, once.

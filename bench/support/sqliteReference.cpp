@@ -1,157 +1,158 @@
-// The reference side of the database benchmarks: SQLite's C API on the database file the app uses, with the
-// plugin's settings (WAL, the library's default synchronous), prepared statements, the same statements and data.
-//   sqliteReference <database> <work.json> <operation>...
-// work.json: {"clear", "insert", "upsert", "select", "selectLarge": SQL, "rows", "upsertRows": [[value, ...], ...]}.
-// Operations: insert (clear, then the rows in one transaction), upsert (upsertRows, in one transaction),
-// select, selectLarge (every value read into memory). Prints one JSON object: milliseconds per operation.
+// The reference of the shell's benchmarks: statements run through SQLite's C API in one process, on a file opened
+// as the SQL plugin opens its connections (WAL journal, foreign keys on, the library's default synchronous), values
+// bound by the plugin's own binder, each SQL text prepared once and reused. A phase of several statements runs in
+// one transaction (BEGIN IMMEDIATE, as DbHandle.transaction), a phase of one statement on its own. Every value a
+// statement gives is copied out, as an answer holds it.
+// Input on stdin: {"file": "...", "setup": ["SQL", ...], "phases": [[{"sql": "...", "values": [...]}, ...], ...]};
+// "setup" runs before the clock starts. Prints {"ms": [...], "rows": [...], "journalMode": "...", "synchronous": "..."}
+// with the milliseconds and the rows read of each phase.
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <iostream>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
-using Json = nlohmann::json;
+#include "plugins/sql/value_binding.h"
+
+using velmar::Json;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
 void check(sqlite3* db, int rc) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
+  if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-sqlite3_stmt* prepare(sqlite3* db, const std::string& sql) {
-  sqlite3_stmt* statement = nullptr;
-  check(db, sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr));
-  return statement;
-}
+void run(sqlite3* db, const std::string& sql) { check(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr)); }
 
-// Bound as the plugin binds the page's values: whole numbers as integers.
-void bind(sqlite3_stmt* statement, const Json& values) {
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int at = static_cast<int>(i) + 1;
-    const Json& value = values[i];
-    if (value.is_string()) {
-      const auto& text = value.get_ref<const std::string&>();
-      sqlite3_bind_text(statement, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    } else if (value.is_null()) {
-      sqlite3_bind_null(statement, at);
-    } else {
-      const double number = value.get<double>();
-      if (std::trunc(number) == number) sqlite3_bind_int64(statement, at, static_cast<sqlite3_int64>(number));
-      else sqlite3_bind_double(statement, at, number);
+struct Finalize {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+using Value = std::variant<std::nullptr_t, sqlite3_int64, double, std::string, std::vector<unsigned char>>;
+using Rows = std::vector<std::vector<Value>>;
+
+void copy_row(sqlite3_stmt* statement, Rows& rows) {
+  const int columns = sqlite3_column_count(statement);
+  auto& row = rows.emplace_back();
+  row.reserve(static_cast<std::size_t>(columns));
+  for (int column = 0; column < columns; ++column) {
+    switch (sqlite3_column_type(statement, column)) {
+      case SQLITE_INTEGER:
+        row.emplace_back(sqlite3_column_int64(statement, column));
+        break;
+      case SQLITE_FLOAT:
+        row.emplace_back(sqlite3_column_double(statement, column));
+        break;
+      case SQLITE_TEXT:
+        row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                     static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+        break;
+      case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
+        row.emplace_back(std::vector<unsigned char>(bytes, bytes + sqlite3_column_bytes(statement, column)));
+        break;
+      }
+      default:
+        row.emplace_back(nullptr);
     }
   }
 }
 
-double elapsed_ms(Clock::time_point start) {
+class PreparedStatements {
+ public:
+  explicit PreparedStatements(sqlite3* db) : db_(db) {}
+
+  sqlite3_stmt* get(const std::string& sql) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+      sqlite3_stmt* statement = nullptr;
+      check(db_, sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+      if (statement == nullptr) throw std::runtime_error("no statement in: " + sql);
+      found = statements_.emplace(sql, Statement(statement)).first;
+    }
+    return found->second.get();
+  }
+
+ private:
+  sqlite3* db_;
+  std::unordered_map<std::string, Statement> statements_;
+};
+
+// Milliseconds of one phase; `rows` receives what it read, released after the clock stopped.
+double run_phase(sqlite3* db, PreparedStatements& prepared, const Json& phase, Rows& rows) {
+  const bool bracketed = phase.size() > 1;
+  const auto start = Clock::now();
+  if (bracketed) run(db, "BEGIN IMMEDIATE");
+  for (const Json& item : phase) {
+    sqlite3_stmt* statement = prepared.get(item.at("sql").get_ref<const std::string&>());
+    const auto values = item.find("values");
+    if (values != item.end()) velmar::sql::bind_values(db, statement, *values);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) copy_row(statement, rows);
+    check(db, rc);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+  if (bracketed) run(db, "COMMIT");
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// One prepared statement run for every row, in one transaction.
-double write_rows(sqlite3* db, const std::string& sql, const Json& rows) {
-  const auto start = Clock::now();
-  check(db, sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
-  sqlite3_stmt* statement = prepare(db, sql);
-  for (const Json& row : rows) {
-    bind(statement, row);
-    check(db, sqlite3_step(statement));
-    sqlite3_reset(statement);
-  }
-  sqlite3_finalize(statement);
-  check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
-  return elapsed_ms(start);
-}
-
-using Value = std::variant<std::nullptr_t, sqlite3_int64, double, std::string, std::vector<unsigned char>>;
-
-// Every value of every row copied out, as an answer holds them.
-double read_rows(sqlite3* db, const std::string& sql, std::size_t& count) {
-  const auto start = Clock::now();
-  sqlite3_stmt* statement = prepare(db, sql);
-  const int columns = sqlite3_column_count(statement);
-  std::vector<std::vector<Value>> rows;
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    auto& row = rows.emplace_back();
-    row.reserve(columns);
-    for (int c = 0; c < columns; ++c) {
-      switch (sqlite3_column_type(statement, c)) {
-        case SQLITE_INTEGER:
-          row.emplace_back(sqlite3_column_int64(statement, c));
-          break;
-        case SQLITE_FLOAT:
-          row.emplace_back(sqlite3_column_double(statement, c));
-          break;
-        case SQLITE_TEXT:
-          row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
-                                       static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
-          break;
-        case SQLITE_BLOB: {
-          const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, c));
-          row.emplace_back(std::vector<unsigned char>(bytes, bytes + sqlite3_column_bytes(statement, c)));
-          break;
-        }
-        default:
-          row.emplace_back(nullptr);
-      }
-    }
-  }
-  check(db, sqlite3_finalize(statement));
-  count = rows.size();
-  return elapsed_ms(start);
-}
-
 std::string pragma_text(sqlite3* db, const char* sql) {
-  sqlite3_stmt* statement = prepare(db, sql);
-  std::string text = sqlite3_step(statement) == SQLITE_ROW
-                         ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                         : "";
-  sqlite3_finalize(statement);
-  return text;
+  sqlite3_stmt* raw = nullptr;
+  check(db, sqlite3_prepare_v2(db, sql, -1, &raw, nullptr));
+  const Statement statement(raw);
+  return sqlite3_step(raw) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)) : "";
+}
+
+Json run_input(sqlite3* db, const Json& input) {
+  for (const Json& sql : input.value("setup", Json::array())) run(db, sql.get<std::string>());
+  PreparedStatements prepared(db);
+  Json times = Json::array();
+  Json counts = Json::array();
+  for (const Json& phase : input.at("phases")) {
+    Rows rows;
+    times.push_back(run_phase(db, prepared, phase, rows));
+    counts.push_back(rows.size());
+  }
+  return {{"ms", times},
+          {"rows", counts},
+          {"journalMode", pragma_text(db, "PRAGMA journal_mode")},
+          {"synchronous", pragma_text(db, "PRAGMA synchronous")}};
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: sqliteReference <database> <work.json> <operation>...\n");
-    return 2;
-  }
+int main() {
   sqlite3* db = nullptr;
   try {
-    std::ifstream file(argv[2]);
-    const Json work = Json::parse(file);
-    check(db, sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
-    sqlite3_busy_timeout(db, 5000);
-    check(db, sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr));
-    Json figures = {{"journalMode", pragma_text(db, "PRAGMA journal_mode")},
-                    {"synchronous", pragma_text(db, "PRAGMA synchronous")}};
-    for (int i = 3; i < argc; ++i) {
-      const std::string operation = argv[i];
-      if (operation == "insert") {
-        check(db, sqlite3_exec(db, work.at("clear").get<std::string>().c_str(), nullptr, nullptr, nullptr));
-        figures[operation] = write_rows(db, work.at("insert"), work.at("rows"));
-      } else if (operation == "upsert") {
-        figures[operation] = write_rows(db, work.at("upsert"), work.at("upsertRows"));
-      } else if (operation == "select" || operation == "selectLarge") {
-        std::size_t count = 0;
-        figures[operation] = read_rows(db, work.at(operation), count);
-        figures[operation + "Rows"] = count;
-      } else {
-        throw std::runtime_error("unknown operation " + operation);
-      }
+    // Read whole before parsing: the parser's iterator input over std::cin never reaches the end of the input
+    // (std::advance on an istreambuf_iterator of the unbuffered standard input does not move it).
+    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    const Json input = Json::parse(text);
+    const std::string file = input.at("file");
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+      throw std::runtime_error("cannot open " + file);
     }
-    std::printf("%s\n", figures.dump().c_str());
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
+    run(db, "PRAGMA journal_mode = WAL");
+    std::printf("%s\n", run_input(db, input).dump().c_str());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "sqliteReference: %s\n", error.what());
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return 1;
   }
-  sqlite3_close(db);
+  sqlite3_close_v2(db);
   return 0;
 }

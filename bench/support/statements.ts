@@ -1,5 +1,8 @@
-// Statements as the references run them: each SQL text prepared once and reused, each phase in one transaction.
-import type { Database, PreparedStatement } from '@sqlite.org/sqlite-wasm';
+// Statements as the references run them: each SQL text prepared once and reused; a phase of several statements in
+// one transaction (BEGIN IMMEDIATE, as DbHandle.transaction), a phase of one statement on its own; every value read
+// copied out, as an answer holds it.
+import type { Database, PreparedStatement, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
+import { columnReader } from '@/db/wasmHandle';
 import type { SqlValue } from '@/db/types';
 
 export interface Statement {
@@ -7,23 +10,52 @@ export interface Statement {
   values: SqlValue[];
 }
 
-// The WebAssembly engine called directly: milliseconds of each phase (rows are stepped through and read).
-export function wasmPhases(db: Database, phases: Statement[][]): number[] {
+// What a reference runs: `setup` before the clock starts, then the timed phases.
+export interface PhasedWork {
+  setup: string[];
+  phases: Statement[][];
+}
+
+// Milliseconds and rows read of each phase.
+export interface PhaseFigures {
+  ms: number[];
+  rows: number[];
+}
+
+// A reference's figures with the settings its database ran under.
+export interface ReferenceFigures extends PhaseFigures {
+  journalMode: string;
+  synchronous: string;
+}
+
+// The WebAssembly engine called directly.
+export function wasmPhases(sqlite3: Sqlite3Static, db: Database, phases: Statement[][]): PhaseFigures {
+  const readColumn = columnReader(sqlite3);
   const prepared = new Map<string, PreparedStatement>();
+  const figures: PhaseFigures = { ms: [], rows: [] };
   try {
-    return phases.map((phase) => {
+    for (const phase of phases) {
+      const bracketed = phase.length > 1;
+      const rows: unknown[][] = [];
       const start = performance.now();
-      db.exec('BEGIN IMMEDIATE');
+      if (bracketed) db.exec('BEGIN IMMEDIATE');
       for (const { sql, values } of phase) {
         let statement = prepared.get(sql);
         if (!statement) prepared.set(sql, (statement = db.prepare(sql)));
         if (values.length > 0) statement.bind(values as never);
-        while (statement.step()) statement.get([]);
+        const width = statement.columnCount;
+        while (statement.step()) {
+          const row = new Array<unknown>(width);
+          for (let column = 0; column < width; column += 1) row[column] = readColumn(statement.pointer!, column);
+          rows.push(row);
+        }
         statement.reset(true);
       }
-      db.exec('COMMIT');
-      return performance.now() - start;
-    });
+      if (bracketed) db.exec('COMMIT');
+      figures.ms.push(performance.now() - start);
+      figures.rows.push(rows.length);
+    }
+    return figures;
   } finally {
     for (const statement of prepared.values()) statement.finalize();
   }

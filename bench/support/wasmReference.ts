@@ -1,22 +1,29 @@
-// Page side of the browser benchmarks' reference worker: runs phases of statements there, answers milliseconds.
-import type { Statement } from './statements';
-import type { ReferenceRequest } from './wasmReference.worker';
+// Page side of the browser benchmarks' reference worker: runs phases of statements there.
+import type { PhasedWork, ReferenceFigures } from './statements';
+import type { ReferenceAnswer, ReferenceRequest } from './wasmReference.worker';
 
 let worker: Worker | undefined;
 let nextId = 0;
 
-export function runInReferenceWorker(setup: string[], phases: Statement[][]): Promise<number[]> {
-  worker ??= new Worker(new URL('./wasmReference.worker.ts', import.meta.url), { type: 'module' });
+export function runInReferenceWorker(work: PhasedWork): Promise<ReferenceFigures> {
+  worker ??= new Worker(new URL('./wasmReference.worker.ts', import.meta.url), { type: 'module', name: 'velmar-bench-reference' });
   const id = (nextId += 1);
   const running = worker;
   return new Promise((resolve, reject) => {
-    const answer = (event: MessageEvent<{ id: number; ms?: number[]; error?: string }>) => {
-      if (event.data.id !== id) return;
+    const answer = ({ data }: MessageEvent<ReferenceAnswer>) => {
+      if (data.id !== id) return;
       running.removeEventListener('message', answer);
-      if (event.data.ms) resolve(event.data.ms);
-      else reject(new Error(event.data.error));
+      running.removeEventListener('error', failed);
+      if ('figures' in data) resolve(data.figures);
+      else reject(new Error(data.error));
+    };
+    const failed = (event: ErrorEvent) => {
+      running.removeEventListener('message', answer);
+      running.removeEventListener('error', failed);
+      reject(new Error(event.message || 'the reference worker failed'));
     };
     running.addEventListener('message', answer);
-    running.postMessage({ id, setup, phases } satisfies ReferenceRequest);
+    running.addEventListener('error', failed);
+    running.postMessage({ id, ...work } satisfies ReferenceRequest);
   });
 }

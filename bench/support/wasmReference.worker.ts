@@ -1,35 +1,40 @@
 /// <reference lib="webworker" />
-// The browser benchmarks' reference: the WebAssembly engine called directly in a worker, on a file of its own in
-// an OPFS SAH pool as the app's worker uses, with its setting (foreign keys on).
-import type { Database } from '@sqlite.org/sqlite-wasm';
+// The browser benchmarks' reference: the WebAssembly engine called directly in a worker of the page, on a file of
+// its own in an OPFS SAH pool as the app's worker uses, with its settings (foreign keys on, the pool's journal mode
+// and synchronous).
+import type { Database, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
 import { loadSqliteEngine } from '@/db/sqliteEngine';
-import { wasmPhases, type Statement } from './statements';
+import { wasmPhases, type PhasedWork, type ReferenceFigures } from './statements';
 
 declare const self: DedicatedWorkerGlobalScope;
 
-export interface ReferenceRequest {
+export interface ReferenceRequest extends PhasedWork {
   id: number;
-  setup: string[];
-  phases: Statement[][];
 }
 
-let opening: Promise<Database> | undefined;
+export type ReferenceAnswer = { id: number; figures: ReferenceFigures } | { id: number; error: string };
 
-async function open(): Promise<Database> {
+let opening: Promise<{ sqlite3: Sqlite3Static; db: Database }> | undefined;
+
+// A file left by an earlier run of the page's origin is wiped first.
+async function open(): Promise<{ sqlite3: Sqlite3Static; db: Database }> {
   const sqlite3 = await loadSqliteEngine();
   const pool = await sqlite3.installOpfsSAHPoolVfs({ name: 'velmar-bench-reference' });
+  await pool.wipeFiles();
   const db = new pool.OpfsSAHPoolDb('/reference.db');
   db.exec('PRAGMA foreign_keys = ON');
-  return db;
+  return { sqlite3, db };
 }
 
 self.onmessage = async (event: MessageEvent<ReferenceRequest>) => {
   const { id, setup, phases } = event.data;
   try {
-    const db = await (opening ??= open());
+    const { sqlite3, db } = await (opening ??= open());
     for (const sql of setup) db.exec(sql);
-    self.postMessage({ id, ms: wasmPhases(db, phases) });
+    const setting = (sql: string) => String(db.selectValue(sql));
+    const figures = { ...wasmPhases(sqlite3, db, phases), journalMode: setting('PRAGMA journal_mode'), synchronous: setting('PRAGMA synchronous') };
+    self.postMessage({ id, figures } satisfies ReferenceAnswer);
   } catch (error) {
-    self.postMessage({ id, error: String(error) });
+    self.postMessage({ id, error: String(error) } satisfies ReferenceAnswer);
   }
 };
