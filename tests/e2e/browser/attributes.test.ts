@@ -2,10 +2,11 @@
 // made by keyboard reach the product form; screenshots of the manager and its dialogs for the visual check.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { artifactDir, launchChromium, newDevice, storeBeforeStart } from '../support/browser';
-import { exposeModuleLoader, serveSource } from '../support/sourceServer';
+import type { BrowserContext, Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { artifactDir, newDevice, storeBeforeStart } from '../support/browser';
+import { chromiumOnSource } from '../support/chromiumOnSource';
+import { exposeModuleLoader } from '../support/sourceServer';
 import { waitForDatabase } from '../support/stockFixture';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
@@ -14,26 +15,20 @@ declare const load: (path: string) => Promise<any>; // eslint-disable-line @type
 const shop = localBusiness('b-attributes', 'Аптека «Шипагер»');
 const outDir = join(artifactDir(), 'catalogue');
 
-let browser: Browser;
-let app: Awaited<ReturnType<typeof serveSource>>;
-beforeAll(async () => {
-  [browser, app] = await Promise.all([launchChromium(), serveSource()]);
+const chromium = chromiumOnSource();
+beforeAll(() => {
   mkdirSync(outDir, { recursive: true });
-});
-afterAll(async () => {
-  await browser?.close();
-  await app?.close();
 });
 
 async function device(viewport = { width: 1280, height: 800 }, theme = 'clean'): Promise<BrowserContext> {
-  const context = await newDevice(browser, viewport);
+  const context = await newDevice(chromium.browser, viewport);
   await exposeModuleLoader(context);
   await storeBeforeStart(context, { ...storedBusinessEntries(shop), 'velmar-ui': JSON.stringify({ state: { theme, locale: 'ru' }, version: 0 }) }, 'velmar-business');
   return context;
 }
 
 async function openSettings(page: Page): Promise<void> {
-  await page.goto(`${app.url}/settings`, { timeout: 120_000 });
+  await page.goto(`${chromium.url}/settings`, { timeout: 120_000 });
   await waitForDatabase(page);
   await page.getByTestId('custom-attributes-manager').waitFor();
 }

@@ -1,12 +1,13 @@
 // The till end to end in Chromium: open a shift, scan two products with a keyboard-wedge scanner, pay mixed,
 // print the receipt, return one line, close the shift and print its report; and the screenshots of the till.
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium, newDevice, storeBeforeStart } from '../support/browser';
+import type { BrowserContext, Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { newDevice, storeBeforeStart } from '../support/browser';
+import { chromiumOnSource } from '../support/chromiumOnSource';
 import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
 import { screenshotDir, shootThemes } from '../support/screenshots';
 import { seedInPage } from '../support/seedStatements';
-import { exposeModuleLoader, serveSource } from '../support/sourceServer';
+import { exposeModuleLoader } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
@@ -14,15 +15,7 @@ declare const load: (path: string) => Promise<any>; // eslint-disable-line @type
 const shop = { ...localBusiness('b-till', 'Corner shop'), currency: 'RUB' };
 const [milk, bread] = POS_PRODUCTS;
 
-let browser: Browser;
-let app: Awaited<ReturnType<typeof serveSource>>;
-beforeAll(async () => {
-  [browser, app] = await Promise.all([launchChromium(), serveSource()]);
-});
-afterAll(async () => {
-  await browser?.close();
-  await app?.close();
-});
+const chromium = chromiumOnSource();
 
 // Printed pages land in hidden frames; the test keeps the text of each one.
 const RECORD_PRINTS = `
@@ -38,14 +31,14 @@ const RECORD_PRINTS = `
 `;
 
 async function openTill(viewport = { width: 1280, height: 900 }): Promise<{ context: BrowserContext; page: Page; errors: string[] }> {
-  const context = await newDevice(browser, viewport);
+  const context = await newDevice(chromium.browser, viewport);
   await storeBeforeStart(context, storedBusinessEntries(shop, ['pos']), 'velmar-business');
   await exposeModuleLoader(context);
   await context.addInitScript({ content: RECORD_PRINTS });
   const page = await context.newPage();
   const errors: string[] = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${app.url}/`);
+  await page.goto(`${chromium.url}/`);
   await expect
     .poll(() => page.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady), { timeout: 30_000 })
     .toBe(true);

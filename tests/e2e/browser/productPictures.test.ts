@@ -2,10 +2,11 @@
 // side and stored as WebP, whatever the size and type of the file.
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium, newDevice, scratchDir, storeBeforeStart } from '../support/browser';
-import { exposeModuleLoader, serveSource } from '../support/sourceServer';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { newDevice, scratchDir, storeBeforeStart } from '../support/browser';
+import { chromiumOnSource } from '../support/chromiumOnSource';
+import { exposeModuleLoader } from '../support/sourceServer';
 import { waitForDatabase } from '../support/stockFixture';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
@@ -13,15 +14,7 @@ declare const load: (path: string) => Promise<any>; // eslint-disable-line @type
 
 const shop = localBusiness('b-pictures', 'Corner shop');
 
-let browser: Browser;
-let app: Awaited<ReturnType<typeof serveSource>>;
-beforeAll(async () => {
-  [browser, app] = await Promise.all([launchChromium(), serveSource()]);
-});
-afterAll(async () => {
-  await browser?.close();
-  await app?.close();
-});
+const chromium = chromiumOnSource();
 
 // A photo-like picture (gradients and noise, so it does not compress to nothing) written by the page's canvas.
 async function pictureFile(page: Page, width: number, height: number, type: string): Promise<string> {
@@ -75,13 +68,13 @@ describe('product pictures', () => {
     ['a 1200 x 3600 PNG', 426, 1280, 1200, 3600, 'image/png'],
     ['a 640 x 480 PNG', 640, 480, 640, 480, 'image/png'],
   ])('%s is stored as a WebP of %i x %i', { timeout: 240_000 }, async (_name, storedWidth, storedHeight, width, height, type) => {
-    const context = await newDevice(browser);
+    const context = await newDevice(chromium.browser);
     await exposeModuleLoader(context);
     await storeBeforeStart(context, { ...storedBusinessEntries(shop), 'velmar-ui': JSON.stringify({ state: { theme: 'clean', locale: 'ru' }, version: 0 }) }, 'velmar-business');
     const page = await context.newPage();
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(`${app.url}/products`, { timeout: 120_000 });
+    await page.goto(`${chromium.url}/products`, { timeout: 120_000 });
     await waitForDatabase(page);
     const file = await pictureFile(page, width, height, type);
 

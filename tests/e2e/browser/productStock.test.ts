@@ -1,23 +1,16 @@
 // The stock adjustment the products screen opens, over the real database: from the table's stock button and
 // from the product card, with the product chosen; the list and the card show the new figures.
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium, newDevice, storeBeforeStart } from '../support/browser';
-import { exposeModuleLoader, serveSource } from '../support/sourceServer';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { newDevice, storeBeforeStart } from '../support/browser';
+import { chromiumOnSource } from '../support/chromiumOnSource';
+import { exposeModuleLoader } from '../support/sourceServer';
 import { seedStock, stockLevels } from '../support/stockFixture';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
 const shop = localBusiness('b-product-stock', 'Магазин «Береке»');
 
-let browser: Browser;
-let app: Awaited<ReturnType<typeof serveSource>>;
-beforeAll(async () => {
-  [browser, app] = await Promise.all([launchChromium(), serveSource()]);
-});
-afterAll(async () => {
-  await browser?.close();
-  await app?.close();
-});
+const chromium = chromiumOnSource();
 
 const stockButton = (page: Page, name: string) => page.locator('tbody tr', { hasText: name }).locator('td button[title="Изменить остаток"]').first();
 
@@ -32,13 +25,13 @@ async function adjust(page: Page, warehouseId: string, qty: string): Promise<voi
 
 describe('stock adjustment from the products screen', () => {
   it('adjusts the chosen product from the table and from its card', async () => {
-    const context = await newDevice(browser);
+    const context = await newDevice(chromium.browser);
     await exposeModuleLoader(context);
     await storeBeforeStart(context, { ...storedBusinessEntries(shop), 'velmar-ui': JSON.stringify({ state: { theme: 'clean', locale: 'ru' }, version: 0 }) }, 'velmar-business');
     const page = await context.newPage();
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(`${app.url}/inventory`, { timeout: 120_000 });
+    await page.goto(`${chromium.url}/inventory`, { timeout: 120_000 });
     const fixture = await seedStock(page, shop.id, false);
     await page.locator('[data-testid="nav-products"]:visible').first().click();
     await page.getByTestId('products-search').waitFor();

@@ -2,32 +2,23 @@
 // leaves, the document as PDF with its Cyrillic text, an issue.
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import type { Browser } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium, scratchDir } from '../support/browser';
-import { serveSource } from '../support/sourceServer';
+import { describe, expect, it } from 'vitest';
+import { scratchDir } from '../support/browser';
+import { chromiumOnSource } from '../support/chromiumOnSource';
 import { openStock, pickProduct, seedStock, stockDevice, stockLevels } from '../support/stockFixture';
 import { localBusiness } from '../support/storedBusiness';
 
 const shop = localBusiness('b-stock', 'Магазин «Береке»');
 
-let browser: Browser;
-let app: Awaited<ReturnType<typeof serveSource>>;
-beforeAll(async () => {
-  [browser, app] = await Promise.all([launchChromium(), serveSource()]);
-});
-afterAll(async () => {
-  await browser?.close();
-  await app?.close();
-});
+const chromium = chromiumOnSource();
 
-const device = () => stockDevice(browser, shop);
+const device = () => stockDevice(chromium.browser, shop);
 
 describe('stock documents in Chromium', () => {
   it('posts a receipt of three lines with packages, shows the levels, exports the PDF with Cyrillic text and posts an issue', async () => {
     const context = await device();
     const page = await context.newPage();
-    await page.goto(`${app.url}/inventory`);
+    await page.goto(`${chromium.url}/inventory`);
     const fixture = await seedStock(page, shop.id, false);
     await openStock(page);
 
@@ -83,7 +74,7 @@ describe('stock documents in Chromium', () => {
   it('refuses a quantity that is no number or zero at the field, posting nothing', async () => {
     const context = await device();
     const page = await context.newPage();
-    await page.goto(`${app.url}/inventory`);
+    await page.goto(`${chromium.url}/inventory`);
     const fixture = await seedStock(page, shop.id, false);
     await openStock(page);
     await page.getByTestId('stock-new-in').click();

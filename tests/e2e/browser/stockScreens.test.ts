@@ -1,24 +1,15 @@
 // Screenshots of every stock screen with data, light and dark, wide and narrow (test-artifacts/stock/): one
 // page seeded once, screens opened through the router and themes switched in place.
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, it } from 'vitest';
-import { launchChromium } from '../support/browser';
+import type { Page } from 'playwright-core';
+import { describe, it } from 'vitest';
+import { chromiumOnSource } from '../support/chromiumOnSource';
 import { screenshotDir, shootThemes } from '../support/screenshots';
-import { serveSource } from '../support/sourceServer';
 import { openScreen, openStock, pickProduct, seedStock, stockDevice } from '../support/stockFixture';
 import { localBusiness } from '../support/storedBusiness';
 
 const shop = localBusiness('b-stock', 'Магазин «Береке»');
 
-let browser: Browser;
-let app: Awaited<ReturnType<typeof serveSource>>;
-beforeAll(async () => {
-  [browser, app] = await Promise.all([launchChromium(), serveSource()]);
-});
-afterAll(async () => {
-  await browser?.close();
-  await app?.close();
-});
+const chromium = chromiumOnSource();
 
 async function closeDialog(page: Page): Promise<void> {
   await page.keyboard.press('Escape');
@@ -28,10 +19,10 @@ async function closeDialog(page: Page): Promise<void> {
 describe('stock screens, light and dark, wide and narrow', () => {
   it('shows each screen with data at 1280 and 390 px', { timeout: 600_000 }, async () => {
     const dir = screenshotDir('stock');
-    const context = await stockDevice(browser, shop);
+    const context = await stockDevice(chromium.browser, shop);
     const page = await context.newPage();
     // The source server builds the page's modules on the first load; seeding waits for the database.
-    await page.goto(`${app.url}/inventory`, { waitUntil: 'commit' });
+    await page.goto(`${chromium.url}/inventory`, { waitUntil: 'commit' });
     const fixture = await seedStock(page, shop.id, true);
     const shoot = (name: string) => shootThemes(page, dir, name);
 

@@ -1,7 +1,7 @@
-import { useState, type FormEvent } from 'react';
-import { Button, Input } from '@/app/ui';
+import { useState } from 'react';
 import { useTranslate } from '@/i18n';
-import { FormError } from './FormError';
+import { AccountForm } from './AccountForm';
+import { EmailField } from './EmailField';
 import { canRequestReset } from './loginRules';
 import { useSubmit } from './useSubmit';
 
@@ -14,32 +14,23 @@ export function ForgotPasswordForm({ onRequest, onBack }: ForgotPasswordFormProp
   const t = useTranslate();
   const [email, setEmail] = useState('');
   const { busy, error, run } = useSubmit(t('login.forgotPassword.error', 'Could not send the code. Please try again.'));
-  const submit = (event: FormEvent) => {
-    event.preventDefault();
-    if (canRequestReset(email)) void run(() => onRequest(email.trim()));
-  };
   return (
-    <form className="flex flex-col gap-4" onSubmit={submit} noValidate>
+    <AccountForm
+      ready={canRequestReset(email)}
+      busy={busy}
+      error={error}
+      submitLabel={t('login.forgotPassword.submit', 'Send reset code')}
+      onSubmit={() => void run(() => onRequest(email.trim()))}
+      after={
+        <button type="button" className="self-center text-[13px] text-primary hover:underline" onClick={onBack}>
+          {t('login.forgotPassword.back', '← Back to sign in')}
+        </button>
+      }
+    >
       <p className="text-[14px] text-fg-secondary">
         {t('login.forgotPassword.body', 'Enter your email and we will send you a code to reset your password.')}
       </p>
-      <Input
-        id="forgot-email"
-        label={t('login.email', 'Email')}
-        type="email"
-        autoComplete="email"
-        placeholder="name@company.com"
-        autoFocus
-        value={email}
-        onChange={(e) => setEmail(e.target.value)}
-      />
-      <FormError message={error} />
-      <Button type="submit" size="lg" loading={busy} disabled={!canRequestReset(email)}>
-        {t('login.forgotPassword.submit', 'Send reset code')}
-      </Button>
-      <button type="button" className="self-center text-[13px] text-primary hover:underline" onClick={onBack}>
-        {t('login.forgotPassword.back', '← Back to sign in')}
-      </button>
-    </form>
+      <EmailField id="forgot-email" autoFocus value={email} onChange={setEmail} />
+    </AccountForm>
   );
 }

@@ -1,7 +1,7 @@
-import { useState, type FormEvent } from 'react';
-import { Button, Input } from '@/app/ui';
+import { useState } from 'react';
 import { useTranslate } from '@/i18n';
-import { FormError } from './FormError';
+import { AccountForm } from './AccountForm';
+import { EmailField } from './EmailField';
 import { PasswordField } from './PasswordField';
 import { canSignIn } from './loginRules';
 import { useSubmit } from './useSubmit';
@@ -16,22 +16,15 @@ export function LoginForm({ onSignIn, onForgotPassword }: LoginFormProps) {
   const [email, setEmail] = useState('');
   const [password, setPassword] = useState('');
   const { busy, error, run } = useSubmit(t('login.error.invalidCredentials', 'Invalid email or password'));
-  const submit = (event: FormEvent) => {
-    event.preventDefault();
-    if (canSignIn(email, password)) void run(() => onSignIn(email.trim(), password));
-  };
   return (
-    <form className="flex flex-col gap-4" onSubmit={submit} noValidate>
-      <Input
-        id="login-email"
-        label={t('login.email', 'Email')}
-        type="email"
-        autoComplete="email"
-        placeholder="name@company.com"
-        autoFocus
-        value={email}
-        onChange={(e) => setEmail(e.target.value)}
-      />
+    <AccountForm
+      ready={canSignIn(email, password)}
+      busy={busy}
+      error={error}
+      submitLabel={t('login.submit', 'Sign in')}
+      onSubmit={() => void run(() => onSignIn(email.trim(), password))}
+    >
+      <EmailField id="login-email" autoFocus value={email} onChange={setEmail} />
       <PasswordField
         id="login-password"
         label={t('login.password', 'Password')}
@@ -43,10 +36,6 @@ export function LoginForm({ onSignIn, onForgotPassword }: LoginFormProps) {
       <button type="button" className="self-start text-[13px] text-primary hover:underline" onClick={onForgotPassword}>
         {t('login.forgotPassword', 'Forgot password?')}
       </button>
-      <FormError message={error} />
-      <Button type="submit" size="lg" loading={busy} disabled={!canSignIn(email, password)}>
-        {t('login.submit', 'Sign in')}
-      </Button>
-    </form>
+    </AccountForm>
   );
 }

@@ -1,7 +1,8 @@
-import { useState, type FormEvent } from 'react';
-import { Button, Input } from '@/app/ui';
+import { useState } from 'react';
+import { Input } from '@/app/ui';
 import { useTranslate } from '@/i18n';
-import { FormError } from './FormError';
+import { AccountForm } from './AccountForm';
+import { EmailField } from './EmailField';
 import { PasswordField } from './PasswordField';
 import { canRegister } from './loginRules';
 import { useSubmit } from './useSubmit';
@@ -20,14 +21,16 @@ export function RegisterForm({ onRegister }: { onRegister: (registration: Regist
   const [password, setPassword] = useState('');
   const [businessName, setBusinessName] = useState('');
   const { busy, error, run } = useSubmit(t('login.error.register', 'Registration failed'));
-  const ready = canRegister(name, email, password, businessName);
-  const submit = (event: FormEvent) => {
-    event.preventDefault();
-    if (!ready) return;
-    void run(() => onRegister({ name: name.trim(), email: email.trim(), password, businessName: businessName.trim() }));
-  };
   return (
-    <form className="flex flex-col gap-4" onSubmit={submit} noValidate>
+    <AccountForm
+      ready={canRegister(name, email, password, businessName)}
+      busy={busy}
+      error={error}
+      submitLabel={t('login.registerSubmit', 'Create account')}
+      onSubmit={() =>
+        void run(() => onRegister({ name: name.trim(), email: email.trim(), password, businessName: businessName.trim() }))
+      }
+    >
       <Input
         id="register-name"
         label={t('login.name', 'Name')}
@@ -37,15 +40,7 @@ export function RegisterForm({ onRegister }: { onRegister: (registration: Regist
         value={name}
         onChange={(e) => setName(e.target.value)}
       />
-      <Input
-        id="register-email"
-        label={t('login.email', 'Email')}
-        type="email"
-        autoComplete="email"
-        placeholder="name@company.com"
-        value={email}
-        onChange={(e) => setEmail(e.target.value)}
-      />
+      <EmailField id="register-email" value={email} onChange={setEmail} />
       <PasswordField
         id="register-password"
         label={t('login.password', 'Password')}
@@ -61,10 +56,6 @@ export function RegisterForm({ onRegister }: { onRegister: (registration: Regist
         value={businessName}
         onChange={(e) => setBusinessName(e.target.value)}
       />
-      <FormError message={error} />
-      <Button type="submit" size="lg" loading={busy} disabled={!ready}>
-        {t('login.registerSubmit', 'Create account')}
-      </Button>
-    </form>
+    </AccountForm>
   );
 }

@@ -1,7 +1,7 @@
-import { useRef, useState, type FormEvent } from 'react';
-import { Button, Input } from '@/app/ui';
+import { useRef, useState } from 'react';
+import { Input } from '@/app/ui';
 import { fillPlaceholders, useTranslate } from '@/i18n';
-import { FormError } from './FormError';
+import { AccountForm } from './AccountForm';
 import { PasswordField } from './PasswordField';
 import { canSubmitCode, onlyDigits } from './loginRules';
 import { useResendCooldown } from './useResendCooldown';
@@ -24,10 +24,6 @@ export function VerifyCodeForm({ email, reset, onSubmit, onResend }: VerifyCodeF
   const { busy, error, run } = useSubmit(t('login.verify.error', 'Invalid or expired code'));
   const ready = canSubmitCode(code, reset, newPassword);
 
-  const submit = (event: FormEvent) => {
-    event.preventDefault();
-    if (ready) void run(() => onSubmit(code, newPassword));
-  };
   const resend = async () => {
     if (secondsLeft > 0 || resending.current) return;
     resending.current = true;
@@ -49,7 +45,23 @@ export function VerifyCodeForm({ email, reset, onSubmit, onResend }: VerifyCodeF
         : t('login.verify.resend', 'Resend code');
 
   return (
-    <form className="flex flex-col gap-4" onSubmit={submit} noValidate>
+    <AccountForm
+      ready={ready}
+      busy={busy}
+      error={error}
+      submitLabel={reset ? t('login.verify.submitReset', 'Reset password') : t('login.verify.submitVerify', 'Verify email')}
+      onSubmit={() => void run(() => onSubmit(code, newPassword))}
+      after={
+        <button
+          type="button"
+          className="self-center text-[13px] text-primary hover:underline disabled:cursor-not-allowed disabled:text-fg-tertiary disabled:no-underline"
+          disabled={secondsLeft > 0}
+          onClick={() => void resend()}
+        >
+          {resendLabel}
+        </button>
+      }
+    >
       <p className="text-[14px] text-fg-secondary">
         {fillPlaceholders(t('login.verify.body', 'Enter the 6-digit code sent to {email}.'), { email })}
       </p>
@@ -73,18 +85,6 @@ export function VerifyCodeForm({ email, reset, onSubmit, onResend }: VerifyCodeF
           onChange={(e) => setNewPassword(e.target.value)}
         />
       )}
-      <FormError message={error} />
-      <Button type="submit" size="lg" loading={busy} disabled={!ready}>
-        {reset ? t('login.verify.submitReset', 'Reset password') : t('login.verify.submitVerify', 'Verify email')}
-      </Button>
-      <button
-        type="button"
-        className="self-center text-[13px] text-primary hover:underline disabled:cursor-not-allowed disabled:text-fg-tertiary disabled:no-underline"
-        disabled={secondsLeft > 0}
-        onClick={() => void resend()}
-      >
-        {resendLabel}
-      </button>
-    </form>
+    </AccountForm>
   );
 }
