@@ -4,11 +4,11 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { BrowserContext, Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactDir, newDevice, storeBeforeStart } from '../support/browser';
+import { artifactDir } from '../support/browser';
+import { businessDevice } from '../support/businessDevice';
 import { chromiumOnSource } from '../support/chromiumOnSource';
-import { exposeModuleLoader } from '../support/sourceServer';
 import { waitForDatabase } from '../support/stockFixture';
-import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
+import { localBusiness } from '../support/storedBusiness';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
@@ -20,12 +20,8 @@ beforeAll(() => {
   mkdirSync(outDir, { recursive: true });
 });
 
-async function device(viewport = { width: 1280, height: 800 }, theme = 'clean'): Promise<BrowserContext> {
-  const context = await newDevice(chromium.browser, viewport);
-  await exposeModuleLoader(context);
-  await storeBeforeStart(context, { ...storedBusinessEntries(shop), 'velmar-ui': JSON.stringify({ state: { theme, locale: 'ru' }, version: 0 }) }, 'velmar-business');
-  return context;
-}
+const device = (viewport?: { width: number; height: number }, theme?: string): Promise<BrowserContext> =>
+  businessDevice(chromium.browser, shop, { viewport, theme });
 
 async function openSettings(page: Page): Promise<void> {
   await page.goto(`${chromium.url}/settings`, { timeout: 120_000 });

@@ -1,46 +1,33 @@
 // The public page editor in Chromium against the fake server: a signed-in business edits its page with the
 // keyboard and the mouse, publishes it, and the server holds what was typed; screenshots of its states
 // (light and dark, wide and narrow) for the visual check.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import type { BrowserContext, Page } from 'playwright-core';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { artifactDir, launchChromium, newDevice, storeBeforeStart } from '../support/browser';
+import { artifactDir, newDevice, storeBeforeStart } from '../support/browser';
+import { chromiumOnSourceWithSync } from '../support/chromiumOnSource';
 import { eventually } from '../support/eventually';
 import { signedInEntries } from '../support/signedInDevice';
-import { serveSource } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
-import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
 
-let app: Awaited<ReturnType<typeof serveSource>>;
-let sync: FakeSyncServer;
-let browser: Browser;
+const chromium = chromiumOnSourceWithSync();
 let accountNo = 0;
-
-beforeAll(async () => {
-  [app, sync] = await Promise.all([serveSource(), startFakeSyncServer()]);
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-  await sync?.close();
-  await app?.close();
-});
 
 const PAGE_MODULES = ['business_page', 'online_shop'];
 
 // A signed-in business whose server enables the page and the shop.
 async function signedInDevice(options: { width?: number; theme?: string; locale?: string } = {}): Promise<{ context: BrowserContext; page: Page; businessId: string; errors: string[] }> {
   const email = `my-page-${++accountNo}@example.test`;
-  const { businessId } = sync.createAccount({ email, password: 'secret123', businessName: 'Bakery' });
-  sync.accounts.businesses.get(businessId)!.modules = [...PAGE_MODULES];
+  const { businessId } = chromium.sync.createAccount({ email, password: 'secret123', businessName: 'Bakery' });
+  chromium.sync.accounts.businesses.get(businessId)!.modules = [...PAGE_MODULES];
   const width = options.width ?? 1280;
-  const context = await newDevice(browser, { width, height: width > 768 ? 900 : 844 });
+  const context = await newDevice(chromium.browser, { width, height: width > 768 ? 900 : 844 });
   const business = localBusiness(businessId, 'Bakery');
   await storeBeforeStart(
     context,
     {
-      ...signedInEntries(sync.url, sync.signIn(email), business),
+      ...signedInEntries(chromium.sync.url, chromium.sync.signIn(email), business),
       'velmar-modules': storedBusinessEntries(business, PAGE_MODULES)['velmar-modules'],
       'velmar-ui': JSON.stringify({ state: { theme: options.theme ?? 'clean', locale: options.locale ?? 'en' }, version: 0 }),
     },
@@ -53,7 +40,7 @@ async function signedInDevice(options: { width?: number; theme?: string; locale?
 }
 
 async function openEditor(page: Page): Promise<void> {
-  await page.goto(`${app.url}/my-page`, { timeout: 120_000 });
+  await page.goto(`${chromium.url}/my-page`, { timeout: 120_000 });
   await page.getByTestId('my-page-editor').waitFor({ timeout: 60_000 });
 }
 
@@ -90,7 +77,7 @@ describe('public page editor', { timeout: 240_000 }, () => {
 
     await page.getByRole('switch', { name: 'Published' }).click();
     await page.getByText('Saved', { exact: true }).waitFor();
-    const saved = sync.businessPage(businessId);
+    const saved = chromium.sync.businessPage(businessId);
     expect(saved).toMatchObject({
       slug: 'acme-bakery',
       published: true,
@@ -115,7 +102,7 @@ describe('public page editor', { timeout: 240_000 }, () => {
 
   it('sends a custom page request once and then shows it pending', async () => {
     const { context, page, errors } = await signedInDevice();
-    const pagePuts = () => sync.requestsTo('/businesses/me/page', 'PUT').length;
+    const pagePuts = () => chromium.sync.requestsTo('/businesses/me/page', 'PUT').length;
     const putsBefore = pagePuts();
     await openEditor(page);
     await page.getByRole('button', { name: 'Request a custom page' }).click();
@@ -128,7 +115,7 @@ describe('public page editor', { timeout: 240_000 }, () => {
     await dialog.locator('#custom-page-description').fill('A shop with delivery across the city');
     await dialog.locator('#custom-page-contact').press('Enter');
     await page.getByTestId('custom-page-request').getByText('Request in progress').waitFor();
-    expect(sync.requestsTo('/businesses/me/page/custom-request', 'POST').map((r) => r.body)).toEqual([
+    expect(chromium.sync.requestsTo('/businesses/me/page/custom-request', 'POST').map((r) => r.body)).toEqual([
       { options: ['online_shop', 'mobile_app'], description: 'A shop with delivery across the city' },
     ]);
     // Enter in the dialog sent the request only, not the page around it.
@@ -167,7 +154,7 @@ describe('visual check of the public page editor', () => {
     ['dark', 390],
   ])('editor in %s at %i px', async (theme, width) => {
     const suffix = `${theme}-${width}`;
-    sync.setPageTemplates([
+    chromium.sync.setPageTemplates([
       {
         key: 'boutique',
         label: { en: 'Boutique', ru: 'Бутик' },
@@ -182,7 +169,7 @@ describe('visual check of the public page editor', () => {
       },
     ]);
     const { context, page, businessId, errors } = await signedInDevice({ width, theme, locale: 'ru' });
-    sync.setBusinessPage(businessId, {
+    chromium.sync.setBusinessPage(businessId, {
       slug: 'acme-bakery',
       published: true,
       displayName: 'Пекарня «Акме»',
@@ -196,11 +183,11 @@ describe('visual check of the public page editor', () => {
       theme: { template: 'boutique', colorScheme: 'sage', fontPairing: 'editorial', accent: '#6b8f71', custom: { heroTitle: 'Хлеб с любовью' } },
       shopSettings: { deliveryInfo: 'Доставка по городу от 2 000 ₸', minOrder: 2000, requireAddress: true },
     });
-    sync.placeShopOrder(businessId, { id: `o-${suffix}`, orderNumber: 'SH-1042', recipientName: 'Дана Сейткали', recipientPhone: '+7 701 555 01 02', createdAt: '2026-01-15T09:30:00.000Z', status: 'pending', codAmount: 12500 });
+    chromium.sync.placeShopOrder(businessId, { id: `o-${suffix}`, orderNumber: 'SH-1042', recipientName: 'Дана Сейткали', recipientPhone: '+7 701 555 01 02', createdAt: '2026-01-15T09:30:00.000Z', status: 'pending', codAmount: 12500 });
     try {
       // A slow first answer shows the loading state.
-      sync.fault({ method: 'GET', path: '/businesses/me/page', delayMs: 4000, times: 1 });
-      await page.goto(`${app.url}/my-page`, { timeout: 120_000 });
+      chromium.sync.fault({ method: 'GET', path: '/businesses/me/page', delayMs: 4000, times: 1 });
+      await page.goto(`${chromium.url}/my-page`, { timeout: 120_000 });
       await page.getByTestId('my-page-loading').waitFor({ timeout: 60_000 });
       await shoot(page, `loading-${suffix}`);
       await page.getByTestId('my-page-editor').waitFor({ timeout: 60_000 });
@@ -223,14 +210,14 @@ describe('visual check of the public page editor', () => {
       await shoot(page, `custom-request-${suffix}`);
       await page.keyboard.press('Escape');
 
-      sync.fault({ method: 'GET', path: '/businesses/me/page', status: 503, body: { message: 'down' }, times: 2 });
+      chromium.sync.fault({ method: 'GET', path: '/businesses/me/page', status: 503, body: { message: 'down' }, times: 2 });
       await page.reload();
       await page.getByTestId('my-page-load-error').waitFor({ timeout: 60_000 });
       await shoot(page, `load-error-${suffix}`);
       expect(errors).toEqual([]);
     } finally {
-      sync.clearFaults();
-      sync.setPageTemplates([]);
+      chromium.sync.clearFaults();
+      chromium.sync.setPageTemplates([]);
       await context.close();
     }
   });

@@ -4,11 +4,11 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { newDevice, scratchDir, storeBeforeStart } from '../support/browser';
+import { scratchDir } from '../support/browser';
+import { businessDevice } from '../support/businessDevice';
 import { chromiumOnSource } from '../support/chromiumOnSource';
-import { exposeModuleLoader } from '../support/sourceServer';
 import { waitForDatabase } from '../support/stockFixture';
-import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
+import { localBusiness } from '../support/storedBusiness';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
@@ -68,9 +68,7 @@ describe('product pictures', () => {
     ['a 1200 x 3600 PNG', 426, 1280, 1200, 3600, 'image/png'],
     ['a 640 x 480 PNG', 640, 480, 640, 480, 'image/png'],
   ])('%s is stored as a WebP of %i x %i', { timeout: 240_000 }, async (_name, storedWidth, storedHeight, width, height, type) => {
-    const context = await newDevice(chromium.browser);
-    await exposeModuleLoader(context);
-    await storeBeforeStart(context, { ...storedBusinessEntries(shop), 'velmar-ui': JSON.stringify({ state: { theme: 'clean', locale: 'ru' }, version: 0 }) }, 'velmar-business');
+    const context = await businessDevice(chromium.browser, shop);
     const page = await context.newPage();
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));

@@ -2,11 +2,10 @@
 // from the product card, with the product chosen; the list and the card show the new figures.
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { newDevice, storeBeforeStart } from '../support/browser';
+import { businessDevice } from '../support/businessDevice';
 import { chromiumOnSource } from '../support/chromiumOnSource';
-import { exposeModuleLoader } from '../support/sourceServer';
 import { seedStock, stockLevels } from '../support/stockFixture';
-import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
+import { localBusiness } from '../support/storedBusiness';
 
 const shop = localBusiness('b-product-stock', 'Магазин «Береке»');
 
@@ -25,9 +24,7 @@ async function adjust(page: Page, warehouseId: string, qty: string): Promise<voi
 
 describe('stock adjustment from the products screen', () => {
   it('adjusts the chosen product from the table and from its card', async () => {
-    const context = await newDevice(chromium.browser);
-    await exposeModuleLoader(context);
-    await storeBeforeStart(context, { ...storedBusinessEntries(shop), 'velmar-ui': JSON.stringify({ state: { theme: 'clean', locale: 'ru' }, version: 0 }) }, 'velmar-business');
+    const context = await businessDevice(chromium.browser, shop);
     const page = await context.newPage();
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));

@@ -12,15 +12,19 @@ const shop = localBusiness('b-stock', 'Магазин «Береке»');
 
 const chromium = chromiumOnSource();
 
-const device = () => stockDevice(chromium.browser, shop);
+// A new device on the stock journal, over the seeded stock.
+async function openSeededStock() {
+  const context = await stockDevice(chromium.browser, shop);
+  const page = await context.newPage();
+  await page.goto(`${chromium.url}/inventory`);
+  const fixture = await seedStock(page, shop.id, false);
+  await openStock(page);
+  return { context, page, fixture };
+}
 
 describe('stock documents in Chromium', () => {
   it('posts a receipt of three lines with packages, shows the levels, exports the PDF with Cyrillic text and posts an issue', async () => {
-    const context = await device();
-    const page = await context.newPage();
-    await page.goto(`${chromium.url}/inventory`);
-    const fixture = await seedStock(page, shop.id, false);
-    await openStock(page);
+    const { context, page, fixture } = await openSeededStock();
 
     await page.getByTestId('stock-new-in').click();
     const dialog = page.getByRole('dialog');
@@ -72,11 +76,7 @@ describe('stock documents in Chromium', () => {
   });
 
   it('refuses a quantity that is no number or zero at the field, posting nothing', async () => {
-    const context = await device();
-    const page = await context.newPage();
-    await page.goto(`${chromium.url}/inventory`);
-    const fixture = await seedStock(page, shop.id, false);
-    await openStock(page);
+    const { context, page, fixture } = await openSeededStock();
     await page.getByTestId('stock-new-in').click();
     const dialog = page.getByRole('dialog');
     await dialog.getByLabel('Склад').selectOption(fixture.mainId);

@@ -1,33 +1,21 @@
 // The ways in, in Chromium: the first-run wizard from a fresh start to the dashboard with its rows in the
 // database, and screenshots of the new screens (light and dark, wide and narrow) for the visual check.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import type { BrowserContext, Page } from 'playwright-core';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { artifactDir, launchChromium, newDevice, storeBeforeStart } from '../support/browser';
+import { artifactDir, newDevice, storeBeforeStart } from '../support/browser';
+import { chromiumOnSourceWithSync } from '../support/chromiumOnSource';
 import { eventually } from '../support/eventually';
-import { exposeModuleLoader, serveSource } from '../support/sourceServer';
-import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
+import { exposeModuleLoader } from '../support/sourceServer';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
-let app: Awaited<ReturnType<typeof serveSource>>;
-let sync: FakeSyncServer;
-let browser: Browser;
-
-beforeAll(async () => {
-  [app, sync] = await Promise.all([serveSource(), startFakeSyncServer()]);
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-  await sync?.close();
-  await app?.close();
-});
+const chromium = chromiumOnSourceWithSync();
 
 async function device(viewport?: { width: number; height: number }, ui?: Record<string, unknown>): Promise<{ context: BrowserContext; page: Page; errors: string[] }> {
-  const context = await newDevice(browser, viewport);
-  const entries: Record<string, string> = { velmar_server_url: sync.url };
+  const context = await newDevice(chromium.browser, viewport);
+  const entries: Record<string, string> = { velmar_server_url: chromium.sync.url };
   if (ui) entries['velmar-ui'] = JSON.stringify({ state: ui, version: 0 });
   await storeBeforeStart(context, entries, 'velmar-auth');
   await exposeModuleLoader(context);
@@ -40,7 +28,7 @@ async function device(viewport?: { width: number; height: number }, ui?: Record<
 describe('first-run wizard', { timeout: 240_000 }, () => {
   it('leads a fresh start through language, mode and the three steps to the dashboard', async () => {
     const { context, page, errors } = await device();
-    await page.goto(`${app.url}/`, { timeout: 120_000 });
+    await page.goto(`${chromium.url}/`, { timeout: 120_000 });
     await page.getByTestId('intro-page').waitFor({ timeout: 60_000 });
     expect(new URL(page.url()).pathname).toBe('/intro');
     await page.getByTestId('intro-language').selectOption('en');
@@ -104,7 +92,7 @@ describe('visual check of the ways in', () => {
   ])('screens in %s at %i px', async (theme, width) => {
     const suffix = `${theme}-${width}`;
     const { context, page, errors } = await device({ width, height: width > 768 ? 900 : 844 }, { theme, locale: 'ru' });
-    await page.goto(`${app.url}/intro`, { timeout: 120_000 });
+    await page.goto(`${chromium.url}/intro`, { timeout: 120_000 });
     await page.getByTestId('intro-mode-offline').waitFor({ timeout: 60_000 });
     await shoot(page, `intro-mode-${suffix}`);
     await page.getByTestId('intro-mode-offline').click();
@@ -142,8 +130,8 @@ describe('visual check of the ways in', () => {
 
     // A first sign-in whose pull takes a while shows the progress overlay.
     const email = `shots-${suffix}@example.test`;
-    sync.createAccount({ email, password: 'secret123' });
-    sync.fault({ method: 'GET', path: '/sync/pull', delayMs: 2500, times: 1 });
+    chromium.sync.createAccount({ email, password: 'secret123' });
+    chromium.sync.fault({ method: 'GET', path: '/sync/pull', delayMs: 2500, times: 1 });
     await goTo(page, '/login');
     await page.locator('#login-email').fill(email);
     await page.locator('#login-password').fill('secret123');

@@ -2,8 +2,14 @@
 // after them: `const chromium = chromiumOnSource();` at the file's top, then `chromium.browser` and `chromium.url`.
 import type { Browser } from 'playwright-core';
 import { afterAll, beforeAll } from 'vitest';
+import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
 import { launchChromium } from './browser';
 import { serveSource } from './sourceServer';
+
+function started<T>(value: T | undefined): T {
+  if (value === undefined) throw new Error('the test file\'s servers and Chromium start before its tests');
+  return value;
+}
 
 export function chromiumOnSource(): { readonly browser: Browser; readonly url: string } {
   let browser: Browser | undefined;
@@ -15,16 +21,35 @@ export function chromiumOnSource(): { readonly browser: Browser; readonly url: s
     await browser?.close();
     await app?.close();
   });
-  const started = <T>(value: T | undefined): T => {
-    if (value === undefined) throw new Error('Chromium and the source server start before the tests');
-    return value;
-  };
   return {
     get browser() {
       return started(browser);
     },
     get url() {
       return started(app).url;
+    },
+  };
+}
+
+// The same with the fake sync server beside them (`chromium.sync`).
+export function chromiumOnSourceWithSync(): { readonly browser: Browser; readonly url: string; readonly sync: FakeSyncServer } {
+  const chromium = chromiumOnSource();
+  let sync: FakeSyncServer | undefined;
+  beforeAll(async () => {
+    sync = await startFakeSyncServer();
+  });
+  afterAll(async () => {
+    await sync?.close();
+  });
+  return {
+    get browser() {
+      return chromium.browser;
+    },
+    get url() {
+      return chromium.url;
+    },
+    get sync() {
+      return started(sync);
     },
   };
 }

@@ -2,11 +2,9 @@
 // file), and the steps the stock tests share in Chromium.
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import type { BusinessRecord } from '@/db/business';
-import { newDevice, storeBeforeStart } from './browser';
+import { businessDevice } from './businessDevice';
 import { eventually } from './eventually';
 import { seedInPage, type SeedStatement } from './seedStatements';
-import { exposeModuleLoader } from './sourceServer';
-import { storedBusinessEntries } from './storedBusiness';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
@@ -176,17 +174,9 @@ export async function stockLevels(page: Page, warehouseId: string): Promise<Reco
   }, warehouseId);
 }
 
-// A device of the shop with the till and expiry control on, in Russian and the given theme, with the source
-// server's module loader.
-export async function stockDevice(browser: Browser, shop: BusinessRecord, viewport = { width: 1280, height: 800 }, theme = 'clean'): Promise<BrowserContext> {
-  const context = await newDevice(browser, viewport);
-  await exposeModuleLoader(context);
-  await storeBeforeStart(
-    context,
-    { ...storedBusinessEntries(shop, ['pos', 'expiry_tracking']), 'velmar-ui': JSON.stringify({ state: { theme, locale: 'ru' }, version: 0 }) },
-    'velmar-business',
-  );
-  return context;
+// A device of the shop with the till and expiry control on.
+export function stockDevice(browser: Browser, shop: BusinessRecord): Promise<BrowserContext> {
+  return businessDevice(browser, shop, { modules: ['pos', 'expiry_tracking'] });
 }
 
 // Opens a screen through the interface's router, without reloading the page (the source server answers some
