@@ -2,17 +2,16 @@
 // line showing in the cart, and a sale of 20 lines from the payment's confirmation to the receipt shown (the
 // till's one transaction through the page's DbHandle, the bridge and the SQL plugin, then the receipt view).
 // Beside them the same statements a sale writes, in one transaction: sent over the bridge to the SQL plugin by
-// the page with no application code, and run by SQLite itself (the sqlite3 command line, C API) on a copy of
-// the database file.
+// the page with no application code, and run by SQLite's C API (build/sqliteReference, the plugin's settings) on
+// a copy of the database file.
 import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startShellWithRows, shellDatabaseFile } from '../tests/e2e/support/shellBusiness';
-import { seedScript } from '../tests/e2e/support/seedStatements';
 import { ShellDriver, shellPids, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
 import { CLICK, shown } from '../tests/e2e/support/shellPage';
 import { localBusiness } from '../tests/e2e/support/storedBusiness';
-import { cliWork } from './support/sqliteCli';
+import { sqliteReference } from './support/sqliteReference';
 import { median } from './support/timing';
 
 const PRODUCTS = 100_000;
@@ -177,12 +176,17 @@ export async function run(): Promise<void> {
     for (let waited = 0; shellPids().length > 0 && waited < 10_000; waited += 100) await new Promise((resolve) => setTimeout(resolve, 100));
     const copy = join(work, 'copy.db');
     const file = shellDatabaseFile(driver);
-    // The opening reads the schema and the tables the sale touches, so the work is the sale alone.
-    const opening = '.output /dev/null\nSELECT COUNT(*) FROM pos_receipts;\nSELECT COUNT(*) FROM stock_levels;\nSELECT COUNT(*) FROM products;\n';
-    const direct = cliWork(RUNS, () => (copyFileSync(file, copy), copy), opening, `${seedScript(saleStatements(RUNS, shiftId))}\n`);
+    // Before the clock the schema and the tables the sale touches are read, so the work is the sale alone.
+    const warm = ['SELECT COUNT(*) FROM pos_receipts', 'SELECT COUNT(*) FROM stock_levels', 'SELECT COUNT(*) FROM products'];
+    const direct = median(
+      Array.from({ length: RUNS }, () => {
+        copyFileSync(file, copy);
+        return sqliteReference(copy, { setup: warm, phases: [saleStatements(RUNS, shiftId)] }).ms[0];
+      }),
+    );
 
     console.log(`The till in the desktop shell, ${PRODUCTS.toLocaleString('en')} products (median of ${RUNS} sales, ${RUNS * LINES} scans)`);
-    row('SQLite directly (sqlite3, C API), one transaction (reference)', direct, direct);
+    row("SQLite's C API, the same statements in one transaction (reference)", direct, direct);
     row('the same statements over the bridge and the SQL plugin', median(overBridge), direct);
     row(`the till's sale of ${LINES} lines: confirm to receipt shown`, median(sales), direct);
     console.log('Scanned code to cart line');
