@@ -231,8 +231,7 @@ describe('bottom bar labels at 390 px', () => {
   });
 
   async function openBar(locale: Locale, theme: string): Promise<{ context: BrowserContext; page: Page }> {
-    const context = await newDevice(browser, { width: 390, height: 844 });
-    await storeBeforeStart(context, storedBusinessEntries(shop, ['pos', 'crm']), 'velmar-business');
+    const context = await deviceWithBusiness({ width: 390, height: 844 });
     const page = await context.newPage();
     await page.goto(`${server.url}/`);
     await page.getByTestId('bottom-nav').waitFor();
