@@ -9,6 +9,7 @@
 
 #include "commands_test_support.h"
 #include "platform/platform.h"
+#include "plugins/sql/batch.h"
 #include "sql_test_support.h"
 
 using velmar::Invoke;
@@ -289,6 +290,40 @@ TEST_F(SqlPlugin, AMalformedBatchIsRefusedBeforeAnyStatementRuns) {
     EXPECT_NE(refused.error.find("invalid args `batch`"), std::string::npos) << refused.error;
   }
   EXPECT_EQ(names(), Json::array());
+}
+
+TEST_F(SqlPlugin, APartThatContinuesABatchRunsOnlyWhenThePartBeforeItRanToItsEnd) {
+  make_items();
+  ASSERT_TRUE(sql("execute", "BEGIN IMMEDIATE", {}, "t").resolved);
+  const Json insert = Json::array({"INSERT INTO item (name) VALUES (?)", {"ran"}});
+  const auto part = [&](Json statements, bool continues) {
+    Json args = {{"db", db}, {"batch", std::move(statements)}, {"transaction", "t"}};
+    if (continues) args["continues"] = true;
+    return send("execute", std::move(args));
+  };
+  // Sent at once, as the page sends the parts of a large batch.
+  const auto first = part(Json::array({insert}), false);
+  const auto second = part(Json::array({insert, Json::array({0, {nullptr}})}), true);
+  const auto third = part(Json::array({insert}), true);
+  const auto after_malformed = part(Json::array({Json::array({1, {}})}), false);
+  const auto fourth = part(Json::array({insert}), true);
+  const auto fresh = part(Json::array({insert}), false);
+  const auto fifth = part(Json::array({insert}), true);
+  EXPECT_TRUE(first->wait()->resolved);
+  EXPECT_EQ(second->wait()->error, "statement 2 of 2 in the batch failed: NOT NULL constraint failed: item.name");
+  EXPECT_EQ(third->wait()->error, velmar::sql::continued_batch_stopped);
+  EXPECT_NE(after_malformed->wait()->error.find("invalid args `batch`"), std::string::npos);
+  EXPECT_EQ(fourth->wait()->error, velmar::sql::continued_batch_stopped);
+  EXPECT_TRUE(fresh->wait()->resolved);
+  EXPECT_TRUE(fifth->wait()->resolved);
+  EXPECT_EQ(sql("select", "SELECT COUNT(*) AS n FROM item", {}, "t").value, Json::parse(R"([{"n":4}])"));
+}
+
+TEST_F(SqlPlugin, OnlyABatchOfATransactionContinuesAnother) {
+  make_items();
+  const Answer refused = call("execute", {{"db", db}, {"batch", Json::array()}, {"continues", true}});
+  EXPECT_EQ(refused.error,
+            "invalid args `continues` for command `execute`: only a batch of a transaction continues an earlier one");
 }
 
 // Transactions that are never closed, as a faulty or hostile page would leave them.

@@ -20,9 +20,9 @@ function statementSize({ sql, values }: BatchStatement): number {
 }
 
 // Consecutive runs of statements within both bounds; a statement larger than the size bound goes alone.
-export function batchChunks(statements: readonly BatchStatement[]): BatchStatement[][] {
-  const chunks: BatchStatement[][] = [];
-  let current: BatchStatement[] = [];
+export function batchChunks<T extends BatchStatement>(statements: readonly T[]): T[][] {
+  const chunks: T[][] = [];
+  let current: T[] = [];
   let size = 0;
   for (const statement of statements) {
     const own = statementSize(statement);

@@ -106,6 +106,66 @@ describe('getDb in the shell', () => {
   });
 });
 
+describe('a large batch in the shell', () => {
+  // The plugin as far as parts go: a value 'bad' fails its statement, a part that continues a failed one is refused.
+  function partsBridge() {
+    const parts: { transaction?: unknown; continues?: unknown; size: number }[] = [];
+    let inFlight = 0;
+    let mostInFlight = 0;
+    let stopped = false;
+    const invoke = installBridge(async (command, args = {}) => {
+      if (command === 'plugin:sql|load') return 'sqlite:velmar.db';
+      if (!args.batch) return [0, 0];
+      const entries = args.batch as [string | number, unknown[]][];
+      parts.push({ transaction: args.transaction, continues: args.continues, size: entries.length });
+      inFlight += 1;
+      mostInFlight = Math.max(mostInFlight, inFlight);
+      await new Promise((resolve) => setTimeout(resolve, 5));
+      inFlight -= 1;
+      if (args.continues && stopped) throw 'the batch stopped at a failing statement of an earlier part';
+      stopped = false;
+      const failing = entries.findIndex(([, values]) => values[0] === 'bad');
+      if (failing >= 0) {
+        stopped = true;
+        throw `statement ${failing + 1} of ${entries.length} in the batch failed: CHECK constraint failed`;
+      }
+      return entries.map(([, values]) => [1, values[0]]);
+    });
+    return { invoke, parts, mostInFlight: () => mostInFlight };
+  }
+  const statements = (count: number, bad?: number) =>
+    Array.from({ length: count }, (_, i) => ({ sql: 'INSERT INTO item VALUES (?)', values: [i === bad ? 'bad' : i] }));
+
+  it('sends the parts of a transaction at once, each continuing the one before, and answers every result', async () => {
+    const getDb = await freshGetDb();
+    const bridge = partsBridge();
+    const db = await getDb();
+    const results = await db.transaction((tx) => tx.batch(statements(1200)));
+    expect(results).toHaveLength(1200);
+    expect(results[1199]).toEqual({ rowsAffected: 1, lastInsertId: 1199 });
+    expect(bridge.parts.map(({ size, continues }) => [size, continues])).toEqual([[500, undefined], [500, true], [200, true]]);
+    expect(new Set(bridge.parts.map((part) => part.transaction)).size).toBe(1);
+    expect(bridge.mostInFlight()).toBe(3);
+  });
+
+  it.each([
+    ['in a transaction', true],
+    ['outside a transaction', false],
+  ])('reads a failing part %s as the failure of the whole batch at its position', async (_, inTransaction) => {
+    const getDb = await freshGetDb();
+    const bridge = partsBridge();
+    const db = await getDb();
+    const failed = await (inTransaction ? db.transaction((tx) => tx.batch(statements(1200, 704))) : db.batch(statements(1200, 704))).catch(
+      (error: unknown) => error,
+    );
+    expect(failed).toMatchObject({ name: 'BatchError', index: 704, count: 1200, sqliteMessage: 'CHECK constraint failed' });
+    expect((failed as Error).message).toBe('statement 705 of 1200 in the batch failed: CHECK constraint failed');
+    // Outside a transaction a part waits for the one before it, and none is sent after a failure.
+    expect(bridge.parts.map(({ continues }) => continues)).toEqual(inTransaction ? [undefined, true, true] : [undefined, undefined]);
+    expect(bridge.mostInFlight()).toBe(inTransaction ? 3 : 1);
+  });
+});
+
 describe('getDb in a browser without workers', () => {
   let warn: ReturnType<typeof vi.spyOn>;
   beforeEach(() => {

@@ -81,4 +81,13 @@ std::string run_batch(Connection& connection, const Batch& batch) {
   return text;
 }
 
+std::string read_and_run_batch(Connection& connection, const std::string& command, Json& batch, bool continues) {
+  if (continues && connection.batch_stopped()) throw SqlError(continued_batch_stopped);
+  // Stays set when reading or a statement fails.
+  connection.set_batch_stopped(true);
+  std::string results = run_batch(connection, read_batch(command, batch));
+  connection.set_batch_stopped(false);
+  return results;
+}
+
 }  // namespace velmar::sql

@@ -127,6 +127,7 @@ ExecuteResult Connection::execute(const StatementCache::Use& statement, const Js
 void Connection::reset_session() {
   if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
+  batch_stopped_ = false;
 }
 
 }  // namespace velmar::sql

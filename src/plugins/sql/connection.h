@@ -39,8 +39,12 @@ class Connection {
   // Runs it once with `values`; it may run again afterwards with other values.
   ExecuteResult execute(const StatementCache::Use& statement, const Json& values);
 
-  // Back to the state a pooled connection is handed out in: no open transaction, foreign keys on.
+  // Back to the state a pooled connection is handed out in: no open transaction, foreign keys on, no stopped batch.
   void reset_session();
+
+  // Whether the last batch on this connection stopped before its end (see read_and_run_batch).
+  bool batch_stopped() const { return batch_stopped_; }
+  void set_batch_stopped(bool stopped) { batch_stopped_ = stopped; }
 
   std::chrono::steady_clock::time_point opened_at() const { return opened_at_; }
 
@@ -48,6 +52,7 @@ class Connection {
   sqlite3* db_ = nullptr;
   std::unique_ptr<StatementCache> statements_;
   std::chrono::steady_clock::time_point opened_at_;
+  bool batch_stopped_ = false;
 };
 
 }  // namespace velmar::sql

@@ -123,9 +123,16 @@ class SqlPlugin : public Plugin {
 
   void execute(const std::string& command, Invoke& invoke) {
     if (invoke.args.contains("batch")) {
-      auto batch = sql::read_batch(command, invoke.args.at("batch"));
+      const bool continues = invoke.args.contains("continues") && require_bool(command, invoke.args, "continues");
+      if (continues && !optional_string(command, invoke.args, "transaction")) {
+        throw ArgumentError("invalid args `continues` for command `" + command +
+                            "`: only a batch of a transaction continues an earlier one");
+      }
+      // Read on the connection, so a malformed part also stops the parts that continue it.
       submit(command, invoke,
-             [batch = std::move(batch)](Connection& connection) { return sql::run_batch(connection, batch); });
+             [command, batch = std::move(invoke.args.at("batch")), continues](Connection& connection) mutable {
+               return sql::read_and_run_batch(connection, command, batch, continues);
+             });
       return;
     }
     run(command, invoke, [](Connection& connection, const std::string& query, const Json& values) {
