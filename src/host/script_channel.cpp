@@ -8,6 +8,7 @@
 #include "bridge/page_script.h"
 #include "host/main_thread.h"
 #include "platform/platform.h"
+#include "text/json_ascii.h"
 
 namespace velmar {
 namespace {
@@ -45,7 +46,7 @@ class ScriptReply : public Reply {
     return Json{{"error", std::move(message)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
   static void send(WebKitScriptMessageReply* reply, JSCContext* context, std::string text) {
-    post_to_main([reply, context, text = std::move(text)]() mutable {
+    post_to_main([reply, context, text = ascii_json_if_smaller(std::move(text))]() mutable {
       JSCValue* value = jsc_value_new_string(context, text.c_str());
       const bool large = text.size() >= large_answer;
       std::string().swap(text);

@@ -3,15 +3,6 @@
 #include <cstdint>
 
 namespace velmar::utf8 {
-namespace {
-
-// One step through the bytes: a code point, or an ill-formed unit of `length` bytes
-// (the maximal subpart of a broken sequence, replaced as one character by lossy decoding).
-struct Step {
-  char32_t code_point;
-  std::size_t length;
-  bool valid;
-};
 
 Step next(std::string_view bytes) {
   const auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
@@ -42,6 +33,8 @@ Step next(std::string_view bytes) {
   }
   return {value, length, true};
 }
+
+namespace {
 
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||

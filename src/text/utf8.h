@@ -5,6 +5,17 @@
 
 namespace velmar::utf8 {
 
+// One step through the bytes: a code point, or an ill-formed unit of `length` bytes
+// (the maximal subpart of a broken sequence, replaced as one character by lossy decoding).
+struct Step {
+  char32_t code_point;
+  std::size_t length;
+  bool valid;
+};
+
+// The first step of non-empty bytes.
+Step next(std::string_view bytes);
+
 bool is_valid(std::string_view bytes);
 
 // Replaces every invalid sequence with U+FFFD.

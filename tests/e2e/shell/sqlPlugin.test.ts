@@ -49,6 +49,17 @@ describe('SQL plugin in the shell', () => {
     expect(await sql('execute', 'PRAGMA query_only = 1')).toEqual({ error: 'not authorized' });
   });
 
+  // An answer that is mostly ASCII travels with its other characters escaped, a mostly Cyrillic one as UTF-8:
+  // the page reads the same text either way, invalid UTF-8 repaired.
+  it.each([
+    ['mostly ASCII', "printf('%.300c', 'x')"],
+    ['mostly Cyrillic', "'длинный русский текст без латиницы'"],
+  ])('answers non-ASCII text whole in a %s answer', async (_label, filler) => {
+    expect(await sql('select', `SELECT 'Ёлка №5' AS t, char(0x1F600) || '🎄' AS e, CAST(x'41ff42' AS TEXT) AS r, ${filler} AS f`)).toEqual({
+      ok: [{ t: 'Ёлка №5', e: '😀🎄', r: 'A\uFFFDB', f: expect.any(String) }],
+    });
+  });
+
   it('keeps a transaction on its held connection until the page releases it', async () => {
     await sql('execute', 'CREATE TABLE IF NOT EXISTS e2e_note (text TEXT NOT NULL)');
     expect(await sql('execute', 'BEGIN IMMEDIATE', [], 'e2e')).toEqual({ ok: [0, expect.any(Number)] });
