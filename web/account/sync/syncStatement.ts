@@ -29,15 +29,30 @@ export function assertApplicableEntity(entity: string): void {
   if (!APPLICABLE_ENTITIES.has(entity)) throw new Error(`Refused sync entity "${entity}"`);
 }
 
+// Payload keys repeat from one operation to the next: each is turned into its column name once (null: refused).
+const columnNames = new Map<string, string | null>();
+
+function columnNameOf(key: string): string | null {
+  let column = columnNames.get(key);
+  if (column === undefined) {
+    const snake = toSnakeCase(key);
+    column = COLUMN_NAME.test(snake) ? snake : null;
+    if (columnNames.size < 10_000) columnNames.set(key, column);
+  }
+  return column;
+}
+
 // The payload's columns in order: "_" keys and absent values left out, a null kept (it clears the column),
 // the first occurrence winning when two keys name one column.
 export function syncColumns(payload: Record<string, unknown> | null | undefined): SyncColumn[] {
   const columns: SyncColumn[] = [];
   const seen = new Set<string>();
-  for (const [key, value] of Object.entries(payload ?? {})) {
+  for (const key in payload ?? {}) {
+    if (!Object.hasOwn(payload!, key)) continue;
+    const value = payload![key];
     if (key.startsWith('_') || value === undefined) continue;
-    const column = toSnakeCase(key);
-    if (!COLUMN_NAME.test(column)) throw new Error(`Refused sync column "${key}"`);
+    const column = columnNameOf(key);
+    if (column === null) throw new Error(`Refused sync column "${key}"`);
     if (seen.has(column)) continue;
     seen.add(column);
     columns.push([column, toSqlValue(value)]);
@@ -53,6 +68,20 @@ export function rowKey(operation: Pick<SyncOperation, 'entity' | 'entityId'>, co
     const carried = columns.find(([column]) => column === key);
     return carried && carried[1] !== null ? carried : ([key, fromId[index] ?? null] as const);
   });
+}
+
+// A statement's text depends only on its kind, its table and its columns, and a pulled page repeats a few of
+// them: each text is built once and the same string handed out again.
+const sqlTexts = new Map<string, string>();
+
+function sqlText(shape: string, build: () => string): string {
+  let sql = sqlTexts.get(shape);
+  if (sql === undefined) {
+    sql = build();
+    if (sqlTexts.size >= 1_000) sqlTexts.clear();
+    sqlTexts.set(shape, sql);
+  }
+  return sql;
 }
 
 function withKeys(operation: SyncOperation, columns: readonly SyncColumn[]): SyncColumn[] {
@@ -72,7 +101,7 @@ export function buildSyncStatement(
   if (operation.operation === 'delete') {
     const key = rowKey(operation, []);
     return {
-      sql: `DELETE FROM ${entity} WHERE ${keys.map((k) => `${k} = ?`).join(' AND ')}`,
+      sql: sqlText(`delete ${entity}`, () => `DELETE FROM ${entity} WHERE ${keys.map((k) => `${k} = ?`).join(' AND ')}`),
       values: key.map(([, value]) => value),
     };
   }
@@ -80,15 +109,16 @@ export function buildSyncStatement(
   if (columns.length === 0) return null;
   const written = withKeys(operation, columns);
   const names = written.map(([column]) => column);
-  const placeholders = names.map(() => '?').join(', ');
-  const values = written.map(([, value]) => value);
-  const updates = names.filter((name) => !keys.includes(name));
-  if (updates.length === 0) return buildSyncInsert(operation, columns);
+  if (names.every((name) => keys.includes(name))) return buildSyncInsert(operation, columns);
   return {
-    sql:
-      `INSERT INTO ${entity} (${names.join(', ')}) VALUES (${placeholders}) ` +
-      `ON CONFLICT(${keys.join(', ')}) DO UPDATE SET ${updates.map((c) => `${c}=excluded.${c}`).join(', ')}`,
-    values,
+    sql: sqlText(`upsert ${entity} ${names.join(',')}`, () => {
+      const updates = names.filter((name) => !keys.includes(name));
+      return (
+        `INSERT INTO ${entity} (${names.join(', ')}) VALUES (${names.map(() => '?').join(', ')}) ` +
+        `ON CONFLICT(${keys.join(', ')}) DO UPDATE SET ${updates.map((c) => `${c}=excluded.${c}`).join(', ')}`
+      );
+    }),
+    values: written.map(([, value]) => value),
   };
 }
 
@@ -98,8 +128,9 @@ export function buildSyncInsert(operation: SyncOperation, columns: readonly Sync
   if (columns.length === 0) return null;
   const written = withKeys(operation, columns);
   const names = written.map(([column]) => column);
+  const { entity } = operation;
   return {
-    sql: `INSERT OR IGNORE INTO ${operation.entity} (${names.join(', ')}) VALUES (${names.map(() => '?').join(', ')})`,
+    sql: sqlText(`insert ${entity} ${names.join(',')}`, () => `INSERT OR IGNORE INTO ${entity} (${names.join(', ')}) VALUES (${names.map(() => '?').join(', ')})`),
     values: written.map(([, value]) => value),
   };
 }
@@ -111,10 +142,14 @@ export function buildSyncUpdate(operation: SyncOperation, columns: readonly Sync
   const updates = columns.filter(([column]) => !keys.includes(column));
   if (updates.length === 0) return null;
   const key = rowKey(operation, columns);
+  const { entity } = operation;
   return {
-    sql:
-      `UPDATE ${operation.entity} SET ${updates.map(([column]) => `${column} = ?`).join(', ')} ` +
-      `WHERE ${key.map(([column]) => `${column} = ?`).join(' AND ')}`,
+    sql: sqlText(
+      `update ${entity} ${updates.map(([column]) => column).join(',')}`,
+      () =>
+        `UPDATE ${entity} SET ${updates.map(([column]) => `${column} = ?`).join(', ')} ` +
+        `WHERE ${key.map(([column]) => `${column} = ?`).join(' AND ')}`,
+    ),
     values: [...updates.map(([, value]) => value), ...key.map(([, value]) => value)],
   };
 }
@@ -126,11 +161,16 @@ export function buildSyncInsertIfAbsent(operation: SyncOperation, columns: reado
   if (columns.length === 0) return null;
   const written = withKeys(operation, columns);
   const key = rowKey(operation, columns);
+  const { entity } = operation;
+  const names = written.map(([column]) => column);
   return {
-    sql:
-      `INSERT${orIgnore ? ' OR IGNORE' : ''} INTO ${operation.entity} (${written.map(([column]) => column).join(', ')}) ` +
-      `SELECT ${written.map(() => '?').join(', ')} ` +
-      `WHERE NOT EXISTS (SELECT 1 FROM ${operation.entity} WHERE ${key.map(([column]) => `${column} = ?`).join(' AND ')})`,
+    sql: sqlText(
+      `insert-if-absent${orIgnore ? ' or-ignore' : ''} ${entity} ${names.join(',')}`,
+      () =>
+        `INSERT${orIgnore ? ' OR IGNORE' : ''} INTO ${entity} (${names.join(', ')}) ` +
+        `SELECT ${names.map(() => '?').join(', ')} ` +
+        `WHERE NOT EXISTS (SELECT 1 FROM ${entity} WHERE ${key.map(([column]) => `${column} = ?`).join(' AND ')})`,
+    ),
     values: [...written.map(([, value]) => value), ...key.map(([, value]) => value)],
   };
 }
