@@ -19,11 +19,12 @@ import {
 import { tableShape, type TableShape } from './tableShape';
 import type { SyncOperation } from './types';
 
-// Peers send these without some of their NOT NULL columns; returns the columns to add (for a new row only).
+// Peers send these without some of their NOT NULL columns; returns the columns to add (for a new row only),
+// null for the operations that never lack any.
 function missingFields(op: SyncOperation, payload: Record<string, unknown>, businessId: string | undefined) {
+  if (op.operation !== 'upsert') return null;
+  if (op.entity !== 'inventory_sessions' && op.entity !== 'client_prices') return null;
   const added: Record<string, unknown> = {};
-  if (op.operation !== 'upsert') return added;
-  if (op.entity !== 'inventory_sessions' && op.entity !== 'client_prices') return added;
   const now = nowIso();
   const absent = (column: string, key: string) => payload[column] == null && payload[key] == null;
   if (op.entity === 'inventory_sessions' && payload.id == null) added.id = op.entityId;
@@ -45,8 +46,7 @@ function knownColumns(op: SyncOperation, columns: SyncColumn[], shape: TableShap
 // after an update adds the row only when the update found none, so both go in one batch.
 function statementsOf(op: SyncOperation, columns: SyncColumn[], carried: SyncColumn[], shape: TableShape): SyncStatement[] {
   if (op.operation === 'upsert') {
-    const written = new Set(columns.map(([column]) => column));
-    const insertable = shape.required.every((column) => written.has(column));
+    const insertable = shape.required.every((required) => columns.some(([column]) => column === required));
     const filled = columns.length > carried.length;
     const update = insertable && !filled ? null : buildSyncUpdate(op, carried);
     if (filled) {
@@ -148,9 +148,9 @@ async function applyList(received: readonly SyncOperation[]): Promise<void> {
       if (!shape) throw new Error(`Refused sync entity "${op.entity}"`);
       const received = op.payload ?? {};
       const added = missingFields(op, received, businessId);
-      const payload = { ...received, ...added };
+      const payload = added ? { ...received, ...added } : received;
       const columns = op.operation === 'upsert' ? knownColumns(op, syncColumns(payload), shape) : [];
-      const carried = columns.filter(([column]) => !(column in added));
+      const carried = added ? columns.filter(([column]) => !(column in added)) : columns;
       planned.push({ op, statements: statementsOf(op, columns, carried, shape), effect: sideEffectOf(op, payload) });
     } catch (error) {
       warnFailed(op, error);
