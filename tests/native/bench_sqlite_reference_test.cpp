@@ -27,8 +27,9 @@ TEST(BenchSqliteReference, RunsWorkPipedOnStandardInputAndBindsItsTexts) {
   Json upserts = Json::array();
   for (int i = 0; i < 200; ++i) {
     // Longer than a short-string buffer: the text lives in memory of its own.
-    upserts.push_back({{"sql", "INSERT INTO items (id, name) VALUES (?, ?) ON CONFLICT(id) DO UPDATE SET name=excluded.name"},
-                       {"values", {i, "a name long enough to need its own memory #" + std::to_string(i)}}});
+    upserts.push_back(
+        {{"sql", "INSERT INTO items (id, name) VALUES (?, ?) ON CONFLICT(id) DO UPDATE SET name=excluded.name"},
+         {"values", {i, "a name long enough to need its own memory #" + std::to_string(i)}}});
   }
   const Json work = {{"file", database.string()},
                      {"setup", {"CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"}},

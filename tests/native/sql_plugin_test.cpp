@@ -256,10 +256,10 @@ TEST_F(SqlPlugin, AFailingStatementStopsItsBatchWithItsPositionAndSqlitesMessage
 
 TEST_F(SqlPlugin, ABatchEntryMayRepeatTheQueryOfAnEarlierOneByItsPosition) {
   make_items();
-  const Answer done = batch(Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", {"a"}}),
-                                         Json::array({0, {"b"}}),
-                                         Json::array({"UPDATE item SET name = name || ? WHERE name LIKE 'a%'", {"!"}}),
-                                         Json::array({0, {"c"}}), Json::array({3, {"d"}}), Json::array({2, {"?"}})}));
+  const Answer done =
+      batch(Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", {"a"}}), Json::array({0, {"b"}}),
+                         Json::array({"UPDATE item SET name = name || ? WHERE name LIKE 'a%'", {"!"}}),
+                         Json::array({0, {"c"}}), Json::array({3, {"d"}}), Json::array({2, {"?"}})}));
   ASSERT_TRUE(done.resolved) << done.error;
   EXPECT_EQ(done.value, Json::parse("[[1,1],[1,2],[1,2],[1,3],[1,4],[1,4]]"));
   EXPECT_EQ(names(), Json::parse(R"([{"name":"a!?"},{"name":"b"},{"name":"c"},{"name":"d"}])"));
@@ -267,8 +267,8 @@ TEST_F(SqlPlugin, ABatchEntryMayRepeatTheQueryOfAnEarlierOneByItsPosition) {
 
 TEST_F(SqlPlugin, AStatementRepeatedInABatchDoesNotKeepTheValuesOfItsLastRun) {
   make_items();
-  const Answer failed = batch(Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", {"a"}}),
-                                           Json::array({0, Json::array()})}));
+  const Answer failed =
+      batch(Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", {"a"}}), Json::array({0, Json::array()})}));
   EXPECT_EQ(failed.error, "statement 2 of 2 in the batch failed: NOT NULL constraint failed: item.name");
   EXPECT_EQ(names(), Json::parse(R"([{"name":"a"}])"));
 }
