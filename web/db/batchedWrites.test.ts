@@ -28,10 +28,10 @@ describe('batchChunks', () => {
 });
 
 describe('executeAll', () => {
-  it('runs 1,200 statements in three round trips and answers every result in order', async () => {
+  it('runs 1,200 statements in one batch of the handle (which sends it in parts) and answers every result in order', async () => {
     const statements = Array.from({ length: 1200 }, (_, i) => insert(i + 1));
     let results: Awaited<ReturnType<typeof executeAll>> = [];
-    expect(await roundTripsOf(async () => (results = await executeAll(db, statements)))).toBe(3);
+    expect(await roundTripsOf(async () => (results = await executeAll(db, statements)))).toBe(1);
     expect(results).toHaveLength(1200);
     expect(results[1199]).toEqual({ rowsAffected: 1, lastInsertId: 1200 });
   });

@@ -1,5 +1,5 @@
-// Bulk writes through DbHandle.batch: one round trip per chunk of statements, chunks bounded in count and in
-// size so a restore of many thousand rows never builds one giant message.
+// Bulk writes through DbHandle.batch, and the bounds of the parts a batch crosses to its back-end in (count and
+// size), so a restore of many thousand rows never builds one giant message.
 import { BatchError } from './batchError';
 import type { BatchStatement, DbHandle, ExecuteResult, SqlValue } from './types';
 
@@ -45,16 +45,13 @@ function statementError(error: BatchError): Error {
 
 // Runs the statements in order and answers their results. The first failure stops it and rejects with that
 // statement's own error (as `execute` would); what ran before stays done, so call it inside a transaction.
+// One batch of the handle, which sends it in parts of bounded size.
 export async function executeAll(db: DbHandle, statements: readonly BatchStatement[]): Promise<ExecuteResult[]> {
-  const results: ExecuteResult[] = [];
-  for (const chunk of batchChunks(statements)) {
-    try {
-      results.push(...(await db.batch(chunk)));
-    } catch (error) {
-      throw error instanceof BatchError ? statementError(error) : error;
-    }
+  try {
+    return await db.batch(statements);
+  } catch (error) {
+    throw error instanceof BatchError ? statementError(error) : error;
   }
-  return results;
 }
 
 // Runs every statement in order, also those after a failing one; answers each statement's error, undefined

@@ -2,6 +2,7 @@
 // memory when that is unavailable (then `persistent` is false so the interface can warn).
 import { batchEntries } from './batchEntries';
 import { batchErrorOf } from './batchError';
+import { batchInParts } from './batchParts';
 import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend } from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
 import type { DbHandle, ExecuteResult } from './types';
@@ -26,7 +27,9 @@ function startWorker(): Promise<Opened> {
     const runner = {
       select: async (sql: string, values: BindValue[]) => rowObjects((await send({ kind: 'select', sql, values })) as RowSet),
       execute: (sql: string, values: BindValue[]) => send({ kind: 'execute', sql, values }) as Promise<ExecuteResult>,
-      batch: (statements: BoundStatement[]) => send({ kind: 'batch', entries: batchEntries(statements) }) as Promise<ExecuteResult[]>,
+      // The worker answers messages in order; each part waits for the one before it.
+      batch: (statements: BoundStatement[]) =>
+        batchInParts(statements, (part) => send({ kind: 'batch', entries: batchEntries(part) }) as Promise<ExecuteResult[]>, false),
     };
     // One connection: a held connection is that same connection, the handle's ordering keeps others out.
     const backend: SqlBackend = { ...runner, hold: async () => ({ ...runner, release: async () => undefined }) };
