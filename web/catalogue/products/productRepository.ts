@@ -22,6 +22,13 @@ type ColumnValues = Record<Column, SqlValue>;
 const STOCK_TOTAL = 'COALESCE((SELECT SUM(sl.qty) FROM stock_levels sl WHERE sl.product_id = p.id), 0) AS total_stock';
 const VARIANT_COUNT = '(SELECT COUNT(*) FROM products v WHERE v.parent_id = p.id) AS variant_count';
 
+// For a whole catalogue: the totals and counts summed once, in the same order the per-row lookups sum them,
+// and joined, instead of two index lookups per product.
+const GROUPED_TOTALS = `WITH stock AS MATERIALIZED (SELECT product_id, SUM(qty) AS total FROM stock_levels GROUP BY product_id),
+variants AS MATERIALIZED (SELECT parent_id, COUNT(*) AS count FROM products WHERE parent_id IS NOT NULL GROUP BY parent_id)`;
+const GROUPED_COLUMNS = 'COALESCE(st.total, 0) AS total_stock, COALESCE(va.count, 0) AS variant_count';
+const GROUPED_JOINS = 'LEFT JOIN stock st ON st.product_id = p.id LEFT JOIN variants va ON va.parent_id = p.id';
+
 const json = (value: unknown) => JSON.stringify(value);
 
 function columnsOf(id: string, input: ProductInput, now: string): ColumnValues {
@@ -83,9 +90,15 @@ export async function listProducts(businessId: string, options: ListProductsOpti
     conditions.push('p.category_id = ?');
     values.push(options.categoryId);
   }
+  // A search or a category narrows the list to few rows, where looking each one up is cheaper.
+  const narrowed = Boolean(options.search || options.categoryId);
+  const where = conditions.join(' AND ');
+  const order = 'ORDER BY p.name, p.rowid';
   const db = await getDb();
   const rows = await db.select<ProductRow>(
-    `SELECT p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p WHERE ${conditions.join(' AND ')} ORDER BY p.name`,
+    narrowed
+      ? `SELECT p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p WHERE ${where} ${order}`
+      : `${GROUPED_TOTALS} SELECT p.*, ${GROUPED_COLUMNS} FROM products p ${GROUPED_JOINS} WHERE ${where} ${order}`,
     values,
   );
   return rows.map(toProduct);

@@ -236,3 +236,8 @@ ALTER TABLE business_settings ADD COLUMN packaging_units TEXT NOT NULL DEFAULT '
 export const V24_PACKAGING_ON_FOR_EXISTING = `
 UPDATE business_settings SET packaging_enabled = 1
 `;
+
+// The till and the search read a business's active products in name order, a page at a time.
+export const V26_ACTIVE_PRODUCTS_BY_NAME = `
+CREATE INDEX IF NOT EXISTS idx_products_business_active_name ON products(business_id, is_active, name)
+`;

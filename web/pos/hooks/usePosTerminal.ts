@@ -106,8 +106,12 @@ export function usePosTerminal() {
     onSuccess: async (receiptId) => {
       setIsPaymentOpen(false);
       cart.clearCart();
-      refreshAfterReceipt();
-      setLastReceipt(await getPosReceipt(receiptId));
+      // The receipt is read before the refreshed lists, which would otherwise queue ahead of it.
+      try {
+        setLastReceipt(await getPosReceipt(receiptId));
+      } finally {
+        refreshAfterReceipt();
+      }
     },
     onError: (error) => toast.error(withError('pos.toast.saleError', 'Sale error: {error}', error)),
   });
@@ -115,9 +119,12 @@ export function usePosTerminal() {
     mutationFn: createPosReturn,
     onSuccess: async (receiptId) => {
       setReturnForReceipt(null);
-      refreshAfterReceipt();
       toast.success(translate('pos.toast.returnCreated', 'Return created'));
-      setLastReceipt(await getPosReceipt(receiptId));
+      try {
+        setLastReceipt(await getPosReceipt(receiptId));
+      } finally {
+        refreshAfterReceipt();
+      }
     },
     onError: (error) => toast.error(withError('pos.toast.returnError', 'Return error: {error}', error)),
   });
