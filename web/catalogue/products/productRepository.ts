@@ -22,9 +22,13 @@ type ColumnValues = Record<Column, SqlValue>;
 const STOCK_TOTAL = 'COALESCE((SELECT SUM(sl.qty) FROM stock_levels sl WHERE sl.product_id = p.id), 0) AS total_stock';
 const VARIANT_COUNT = '(SELECT COUNT(*) FROM products v WHERE v.parent_id = p.id) AS variant_count';
 
-// For a whole catalogue: the totals and counts summed once, in the same order the per-row lookups sum them,
-// and joined, instead of two index lookups per product.
-const GROUPED_TOTALS = `WITH stock AS MATERIALIZED (SELECT product_id, SUM(qty) AS total FROM stock_levels GROUP BY product_id),
+// For a whole catalogue: the totals and counts summed once and joined, instead of two index lookups per product.
+// Products and levels are read in table order and sorted, not through an index, whose order would read the
+// table's pages at random (slow on a cold browser database); each total adds its levels in key order, as a
+// lookup of one product does.
+const GROUPED_TOTALS = `WITH stock AS MATERIALIZED (
+  SELECT product_id, SUM(qty) AS total FROM (SELECT product_id, qty FROM stock_levels NOT INDEXED ORDER BY product_id, warehouse_id) GROUP BY product_id
+),
 variants AS MATERIALIZED (SELECT parent_id, COUNT(*) AS count FROM products WHERE parent_id IS NOT NULL GROUP BY parent_id)`;
 const GROUPED_COLUMNS = 'COALESCE(st.total, 0) AS total_stock, COALESCE(va.count, 0) AS variant_count';
 const GROUPED_JOINS = 'LEFT JOIN stock st ON st.product_id = p.id LEFT JOIN variants va ON va.parent_id = p.id';
@@ -98,7 +102,7 @@ export async function listProducts(businessId: string, options: ListProductsOpti
   const rows = await db.select<ProductRow>(
     narrowed
       ? `SELECT p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p WHERE ${where} ${order}`
-      : `${GROUPED_TOTALS} SELECT p.*, ${GROUPED_COLUMNS} FROM products p ${GROUPED_JOINS} WHERE ${where} ${order}`,
+      : `${GROUPED_TOTALS} SELECT p.*, ${GROUPED_COLUMNS} FROM products p NOT INDEXED ${GROUPED_JOINS} WHERE ${where} ${order}`,
     values,
   );
   return rows.map(toProduct);
