@@ -35,8 +35,8 @@ function missingFields(op: SyncOperation, payload: Record<string, unknown>, busi
 }
 
 function knownColumns(op: SyncOperation, columns: SyncColumn[], shape: TableShape): SyncColumn[] {
+  if (columns.every(([column]) => shape.columns.has(column))) return columns;
   const unknown = columns.filter(([column]) => !shape.columns.has(column)).map(([column]) => column);
-  if (unknown.length === 0) return columns;
   console.warn(`[SyncApplicator] Dropping columns unknown to ${op.entity}/${op.entityId}:`, unknown.join(', '));
   return columns.filter(([column]) => shape.columns.has(column));
 }

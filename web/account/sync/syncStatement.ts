@@ -46,15 +46,13 @@ function columnNameOf(key: string): string | null {
 // the first occurrence winning when two keys name one column.
 export function syncColumns(payload: Record<string, unknown> | null | undefined): SyncColumn[] {
   const columns: SyncColumn[] = [];
-  const seen = new Set<string>();
   for (const key in payload ?? {}) {
     if (!Object.hasOwn(payload!, key)) continue;
     const value = payload![key];
     if (key.startsWith('_') || value === undefined) continue;
     const column = columnNameOf(key);
     if (column === null) throw new Error(`Refused sync column "${key}"`);
-    if (seen.has(column)) continue;
-    seen.add(column);
+    if (columns.some(([earlier]) => earlier === column)) continue;
     columns.push([column, toSqlValue(value)]);
   }
   return columns;
