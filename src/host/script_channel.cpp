@@ -47,7 +47,10 @@ class ScriptReply : public Reply {
   }
   static void send(WebKitScriptMessageReply* reply, JSCContext* context, std::string text) {
     post_to_main([reply, context, text = ascii_json_if_smaller(std::move(text))]() mutable {
-      JSCValue* value = jsc_value_new_string(context, text.c_str());
+      // From bytes WebKit makes an ASCII text its 8-bit string at once; jsc_value_new_string widens it first.
+      GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+      JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
+      g_bytes_unref(bytes);
       const bool large = text.size() >= large_answer;
       std::string().swap(text);
       webkit_script_message_reply_return_value(reply, value);
