@@ -81,11 +81,11 @@ std::string run_batch(Connection& connection, const Batch& batch) {
   return text;
 }
 
-std::string read_and_run_batch(Connection& connection, const std::string& command, Json& batch, bool continues) {
+std::string run_batch_part(Connection& connection, const Batch& batch, bool continues) {
   if (continues && connection.batch_stopped()) throw SqlError(continued_batch_stopped);
-  // Stays set when reading or a statement fails.
+  // Stays set when a statement fails.
   connection.set_batch_stopped(true);
-  std::string results = run_batch(connection, read_batch(command, batch));
+  std::string results = run_batch(connection, batch);
   connection.set_batch_stopped(false);
   return results;
 }

@@ -28,10 +28,10 @@ Batch read_batch(const std::string& command, Json& batch);
 // "statement <n> of <count> in the batch failed: <SQLite's message>" (n counts from 1); those before it stay done.
 std::string run_batch(Connection& connection, const Batch& batch);
 
-// Reads and runs a batch on the connection. A batch that `continues` the connection's previous batch runs only
-// when that one was read and ran to its end; else it throws SqlError (continued_batch_stopped), so the parts of a
-// large batch can be sent at once and none runs after a failing one.
-std::string read_and_run_batch(Connection& connection, const std::string& command, Json& batch, bool continues);
+// Runs a batch as a part of a larger one. A part that `continues` the connection's previous part runs only when
+// that one ran to its end; else it throws SqlError (continued_batch_stopped), so the parts of a large batch can
+// be sent at once and none runs after a failing one.
+std::string run_batch_part(Connection& connection, const Batch& batch, bool continues);
 
 inline constexpr const char* continued_batch_stopped = "the batch stopped at a failing statement of an earlier part";
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "bridge/args.h"
 #include "platform/platform.h"
@@ -128,10 +129,21 @@ class SqlPlugin : public Plugin {
         throw ArgumentError("invalid args `continues` for command `" + command +
                             "`: only a batch of a transaction continues an earlier one");
       }
-      // Read on the connection, so a malformed part also stops the parts that continue it.
+      std::optional<sql::Batch> batch;
+      std::string malformed;
+      try {
+        batch = sql::read_batch(command, invoke.args.at("batch"));
+      } catch (const ArgumentError& error) {
+        malformed = error.what();
+      }
       submit(command, invoke,
-             [command, batch = std::move(invoke.args.at("batch")), continues](Connection& connection) mutable {
-               return sql::read_and_run_batch(connection, command, batch, continues);
+             [batch = std::move(batch), malformed = std::move(malformed), continues](Connection& connection) {
+               if (!batch) {
+                 // Refused on the connection, so that it also stops the parts that continue it.
+                 connection.set_batch_stopped(true);
+                 throw ArgumentError(malformed);
+               }
+               return sql::run_batch_part(connection, *batch, continues);
              });
       return;
     }
