@@ -210,7 +210,8 @@ describe('visual check of the public page editor', () => {
       await shoot(page, `custom-request-${suffix}`);
       await page.keyboard.press('Escape');
 
-      chromium.sync.fault({ method: 'GET', path: '/businesses/me/page', status: 503, body: { message: 'down' }, times: 2 });
+      // From here every load of the page fails, its retry and any other request for it included.
+      chromium.sync.fault({ method: 'GET', path: '/businesses/me/page', status: 503, body: { message: 'down' } });
       await page.reload();
       await page.getByTestId('my-page-load-error').waitFor({ timeout: 60_000 });
       await shoot(page, `load-error-${suffix}`);
