@@ -50,6 +50,7 @@ function chromiumWrite(sql: string, values: unknown[], operation: ['upsert' | 'd
 
 const addWarehouse = (id: string, name: string) =>
   chromiumWrite('INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', [id, businessId, name, T, T], ['upsert', id]);
+let pollAttempts = 0;
 const removeWarehouse = (id: string) => chromiumWrite('DELETE FROM warehouses WHERE id = ?', [id], ['delete', id]);
 
 beforeAll(async () => {
@@ -95,11 +96,14 @@ describe('the shell and a browser on one business', () => {
     sync.setChannelDown(true);
     await eventually(async () => expect(sync.connectedChannels()).toBe(0));
     const pulls = sync.requests.filter((r) => r.path === '/sync/pull').length;
-    await addWarehouse('w-polled', 'Polled store');
+    // A row of its own on each attempt, so a retry is not refused by the row of the attempt before.
+    pollAttempts += 1;
+    const name = `Polled store ${pollAttempts}`;
+    await addWarehouse(`w-polled-${pollAttempts}`, name);
     await new Promise((resolve) => setTimeout(resolve, 1000));
-    expect(await shellWarehouses()).toEqual([]);
+    expect(await shellWarehouses()).not.toContain(name);
     // One poll period, plus room for a reconnection attempt that started just before the channel went down.
-    await eventually(async () => expect(await shellWarehouses()).toEqual(['Polled store']), 110_000);
+    await eventually(async () => expect(await shellWarehouses()).toContain(name), 110_000);
     expect(sync.requests.filter((r) => r.path === '/sync/pull').length).toBeGreaterThan(pulls);
     sync.setChannelDown(false);
   }, 180_000);
