@@ -79,6 +79,14 @@ export function usePosTerminal() {
     void client.invalidateQueries({ queryKey: posKeys.products(businessId, warehouseId) });
     void client.invalidateQueries({ queryKey: posKeys.receiptDetails() });
   };
+  // The receipt is read before the refreshed lists, which would otherwise queue ahead of it.
+  const showReceiptThenRefresh = async (receiptId: string) => {
+    try {
+      setLastReceipt(await getPosReceipt(receiptId));
+    } finally {
+      refreshAfterReceipt();
+    }
+  };
 
   const openMutation = useMutation({
     mutationFn: (input: PosSessionOpenInput) => openPosSession(input),
@@ -106,12 +114,7 @@ export function usePosTerminal() {
     onSuccess: async (receiptId) => {
       setIsPaymentOpen(false);
       cart.clearCart();
-      // The receipt is read before the refreshed lists, which would otherwise queue ahead of it.
-      try {
-        setLastReceipt(await getPosReceipt(receiptId));
-      } finally {
-        refreshAfterReceipt();
-      }
+      await showReceiptThenRefresh(receiptId);
     },
     onError: (error) => toast.error(withError('pos.toast.saleError', 'Sale error: {error}', error)),
   });
@@ -120,11 +123,7 @@ export function usePosTerminal() {
     onSuccess: async (receiptId) => {
       setReturnForReceipt(null);
       toast.success(translate('pos.toast.returnCreated', 'Return created'));
-      try {
-        setLastReceipt(await getPosReceipt(receiptId));
-      } finally {
-        refreshAfterReceipt();
-      }
+      await showReceiptThenRefresh(receiptId);
     },
     onError: (error) => toast.error(withError('pos.toast.returnError', 'Return error: {error}', error)),
   });
