@@ -319,6 +319,36 @@ TEST_F(SqlPlugin, APartThatContinuesABatchRunsOnlyWhenThePartBeforeItRanToItsEnd
   EXPECT_EQ(sql("select", "SELECT COUNT(*) AS n FROM item", {}, "t").value, Json::parse(R"([{"n":4}])"));
 }
 
+TEST_F(SqlPlugin, ABatchInTheEachModeRunsPastFailingStatementsAndAnswersTheirPositionsAndMessages) {
+  ASSERT_TRUE(sql("execute", "CREATE TABLE item (name TEXT NOT NULL UNIQUE)").resolved);
+  ASSERT_TRUE(sql("execute", "BEGIN IMMEDIATE", {}, "t").resolved);
+  const auto part = [&](Json statements, bool continues) {
+    Json args = {{"db", db}, {"batch", std::move(statements)}, {"transaction", "t"}, {"each", true}};
+    if (continues) args["continues"] = true;
+    return send("execute", std::move(args));
+  };
+  const auto insert = [](const Json& name) { return Json::array({"INSERT INTO item (name) VALUES (?)", {name}}); };
+  const auto again = [](const Json& name) { return Json::array({0, {name}}); };
+  // Sent at once: failures in the middle of the first part and in the second, one more in an update.
+  const auto first = part(Json::array({insert("a"), again(nullptr), again("b"), again("a"), again("c")}), false);
+  const auto second = part(Json::array({Json::array({"UPDATE item SET name = ? WHERE name = ?", {"b", "c"}}),
+                                        insert("d"), Json::array({1, {nullptr}})}),
+                           true);
+  const auto third = part(Json::array({insert("e")}), true);
+  EXPECT_EQ(first->wait()->value, Json::parse(R"([[1,"NOT NULL constraint failed: item.name"],
+                                                  [3,"UNIQUE constraint failed: item.name"]])"));
+  EXPECT_EQ(second->wait()->value, Json::parse(R"([[0,"UNIQUE constraint failed: item.name"],
+                                                   [2,"NOT NULL constraint failed: item.name"]])"));
+  EXPECT_EQ(third->wait()->value, Json::array());
+  EXPECT_EQ(sql("select", "SELECT name FROM item ORDER BY rowid", {}, "t").value,
+            Json::parse(R"([{"name":"a"},{"name":"b"},{"name":"c"},{"name":"d"},{"name":"e"}])"));
+  // A malformed part still stops the parts that continue it.
+  const auto malformed = part(Json::array({Json::array({2, {}})}), false);
+  const auto after = part(Json::array({insert("f")}), true);
+  EXPECT_NE(malformed->wait()->error.find("invalid args `batch`"), std::string::npos);
+  EXPECT_EQ(after->wait()->error, velmar::sql::continued_batch_stopped);
+}
+
 TEST_F(SqlPlugin, OnlyABatchOfATransactionContinuesAnother) {
   make_items();
   const Answer refused = call("execute", {{"db", db}, {"batch", Json::array()}, {"continues", true}});

@@ -6,7 +6,8 @@ import { BatchError } from './batchError';
 import { batchChunks } from './batchedWrites';
 import type { BoundStatement } from './dbHandle';
 
-export type SendPart<T> = (part: BoundStatement[], continues: boolean) => Promise<T[]>;
+// `offset`: the position of the part's first statement in the whole batch.
+export type SendPart<T> = (part: BoundStatement[], continues: boolean, offset: number) => Promise<T[]>;
 
 function wholeBatchError(error: unknown, offset: number, count: number): unknown {
   return error instanceof BatchError ? new BatchError(offset + error.index, count, error.sqliteMessage) : error;
@@ -20,14 +21,14 @@ export async function batchInParts<T>(statements: BoundStatement[], send: SendPa
   if (!atOnce) {
     for (const [index, part] of parts.entries()) {
       try {
-        answers.push(await send(part, false));
+        answers.push(await send(part, false, offsets[index]));
       } catch (error) {
         throw wholeBatchError(error, offsets[index], statements.length);
       }
     }
     return answers.flat();
   }
-  const settled = await Promise.allSettled(parts.map((part, index) => send(part, index > 0)));
+  const settled = await Promise.allSettled(parts.map((part, index) => send(part, index > 0, offsets[index])));
   for (const [index, part] of settled.entries()) {
     if (part.status === 'rejected') throw wholeBatchError(part.reason, offsets[index], statements.length);
     answers.push(part.value);

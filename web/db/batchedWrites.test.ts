@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { createTestDb, roundTripsOf } from '../../tests/unit/testDb';
-import { batchChunks, executeAll, executeEach, MAX_BATCH_SIZE, MAX_STATEMENTS_PER_BATCH } from './batchedWrites';
+import { batchChunks, executeAll, MAX_BATCH_SIZE, MAX_STATEMENTS_PER_BATCH } from './batchedWrites';
 import type { DbHandle } from './types';
 
 let db: DbHandle;
@@ -40,14 +40,5 @@ describe('executeAll', () => {
     const statements = [insert(1), insert(2), insert(3, 'n1'), insert(4)];
     await expect(db.transaction((tx) => executeAll(tx, statements))).rejects.toThrow(/^UNIQUE constraint failed: t\.name$/);
     expect(await names()).toEqual([]);
-  });
-});
-
-describe('executeEach', () => {
-  it('goes on after failing statements and answers their errors at their positions', async () => {
-    const statements = [insert(1), insert(2, 'n1'), insert(3), insert(4, null), insert(5)];
-    const errors = await db.transaction((tx) => executeEach(tx, statements));
-    expect(errors.map((error) => error?.message)).toEqual([undefined, 'UNIQUE constraint failed: t.name', undefined, 'NOT NULL constraint failed: t.name', undefined]);
-    expect(await names()).toEqual(['n1', 'n3', 'n5']);
   });
 });

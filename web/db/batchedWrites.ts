@@ -53,21 +53,3 @@ export async function executeAll(db: DbHandle, statements: readonly BatchStateme
     throw error instanceof BatchError ? statementError(error) : error;
   }
 }
-
-// Runs every statement in order, also those after a failing one; answers each statement's error, undefined
-// where it succeeded.
-export async function executeEach(db: DbHandle, statements: readonly BatchStatement[]): Promise<(Error | undefined)[]> {
-  const errors: (Error | undefined)[] = [];
-  while (errors.length < statements.length) {
-    const [chunk] = batchChunks(statements.slice(errors.length, errors.length + MAX_STATEMENTS_PER_BATCH));
-    try {
-      await db.batch(chunk);
-      errors.push(...chunk.map(() => undefined));
-    } catch (error) {
-      if (!(error instanceof BatchError)) throw error;
-      // The statements before the failed one ran; the next batch starts after it.
-      errors.push(...Array.from({ length: error.index }, () => undefined), statementError(error));
-    }
-  }
-  return errors;
-}

@@ -6,12 +6,16 @@ import type { BatchStatement, DbHandle, ExecuteResult, SqlValue, TransactionOpti
 export type { Row } from './rowSet';
 export type BindValue = string | number | null;
 export type BoundStatement = { sql: string; values: BindValue[] };
+// A statement of a batch that failed: its position (from 0) and SQLite's message.
+export type StatementFailure = [index: number, message: string];
 
 export interface StatementRunner {
   select(sql: string, values: BindValue[]): Promise<Row[]>;
   execute(sql: string, values: BindValue[]): Promise<ExecuteResult>;
   // In order on the runner's connection; rejects with a BatchError at the first failure.
   batch(statements: BoundStatement[]): Promise<ExecuteResult[]>;
+  // In order on the runner's connection, also past failing statements; answers the failures in order.
+  batchEach(statements: BoundStatement[]): Promise<StatementFailure[]>;
 }
 
 // One connection that no other statement uses until it is released.
@@ -27,9 +31,18 @@ export function toBindValues(values: SqlValue[] | undefined): BindValue[] {
   return (values ?? []).map((value) => (value === undefined ? null : value));
 }
 
+const bound = (statements: readonly BatchStatement[]) => statements.map(({ sql, values }) => ({ sql, values: toBindValues(values) }));
+
 function runBatch(runner: StatementRunner, statements: readonly BatchStatement[]): Promise<ExecuteResult[]> {
   if (statements.length === 0) return Promise.resolve([]);
-  return runner.batch(statements.map(({ sql, values }) => ({ sql, values: toBindValues(values) })));
+  return runner.batch(bound(statements));
+}
+
+async function runBatchEach(runner: StatementRunner, statements: readonly BatchStatement[]): Promise<(Error | undefined)[]> {
+  const errors: (Error | undefined)[] = statements.map(() => undefined);
+  if (statements.length === 0) return errors;
+  for (const [index, message] of await runner.batchEach(bound(statements))) errors[index] = new Error(message);
+  return errors;
 }
 
 type Bracket = { open: string; close: string[]; undo: string[] };
@@ -81,6 +94,7 @@ class Scope {
         this.shared(() => this.connection.select(sql, toBindValues(values))) as Promise<T[]>,
       execute: (sql, values) => this.shared(() => this.connection.execute(sql, toBindValues(values))),
       batch: (statements) => this.shared(() => runBatch(this.connection, statements)),
+      batchEach: (statements) => this.shared(() => runBatchEach(this.connection, statements)),
       transaction: (fn, options) => {
         if (options?.foreignKeys === false) {
           return Promise.reject(new Error('Foreign keys can only be switched off for an outermost transaction'));
@@ -138,6 +152,7 @@ export function createDbHandle(backend: SqlBackend, persistent: boolean): DbHand
       gate.shared(() => backend.select(sql, toBindValues(values))) as Promise<T[]>,
     execute: (sql, values) => gate.shared(() => backend.execute(sql, toBindValues(values))),
     batch: (statements) => gate.shared(() => runBatch(backend, statements)),
+    batchEach: (statements) => gate.shared(() => runBatchEach(backend, statements)),
     transaction: (fn, options) =>
       gate.exclusive(async () => runOutermost(await backend.hold(), persistent, fn, options)),
   };

@@ -3,7 +3,7 @@
 import { batchEntries } from './batchEntries';
 import { batchErrorOf } from './batchError';
 import { batchInParts } from './batchParts';
-import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend } from './dbHandle';
+import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend, type StatementFailure } from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
 import type { DbHandle, ExecuteResult } from './types';
 import type { WorkerCall, WorkerMessage, WorkerRequest } from './webDbProtocol';
@@ -30,6 +30,15 @@ function startWorker(): Promise<Opened> {
       // The worker answers messages in order; each part waits for the one before it.
       batch: (statements: BoundStatement[]) =>
         batchInParts(statements, (part) => send({ kind: 'batch', entries: batchEntries(part) }) as Promise<ExecuteResult[]>, false),
+      batchEach: (statements: BoundStatement[]) =>
+        batchInParts(
+          statements,
+          async (part, _continues, offset) => {
+            const failures = (await send({ kind: 'batch', entries: batchEntries(part), each: true })) as StatementFailure[];
+            return failures.map(([index, message]): StatementFailure => [offset + index, message]);
+          },
+          false,
+        ),
     };
     // One connection: a held connection is that same connection, the handle's ordering keeps others out.
     const backend: SqlBackend = { ...runner, hold: async () => ({ ...runner, release: async () => undefined }) };

@@ -4,7 +4,14 @@ import { invoke } from '@/app/native/bridge';
 import { batchEntries } from './batchEntries';
 import { batchErrorOf } from './batchError';
 import { batchInParts } from './batchParts';
-import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend, type StatementRunner } from './dbHandle';
+import {
+  createDbHandle,
+  type BindValue,
+  type BoundStatement,
+  type SqlBackend,
+  type StatementFailure,
+  type StatementRunner,
+} from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
 import type { DbHandle } from './types';
 
@@ -33,6 +40,15 @@ function statements(db: string, transaction?: string): StatementRunner {
       const send = (part: BoundStatement[], continues: boolean) =>
         call<ExecuteAnswer[]>('execute', { db, batch: batchEntries(part), ...scope, ...(continues ? { continues } : {}) });
       return (await batchInParts(batch, send, transaction !== undefined)).map(executeResult);
+    },
+    // The plugin answers a part's failures only, by their positions in the part.
+    batchEach: (batch: BoundStatement[]) => {
+      const send = async (part: BoundStatement[], continues: boolean, offset: number) => {
+        const args = { db, batch: batchEntries(part), each: true, ...scope, ...(continues ? { continues } : {}) };
+        const failures = await call<StatementFailure[]>('execute', args);
+        return failures.map(([index, message]): StatementFailure => [offset + index, message]);
+      };
+      return batchInParts(batch, send, transaction !== undefined);
     },
   };
 }

@@ -107,9 +107,10 @@ describe('getDb in the shell', () => {
 });
 
 describe('a large batch in the shell', () => {
-  // The plugin as far as parts go: a value 'bad' fails its statement, a part that continues a failed one is refused.
+  // The plugin as far as parts go: a value 'bad' fails its statement, a part that continues a failed one is refused;
+  // a part in the each mode answers its failing statements' positions and runs to its end.
   function partsBridge() {
-    const parts: { transaction?: unknown; continues?: unknown; size: number }[] = [];
+    const parts: { transaction?: unknown; continues?: unknown; each?: unknown; size: number }[] = [];
     let inFlight = 0;
     let mostInFlight = 0;
     let stopped = false;
@@ -117,13 +118,14 @@ describe('a large batch in the shell', () => {
       if (command === 'plugin:sql|load') return 'sqlite:velmar.db';
       if (!args.batch) return [0, 0];
       const entries = args.batch as [string | number, unknown[]][];
-      parts.push({ transaction: args.transaction, continues: args.continues, size: entries.length });
+      parts.push({ transaction: args.transaction, continues: args.continues, each: args.each, size: entries.length });
       inFlight += 1;
       mostInFlight = Math.max(mostInFlight, inFlight);
       await new Promise((resolve) => setTimeout(resolve, 5));
       inFlight -= 1;
       if (args.continues && stopped) throw 'the batch stopped at a failing statement of an earlier part';
       stopped = false;
+      if (args.each) return entries.flatMap(([, values], index) => (values[0] === 'bad' ? [[index, `CHECK constraint failed (${index})`]] : []));
       const failing = entries.findIndex(([, values]) => values[0] === 'bad');
       if (failing >= 0) {
         stopped = true;
@@ -133,8 +135,8 @@ describe('a large batch in the shell', () => {
     });
     return { invoke, parts, mostInFlight: () => mostInFlight };
   }
-  const statements = (count: number, bad?: number) =>
-    Array.from({ length: count }, (_, i) => ({ sql: 'INSERT INTO item VALUES (?)', values: [i === bad ? 'bad' : i] }));
+  const statements = (count: number, ...bad: number[]) =>
+    Array.from({ length: count }, (_, i) => ({ sql: 'INSERT INTO item VALUES (?)', values: [bad.includes(i) ? 'bad' : i] }));
 
   it('sends the parts of a transaction at once, each continuing the one before, and answers every result', async () => {
     const getDb = await freshGetDb();
@@ -162,6 +164,28 @@ describe('a large batch in the shell', () => {
     expect((failed as Error).message).toBe('statement 705 of 1200 in the batch failed: CHECK constraint failed');
     // Outside a transaction a part waits for the one before it, and none is sent after a failure.
     expect(bridge.parts.map(({ continues }) => continues)).toEqual(inTransaction ? [undefined, true, true] : [undefined, undefined]);
+    expect(bridge.mostInFlight()).toBe(inTransaction ? 3 : 1);
+  });
+  it.each([
+    ['in a transaction', true],
+    ['outside a transaction', false],
+  ])('in the each mode sends every part %s and answers the failures of all parts at their positions', async (_, inTransaction) => {
+    const getDb = await freshGetDb();
+    const bridge = partsBridge();
+    const db = await getDb();
+    const work = statements(1200, 250, 499, 1100);
+    const errors = await (inTransaction ? db.transaction((tx) => tx.batchEach(work)) : db.batchEach(work));
+    expect(errors).toHaveLength(1200);
+    const failed = errors.flatMap((error, index) => (error ? [[index, error.message]] : []));
+    // Positions within each part as the plugin answers them, the whole batch's in the errors.
+    expect(failed).toEqual([
+      [250, 'CHECK constraint failed (250)'],
+      [499, 'CHECK constraint failed (499)'],
+      [1100, 'CHECK constraint failed (100)'],
+    ]);
+    expect(bridge.parts.map(({ size, continues, each }) => [size, continues, each])).toEqual(
+      inTransaction ? [[500, undefined, true], [500, true, true], [200, true, true]] : [[500, undefined, true], [500, undefined, true], [200, undefined, true]],
+    );
     expect(bridge.mostInFlight()).toBe(inTransaction ? 3 : 1);
   });
 });

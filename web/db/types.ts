@@ -26,6 +26,9 @@ export interface DbHandle {
   // SQLite's message) and what ran before stays done, so use it inside `transaction` (tx.batch) for work that
   // must be all or nothing; there the transaction decides what to roll back.
   batch(statements: readonly BatchStatement[]): Promise<ExecuteResult[]>;
+  // Runs every statement in order in one call to the back-end as `batch` does, also those after one that fails;
+  // answers each statement's error (SQLite's message, as `execute` rejects with it), undefined where it ran.
+  batchEach(statements: readonly BatchStatement[]): Promise<(Error | undefined)[]>;
   // Runs fn on one connection that nothing else uses meanwhile; BEGIN..COMMIT, ROLLBACK on a throw.
   // Nested calls (tx.transaction) become savepoints. Inside fn use tx only: statements on the outer handle
   // wait until the transaction ends.

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { createTestDb } from '../../tests/unit/testDb';
+import { createTestDb, roundTripsOf } from '../../tests/unit/testDb';
 import { BatchError } from './batchError';
 import type { DbHandle } from './types';
 
@@ -242,5 +242,23 @@ describe('batches', () => {
     expect(await names()).toEqual(['kept']);
     await expect(db.transaction((tx) => tx.batch(batch))).rejects.toThrow('statement 2 of 3 in the batch failed');
     expect(await names()).toEqual(['kept']);
+  });
+
+  it('in the each mode goes on after failing statements and answers their errors at their positions', async () => {
+    await db.execute('CREATE UNIQUE INDEX item_name ON item (name)');
+    const insert = (id: number, name: string | null = `n${id}`) => ({ sql: 'INSERT INTO item (id, name) VALUES (?, ?)', values: [id, name] });
+    const statements = [insert(1), insert(2, 'n1'), insert(3), insert(4, null), insert(5)];
+    let errors: (Error | undefined)[] = [];
+    // BEGIN, the batch, COMMIT and the release.
+    expect(await roundTripsOf(async () => (errors = await db.transaction((tx) => tx.batchEach(statements))))).toBe(4);
+    expect(errors).toEqual([
+      undefined,
+      new Error('UNIQUE constraint failed: item.name'),
+      undefined,
+      new Error('NOT NULL constraint failed: item.name'),
+      undefined,
+    ]);
+    expect(await names()).toEqual(['n1', 'n3', 'n5']);
+    expect(await db.batchEach([])).toEqual([]);
   });
 });

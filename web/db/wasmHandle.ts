@@ -1,7 +1,7 @@
 // A DbHandle over one connection of SQLite's WebAssembly build (the browser back-end and the tests).
 import type { Database, PreparedStatement, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
 import { BatchError } from './batchError';
-import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend } from './dbHandle';
+import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend, type StatementFailure } from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
 import type { DbHandle, ExecuteResult } from './types';
 
@@ -182,7 +182,19 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
     });
   }
 
-  return { select, execute, batch };
+  function batchEach(statements: BoundStatement[]): StatementFailure[] {
+    const failures: StatementFailure[] = [];
+    statements.forEach(({ sql, values }, index) => {
+      try {
+        execute(sql, values);
+      } catch (error) {
+        failures.push([index, error instanceof Error ? error.message : String(error)]);
+      }
+    });
+    return failures;
+  }
+
+  return { select, execute, batch, batchEach };
 }
 
 // The page's one connection: held connections are that same connection, the handle's ordering does the rest.
@@ -192,6 +204,7 @@ export function wasmBackend(sqlite3: Sqlite3Static, db: Database): SqlBackend {
     select: async (sql: string, values: BindValue[]) => rowObjects(statements.select(sql, values)),
     execute: async (sql: string, values: BindValue[]) => statements.execute(sql, values),
     batch: async (batch: BoundStatement[]) => statements.batch(batch),
+    batchEach: async (batch: BoundStatement[]) => statements.batchEach(batch),
   };
   return { ...runner, hold: async () => ({ ...runner, release: async () => undefined }) };
 }

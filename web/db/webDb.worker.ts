@@ -30,8 +30,11 @@ async function start(): Promise<void> {
   const sqlite3 = await loadSqliteEngine();
   const { db, fallbackReason } = await openDatabase(sqlite3);
   const statements = wasmStatements(sqlite3, db);
-  const run = (request: WorkerRequest) =>
-    request.kind === 'batch' ? statements.batch(boundStatements(request.entries)) : statements[request.kind](request.sql, request.values);
+  const run = (request: WorkerRequest) => {
+    if (request.kind !== 'batch') return statements[request.kind](request.sql, request.values);
+    const batch = boundStatements(request.entries);
+    return request.each ? statements.batchEach(batch) : statements.batch(batch);
+  };
   answer = (request) => {
     try {
       post({ kind: 'answer', id: request.id, ok: true, result: run(request) });

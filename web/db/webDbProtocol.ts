@@ -2,10 +2,11 @@
 import type { BatchEntry } from './batchEntries';
 import type { BindValue } from './dbHandle';
 
-// A select answers a RowSet, an execute an ExecuteResult, a batch an array of them.
+// A select answers a RowSet, an execute an ExecuteResult, a batch an array of them; a batch with `each` runs
+// past failing statements and answers its failures ([position, message]).
 export type WorkerCall =
   | { kind: 'select' | 'execute'; sql: string; values: BindValue[] }
-  | { kind: 'batch'; entries: BatchEntry[] };
+  | { kind: 'batch'; entries: BatchEntry[]; each?: boolean };
 export type WorkerRequest = WorkerCall & { id: number };
 
 export type WorkerMessage =

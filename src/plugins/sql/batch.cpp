@@ -54,12 +54,14 @@ std::string execute_result_json(const ExecuteResult& result) {
   return text;
 }
 
-std::string run_batch(Connection& connection, const Batch& batch) {
+std::string run_batch(Connection& connection, const Batch& batch, OnFailure on_failure) {
+  const bool go_on = on_failure == OnFailure::go_on;
   std::string text = "[";
-  text.reserve(batch.statements.size() * 12 + 2);
+  if (!go_on) text.reserve(batch.statements.size() * 12 + 2);
   // Consecutive statements of one query use its prepared statement without looking it up again.
   std::optional<StatementCache::Use> prepared;
   std::size_t prepared_query = 0;
+  bool first = true;
   for (std::size_t i = 0; i < batch.statements.size(); ++i) {
     const auto& statement = batch.statements[i];
     ExecuteResult result;
@@ -71,21 +73,32 @@ std::string run_batch(Connection& connection, const Batch& batch) {
       }
       result = connection.execute(*prepared, statement.values);
     } catch (const SqlError& error) {
-      throw SqlError("statement " + std::to_string(i + 1) + " of " + std::to_string(batch.statements.size()) +
-                     " in the batch failed: " + error.what());
+      if (!go_on) {
+        throw SqlError("statement " + std::to_string(i + 1) + " of " + std::to_string(batch.statements.size()) +
+                       " in the batch failed: " + error.what());
+      }
+      text.append(first ? "[" : ",[");
+      append_json_integer(text, static_cast<std::int64_t>(i));
+      text.push_back(',');
+      append_json_string(text, error.what());
+      text.push_back(']');
+      first = false;
+      continue;
     }
-    if (i > 0) text.push_back(',');
+    if (go_on) continue;
+    if (!first) text.push_back(',');
     append_execute_result(text, result);
+    first = false;
   }
   text.push_back(']');
   return text;
 }
 
-std::string run_batch_part(Connection& connection, const Batch& batch, bool continues) {
+std::string run_batch_part(Connection& connection, const Batch& batch, bool continues, OnFailure on_failure) {
   if (continues && connection.batch_stopped()) throw SqlError(continued_batch_stopped);
   // Stays set when a statement fails.
   connection.set_batch_stopped(true);
-  std::string results = run_batch(connection, batch);
+  std::string results = run_batch(connection, batch, on_failure);
   connection.set_batch_stopped(false);
   return results;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Many statements with their values in one call: run in order on one connection (inside the caller's
-// transaction when the call carries one), stopping at the first that fails.
+// transaction when the call carries one), stopping at the first that fails, or, in the `each` mode, running
+// every statement and answering the failures.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -24,14 +25,21 @@ struct Batch {
 // naming the entry at fault.
 Batch read_batch(const std::string& command, Json& batch);
 
-// [[rows affected, last insert id], ...] as JSON text. A failing statement throws SqlError
-// "statement <n> of <count> in the batch failed: <SQLite's message>" (n counts from 1); those before it stay done.
-std::string run_batch(Connection& connection, const Batch& batch);
+enum class OnFailure {
+  stop,   // answers [[rows affected, last insert id], ...]; a failing statement throws SqlError
+          // "statement <n> of <count> in the batch failed: <SQLite's message>" (n counts from 1)
+  go_on,  // every statement runs; answers the failures only: [[position from 0, SQLite's message], ...]
+};
+
+// Runs the statements in order, as JSON text answering `on_failure`'s form; what ran stays done.
+std::string run_batch(Connection& connection, const Batch& batch, OnFailure on_failure = OnFailure::stop);
 
 // Runs a batch as a part of a larger one. A part that `continues` the connection's previous part runs only when
-// that one ran to its end; else it throws SqlError (continued_batch_stopped), so the parts of a large batch can
-// be sent at once and none runs after a failing one.
-std::string run_batch_part(Connection& connection, const Batch& batch, bool continues);
+// that one ran to its end (in the `go_on` mode a part runs to its end past failing statements); else it throws
+// SqlError (continued_batch_stopped), so the parts of a large batch can be sent at once and none runs after a
+// failing one.
+std::string run_batch_part(Connection& connection, const Batch& batch, bool continues,
+                           OnFailure on_failure = OnFailure::stop);
 
 inline constexpr const char* continued_batch_stopped = "the batch stopped at a failing statement of an earlier part";
 

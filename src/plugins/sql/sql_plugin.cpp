@@ -125,6 +125,9 @@ class SqlPlugin : public Plugin {
   void execute(const std::string& command, Invoke& invoke) {
     if (invoke.args.contains("batch")) {
       const bool continues = invoke.args.contains("continues") && require_bool(command, invoke.args, "continues");
+      const auto on_failure = invoke.args.contains("each") && require_bool(command, invoke.args, "each")
+                                  ? sql::OnFailure::go_on
+                                  : sql::OnFailure::stop;
       if (continues && !optional_string(command, invoke.args, "transaction")) {
         throw ArgumentError("invalid args `continues` for command `" + command +
                             "`: only a batch of a transaction continues an earlier one");
@@ -136,15 +139,16 @@ class SqlPlugin : public Plugin {
       } catch (const ArgumentError& error) {
         malformed = error.what();
       }
-      submit(command, invoke,
-             [batch = std::move(batch), malformed = std::move(malformed), continues](Connection& connection) {
-               if (!batch) {
-                 // Refused on the connection, so that it also stops the parts that continue it.
-                 connection.set_batch_stopped(true);
-                 throw ArgumentError(malformed);
-               }
-               return sql::run_batch_part(connection, *batch, continues);
-             });
+      submit(
+          command, invoke,
+          [batch = std::move(batch), malformed = std::move(malformed), continues, on_failure](Connection& connection) {
+            if (!batch) {
+              // Refused on the connection, so that it also stops the parts that continue it.
+              connection.set_batch_stopped(true);
+              throw ArgumentError(malformed);
+            }
+            return sql::run_batch_part(connection, *batch, continues, on_failure);
+          });
       return;
     }
     run(command, invoke, [](Connection& connection, const std::string& query, const Json& values) {

@@ -98,4 +98,29 @@ describe('browser database', () => {
     expect(warnings[0]).toMatch(/^\[db\.web\] OPFS unavailable — falling back to in-memory SQLite: /);
     await context.close();
   });
+
+  it('runs a batch of 1,200 statements in the each mode past failures in its first and last parts', async () => {
+    const context = await newDevice(browser);
+    const page = await context.newPage();
+    await openPage(page);
+    const outcome = await page.evaluate(async () => {
+      const db = await window.velmarGetDb!();
+      await db.execute('CREATE TABLE each_item (id INTEGER PRIMARY KEY, name TEXT NOT NULL)');
+      const failing = new Set([250, 499, 1100]);
+      const statements = Array.from({ length: 1200 }, (_, i) => ({
+        sql: 'INSERT INTO each_item (id, name) VALUES (?, ?)',
+        values: [i, failing.has(i) ? null : `n${i}`],
+      }));
+      const errors = await db.transaction((tx) => tx.batchEach(statements));
+      const [{ count }] = await db.select<{ count: number }>('SELECT COUNT(*) AS count FROM each_item');
+      const [{ last }] = await db.select<{ last: number }>('SELECT MAX(id) AS last FROM each_item');
+      return { failed: errors.flatMap((error, index) => (error ? [[index, error.message]] : [])), count, last };
+    });
+    expect(outcome).toEqual({
+      failed: [250, 499, 1100].map((index) => [index, 'NOT NULL constraint failed: each_item.name']),
+      count: 1197,
+      last: 1199,
+    });
+    await context.close();
+  });
 });

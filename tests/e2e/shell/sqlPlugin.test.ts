@@ -84,4 +84,17 @@ describe('SQL plugin in the shell', () => {
       ok: [{ text: 'held' }, { text: 'one' }, { text: 'two' }, { text: 'three' }],
     });
   });
+
+  it('runs a batch in the each mode past its failing statements and answers their positions', async () => {
+    const entries = [['INSERT INTO e2e_note VALUES (?)', [null]], [0, ['four']], [0, [null]], [0, ['five']]];
+    expect(await shell.invoke('plugin:sql|execute', { db, batch: entries, each: true })).toEqual({
+      ok: [
+        [0, 'NOT NULL constraint failed: e2e_note.text'],
+        [2, 'NOT NULL constraint failed: e2e_note.text'],
+      ],
+    });
+    expect(await sql('select', "SELECT text FROM e2e_note WHERE text IN ('four', 'five') ORDER BY rowid")).toEqual({
+      ok: [{ text: 'four' }, { text: 'five' }],
+    });
+  });
 });

@@ -1,5 +1,4 @@
 import { getDb } from '@/db/handle';
-import { executeEach } from '@/db/batchedWrites';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import type { ModuleId } from '@/app/business/moduleCatalog';
@@ -157,7 +156,7 @@ async function applyList(received: readonly SyncOperation[]): Promise<void> {
     }
   }
 
-  const errors = await db.transaction((tx) => executeEach(tx, planned.flatMap(({ statements }) => statements)));
+  const errors = await db.transaction((tx) => tx.batchEach(planned.flatMap(({ statements }) => statements)));
   const effects: SideEffect[] = [];
   let next = 0;
   for (const { op, statements, effect } of planned) {

@@ -1,6 +1,5 @@
 // Empties the business tables of every business without telling anyone (sign-in to another business,
 // account deletion). The business rows, their settings, the units and the tax tables stay.
-import { executeEach } from '../batchedWrites';
 import { getDb } from '../handle';
 import { isMissingTable, sqlErrorMessage } from '../sqlErrors';
 import { WIPED_TABLES } from '../tables';
@@ -12,7 +11,7 @@ export async function wipeAllTables(): Promise<void> {
   const db = await getDb();
   const failures = await db.transaction(
     async (tx) => {
-      const errors = await executeEach(tx, WIPE_TABLES.map((table) => ({ sql: `DELETE FROM ${table}` })));
+      const errors = await tx.batchEach(WIPE_TABLES.map((table) => ({ sql: `DELETE FROM ${table}` })));
       return WIPE_TABLES.flatMap((table, index) => {
         const error = errors[index];
         return error && !isMissingTable(error) ? [`${table} (${sqlErrorMessage(error)})`] : [];

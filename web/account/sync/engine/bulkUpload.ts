@@ -3,7 +3,6 @@ import { isPushAnswer } from '../syncAnswers';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '@/db/handle';
 import { MOVED_WITH_BUSINESS, tableNames, tablesInOrder } from '@/db/tables';
-import { executeEach } from '@/db/batchedWrites';
 import type { DbHandle } from '@/db/types';
 import { applySyncOperations } from '../applySyncOperations';
 import { makeOpId, nowIso } from '../opId';
@@ -40,7 +39,7 @@ export async function moveLocalBusiness(db: DbHandle, from: string, to: string):
   };
   const removal = { sql: 'DELETE FROM businesses WHERE id = ?', values: [from] };
   await db.transaction(async (tx) => {
-    const [copyFailure, ...errors] = await executeEach(tx, [copy, ...moves, removal]);
+    const [copyFailure, ...errors] = await tx.batchEach([copy, ...moves, removal]);
     if (copyFailure) throw copyFailure;
     moves.forEach(({ table }, index) => {
       if (errors[index]) console.warn(`[BulkSync] Moving ${table} failed:`, errors[index]);
