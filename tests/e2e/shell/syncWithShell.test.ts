@@ -26,10 +26,10 @@ let businessId: string;
 // A device signed in earlier: a session of its own on the fake server, and the business.
 const signedIn = () => signedInEntries(sync.url, sync.signIn(EMAIL), localBusiness(businessId, 'Shell shop'));
 
+// Read from the database the page has loaded, by its name: a "load" from the page's window counts as a reload
+// of the page and ends the transactions it holds, such as the one writing a pulled page.
 async function shellWarehouses(): Promise<string[]> {
-  const loaded = await shell.invoke('plugin:sql|load', { db: 'sqlite:velmar.db' });
-  if (!('ok' in loaded)) throw new Error(loaded.error);
-  const rows = await shell.select({ db: loaded.ok as string, query: 'SELECT name FROM warehouses ORDER BY name' });
+  const rows = await shell.select({ db: 'sqlite:velmar.db', query: 'SELECT name FROM warehouses ORDER BY name' });
   if (!('ok' in rows)) throw new Error(rows.error);
   return (rows.ok as { name: string }[]).map((row) => row.name);
 }

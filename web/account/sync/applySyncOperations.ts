@@ -175,15 +175,20 @@ async function applyList(received: readonly SyncOperation[]): Promise<void> {
 }
 
 // Every call joins one queue, so two lists (a pull page and an announcement) never interleave.
-let queueTail: Promise<void> = Promise.resolve();
+let queueTail: Promise<unknown> = Promise.resolve();
 
 // Applies the operations in order, one transaction per list; a failing operation is logged and skipped.
-// Never rejects.
-export function applySyncOperations(operations: readonly SyncOperation[] | null | undefined): Promise<void> {
-  if (!operations || operations.length === 0) return Promise.resolve();
-  const run = queueTail.then(() => applyList(operations)).catch((error: unknown) => {
-    console.warn('[SyncApplicator] Applying operations failed:', error);
-  });
+// Resolves true once every operation was tried, false when the list's transaction failed (none of it is
+// written). Never rejects.
+export function applySyncOperations(operations: readonly SyncOperation[] | null | undefined): Promise<boolean> {
+  if (!operations || operations.length === 0) return Promise.resolve(true);
+  const run = queueTail.then(() => applyList(operations)).then(
+    () => true,
+    (error: unknown) => {
+      console.warn('[SyncApplicator] Applying operations failed:', error);
+      return false;
+    },
+  );
   queueTail = run;
   return run;
 }

@@ -8,7 +8,8 @@ import type { SyncOperation } from './types';
 export const PULL_PAGE_FULL = 500;
 
 // Pulls once from the stored version; the only place that advances it. Never rejects.
-// With `apply` the page is applied before the version moves past it, so a page closed mid-way is pulled again.
+// With `apply` the page is applied before the version moves past it, so a page closed mid-way, or one whose
+// transaction failed, is pulled again.
 export async function runPull(apply?: ApplyPulled): Promise<SyncOperation[]> {
   // A version stored by an older build from a bad answer is no version: everything is pulled again.
   const stored = useSyncStore.getState().lastSyncVersion;
@@ -21,7 +22,7 @@ export async function runPull(apply?: ApplyPulled): Promise<SyncOperation[]> {
     if (generation !== currentOutboxGeneration()) return [];
     const currentVersion = String(data.currentVersion);
     const { operations } = data;
-    if (apply && operations.length > 0) await apply(operations);
+    if (apply && operations.length > 0 && !(await apply(operations))) throw new Error('The pulled page was not written');
     if (generation !== currentOutboxGeneration()) return [];
     useSyncStore.setState((state) =>
       currentVersion !== state.lastSyncVersion

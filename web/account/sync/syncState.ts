@@ -10,7 +10,8 @@ export const SYNC_ERRORS_KEPT = 50;
 
 export type NewSyncOperation = Omit<SyncOperation, 'opId'> & { opId?: string };
 
-export type ApplyPulled = (operations: SyncOperation[]) => Promise<void>;
+// Writes a pulled page; false when none of it could be written, so the version must stay before it.
+export type ApplyPulled = (operations: SyncOperation[]) => Promise<boolean>;
 
 export interface SyncActions {
   runPush: () => Promise<boolean>;

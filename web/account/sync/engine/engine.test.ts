@@ -11,7 +11,7 @@ import { useSyncStore } from '../syncStore';
 import { applySyncOperations } from '../applySyncOperations';
 import { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDATE_EVENT } from '../channel';
 import { handleSyncAnnouncement } from './announcements';
-import { pullUntilExhausted, resetVersionIfEmpty } from './initialSync';
+import { applyWhenReady, pullUntilExhausted, resetVersionIfEmpty } from './initialSync';
 import { reconcileWithChecksum } from './reconcile';
 import { reuploadMarkKey, reuploadOnce } from './reupload';
 import type { SyncOperation, SyncUpdateEvent } from '../types';
@@ -89,6 +89,19 @@ describe('versions', () => {
     expect(versionsWhileApplying).toEqual(['0']);
     expect(useSyncStore.getState().lastSyncVersion).toBe('2');
     expect(await localIds()).toEqual(['p1', 'p2']);
+  });
+
+  it('keeps the version before a page whose transaction failed, so the next pull brings the page again', async () => {
+    server.pushFromDevice(businessId, 'device-B', [productOp('p1')]);
+    const db = await getDb();
+    // As the shell answers when the connection held for the transaction was let go meanwhile.
+    const spy = vi.spyOn(db, 'transaction').mockRejectedValueOnce(new Error('the transaction t1 has already ended'));
+    expect(await runPull(applyWhenReady)).toEqual([]);
+    expect(useSyncStore.getState()).toMatchObject({ lastSyncVersion: '0', status: 'error' });
+    expect(await runPull(applyWhenReady)).toHaveLength(1);
+    spy.mockRestore();
+    expect(useSyncStore.getState().lastSyncVersion).toBe('1');
+    expect(await localIds()).toEqual(['p1']);
   });
 
   it('pulls everything again when the local catalogue is empty', async () => {

@@ -11,9 +11,9 @@ import { reuploadOnce } from './reupload';
 import type { SyncOperation } from '../types';
 
 // Applying waits for the database; given to runPull, so the version moves only once the page is in.
-export async function applyWhenReady(operations: SyncOperation[]): Promise<void> {
+export async function applyWhenReady(operations: SyncOperation[]): Promise<boolean> {
   await whenDbReady();
-  await applySyncOperations(operations);
+  return applySyncOperations(operations);
 }
 
 // A device whose data was cleared pulls everything again.

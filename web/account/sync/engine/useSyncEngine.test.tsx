@@ -5,11 +5,12 @@ import type { ReactNode } from 'react';
 import type { FakeSyncServer } from '../../../../tests/fake-sync-server/server';
 import { freshDevice, signInAs, withFakeSyncServer } from '../../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../../tests/unit/testDb';
+import { eventually } from '../../../../tests/e2e/support/eventually';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { FEATURE_INVALIDATION } from '@/app/features';
 import { isWebSocketConnected } from '../channel';
 import { useSyncStore } from '../syncStore';
-import { useSyncEngine } from './useSyncEngine';
+import { SYNC_POLL_INTERVAL_MS, useSyncEngine } from './useSyncEngine';
 
 vi.mock('@/db/handle', () => import('../../../../tests/unit/testDb'));
 
@@ -91,3 +92,43 @@ it('pulls what was announced while away when the channel reconnects and when the
   act(() => useAuthStore.getState().clearAuth());
   view.unmount();
 }, 60_000);
+
+it('pulls each minute while the channel is down, and a page it could not write comes again the next minute', async () => {
+  vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
+  server.setChannelDown(true);
+  const view = renderEngine();
+  try {
+    act(() => {
+      signInAs(server, EMAIL);
+    });
+    await eventually(async () => expect(server.requestsTo('/sync/checksum')).toHaveLength(1));
+    server.pushFromDevice(businessId, 'device-B', [
+      { opId: 'polled', entity: 'warehouses', entityId: 'w-polled', operation: 'upsert', payload: { id: 'w-polled', businessId, name: 'Polled', createdAt: T, updatedAt: T }, clientTs: T },
+    ]);
+    const version = useSyncStore.getState().lastSyncVersion;
+    const pulls = () => server.requestsTo('/sync/pull').length;
+    const names = async () => (await (await getDb()).select<{ name: string }>('SELECT name FROM warehouses')).map((row) => row.name);
+    const pollOnce = async () => {
+      const before = pulls();
+      await act(() => vi.advanceTimersByTimeAsync(SYNC_POLL_INTERVAL_MS));
+      await eventually(async () => expect(useSyncStore.getState().status).not.toBe('syncing'));
+      expect(pulls()).toBe(before + 1);
+    };
+
+    // As the shell answers when the connection held for the page's transaction was let go meanwhile.
+    vi.spyOn(await getDb(), 'transaction').mockRejectedValueOnce(new Error('the transaction t1 has already ended'));
+    await pollOnce();
+    expect(await names()).not.toContain('Polled');
+    expect(useSyncStore.getState()).toMatchObject({ status: 'error', lastSyncVersion: version });
+
+    await pollOnce();
+    expect(await names()).toContain('Polled');
+    expect(useSyncStore.getState().lastSyncVersion).not.toBe(version);
+  } finally {
+    vi.restoreAllMocks();
+    vi.useRealTimers();
+    server.setChannelDown(false);
+    act(() => useAuthStore.getState().clearAuth());
+    view.unmount();
+  }
+}, 30_000);
