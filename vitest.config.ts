@@ -39,8 +39,7 @@ export default defineConfig({
           testTimeout: 120_000,
           hookTimeout: 120_000,
           fileParallelism: false,
-          // One more run for a test that failed: the 60-second pull loses its timing now and then in a full run of
-          // real shells and passes on its own.
+          // One more run for a test that failed: a full run of real shells on a loaded machine.
           retry: 1,
         },
       },
