@@ -87,6 +87,40 @@ describe('category repository', () => {
     expect(outbox().map((op) => op.entityId)).toEqual([mine]);
   });
 
+  it('the start-up repair clears exactly the links to missing categories, of every business and of variants too', async () => {
+    await insertBusiness(db, 'biz-2', 'Other');
+    const kept = await createCategory(B, 'Kept');
+    const keptElsewhere = await createCategory('biz-2', 'Kept there');
+    // [business, category, cleared]; ids sort around the kept ones, so the walk over the index passes both kinds
+    const links: [string, string | null, boolean][] = [
+      [B, kept.id, false],
+      [B, '0-gone', true],
+      [B, 'zz-gone', true],
+      [B, 'zz-gone', true],
+      [B, null, false],
+      ['biz-2', '0-gone', true],
+      ['biz-2', keptElsewhere.id, false],
+    ];
+    const ids: string[] = [];
+    for (const [business, category] of links) {
+      const id = await insertProduct(db, business, { name: `p${ids.length}`, parentId: ids[0] });
+      await db.transaction(async (tx) => tx.execute('UPDATE products SET category_id = ? WHERE id = ?', [category, id]), { foreignKeys: false });
+      ids.push(id);
+    }
+    const before = await db.select<{ id: string; updated_at: string }>('SELECT id, updated_at FROM products ORDER BY rowid');
+    clearOutbox();
+
+    await clearOrphanCategoryLinks(B);
+
+    const after = await db.select<{ id: string; category_id: string | null; updated_at: string }>('SELECT id, category_id, updated_at FROM products ORDER BY rowid');
+    expect(after.map((row) => row.category_id)).toEqual(links.map(([, category, cleared]) => (cleared ? null : category)));
+    expect(after.filter((row, i) => row.updated_at !== before[i].updated_at).map((row) => row.id)).toEqual(ids.filter((_, i) => links[i][2]));
+    expect(outbox().map((op) => op.entityId).sort()).toEqual(ids.filter((_, i) => links[i][2] && links[i][0] === B).sort());
+    clearOutbox();
+    await clearOrphanCategoryLinks(B);
+    expect(outbox()).toEqual([]);
+  });
+
   it('the tree leaves out a category whose parent is missing and keeps list order', () => {
     const at = (id: string, parentId: string | null) => ({ id, businessId: B, name: id, parentId, createdAt: '', updatedAt: '' });
     const tree = buildCategoryTree([at('a', null), at('b', 'a'), at('c', 'a'), at('d', 'missing'), at('e', 'd')]);

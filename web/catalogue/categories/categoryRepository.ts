@@ -96,16 +96,25 @@ async function selectByIds<T>(tx: DbHandle, table: string, ids: string[]): Promi
   return tx.select<T>(`SELECT * FROM ${table} WHERE id IN (${ids.map(() => '?').join(', ')})`, ids);
 }
 
-const ORPHANED = 'category_id IS NOT NULL AND category_id NOT IN (SELECT id FROM categories)';
+// The category ids products point at that name no category. The ids are walked along the products' category
+// index, one step per distinct id, so a catalogue without dangling links costs a few index probes, not a read of
+// every product.
+const ORPHANED_CATEGORIES = `WITH RECURSIVE linked(id) AS (
+  SELECT MIN(category_id) FROM products
+  UNION ALL
+  SELECT (SELECT MIN(category_id) FROM products WHERE category_id > linked.id) FROM linked WHERE linked.id IS NOT NULL
+),
+orphaned(id) AS (SELECT id FROM linked WHERE id IS NOT NULL AND id NOT IN (SELECT id FROM categories))`;
+const ORPHANED = 'category_id IN (SELECT id FROM orphaned)';
 
 // Start-up repair for products whose category was deleted on another device or by a restore. Every
 // business's rows are repaired; only the current business's go to the outbox, the others are not its to send.
 export async function clearOrphanCategoryLinks(businessId: string): Promise<void> {
   const db = await getDb();
   const repaired = await db.transaction(async (tx) => {
-    const orphans = await tx.select<{ id: string }>(`SELECT id FROM products WHERE ${ORPHANED}`);
+    const orphans = await tx.select<{ id: string }>(`${ORPHANED_CATEGORIES} SELECT id FROM products WHERE ${ORPHANED}`);
     if (orphans.length === 0) return [];
-    await tx.execute(`UPDATE products SET category_id = NULL, updated_at = ? WHERE ${ORPHANED}`, [new Date().toISOString()]);
+    await tx.execute(`${ORPHANED_CATEGORIES} UPDATE products SET category_id = NULL, updated_at = ? WHERE ${ORPHANED}`, [new Date().toISOString()]);
     return readProductRows(tx, orphans.map((row) => row.id));
   });
   for (const product of repaired) {

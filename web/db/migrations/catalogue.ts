@@ -241,3 +241,7 @@ UPDATE business_settings SET packaging_enabled = 1
 export const V26_ACTIVE_PRODUCTS_BY_NAME = `
 CREATE INDEX IF NOT EXISTS idx_products_business_active_name ON products(business_id, is_active, name)
 `;
+
+export const V27_PRODUCTS_BY_CATEGORY = `
+CREATE INDEX IF NOT EXISTS idx_products_category ON products(category_id)
+`;
