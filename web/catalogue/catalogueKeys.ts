@@ -2,6 +2,8 @@
 export const catalogueKeys = {
   products: (businessId: string) => ['products', businessId] as const,
   productList: (businessId: string, search: string, categoryId: string | null) => ['products', businessId, search, categoryId] as const,
+  openingProducts: (businessId: string, isActive: boolean | undefined, descending: boolean | undefined) =>
+    ['products', businessId, 'opening', isActive ?? 'all', descending ?? false] as const,
   activeProducts: (businessId: string) => ['products', businessId, 'active'] as const,
   variants: (parentId: string) => ['variants', parentId] as const,
   categories: (businessId: string) => ['categories', businessId] as const,

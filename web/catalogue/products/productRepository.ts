@@ -108,6 +108,45 @@ export async function listProducts(businessId: string, options: ListProductsOpti
   return rows.map(toProduct);
 }
 
+export interface FirstProductsByName {
+  // The list's own order is kept among names this counts equal.
+  compareNames(a: string, b: string): number;
+  descending: boolean;
+  // Only active (true) or only archived (false) products; both when absent.
+  isActive?: boolean;
+  limit: number;
+}
+
+// The first rows of the whole top-level list (as `listProducts` reads it without options) once filtered by the
+// active flag and sorted by `compareNames`, without reading the whole list: the names come from the
+// (business, active, name) index, sorted here, and only the first `limit` products are read.
+export async function listFirstProductsByName(businessId: string, request: FirstProductsByName): Promise<Product[]> {
+  const db = await getDb();
+  const names = await db.select<{ position: number; name: unknown; is_active: unknown }>(
+    'SELECT rowid AS position, name, is_active FROM products WHERE business_id = ? ORDER BY name, rowid',
+    [businessId],
+  );
+  const variants = await db.select<{ position: number }>('SELECT rowid AS position FROM products WHERE parent_id IS NOT NULL');
+  const isVariant = new Set(variants.map((row) => row.position));
+  const sign = request.descending ? -1 : 1;
+  // As `toProduct` reads the name and the flag.
+  const keys = names
+    .filter((row) => !isVariant.has(row.position) && (request.isActive === undefined || (Number(row.is_active) === 1) === request.isActive))
+    .map((row) => ({ position: row.position, name: String(row.name ?? '') }));
+  // Sorting is stable: ties keep the list's order.
+  const first = keys.sort((a, b) => sign * request.compareNames(a.name, b.name)).slice(0, request.limit);
+  if (first.length === 0) return [];
+  const rows = await db.select<ProductRow & { position: number }>(
+    `SELECT p.rowid AS position, p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p WHERE p.rowid IN (${placeholders(first.length)})`,
+    first.map((key) => key.position),
+  );
+  const byPosition = new Map(rows.map((row) => [row.position, row]));
+  return first.flatMap((key) => {
+    const row = byPosition.get(key.position);
+    return row ? [toProduct(row)] : [];
+  });
+}
+
 export async function listProductVariants(businessId: string, parentId: string): Promise<Product[]> {
   const db = await getDb();
   const rows = await db.select<ProductRow>(

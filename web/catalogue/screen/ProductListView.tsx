@@ -13,21 +13,23 @@ import {
   HIDEABLE_COLUMNS,
   QUICK_FILTERS,
   filterAndSortProducts,
+  openingOrder,
   quickFilterCounts,
+  sameOpeningOrder,
   type HideableColumn,
   type PriceRange,
   type QuickFilter,
-  type SortDirection,
   type SortField,
 } from './productListFilters';
 import { ProductQualityHints } from './ProductQualityHints';
 import { ProductRowActions } from './ProductRowActions';
 import { ProductThumbnail } from './ProductThumbnail';
+import type { ProductListPreferences } from './useProductListPreferences';
 import type { ProductsScreen } from './useProducts';
-import { usePersistentState } from './usePersistentState';
 
 export interface ProductListViewProps {
   screen: ProductsScreen;
+  preferences: ProductListPreferences;
   onImport(): void;
   onStock?(product: Product): void;
 }
@@ -35,28 +37,30 @@ export interface ProductListViewProps {
 const VIRTUAL_ABOVE = 50;
 const NO_PRICE: PriceRange = { from: '', to: '' };
 
-export function ProductListView({ screen, onImport, onStock }: ProductListViewProps) {
+export function ProductListView({ screen, preferences, onImport, onStock }: ProductListViewProps) {
   const t = useTranslate();
   const wide = useIsWide();
-  const [quickFilter, setQuickFilter] = usePersistentState<string>('pl_quickFilter_v2', 'active');
-  const [sortBy, setSortByStored] = usePersistentState<string>('pl_sortBy', 'name');
-  const [sortDir, setSortDir] = usePersistentState<SortDirection>('pl_sortDir', 'asc');
-  const [viewMode, setViewMode] = usePersistentState<string>('pl_viewMode', 'table');
-  const [hiddenCols, setHiddenCols] = usePersistentState<string[]>('pl_hiddenCols', []);
+  const { quickFilter, setQuickFilter, sortBy, setSortBy, sortDir, setSortDir, viewMode, setViewMode, hiddenCols, setHiddenCols } = preferences;
   const [price, setPrice] = useState<PriceRange>(NO_PRICE);
   const [selected, setSelected] = useState<Set<string>>(() => new Set());
   const [filtersOpen, setFiltersOpen] = useState(false);
   const [narrowFiltersOpen, setNarrowFiltersOpen] = useState(false);
   const { open: columnsOpen, toggle: toggleColumns, rootRef: columnsRoot } = usePopover();
 
-  const { products, categories, units, isLoading } = screen;
-  const shown = useMemo(() => filterAndSortProducts(products, quickFilter, price, sortBy, sortDir), [products, quickFilter, price, sortBy, sortDir]);
-  const counts = useMemo(() => quickFilterCounts(products), [products]);
+  const { products, categories, units } = screen;
   const priceSet = price.from !== '' || price.to !== '';
-  const setSortBy = (field: string) => {
-    setSortByStored(field);
-    setSortDir('asc');
-  };
+  // Until the whole list is there, its opening rows stand in for it while they are what the filters would show.
+  const openingRows =
+    !priceSet && screen.search === '' && screen.selectedCategoryId === null && sameOpeningOrder(screen.opening, openingOrder(quickFilter, sortBy, sortDir))
+      ? screen.openingProducts
+      : undefined;
+  const whole = !screen.isLoading;
+  const isLoading = screen.isLoading && openingRows === undefined;
+  const shown = useMemo(
+    () => openingRows ?? filterAndSortProducts(products, quickFilter, price, sortBy, sortDir),
+    [openingRows, products, quickFilter, price, sortBy, sortDir],
+  );
+  const counts = useMemo(() => (whole ? quickFilterCounts(products) : null), [whole, products]);
   const toggle = (id: string) =>
     setSelected((current) => {
       const next = new Set(current);
@@ -235,13 +239,16 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
       </Button>
     </div>
   );
+  // The export covers the whole filtered list, so it waits for it.
   const exportMenu = (
-    <ExportDropdown
-      filename="products"
-      title={t('products.export.title', 'Product list')}
-      headers={productExportHeaders(t)}
-      rows={() => productExportRows(shown, categories, units, t)}
-    />
+    <fieldset disabled={!whole} className="contents">
+      <ExportDropdown
+        filename="products"
+        title={t('products.export.title', 'Product list')}
+        headers={productExportHeaders(t)}
+        rows={() => productExportRows(shown, categories, units, t)}
+      />
+    </fieldset>
   );
   const priceFields = (
     <div className="flex flex-wrap items-end gap-2">
@@ -268,7 +275,7 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
           )}
         >
           {quickLabels[filter]}
-          <span className="tabular-nums opacity-70">{counts[filter]}</span>
+          {counts && <span className="tabular-nums opacity-70">{counts[filter]}</span>}
         </button>
       ))}
     </div>
@@ -378,7 +385,7 @@ export function ProductListView({ screen, onImport, onStock }: ProductListViewPr
       )}
       {wide && filtersOpen && <div className="rounded-lg border border-line bg-subtle p-3">{priceFields}</div>}
       {wide && chips}
-      {shown.length > 0 && (
+      {whole && shown.length > 0 && (
         <label className="flex items-center gap-2 text-[13px] text-fg-secondary">
           <input
             type="checkbox"

@@ -13,8 +13,10 @@ import { ProductFormDialog } from '../form/ProductFormDialog';
 import { ProductImportDialog } from '../import/ProductImportDialog';
 import type { Product } from '../products/product';
 import { ProductDetailsDialog } from './ProductDetailsDialog';
+import { openingOrder } from './productListFilters';
 import { ProductListView } from './ProductListView';
 import type { ProductStockSource } from './productStockSource';
+import { useProductListPreferences } from './useProductListPreferences';
 import { useProducts } from './useProducts';
 
 export interface ProductsPageProps {
@@ -27,7 +29,9 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
   const wide = useIsWide();
   const client = useQueryClient();
   const { businessId } = useBusinessReady();
-  const screen = useProducts(stock);
+  const preferences = useProductListPreferences();
+  const [opening] = useState(() => openingOrder(preferences.quickFilter, preferences.sortBy, preferences.sortDir));
+  const screen = useProducts(stock, opening);
   const categories = useCategories();
   const [importOpen, setImportOpen] = useState(false);
   const [adjusting, setAdjusting] = useState<Product | null>(null);
@@ -66,7 +70,7 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
             />
           </aside>
         )}
-        <ProductListView screen={screen} onImport={() => setImportOpen(true)} onStock={openStock} />
+        <ProductListView screen={screen} preferences={preferences} onImport={() => setImportOpen(true)} onStock={openStock} />
       </div>
       <CategoryFormDialog
         open={categories.isFormOpen}
@@ -111,7 +115,7 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
         <Suspense fallback={null}>
           <StockAdjustment
             product={adjusting}
-            activeProducts={screen.products.filter((p) => p.isActive)}
+            activeProducts={(screen.openingProducts ?? screen.products).filter((p) => p.isActive)}
             onClose={() => setAdjusting(null)}
             onSaved={() => {
               setAdjusting(null);

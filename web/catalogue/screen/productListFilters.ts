@@ -32,9 +32,10 @@ function passesQuickFilter(product: Product, filter: string): boolean {
 }
 
 const collator = new Intl.Collator('ru');
+export const compareProductNames = (a: string, b: string) => collator.compare(a, b);
 
 const COMPARE: Record<SortField, (a: Product, b: Product) => number> = {
-  name: (a, b) => collator.compare(a.name, b.name),
+  name: (a, b) => compareProductNames(a.name, b.name),
   stock: (a, b) => (a.totalStock ?? 0) - (b.totalStock ?? 0),
   price: (a, b) => a.salePrice - b.salePrice,
   margin: (a, b) => markupPercent(a) - markupPercent(b),
@@ -74,4 +75,23 @@ export function quickFilterCounts(products: readonly Product[]): Record<QuickFil
     if (p.categoryId === null) counts.no_category += 1;
   }
   return counts;
+}
+
+// The order of the list's opening rows when they can be read ahead of the whole list: sorted by name, filtered
+// by nothing but the active flag (a stored filter that is not one of the five filters nothing).
+export interface OpeningOrder {
+  isActive?: boolean;
+  descending: boolean;
+}
+
+export function openingOrder(quickFilter: string, sortBy: string, sortDir: SortDirection): OpeningOrder | null {
+  if (sortBy !== 'name' || quickFilter === 'low_stock' || quickFilter === 'no_category') return null;
+  const descending = sortDir === 'desc';
+  if (quickFilter === 'active') return { isActive: true, descending };
+  if (quickFilter === 'archive') return { isActive: false, descending };
+  return { descending };
+}
+
+export function sameOpeningOrder(a: OpeningOrder | null, b: OpeningOrder | null): boolean {
+  return a !== null && b !== null && a.isActive === b.isActive && a.descending === b.descending;
 }

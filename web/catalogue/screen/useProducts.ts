@@ -13,16 +13,21 @@ import {
   deactivateProduct,
   duplicateProduct,
   getProduct,
+  listFirstProductsByName,
   listProducts,
   updateProduct,
   type BulkProductPatch,
 } from '../products/productRepository';
 import { listUnits } from '../units/unitRepository';
+import { compareProductNames, type OpeningOrder } from './productListFilters';
 import type { ProductStockSource } from './productStockSource';
 
 const PRODUCT_QUERIES = { queryKey: ['products'] };
+// Enough rows to fill a screen while the whole list is read.
+const OPENING_ROWS = 100;
 
-export function useProducts(stock?: ProductStockSource) {
+// `opening`: the order the list opens in, when its first rows can be read ahead of the whole list.
+export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | null = null) {
   const t = useTranslate();
   const client = useQueryClient();
   const { businessId, ready } = useBusinessReady();
@@ -32,10 +37,18 @@ export function useProducts(stock?: ProductStockSource) {
   const [editingProduct, setEditingProduct] = useState<Product | null>(null);
   const [isFormOpen, setFormOpen] = useState(false);
 
+  const listKey = catalogueKeys.productList(businessId, search, selectedCategoryId);
+  // A large catalogue takes seconds to read whole; its first rows go first, the whole list right after them.
+  const readsAhead = ready && opening !== null && search === '' && selectedCategoryId === null && client.getQueryData(listKey) === undefined;
+  const openingProducts = useQuery({
+    queryKey: catalogueKeys.openingProducts(businessId, opening?.isActive, opening?.descending),
+    queryFn: () => listFirstProductsByName(businessId, { ...opening!, compareNames: compareProductNames, limit: OPENING_ROWS }),
+    enabled: readsAhead,
+  });
   const products = useQuery({
-    queryKey: catalogueKeys.productList(businessId, search, selectedCategoryId),
+    queryKey: listKey,
     queryFn: () => listProducts(businessId, { search, categoryId: selectedCategoryId }),
-    enabled: ready,
+    enabled: ready && (!readsAhead || openingProducts.isFetched),
   });
   const categories = useQuery({ queryKey: catalogueKeys.categories(businessId), queryFn: () => listCategories(businessId), enabled: ready });
   // Read once the database is ready: a read before the migrations would cache an empty list.
@@ -124,7 +137,10 @@ export function useProducts(stock?: ProductStockSource) {
     units: units.data ?? [],
     // Until the database is ready nothing can be read or written.
     ready,
-    isLoading: !ready || products.isLoading,
+    isLoading: !ready || products.isPending,
+    // The opening rows in the `opening` order, shown until the whole list is there.
+    opening,
+    openingProducts: products.data === undefined ? openingProducts.data : undefined,
     isError: products.isError,
     error: products.error,
     search,
