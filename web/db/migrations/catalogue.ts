@@ -242,6 +242,9 @@ export const V26_ACTIVE_PRODUCTS_BY_NAME = `
 CREATE INDEX IF NOT EXISTS idx_products_business_active_name ON products(business_id, is_active, name)
 `;
 
-export const V27_PRODUCTS_BY_CATEGORY = `
-CREATE INDEX IF NOT EXISTS idx_products_category ON products(category_id)
+// The start-up repair of dangling category links walks the category ids; the low-stock notice reads the
+// products that have a minimum, usually few.
+export const V27_PRODUCTS_BY_CATEGORY_AND_MINIMUM = `
+CREATE INDEX IF NOT EXISTS idx_products_category ON products(category_id);
+CREATE INDEX IF NOT EXISTS idx_products_business_active_minimum ON products(business_id, is_active, min_stock)
 `;

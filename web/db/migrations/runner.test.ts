@@ -85,12 +85,12 @@ describe('a fresh database', () => {
     await runMigrations();
   });
 
-  it('has the 39 tables, the 43 indexes, the seven units and versions 1 to 27', async () => {
+  it('has the 39 tables, the 44 indexes, the seven units and versions 1 to 27', async () => {
     expect(await userTables()).toEqual(Object.keys(EXPECTED_SCHEMA).sort());
     expect(await userTables()).toHaveLength(39);
     const indexes = Object.values(EXPECTED_SCHEMA).flatMap((table) => table.indexes.map(([name]) => name));
     expect(await userIndexes()).toEqual(indexes.sort());
-    expect(indexes).toHaveLength(43);
+    expect(indexes).toHaveLength(44);
     expect(await db.select('SELECT id, name, short_name FROM units ORDER BY rowid')).toEqual([
       { id: 'unit_pcs', name: 'Штука', short_name: 'шт' },
       { id: 'unit_kg', name: 'Килограмм', short_name: 'кг' },

@@ -101,6 +101,7 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       ['idx_products_parent', 'parent_id'],
       ['idx_products_business_active_name', 'business_id, is_active, name'],
       ['idx_products_category', 'category_id'],
+      ['idx_products_business_active_minimum', 'business_id, is_active, min_stock'],
     ],
   },
   warehouses: {
