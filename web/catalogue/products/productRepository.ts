@@ -122,17 +122,20 @@ export interface FirstProductsByName {
 // (business, active, name) index, sorted here, and only the first `limit` products are read.
 export async function listFirstProductsByName(businessId: string, request: FirstProductsByName): Promise<Product[]> {
   const db = await getDb();
-  const names = await db.select<{ position: number; name: unknown; is_active: unknown }>(
-    'SELECT rowid AS position, name, is_active FROM products WHERE business_id = ? ORDER BY name, rowid',
+  // One JSON text in list order instead of a row per product: a row costs far more to hand over than its values.
+  // One JSON text in list order instead of a row per product: a row costs far more to hand over than its values.
+  // Both indexes read here hold the row id, so no product row is read.
+  const [{ names }] = await db.select<{ names: string }>(
+    `SELECT json_group_array(json_array(position, name, is_active)) AS names FROM (
+       SELECT rowid AS position, name, is_active FROM products
+       WHERE business_id = ? AND rowid NOT IN (SELECT rowid FROM products WHERE parent_id IS NOT NULL) ORDER BY name, rowid)`,
     [businessId],
   );
-  const variants = await db.select<{ position: number }>('SELECT rowid AS position FROM products WHERE parent_id IS NOT NULL');
-  const isVariant = new Set(variants.map((row) => row.position));
   const sign = request.descending ? -1 : 1;
   // As `toProduct` reads the name and the flag.
-  const keys = names
-    .filter((row) => !isVariant.has(row.position) && (request.isActive === undefined || (Number(row.is_active) === 1) === request.isActive))
-    .map((row) => ({ position: row.position, name: String(row.name ?? '') }));
+  const keys = (JSON.parse(names) as [number, unknown, unknown][])
+    .filter(([, , isActive]) => request.isActive === undefined || (Number(isActive) === 1) === request.isActive)
+    .map(([position, name]) => ({ position, name: String(name ?? '') }));
   // Sorting is stable: ties keep the list's order.
   const first = keys.sort((a, b) => sign * request.compareNames(a.name, b.name)).slice(0, request.limit);
   if (first.length === 0) return [];
