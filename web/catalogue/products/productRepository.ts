@@ -123,7 +123,6 @@ export interface FirstProductsByName {
 export async function listFirstProductsByName(businessId: string, request: FirstProductsByName): Promise<Product[]> {
   const db = await getDb();
   // One JSON text in list order instead of a row per product: a row costs far more to hand over than its values.
-  // One JSON text in list order instead of a row per product: a row costs far more to hand over than its values.
   // Both indexes read here hold the row id, so no product row is read.
   const [{ names }] = await db.select<{ names: string }>(
     `SELECT json_group_array(json_array(position, name, is_active)) AS names FROM (
