@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { createTestDb, roundTripsOf } from '../../tests/unit/testDb';
-import { batchChunks, executeAll, MAX_BATCH_SIZE, MAX_STATEMENTS_PER_BATCH } from './batchedWrites';
+import { createTestDb, roundTrips, roundTripsOf } from '../../tests/unit/testDb';
+import { batchChunks, batchEachAsAdded, executeAll, MAX_BATCH_SIZE, MAX_STATEMENTS_PER_BATCH } from './batchedWrites';
 import type { DbHandle } from './types';
 
 let db: DbHandle;
@@ -40,5 +40,26 @@ describe('executeAll', () => {
     const statements = [insert(1), insert(2), insert(3, 'n1'), insert(4)];
     await expect(db.transaction((tx) => executeAll(tx, statements))).rejects.toThrow(/^UNIQUE constraint failed: t\.name$/);
     expect(await names()).toEqual([]);
+  });
+});
+
+describe('batchEachAsAdded', () => {
+  it('sends each full part while the rest is added and answers every statement\'s error at its position', async () => {
+    const failing = new Set([251, 1101]);
+    const errors = await db.transaction(async (tx) => {
+      const batches = batchEachAsAdded(tx);
+      const before = roundTrips.count;
+      // One statement, then pairs, so that a pair straddles the end of the first part.
+      batches.add([insert(1)]);
+      for (let id = 2; id <= 1200; id += 2) batches.add([insert(id), insert(id + 1, failing.has(id + 1) ? 'n1' : `n${id + 1}`)]);
+      expect(roundTrips.count - before).toBe(2);
+      return batches.errors();
+    });
+    expect(errors).toHaveLength(1201);
+    expect(errors.flatMap((error, index) => (error ? [[index, error.message]] : []))).toEqual([
+      [250, 'UNIQUE constraint failed: t.name'],
+      [1100, 'UNIQUE constraint failed: t.name'],
+    ]);
+    expect(await db.select('SELECT COUNT(*) AS n, MAX(id) AS last FROM t')).toEqual([{ n: 1199, last: 1201 }]);
   });
 });

@@ -53,3 +53,26 @@ export async function executeAll(db: DbHandle, statements: readonly BatchStateme
     throw error instanceof BatchError ? statementError(error) : error;
   }
 }
+
+// Sends the statements added to `db.batchEach` a part at a time, so the back-end runs one part while the caller
+// builds the next. `errors()` sends the rest and answers each statement's error in the order they were added.
+export function batchEachAsAdded(db: DbHandle): { add(statements: readonly BatchStatement[]): void; errors(): Promise<(Error | undefined)[]> } {
+  const sent: Promise<(Error | undefined)[]>[] = [];
+  let part: BatchStatement[] = [];
+  const send = () => {
+    if (part.length > 0) sent.push(db.batchEach(part));
+    part = [];
+  };
+  return {
+    add(statements) {
+      for (const statement of statements) {
+        part.push(statement);
+        if (part.length === MAX_STATEMENTS_PER_BATCH) send();
+      }
+    },
+    async errors() {
+      send();
+      return (await Promise.all(sent)).flat();
+    },
+  };
+}

@@ -31,7 +31,13 @@ export function toBindValues(values: SqlValue[] | undefined): BindValue[] {
   return (values ?? []).map((value) => (value === undefined ? null : value));
 }
 
-const bound = (statements: readonly BatchStatement[]) => statements.map(({ sql, values }) => ({ sql, values: toBindValues(values) }));
+// A statement whose values hold no undefined goes as it is.
+const bound = (statements: readonly BatchStatement[]): BoundStatement[] =>
+  statements.map((statement) =>
+    statement.values !== undefined && !statement.values.includes(undefined)
+      ? (statement as BoundStatement)
+      : { sql: statement.sql, values: toBindValues(statement.values) },
+  );
 
 function runBatch(runner: StatementRunner, statements: readonly BatchStatement[]): Promise<ExecuteResult[]> {
   if (statements.length === 0) return Promise.resolve([]);

@@ -1,3 +1,4 @@
+import { batchEachAsAdded } from '@/db/batchedWrites';
 import { getDb } from '@/db/handle';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
@@ -141,27 +142,32 @@ async function applyList(received: readonly SyncOperation[]): Promise<void> {
   }
 
   const planned: { op: SyncOperation; statements: SyncStatement[]; effect?: SideEffect }[] = [];
-  for (const op of operations) {
-    try {
-      const shape = shapes.get(op.entity);
-      if (!shape) throw new Error(`Refused sync entity "${op.entity}"`);
-      const received = op.payload ?? {};
-      const added = missingFields(op, received, businessId);
-      const payload = added ? { ...received, ...added } : received;
-      const columns = op.operation === 'upsert' ? knownColumns(op, syncColumns(payload), shape) : [];
-      const carried = added ? columns.filter(([column]) => !(column in added)) : columns;
-      planned.push({ op, statements: statementsOf(op, columns, carried, shape), effect: sideEffectOf(op, payload) });
-    } catch (error) {
-      warnFailed(op, error);
+  // Planned in the transaction: the shell runs each part while the next is planned.
+  const errors = await db.transaction((tx) => {
+    const batches = batchEachAsAdded(tx);
+    for (const op of operations) {
+      try {
+        const shape = shapes.get(op.entity);
+        if (!shape) throw new Error(`Refused sync entity "${op.entity}"`);
+        const received = op.payload ?? {};
+        const added = missingFields(op, received, businessId);
+        const payload = added ? { ...received, ...added } : received;
+        const columns = op.operation === 'upsert' ? knownColumns(op, syncColumns(payload), shape) : [];
+        const carried = added ? columns.filter(([column]) => !(column in added)) : columns;
+        const statements = statementsOf(op, columns, carried, shape);
+        planned.push({ op, statements, effect: sideEffectOf(op, payload) });
+        batches.add(statements);
+      } catch (error) {
+        warnFailed(op, error);
+      }
     }
-  }
-
-  const errors = await db.transaction((tx) => tx.batchEach(planned.flatMap(({ statements }) => statements)));
+    return batches.errors();
+  });
   const effects: SideEffect[] = [];
   let next = 0;
   for (const { op, statements, effect } of planned) {
-    const failure = errors.slice(next, next + statements.length).find((error) => error !== undefined);
-    next += statements.length;
+    let failure: Error | undefined;
+    for (const end = next + statements.length; next < end; next += 1) failure ??= errors[next];
     if (failure) warnFailed(op, failure);
     else if (effect) effects.push(effect);
   }

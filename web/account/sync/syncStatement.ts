@@ -69,22 +69,36 @@ export function rowKey(operation: Pick<SyncOperation, 'entity' | 'entityId'>, co
 }
 
 // A statement's text depends only on its kind, its table and its columns, and a pulled page repeats a few of
-// them: each text is built once and the same string handed out again.
+// them: each text is built once and the same string handed out again. The text of the kind and table used last
+// is checked first, by its column names, so a run of like operations builds no key.
 const sqlTexts = new Map<string, string>();
+const lastTexts = new Map<string, Map<string, { names: readonly string[]; sql: string }>>();
 
-function sqlText(shape: string, build: () => string): string {
+const sameNames = (a: readonly string[], b: readonly string[]) => a.length === b.length && a.every((name, i) => name === b[i]);
+
+function sqlText(kind: string, entity: string, names: readonly string[], build: () => string): string {
+  let ofKind = lastTexts.get(kind);
+  if (ofKind === undefined) lastTexts.set(kind, (ofKind = new Map()));
+  const last = ofKind.get(entity);
+  if (last !== undefined && sameNames(last.names, names)) return last.sql;
+  const shape = `${kind} ${entity} ${names.join(',')}`;
   let sql = sqlTexts.get(shape);
   if (sql === undefined) {
     sql = build();
     if (sqlTexts.size >= 1_000) sqlTexts.clear();
     sqlTexts.set(shape, sql);
   }
+  if (ofKind.size >= 1_000) ofKind.clear();
+  ofKind.set(entity, { names, sql });
   return sql;
 }
 
-function withKeys(operation: SyncOperation, columns: readonly SyncColumn[]): SyncColumn[] {
-  const missing = rowKey(operation, columns).filter(([key]) => !columns.some(([column]) => column === key));
-  return missing.length ? [...missing, ...columns] : [...columns];
+// The columns with the row's key columns the payload lacks in front.
+function withKeys(operation: SyncOperation, columns: readonly SyncColumn[]): readonly SyncColumn[] {
+  const carries = (key: string) => columns.some(([column]) => column === key);
+  if (keyColumnsOf(operation.entity).every(carries)) return columns;
+  const missing = rowKey(operation, columns).filter(([key]) => !carries(key));
+  return [...missing, ...columns];
 }
 
 // One statement per operation: a delete by key, or an upsert of the carried columns on the table's key.
@@ -99,7 +113,7 @@ export function buildSyncStatement(
   if (operation.operation === 'delete') {
     const key = rowKey(operation, []);
     return {
-      sql: sqlText(`delete ${entity}`, () => `DELETE FROM ${entity} WHERE ${keys.map((k) => `${k} = ?`).join(' AND ')}`),
+      sql: sqlText('delete', entity, keys, () => `DELETE FROM ${entity} WHERE ${keys.map((k) => `${k} = ?`).join(' AND ')}`),
       values: key.map(([, value]) => value),
     };
   }
@@ -109,7 +123,7 @@ export function buildSyncStatement(
   const names = written.map(([column]) => column);
   if (names.every((name) => keys.includes(name))) return buildSyncInsert(operation, columns);
   return {
-    sql: sqlText(`upsert ${entity} ${names.join(',')}`, () => {
+    sql: sqlText('upsert', entity, names, () => {
       const updates = names.filter((name) => !keys.includes(name));
       return (
         `INSERT INTO ${entity} (${names.join(', ')}) VALUES (${names.map(() => '?').join(', ')}) ` +
@@ -128,7 +142,7 @@ export function buildSyncInsert(operation: SyncOperation, columns: readonly Sync
   const names = written.map(([column]) => column);
   const { entity } = operation;
   return {
-    sql: sqlText(`insert ${entity} ${names.join(',')}`, () => `INSERT OR IGNORE INTO ${entity} (${names.join(', ')}) VALUES (${names.map(() => '?').join(', ')})`),
+    sql: sqlText('insert', entity, names, () => `INSERT OR IGNORE INTO ${entity} (${names.join(', ')}) VALUES (${names.map(() => '?').join(', ')})`),
     values: written.map(([, value]) => value),
   };
 }
@@ -143,7 +157,9 @@ export function buildSyncUpdate(operation: SyncOperation, columns: readonly Sync
   const { entity } = operation;
   return {
     sql: sqlText(
-      `update ${entity} ${updates.map(([column]) => column).join(',')}`,
+      'update',
+      entity,
+      updates.map(([column]) => column),
       () =>
         `UPDATE ${entity} SET ${updates.map(([column]) => `${column} = ?`).join(', ')} ` +
         `WHERE ${key.map(([column]) => `${column} = ?`).join(' AND ')}`,
@@ -163,7 +179,9 @@ export function buildSyncInsertIfAbsent(operation: SyncOperation, columns: reado
   const names = written.map(([column]) => column);
   return {
     sql: sqlText(
-      `insert-if-absent${orIgnore ? ' or-ignore' : ''} ${entity} ${names.join(',')}`,
+      orIgnore ? 'insert-if-absent or-ignore' : 'insert-if-absent',
+      entity,
+      names,
       () =>
         `INSERT${orIgnore ? ' OR IGNORE' : ''} INTO ${entity} (${names.join(', ')}) ` +
         `SELECT ${names.map(() => '?').join(', ')} ` +
