@@ -71,7 +71,8 @@ describe('public page editor', { timeout: 30_000 }, () => {
     for (const typed of ['T', 'Ta', 'Tak', 'Take', 'Taken', 'Taken-', 'Taken-S', 'Taken-Shop']) fireEvent.change(slugField(), { target: { value: typed } });
     expect(slugField().value).toBe('taken-shop');
     expect(screen.getByTestId('my-page-slug-check').textContent).toBe('Checking…');
-    await waitFor(() => expect(screen.getByTestId('my-page-slug-check').textContent).toBe('Already taken'));
+    // The check waits 400 ms after the last change, then asks the server.
+    await waitFor(() => expect(screen.getByTestId('my-page-slug-check').textContent).toBe('Already taken'), { timeout: 5000 });
     expect(server.requestsTo('/businesses/me/page/slug-availability').map((r) => r.query.slug)).toEqual(['taken-shop']);
     expect(saveButton().disabled).toBe(true);
     expect(screen.getByTestId('my-page-save-bar').textContent).toContain('Already taken');

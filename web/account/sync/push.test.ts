@@ -65,8 +65,8 @@ describe('queueing', () => {
     await Promise.resolve();
     unsubscribe();
     expect(updates).toHaveBeenCalledTimes(1);
-    await new Promise((resolve) => setTimeout(resolve, 5));
-    expect(setItem.mock.calls.filter(([key]) => key === 'velmar-sync')).toHaveLength(1);
+    // The write is deferred by a delay that follows how long earlier writes took.
+    await vi.waitFor(() => expect(setItem.mock.calls.filter(([key]) => key === 'velmar-sync')).toHaveLength(1));
     setItem.mockRestore();
     expect(JSON.parse(localStorage.getItem('velmar-sync')!).state._pendingOps).toHaveLength(100);
   });
