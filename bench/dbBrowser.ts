@@ -66,7 +66,7 @@ export async function measureBrowser(): Promise<BuildFigures> {
     const app: AppRound[] = [];
     const reference: ReferenceRound[] = [];
     for (let round = 0; round < ROUNDS; round += 1) {
-      app.push(await page.evaluate<AppRound>(`(${pageRound.toString()})(window.velmarBenchRun.db, window.velmarBenchRun.work)`));
+      app.push(await page.evaluate<AppRound>(`(${pageRound.toString()})(window.velmarBenchRun.db, window.velmarBenchRun.work, ${round})`));
       const figures = await page.evaluate(() => {
         const { reference, referenceRoundWork } = window.velmarBench!;
         return reference(referenceRoundWork(window.velmarBenchRun!.work));

@@ -52,7 +52,7 @@ const openHandle = `const [chunk, work] = args;
 
 const runRound = `const { db, work } = window.__velmarBench;
   const bare = (query) => window.__VELMAR__.invoke('plugin:sql|select', { db: 'sqlite:velmar.db', query, values: [] });
-  return (${pageRound.toString()})(db, work, bare);`;
+  return (${pageRound.toString()})(db, work, args[0], bare);`;
 
 async function measureMemory(shell: ShellSession): Promise<MemoryFigures> {
   const [shellPid] = shellPids();
@@ -77,7 +77,7 @@ export async function measureShell(): Promise<BuildFigures> {
     const app: AppRound[] = [];
     const reference: ReferenceRound[] = [];
     for (let round = 0; round < ROUNDS; round += 1) {
-      app.push(await inPage<AppRound>(shell, runRound));
+      app.push(await inPage<AppRound>(shell, runRound, [round]));
       reference.push(referenceRound(sqliteReference(database, referenceWork)));
     }
     const memory = await measureMemory(shell);

@@ -111,10 +111,15 @@ export async function pageSetUp(db: DbHandle, work: Workload): Promise<void> {
 }
 
 // Runs in the page: one round of the work through a DbHandle, timed with the page's clock. `bareSelect` is
-// the same select without the handle, where the back-end has such a call.
+// the same select without the handle, where the back-end has such a call. In the shell, whichever of the two
+// 10,000-row selects runs first after the writes takes 50-100 ms longer (the DbHandle select first: 330-1334 ms
+// against the bare call's 252-807 after it; the bare call first: 325-782 against the select's 209-509 after
+// it; the same after 1.5 s idle), so the two take turns going first, by `round`; both still run right after
+// the round's writes, and neither leaves a cost out.
 export async function pageRound(
   db: DbHandle,
   work: Workload,
+  round: number,
   bareSelect?: (sql: string) => Promise<unknown>,
 ): Promise<AppRound> {
   const time = async (task: () => Promise<unknown>) => {
@@ -130,11 +135,13 @@ export async function pageRound(
   const batch = await time(() => db.transaction((tx) => tx.batch(work.rows.map((values) => ({ sql: work.insert, values })))));
   const upsert = await time(() => db.transaction((tx) => tx.batch(work.upsertRows.map((values) => ({ sql: work.upsert, values })))));
   let rows = 0;
-  const select = await time(async () => (rows = (await db.select(work.select)).length));
-  const bare = bareSelect ? await time(() => bareSelect(work.select)) : null;
+  const handleSelect = () => time(async () => (rows = (await db.select(work.select)).length));
+  const bare = bareSelect && round % 2 === 1 ? await time(() => bareSelect(work.select)) : null;
+  const select = await handleSelect();
+  const bareAfter = bareSelect && round % 2 === 0 ? await time(() => bareSelect(work.select)) : bare;
   let largeRows = 0;
   const selectLarge = await time(async () => (largeRows = (await db.select(work.selectLarge)).length));
-  return { perCall, batch, upsert, select, bareSelect: bare, selectLarge, rows, largeRows };
+  return { perCall, batch, upsert, select, bareSelect: bareAfter, selectLarge, rows, largeRows };
 }
 
 // Resident memory (MiB) of the app's two processes around a large select held by the page and then released.
