@@ -253,10 +253,7 @@ int main() {
     velmar::sql::Connection connection(dir / "bench.db");
     std::vector<double> connection_reads;
     for (int run = 0; run < runs; ++run) {
-      connection_reads.push_back(time_ms([&] {
-        std::string text;
-        connection.select(select_products, Json::array({business}), text);
-      }));
+      connection_reads.push_back(time_ms([&] { connection.select(select_products, Json::array({business})); }));
     }
 
     std::printf("%d rows, min/median of %d runs, milliseconds; SQLite's C API on the same file (WAL, default "

@@ -4,6 +4,8 @@ namespace velmar {
 namespace {
 
 // An invoke posts [token, command, args] as JSON text; the answer is JSON text {"ok": value} or {"error": text}.
+// A large answer comes as {"ok": value, "more": [ids]}: its value's "rows" go on in parts the page asks for by
+// their ids, all at once, each answered once as {"ok": [rows]}.
 // A window with an opener shares the opener's channel, so it gets no bridge.
 constexpr std::string_view script = R"js((() => {
   if (window.__VELMAR__ || window.opener) return;
@@ -15,12 +17,26 @@ constexpr std::string_view script = R"js((() => {
   let nextId = 1;
 
   const textOf = (error) => (error instanceof Error ? error.message : String(error));
+  const settle = (text) => {
+    const answer = JSON.parse(text);
+    if (Object.prototype.hasOwnProperty.call(answer, 'error')) throw answer.error;
+    return answer;
+  };
+  const withParts = (answer) =>
+    Promise.all(answer.more.map((id) => post(JSON.stringify([token, "__PART__", { id }])).then((text) => settle(text).ok))).then(
+      (parts) => {
+        answer.ok.rows = answer.ok.rows.concat(...parts);
+        return answer.ok;
+      },
+      (error) => {
+        throw textOf(error);
+      },
+    );
   const invoke = (command, args = {}) =>
     new Promise((resolve) => resolve(post(JSON.stringify([token, String(command), args ?? {}])))).then(
       (text) => {
-        const answer = JSON.parse(text);
-        if (Object.prototype.hasOwnProperty.call(answer, 'error')) throw answer.error;
-        return answer.ok;
+        const answer = settle(text);
+        return Object.prototype.hasOwnProperty.call(answer, 'more') ? withParts(answer) : answer.ok;
       },
       (error) => {
         throw textOf(error);
@@ -76,6 +92,7 @@ std::string bridge_page_script(std::string_view token) {
   std::string text(script);
   replace_all(text, "__CHANNEL__", bridge_channel);
   replace_all(text, "__TOKEN__", token);
+  replace_all(text, "__PART__", answer_part_command);
   return text;
 }
 

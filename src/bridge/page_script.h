@@ -10,6 +10,9 @@ namespace velmar {
 // Name of the script message channel the page posts invokes to.
 inline constexpr std::string_view bridge_channel = "velmar";
 
+// The command the bridge script posts for each later part of a large answer, by its id ({"id": id}).
+inline constexpr std::string_view answer_part_command = "__velmar_answer_part";
+
 // `token` ties messages to this script, so a frame without it cannot post invokes.
 std::string bridge_page_script(std::string_view token);
 

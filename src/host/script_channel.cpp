@@ -1,11 +1,13 @@
 #include "host/script_channel.h"
 
 #include <atomic>
+#include <optional>
 #include <variant>
 
 #include "bridge/invoke_message.h"
 #include "bridge/origin.h"
 #include "bridge/page_script.h"
+#include "core/config.h"
 #include "host/main_thread.h"
 #include "platform/platform.h"
 #include "text/json_ascii.h"
@@ -19,50 +21,93 @@ constexpr std::size_t large_answer = std::size_t{1} << 20;
 
 class ScriptReply : public Reply {
  public:
-  ScriptReply(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+  // `parts` is given for our own page only, whose bridge script asks for the later parts of a large answer.
+  ScriptReply(WebKitScriptMessageReply* reply, JSCContext* context, AnswerParts* parts, const void* view)
+      : reply_(webkit_script_message_reply_ref(reply)),
+        context_(JSC_CONTEXT(g_object_ref(context))),
+        parts_(parts),
+        view_(view) {}
   ~ScriptReply() override {
-    if (!answered_.exchange(true)) send(reply_, context_, error_text("the command gave no answer"));
+    if (!answered_.exchange(true)) send(error_text("the command gave no answer"));
   }
 
   void resolve(Json value) override {
-    if (!answered_.exchange(true)) send(reply_, context_, ok_text(std::move(value)));
+    if (!answered_.exchange(true)) send(ok_text(std::move(value)));
   }
   void resolve_json(std::string text) override {
+    if (!answered_.exchange(true)) send(ok_json(std::move(text)));
+  }
+  bool takes_parts() const override { return parts_ != nullptr; }
+  // The first part goes now with the ids of the others, which the page then asks for all at once.
+  void resolve_answer(JsonAnswer answer) override {
+    if (answer.more_rows.empty()) {
+      resolve_json(std::move(answer.text));
+      return;
+    }
     if (answered_.exchange(true)) return;
-    text.insert(0, R"({"ok":)");
-    text.push_back('}');
-    send(reply_, context_, std::move(text));
+    for (auto& part : answer.more_rows) part = ascii_json_if_smaller(ok_json(std::move(part)));
+    post_to_main([reply = reply_, context = context_, parts = parts_, view = view_,
+                  head = ascii_json_if_smaller(std::move(answer.text)), more = std::move(answer.more_rows)]() mutable {
+      std::string text = R"({"ok":)" + head + R"(,"more":[)";
+      for (std::size_t at = 0; at < more.size(); ++at) {
+        text += at == 0 ? "\"" : ",\"";
+        text += parts->keep(view, std::move(more[at]));
+        text += '"';
+      }
+      text += "]}";
+      std::string().swap(head);
+      return_text(reply, context, std::move(text));
+    });
+  }
+  // A later part, kept as its answer text already.
+  void resolve_part(std::string text) {
+    if (answered_.exchange(true)) return;
+    const bool last = parts_ && parts_->size() == 0;
+    post_to_main([reply = reply_, context = context_, last, text = std::move(text)]() mutable {
+      return_text(reply, context, std::move(text));
+      if (last) platform::release_free_memory();
+    });
   }
   void reject(std::string message) override {
-    if (!answered_.exchange(true)) send(reply_, context_, error_text(std::move(message)));
+    if (!answered_.exchange(true)) send(error_text(std::move(message)));
   }
 
  private:
   static std::string ok_text(Json value) {
     return Json{{"ok", std::move(value)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
+  static std::string ok_json(std::string text) {
+    text.insert(0, R"({"ok":)");
+    text.push_back('}');
+    return text;
+  }
   static std::string error_text(std::string message) {
     return Json{{"error", std::move(message)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
-  static void send(WebKitScriptMessageReply* reply, JSCContext* context, std::string text) {
-    post_to_main([reply, context, text = ascii_json_if_smaller(std::move(text))]() mutable {
-      // From bytes WebKit makes an ASCII text its 8-bit string at once; jsc_value_new_string widens it first.
-      GBytes* bytes = g_bytes_new_static(text.data(), text.size());
-      JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
-      g_bytes_unref(bytes);
+  void send(std::string text) {
+    post_to_main([reply = reply_, context = context_, text = ascii_json_if_smaller(std::move(text))]() mutable {
       const bool large = text.size() >= large_answer;
-      std::string().swap(text);
-      webkit_script_message_reply_return_value(reply, value);
-      g_object_unref(value);
-      webkit_script_message_reply_unref(reply);
-      g_object_unref(context);
+      return_text(reply, context, std::move(text));
       if (large) platform::release_free_memory();
     });
+  }
+  // On the main thread; hands the reply and the context back.
+  static void return_text(WebKitScriptMessageReply* reply, JSCContext* context, std::string text) {
+    // From bytes WebKit makes an ASCII text its 8-bit string at once; jsc_value_new_string widens it first.
+    GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+    JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
+    g_bytes_unref(bytes);
+    std::string().swap(text);
+    webkit_script_message_reply_return_value(reply, value);
+    g_object_unref(value);
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(context);
   }
 
   WebKitScriptMessageReply* reply_;
   JSCContext* context_;
+  AnswerParts* parts_;
+  const void* view_;
   std::atomic<bool> answered_{false};
 };
 
@@ -94,16 +139,29 @@ std::variant<InvokeMessage, MessageRefusal> read_message(JSCValue* value, std::s
 gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitScriptMessageReply* reply,
                     gpointer data) {
   const auto& channel = *static_cast<Channel*>(data);
-  auto answer = std::make_shared<ScriptReply>(reply, jsc_value_get_context(value));
+  auto* view = static_cast<WebKitWebView*>(g_object_get_data(G_OBJECT(manager), view_key));
+  const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
+  std::string origin = origin_of(uri ? uri : "");
+  AnswerParts* parts = view && origin == config::asset_origin ? &channel.setup.answer_parts : nullptr;
+  auto answer = std::make_shared<ScriptReply>(reply, jsc_value_get_context(value), parts, view);
   auto message = read_message(value, channel.setup.token);
   if (const auto* refusal = std::get_if<MessageRefusal>(&message)) {
     answer->reject(refusal_text(*refusal));
     return TRUE;
   }
   auto& read = std::get<InvokeMessage>(message);
-  auto* view = static_cast<WebKitWebView*>(g_object_get_data(G_OBJECT(manager), view_key));
-  const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
-  Invoke invoke{std::move(read.command), std::move(read.args), channel.label, origin_of(uri ? uri : ""), answer};
+  if (read.command == answer_part_command) {
+    const auto id = read.args.find("id");
+    auto part =
+        parts && id != read.args.end() && id->is_string() ? parts->take(view, id->get<std::string>()) : std::nullopt;
+    if (part) {
+      answer->resolve_part(std::move(*part));
+    } else {
+      answer->reject("no such answer part");
+    }
+    return TRUE;
+  }
+  Invoke invoke{std::move(read.command), std::move(read.args), channel.label, std::move(origin), answer};
   channel.setup.dispatcher.dispatch(std::move(invoke));
   return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/dispatcher.h"
+#include "host/answer_parts.h"
 
 namespace velmar {
 
@@ -13,6 +14,7 @@ struct ScriptChannelSetup {
   const Dispatcher& dispatcher;
   std::string token;                 // the bridge script's, checked on every message
   std::vector<std::string> scripts;  // injected at document start, the bridge script first
+  AnswerParts& answer_parts;         // of large answers to our own page
 };
 
 // A content manager whose invokes come from the window `label`.

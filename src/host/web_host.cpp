@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <random>
 
 #include "bridge/origin.h"
 #include "bridge/page_script.h"
@@ -18,6 +17,7 @@
 #include "host/downloads.h"
 #include "host/hardware_acceleration.h"
 #include "host/navigation_policy.h"
+#include "host/random_id.h"
 #include "host/script_channel.h"
 #include "host/window_icon.h"
 #include "platform/platform.h"
@@ -31,17 +31,6 @@ constexpr int child_default_height = 600;
 constexpr guint page_save_timeout_ms = 10000;
 constexpr auto helper_exit_timeout = std::chrono::seconds(10);
 constexpr guint helper_poll_interval_ms = 20;
-
-std::string random_token() {
-  std::random_device random;
-  std::string token;
-  for (int i = 0; i < 4; ++i) {
-    char part[9];
-    std::snprintf(part, sizeof part, "%08x", random());
-    token += part;
-  }
-  return token;
-}
 
 std::vector<std::string> page_scripts(const std::string& token, std::vector<std::string> plugin_scripts) {
   std::vector<std::string> scripts{bridge_page_script(token)};
@@ -65,13 +54,17 @@ bool page_is_ours(WebKitWebView* view) {
 
 struct WebHost::Impl {
   Impl(const AssetResolver& assets, const Dispatcher& dispatcher, EventHub& events, HostOptions options)
-      : assets(assets), events(events), options(std::move(options)), channel{dispatcher, random_token(), {}} {
+      : assets(assets),
+        events(events),
+        options(std::move(options)),
+        channel{dispatcher, random_id(), {}, answer_parts} {
     channel.scripts = page_scripts(channel.token, this->options.plugin_scripts);
   }
 
   const AssetResolver& assets;
   EventHub& events;
   HostOptions options;
+  AnswerParts answer_parts;
   ScriptChannelSetup channel;
   WebKitWebContext* context = nullptr;
   WebKitSettings* settings = nullptr;

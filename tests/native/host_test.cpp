@@ -13,6 +13,7 @@
 
 #include "app/context_thread.h"
 #include "app/start_arguments.h"
+#include "host/answer_parts.h"
 #include "host/download_names.h"
 #include "host/navigation_policy.h"
 #include "platform/platform.h"
@@ -198,6 +199,24 @@ TEST(SingleInstance, OneFolderHoweverItIsSpelt) {
   }
   platform::release_single_instance();
   std::filesystem::remove_all(base);
+}
+
+// A later part of a large answer goes out once, to the view it was kept for, while it is fresh.
+TEST(AnswerParts, GivesEachPartOnceToItsOwnViewWhileFresh) {
+  AnswerParts parts;
+  const int view = 0, other_view = 0;
+  const auto now = AnswerParts::Clock::now();
+  const std::string id = parts.keep(&view, "[[1]]", now);
+  EXPECT_EQ(id.size(), 32U);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_NE(parts.keep(&view, "[[2]]", now), id);
+  EXPECT_EQ(parts.take(&other_view, id, now), std::nullopt);
+  EXPECT_EQ(parts.take(&view, "0123456789abcdef0123456789abcdef", now), std::nullopt);
+  EXPECT_EQ(parts.take(&view, id, now), "[[1]]");
+  EXPECT_EQ(parts.take(&view, id, now), std::nullopt);
+  const std::string stale = parts.keep(&view, "[[3]]", now);
+  EXPECT_EQ(parts.take(&view, stale, now + AnswerParts::lifetime), std::nullopt);
+  EXPECT_EQ(parts.size(), 0U);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "sql_test_support.h"
 
 using velmar::Json;
+using velmar::JsonAnswer;
 using velmar::sql::Connection;
 using velmar::sql::SqlError;
 using velmar::testing::TempDir;
@@ -22,9 +23,7 @@ class SqlConnection : public ::testing::Test {
   Connection connection{file};
 
   Json rows(const std::string& query, const Json& values) {
-    std::string text;
-    connection.select(query, values, text);
-    return velmar::testing::row_objects(Json::parse(text));
+    return velmar::testing::row_objects(Json::parse(connection.select(query, values).text));
   }
 
   std::string error_of(const std::string& query, const Json& values = Json::array()) {
@@ -86,13 +85,31 @@ TEST_F(SqlConnection, SelectKeysRowsByColumnNameOrAliasAndAnswersEmptyArrays) {
 
 TEST_F(SqlConnection, SelectAnswersColumnNamesOnceAndRowsAsArrays) {
   connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)", Json::array());
-  std::string empty;
-  connection.select("SELECT id, name AS label FROM item", Json::array(), empty);
-  EXPECT_EQ(empty, R"({"columns":["id","label"],"rows":[]})");
+  EXPECT_EQ(connection.select("SELECT id, name AS label FROM item", Json::array()).text,
+            R"({"columns":["id","label"],"rows":[]})");
   connection.execute("INSERT INTO item (name) VALUES ('a'), (NULL)", Json::array());
-  std::string two;
-  connection.select("SELECT id, name AS label FROM item", Json::array(), two);
-  EXPECT_EQ(two, R"({"columns":["id","label"],"rows":[[1,"a"],[2,null]]})");
+  EXPECT_EQ(connection.select("SELECT id, name AS label FROM item", Json::array()).text,
+            R"({"columns":["id","label"],"rows":[[1,"a"],[2,null]]})");
+}
+
+// Parts start after the row that filled one; each is whole JSON, and their rows in order are the answer's.
+TEST_F(SqlConnection, SelectAnswersLargeResultsInPartsOfWholeRows) {
+  connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)", Json::array());
+  connection.execute("INSERT INTO item (name) VALUES ('один'), ('два'), ('три'), ('четыре'), ('пять')", Json::array());
+  const std::string query = "SELECT id, name FROM item ORDER BY id";
+  const JsonAnswer whole = connection.select(query, Json::array());
+  EXPECT_TRUE(whole.more_rows.empty());
+  const JsonAnswer parts = connection.select(query, Json::array(), 40);
+  EXPECT_EQ(parts.text, R"({"columns":["id","name"],"rows":[[1,"один"]]})");
+  EXPECT_EQ(parts.more_rows, (std::vector<std::string>{R"([[2,"два"],[3,"три"],[4,"четыре"]])", R"([[5,"пять"]])"}));
+  const JsonAnswer one_a_part = connection.select(query, Json::array(), 1);
+  Json rows = Json::parse(one_a_part.text).at("rows");
+  for (const auto& part : one_a_part.more_rows) {
+    for (auto& row : Json::parse(part)) rows.push_back(row);
+  }
+  EXPECT_EQ(one_a_part.more_rows.size(), 4U);
+  EXPECT_EQ(rows, Json::parse(whole.text).at("rows"));
+  EXPECT_EQ(connection.select("SELECT 1 WHERE 0", Json::array(), 1).text, R"({"columns":["1"],"rows":[]})");
 }
 
 TEST_F(SqlConnection, KeptStatementsFollowTheSchemaAndSurviveTheirFailures) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "plugins/sql/statement_cache.h"
 
 namespace velmar::sql {
+
+inline constexpr std::size_t whole_answer = std::numeric_limits<std::size_t>::max();
 
 struct ExecuteResult {
   std::int64_t rows_affected = 0;
@@ -29,9 +32,10 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   // `values` is an array of strings, numbers, booleans and nulls for the "?" placeholders.
-  // Appends the rows as JSON text {"columns": [names], "rows": [[values of a row], ...]}: integers and reals
-  // as numbers, text as strings, NULL as null, blobs as arrays of byte numbers (0..255).
-  void select(const std::string& query, const Json& values, std::string& out);
+  // The rows as JSON text {"columns": [names], "rows": [[values of a row], ...]}: integers and reals as numbers,
+  // text as strings, NULL as null, blobs as arrays of byte numbers (0..255). Once a part's text has reached
+  // `part_bytes`, the rows that follow go into the next part.
+  JsonAnswer select(const std::string& query, const Json& values, std::size_t part_bytes = whole_answer);
   ExecuteResult execute(const std::string& query, const Json& values);
 
   // The prepared statement of `query`, for running it many times; empty for a text without a statement.

@@ -9,7 +9,7 @@ namespace {
 
 void answer(const ReplyPtr& reply, Connection& connection, const Database::Statement& statement) {
   try {
-    reply->resolve_json(statement(connection));
+    reply->resolve_answer(statement(connection));
   } catch (const std::exception& error) {
     reply->reject(error.what());
   }

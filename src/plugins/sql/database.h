@@ -35,7 +35,7 @@ class Database : public std::enable_shared_from_this<Database> {
  public:
   using Executor = asio::thread_pool::executor_type;
   // A statement's work: its answer as JSON text.
-  using Statement = std::function<std::string(Connection&)>;
+  using Statement = std::function<JsonAnswer(Connection&)>;
 
   // Opens (creating the file when missing) and checks one connection. Throws SqlError. Blocks: call on a worker.
   static std::shared_ptr<Database> open(const std::filesystem::path& file, PoolLimits limits, Executor executor);

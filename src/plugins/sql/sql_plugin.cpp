@@ -17,6 +17,10 @@ namespace {
 using sql::Connection;
 using sql::Database;
 
+// A select's answer past this size goes in parts of about this size: WebKit moves and parses each part at the
+// cost per byte of a small answer, while one huge text costs several times more per byte.
+constexpr std::size_t answer_part_bytes = std::size_t{1} << 20;
+
 // The databases loaded by name; outlives the plugin while work that uses it is in flight.
 class LoadedDatabases {
  public:
@@ -151,17 +155,16 @@ class SqlPlugin : public Plugin {
           });
       return;
     }
-    run(command, invoke, [](Connection& connection, const std::string& query, const Json& values) {
+    run(command, invoke, [](Connection& connection, const std::string& query, const Json& values) -> JsonAnswer {
       const auto result = connection.execute(query, values);
       return sql::execute_result_json(result);
     });
   }
 
   void select(const std::string& command, Invoke& invoke) {
-    run(command, invoke, [](Connection& connection, const std::string& query, const Json& values) {
-      std::string rows;
-      connection.select(query, values, rows);
-      return rows;
+    const std::size_t part_bytes = invoke.reply->takes_parts() ? answer_part_bytes : sql::whole_answer;
+    run(command, invoke, [part_bytes](Connection& connection, const std::string& query, const Json& values) {
+      return connection.select(query, values, part_bytes);
     });
   }
 
@@ -177,7 +180,7 @@ class SqlPlugin : public Plugin {
     invoke.reply->resolve(true);
   }
 
-  using Work = std::string (*)(Connection&, const std::string& query, const Json& values);
+  using Work = std::function<JsonAnswer(Connection&, const std::string& query, const Json& values)>;
 
   void run(const std::string& command, Invoke& invoke, Work work) {
     std::string query = require_string(command, invoke.args, "query");
@@ -185,9 +188,10 @@ class SqlPlugin : public Plugin {
     if (values.is_null()) values = Json::array();
     if (!values.is_array())
       throw ArgumentError("invalid args `values` for command `" + command + "`: expected an array");
-    submit(command, invoke, [work, query = std::move(query), values = std::move(values)](Connection& connection) {
-      return work(connection, query, values);
-    });
+    submit(command, invoke,
+           [work = std::move(work), query = std::move(query), values = std::move(values)](Connection& connection) {
+             return work(connection, query, values);
+           });
   }
 
   void submit(const std::string& command, Invoke& invoke, Database::Statement statement) {

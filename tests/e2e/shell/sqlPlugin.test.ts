@@ -60,6 +60,30 @@ describe('SQL plugin in the shell', () => {
     });
   });
 
+  // Past 1 MiB the answer comes in parts the bridge script asks for; the page gets the same rows, in order.
+  it.each([
+    ['mostly ASCII', "printf('%.60c', 'x')"],
+    ['mostly Cyrillic', "'длинный русский текст без латиницы'"],
+  ])('answers a large select whole and in order in a %s answer', async (_label, filler) => {
+    const query = `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000)
+      SELECT i, 'Ёлка №' || i AS t, char(0x1F600) || '🎄' AS e, CAST(x'41ff42' AS TEXT) AS r, ${filler} AS f FROM n`;
+    const summary = await shell.executeAsync<unknown>(
+      `const [query, done] = arguments;
+       window.__VELMAR__.invoke('plugin:sql|select', { db: 'sqlite:velmar.db', query, values: [] }).then(({ columns, rows }) => {
+         const wrong = rows.findIndex(([i, t, e, r, f], at) => i !== at + 1 || t !== 'Ёлка №' + (at + 1) || e !== '😀🎄' || r !== 'A\uFFFDB' || f !== rows[0][4]);
+         done({ columns, count: rows.length, wrong, bytes: JSON.stringify(rows).length });
+       }, (error) => done({ error: String(error) }));`,
+      [query],
+    );
+    expect(summary).toEqual({ columns: ['i', 't', 'e', 'r', 'f'], count: 30000, wrong: -1, bytes: expect.any(Number) });
+    expect((summary as { bytes: number }).bytes).toBeGreaterThan(2 << 20);
+  });
+
+  it('refuses a part of an answer it never gave', async () => {
+    expect(await shell.invoke('__velmar_answer_part', { id: '0123456789abcdef0123456789abcdef' })).toEqual({ error: 'no such answer part' });
+    expect(await shell.invoke('__velmar_answer_part', {})).toEqual({ error: 'no such answer part' });
+  });
+
   it('keeps a transaction on its held connection until the page releases it', async () => {
     await sql('execute', 'CREATE TABLE IF NOT EXISTS e2e_note (text TEXT NOT NULL)');
     expect(await sql('execute', 'BEGIN IMMEDIATE', [], 'e2e')).toEqual({ ok: [0, expect.any(Number)] });
