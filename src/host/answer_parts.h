@@ -21,6 +21,7 @@ class AnswerParts {
   // another view (which leaves the part to its own view).
   std::optional<std::string> take(const void* owner, std::string_view id, Clock::time_point now = Clock::now());
   std::size_t size() const { return kept_.size(); }
+  void drop_expired(Clock::time_point now = Clock::now());
 
  private:
   struct Kept {
@@ -28,7 +29,6 @@ class AnswerParts {
     std::string text;
     Clock::time_point since;
   };
-  void drop_expired(Clock::time_point now);
 
   std::unordered_map<std::string, Kept> kept_;
 };

@@ -1,6 +1,7 @@
 #include "host/script_channel.h"
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <variant>
 
@@ -57,6 +58,14 @@ class ScriptReply : public Reply {
       text += "]}";
       std::string().swap(head);
       return_text(reply, context, std::move(text));
+      // Parts a page never asked for (it went away) do not wait for the next large answer to be dropped.
+      g_timeout_add_seconds(
+          std::chrono::seconds(AnswerParts::lifetime).count() + 1,
+          +[](gpointer parts) -> gboolean {
+            static_cast<AnswerParts*>(parts)->drop_expired();
+            return G_SOURCE_REMOVE;
+          },
+          parts);
     });
   }
   // A later part, kept as its answer text already.

@@ -217,6 +217,9 @@ TEST(AnswerParts, GivesEachPartOnceToItsOwnViewWhileFresh) {
   const std::string stale = parts.keep(&view, "[[3]]", now);
   EXPECT_EQ(parts.take(&view, stale, now + AnswerParts::lifetime), std::nullopt);
   EXPECT_EQ(parts.size(), 0U);
+  parts.keep(&view, "[[4]]", now);
+  parts.drop_expired(now + AnswerParts::lifetime);
+  EXPECT_EQ(parts.size(), 0U);
 }
 
 }  // namespace
