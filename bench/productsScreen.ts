@@ -1,12 +1,18 @@
 // Time to the first rendered row of the products screen in Chromium (the production build, its database in
-// OPFS) over 1,000, 10,000 and 100,000 products with stock in 3 warehouses, beside the screen's list query
-// alone through DbHandle in the same browser; and the number of row elements, which virtualisation keeps near
-// the visible count whatever the list size.
+// OPFS) over 1,000, 10,000 and 100,000 products with stock in 3 warehouses, and to the whole list (the quick
+// filters' counts shown), beside the screen's two reads alone through DbHandle in the same browser: the opening
+// rows (`listFirstProductsByName`) and the whole list (`listProducts`); and the number of row elements, which
+// virtualisation keeps near the visible count whatever the list size. Then the same screen in the desktop
+// shell over 100,000 products: from the menu entry's click to the first row and to the counts.
 import { cpSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build, preview } from 'vite';
 import { launchChromium, newDevice, scratchDir, storeBeforeStart } from '../tests/e2e/support/browser';
+import type { SeedStatement } from '../tests/e2e/support/seedStatements';
+import { startShellWithRows } from '../tests/e2e/support/shellBusiness';
+import { ShellDriver, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
+import { shown } from '../tests/e2e/support/shellPage';
 import { localBusiness, storedBusinessEntries } from '../tests/e2e/support/storedBusiness';
 import { median } from './support/timing';
 
@@ -19,7 +25,33 @@ declare global {
   interface Window {
     __screenShown?: number;
     __firstRow?: number;
+    __wholeList?: number;
   }
+}
+
+const T = '2026-01-01T00:00:00.000Z';
+// The catalogue as the Chromium part seeds it: names out of insertion order, stock in 3 warehouses.
+const catalogue = (businessId: string, size: number): SeedStatement[] => [
+  ...['w1', 'w2', 'w3'].map((w) => ({ sql: 'INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', values: [w, businessId, w, T, T] })),
+  {
+    sql: `WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1)
+          INSERT INTO products (id, business_id, name, sku, sale_price, created_at, updated_at)
+          SELECT 'p' || i, ?, 'Product ' || ((i * 7919) % ?), 'SKU-' || i, i % 997, ?, ? FROM n`,
+    values: [size, businessId, size, T, T],
+  },
+  { sql: 'INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) SELECT p.id, w.id, 5, ? FROM products p, warehouses w', values: [T] },
+];
+
+// Watches the page from its start: the search field, the first product row, the quick filters' counts.
+function watchScreen(): void {
+  new MutationObserver((_, observer) => {
+    if (window.__screenShown === undefined && document.querySelector('[data-testid="products-search"]')) window.__screenShown = performance.now();
+    if (window.__firstRow === undefined && document.querySelector('tbody tr p.font-medium')) window.__firstRow = performance.now();
+    if (window.__firstRow !== undefined && document.querySelector('button[aria-pressed] span.tabular-nums')) {
+      window.__wholeList = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, { childList: true, subtree: true });
 }
 
 // The app's build and the seeding page in one folder, so both share one origin and so one database.
@@ -47,69 +79,112 @@ export async function run(): Promise<void> {
       const probe = await context.newPage();
       await probe.goto(`${server.url}/probe.html`);
       await probe.waitForFunction(() => window.velmarProducts !== undefined);
-      const queryTimes = await probe.evaluate(async (size) => {
-        const { getDb, runMigrations, listProducts } = window.velmarProducts!;
-        const db = await getDb();
-        if (!db.persistent) throw new Error('the browser database fell back to memory');
-        await runMigrations();
-        const t = '2026-01-01T00:00:00.000Z';
-        await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b1', 'Shop', 'retail', ?, ?)", [t, t]);
-        for (const w of ['w1', 'w2', 'w3']) await db.execute('INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', [w, 'b1', w, t, t]);
-        await db.execute(
-          `WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1)
-           INSERT INTO products (id, business_id, name, sku, sale_price, created_at, updated_at)
-           SELECT 'p' || i, 'b1', 'Product ' || ((i * 7919) % ?), 'SKU-' || i, i % 997, ?, ? FROM n`,
-          [size, size, t, t],
-        );
-        await db.execute("INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) SELECT p.id, w.id, 5, ? FROM products p, warehouses w", [t]);
-        const times: number[] = [];
-        for (let i = 0; i < 3; i += 1) {
-          const start = performance.now();
-          await listProducts('b1', { activeOnly: false });
-          times.push(performance.now() - start);
-        }
-        return times;
-      }, size);
+      const queryTimes = await probe.evaluate(
+        async ({ size, seed }) => {
+          const { getDb, runMigrations, listProducts, listFirstProductsByName, compareProductNames } = window.velmarProducts!;
+          const db = await getDb();
+          if (!db.persistent) throw new Error('the browser database fell back to memory');
+          await runMigrations();
+          await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b1', 'Shop', 'retail', ?, ?)", ['2026-01-01T00:00:00.000Z', '2026-01-01T00:00:00.000Z']);
+          for (const { sql, values } of seed) await db.execute(sql, values);
+          if ((await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM products'))[0].n !== size) throw new Error('seed failed');
+          const times = { opening: [] as number[], whole: [] as number[] };
+          for (let i = 0; i < 3; i += 1) {
+            let start = performance.now();
+            await listFirstProductsByName('b1', { isActive: true, descending: false, compareNames: compareProductNames, limit: 50 });
+            times.opening.push(performance.now() - start);
+            start = performance.now();
+            await listProducts('b1', { activeOnly: false });
+            times.whole.push(performance.now() - start);
+          }
+          return times;
+        },
+        { size, seed: catalogue('b1', size) },
+      );
       await probe.close();
 
       // Each opening of the screen: navigation start to the first product row in the table.
       const firstRow: number[] = [];
       const afterScreen: number[] = [];
+      const wholeList: number[] = [];
       let rowElements = 0;
       for (let i = 0; i < 3; i += 1) {
         const page = await context.newPage();
-        await page.addInitScript(() => {
-          new MutationObserver((_, observer) => {
-            if (window.__screenShown === undefined && document.querySelector('[data-testid="products-search"]')) window.__screenShown = performance.now();
-            if (document.querySelector('tbody tr p.font-medium')) {
-              window.__firstRow = performance.now();
-              observer.disconnect();
-            }
-          }).observe(document, { childList: true, subtree: true });
-        });
+        await page.addInitScript(watchScreen);
         await page.goto(`${server.url}/products`);
-        await page.waitForFunction(() => window.__firstRow !== undefined, undefined, { timeout: 300_000 });
-        const [shown, row] = await page.evaluate(() => [window.__screenShown ?? 0, window.__firstRow!]);
+        await page.waitForFunction(() => window.__wholeList !== undefined, undefined, { timeout: 300_000 });
+        const [shown, row, whole] = await page.evaluate(() => [window.__screenShown ?? 0, window.__firstRow!, window.__wholeList!]);
         firstRow.push(row);
         afterScreen.push(row - shown);
+        wholeList.push(whole);
         rowElements = await page.locator('tbody tr').count();
         await page.close();
       }
       await context.close();
-      const query = median(queryTimes);
-      const first = median(firstRow);
-      const rest = median(afterScreen);
+      const ms = (value: number) => value.toFixed(0).padStart(6);
       lines.push(
-        `${size.toLocaleString('en').padStart(8)} products   list query ${query.toFixed(0).padStart(6)} ms   first row ${first.toFixed(0).padStart(6)} ms   of it after the screen showed ${rest.toFixed(0).padStart(6)} ms  ${(rest / query).toFixed(1).padStart(5)}x   row elements ${String(rowElements).padStart(4)}`,
+        `${size.toLocaleString('en').padStart(8)} products   opening rows ${ms(median(queryTimes.opening))} ms   whole list ${ms(median(queryTimes.whole))} ms   ` +
+          `screen: first row ${ms(median(firstRow))} ms (${ms(median(afterScreen))} after the screen showed)   whole list ${ms(median(wholeList))} ms   row elements ${String(rowElements).padStart(4)}`,
       );
     }
     console.log('Products screen in Chromium (production build, OPFS), stock in 3 warehouses, median of 3.');
-    console.log('First row: from navigation start (app start, database open included) to the first product row;');
-    console.log('after the screen showed: from the screen\'s search field to the first row, beside the reference:');
-    console.log('the screen\'s list query alone through DbHandle in the same browser (ratio).');
+    console.log('The two reads alone through DbHandle in the same browser (opening rows: 50 active products by name; whole list),');
+    console.log('then the screen from navigation start (app start, database open included): first product row, whole list in.');
     for (const line of lines) console.log(line);
   } finally {
     await browser.close();
     await server.close();
+  }
+  await inTheShell();
+}
+
+const SHELL_PRODUCTS = 100_000;
+const SHELL_ROUNDS = 3;
+
+// In the page: the menu entry's click to the first product row and to the quick filters' counts.
+const OPEN_PRODUCTS = `
+  const done = arguments[arguments.length - 1];
+  const until = (test) => new Promise((resolve, reject) => {
+    const started = performance.now();
+    (function poll() {
+      if (test()) resolve(performance.now());
+      else if (performance.now() - started > 280000) reject(new Error('timed out: ' + test));
+      else requestAnimationFrame(poll);
+    })();
+  });
+  (async () => {
+    const clicked = performance.now();
+    document.querySelector('[data-testid="nav-products"]').click();
+    const row = await until(() => document.querySelector('tbody tr p.font-medium'));
+    const whole = await until(() => document.querySelector('button[aria-pressed] span.tabular-nums'));
+    return { row: row - clicked, whole: whole - clicked };
+  })().then(done, (error) => done({ error: String(error) }));`;
+
+async function inTheShell(): Promise<void> {
+  const shop = localBusiness('b-bench-products', 'Bench shop');
+  const driver = await ShellDriver.start();
+  let session: ShellSession | undefined;
+  try {
+    session = await startShellWithRows(driver, shop, [], catalogue(shop.id, SHELL_PRODUCTS), (opened) => (session = opened));
+    const firstRow: number[] = [];
+    const wholeList: number[] = [];
+    for (let round = 0; round < SHELL_ROUNDS; round += 1) {
+      // Each round a fresh start of the shell on the same file, so nothing is cached in the page.
+      if (round > 0) {
+        await session.close();
+        session = await driver.newSession();
+      }
+      await session.setScriptTimeout(300_000);
+      await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
+      const figures = await session.executeAsync<{ row: number; whole: number } | { error: string }>(OPEN_PRODUCTS);
+      if ('error' in figures) throw new Error(figures.error);
+      firstRow.push(figures.row);
+      wholeList.push(figures.whole);
+    }
+    console.log(`Products screen in the desktop shell, ${SHELL_PRODUCTS.toLocaleString('en')} products, stock in 3 warehouses, median of ${SHELL_ROUNDS} fresh starts:`);
+    console.log(`  the menu entry's click to the first product row ${median(firstRow).toFixed(0).padStart(6)} ms   to the whole list in ${median(wholeList).toFixed(0).padStart(6)} ms`);
+  } finally {
+    await session?.close().catch(() => {});
+    await stopShell(driver);
   }
 }

@@ -1,12 +1,19 @@
 // Entry of the products-screen benchmark's seeding page: the production handle, migrations and list query.
-import { listProducts } from '@/catalogue/products/productRepository';
+import { listFirstProductsByName, listProducts } from '@/catalogue/products/productRepository';
+import { compareProductNames } from '@/catalogue/screen/productListFilters';
 import { getDb } from '@/db/handle';
 import { runMigrations } from '@/db/migrations/runner';
 
 declare global {
   interface Window {
-    velmarProducts?: { getDb: typeof getDb; runMigrations: typeof runMigrations; listProducts: typeof listProducts };
+    velmarProducts?: {
+      getDb: typeof getDb;
+      runMigrations: typeof runMigrations;
+      listProducts: typeof listProducts;
+      listFirstProductsByName: typeof listFirstProductsByName;
+      compareProductNames: typeof compareProductNames;
+    };
   }
 }
 
-window.velmarProducts = { getDb, runMigrations, listProducts };
+window.velmarProducts = { getDb, runMigrations, listProducts, listFirstProductsByName, compareProductNames };
