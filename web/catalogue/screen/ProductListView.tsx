@@ -1,12 +1,13 @@
 import { ArrowDownWideNarrow, ArrowUpNarrowWide, Columns3, LayoutGrid, List, Search, SlidersHorizontal, Upload } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { ExportDropdown } from '@/app/export';
-import { Badge, Button, DataTable, EmptyState, Input, ResponsiveDialog, Select, Skeleton, classNames, usePopover, useIsWide, type TableColumn } from '@/app/ui';
+import { Badge, Button, DataTable, EmptyState, Input, ResponsiveDialog, Select, classNames, usePopover, useIsWide, type TableColumn } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { BarcodeScanButton } from '../barcodes/BarcodeScanButton';
 import { isLowOnStock, productImageUrl, type Product } from '../products/product';
 import { BulkActionBar } from './BulkActionBar';
 import { ProductCard } from './ProductCard';
+import { ProductCardGrid } from './ProductCardGrid';
 import { priceText, stockText } from './productDisplay';
 import { exportSelectedProducts, productExportHeaders, productExportRows } from './productExport';
 import {
@@ -309,13 +310,11 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
     // Narrow screens have no room for the table's columns and always show cards.
     if (viewMode !== 'table' || !wide) {
       return (
-        <div className="grid grid-cols-1 gap-3 sm:grid-cols-2 xl:grid-cols-3">
-          {isLoading
-            ? Array.from({ length: 8 }, (_, i) => <Skeleton key={i} className="h-44 rounded-xl" />)
-            : shown.map((p) => (
-                <ProductCard key={p.id} product={p} units={units} selected={selected.has(p.id)} onToggle={toggle} onOpen={screen.openDetails} {...actions} />
-              ))}
-        </div>
+        <ProductCardGrid
+          products={shown}
+          isLoading={isLoading}
+          card={(p) => <ProductCard key={p.id} product={p} units={units} selected={selected.has(p.id)} onToggle={toggle} onOpen={screen.openDetails} {...actions} />}
+        />
       );
     }
     return (
