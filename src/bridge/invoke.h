@@ -10,14 +10,10 @@ namespace velmar {
 // Ordered, so objects keep their keys in insertion order (select rows list columns as the query does).
 using Json = nlohmann::ordered_json;
 
-// A value as JSON text already written (large answers skip the JSON tree). A large one comes in parts of bounded
-// size: `text` is an object whose "rows" list goes on in `more_rows`, each part a JSON array of further rows.
+// A value as JSON text already written (large answers skip the JSON tree).
 struct JsonAnswer {
   JsonAnswer(std::string text) : text(std::move(text)) {}  // NOLINT: a whole answer converts as it is
-  JsonAnswer(std::string text, std::vector<std::string> more_rows)
-      : text(std::move(text)), more_rows(std::move(more_rows)) {}
   std::string text;
-  std::vector<std::string> more_rows;
 };
 
 // Answers one invoke. Safe to call from any thread; only the first answer counts.
@@ -26,8 +22,12 @@ class Reply {
   virtual ~Reply() = default;
   virtual void resolve(Json value) = 0;
   virtual void resolve_json(std::string text) { resolve(Json::parse(text)); }
-  // Whether a large answer may come in parts; only then does resolve_answer get any.
+  // Whether a large answer may go in parts while it is still being made; only then does send_part get any.
   virtual bool takes_parts() const { return false; }
+  // A part of an answer being made, all from one thread in order: the first is the value, an object whose "rows"
+  // go on in the later parts, each a JSON array of further rows. Then resolve_answer gets the last part, or reject
+  // a failure, which fails the whole answer.
+  virtual void send_part(std::string text) { resolve_json(std::move(text)); }
   virtual void resolve_answer(JsonAnswer answer) { resolve_json(std::move(answer.text)); }
   virtual void reject(std::string message) = 0;
 };

@@ -4,8 +4,10 @@ namespace velmar {
 namespace {
 
 // An invoke posts [token, command, args] as JSON text; the answer is JSON text {"ok": value} or {"error": text}.
-// A large answer comes as {"ok": value, "more": [ids]}: its value's "rows" go on in parts the page asks for by
-// their ids, all at once, each answered once as {"ok": [rows]}.
+// A large answer comes as {"ok": value, "more": [ids]} while its statement still runs: its value's "rows" go on
+// in parts the page asks for by their ids, all at once, each answered once, when it is ready, as
+// {"ok": [rows], "next": id}; the part under `next` comes as many places later as "more" had ids. The last part
+// names none (the ids still open then answer no rows), and an error in any part rejects the whole answer.
 // A window with an opener shares the opener's channel, so it gets no bridge.
 constexpr std::string_view script = R"js((() => {
   if (window.__VELMAR__ || window.opener) return;
@@ -17,26 +19,43 @@ constexpr std::string_view script = R"js((() => {
   let nextId = 1;
 
   const textOf = (error) => (error instanceof Error ? error.message : String(error));
+  const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
   const settle = (text) => {
     const answer = JSON.parse(text);
-    if (Object.prototype.hasOwnProperty.call(answer, 'error')) throw answer.error;
+    if (has(answer, 'error')) throw answer.error;
     return answer;
   };
   const withParts = (answer) =>
-    Promise.all(answer.more.map((id) => post(JSON.stringify([token, "__PART__", { id }])).then((text) => settle(text).ok))).then(
-      (parts) => {
-        answer.ok.rows = answer.ok.rows.concat(...parts);
-        return answer.ok;
-      },
-      (error) => {
-        throw textOf(error);
-      },
-    );
+    new Promise((resolve, reject) => {
+      const ahead = answer.more.length;
+      const parts = [];
+      let asked = 0;
+      let failed = false;
+      const ask = (id, at) => {
+        asked += 1;
+        post(JSON.stringify([token, "__PART__", { id }]))
+          .then((text) => {
+            const part = settle(text);
+            parts[at] = part.ok;
+            if (has(part, 'next')) ask(part.next, at + ahead);
+            asked -= 1;
+            if (asked === 0 && !failed) {
+              answer.ok.rows = answer.ok.rows.concat(...parts);
+              resolve(answer.ok);
+            }
+          })
+          .catch((error) => {
+            failed = true;
+            reject(textOf(error));
+          });
+      };
+      answer.more.forEach(ask);
+    });
   const invoke = (command, args = {}) =>
     new Promise((resolve) => resolve(post(JSON.stringify([token, String(command), args ?? {}])))).then(
       (text) => {
         const answer = settle(text);
-        return Object.prototype.hasOwnProperty.call(answer, 'more') ? withParts(answer) : answer.ok;
+        return has(answer, 'more') ? withParts(answer) : answer.ok;
       },
       (error) => {
         throw textOf(error);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -19,6 +21,39 @@ namespace {
 // Holds the page's pending promise until the answer; answered on the main thread, from whichever thread replies.
 // Past this size an answer's memory is handed back to the system once it is sent (the allocator keeps it else).
 constexpr std::size_t large_answer = std::size_t{1} << 20;
+// Ids of later parts the page holds at once, so that it has that many asks in flight.
+constexpr std::size_t parts_ahead = 4;
+
+// A large answer going to the page in parts while its statement still runs. Main thread only.
+//
+// The first part answers the invoke with `parts_ahead` ids; the page asks for each at once. Each later part fills
+// the oldest open id and names a new one (`next`), so `parts_ahead` ids stay open until the last part, after which
+// the open ids get no rows. A failure goes to every open id, so the page learns of it whichever part it waits for.
+struct PartStream {
+  AnswerParts* parts;
+  const void* view;
+  std::deque<std::string> open;
+
+  std::string reserve() { return open.emplace_back(parts->reserve(view)); }
+  // `rows_text` is {"ok": rows-array, without its closing brace.
+  void add(std::string rows_text, bool last) {
+    if (open.empty()) return;
+    const std::string id = std::move(open.front());
+    open.pop_front();
+    if (!last) {
+      rows_text += R"(,"next":")";
+      rows_text += reserve();
+      rows_text += '"';
+    }
+    rows_text += '}';
+    parts->fill(id, std::move(rows_text));
+    if (last) end(R"({"ok":[]})");
+  }
+  void end(const std::string& text) {
+    for (const auto& id : open) parts->fill(id, text);
+    open.clear();
+  }
+};
 
 class ScriptReply : public Reply {
  public:
@@ -29,7 +64,11 @@ class ScriptReply : public Reply {
         parts_(parts),
         view_(view) {}
   ~ScriptReply() override {
-    if (!answered_.exchange(true)) send(error_text("the command gave no answer"));
+    if (stream_ && !stream_ended_) {
+      fail_stream("the command gave no answer");
+    } else if (!answered_.exchange(true)) {
+      send(error_text("the command gave no answer"));
+    }
   }
 
   void resolve(Json value) override {
@@ -39,20 +78,20 @@ class ScriptReply : public Reply {
     if (!answered_.exchange(true)) send(ok_json(std::move(text)));
   }
   bool takes_parts() const override { return parts_ != nullptr; }
-  // The first part goes now with the ids of the others, which the page then asks for all at once.
-  void resolve_answer(JsonAnswer answer) override {
-    if (answer.more_rows.empty()) {
-      resolve_json(std::move(answer.text));
+  // The first part answers now with the ids of the next ones; the stream's own calls come from one thread.
+  void send_part(std::string text) override {
+    if (stream_) {
+      add_to_stream(std::move(text), false);
       return;
     }
     if (answered_.exchange(true)) return;
-    for (auto& part : answer.more_rows) part = ascii_json_if_smaller(ok_json(std::move(part)));
-    post_to_main([reply = reply_, context = context_, parts = parts_, view = view_,
-                  head = ascii_json_if_smaller(std::move(answer.text)), more = std::move(answer.more_rows)]() mutable {
+    stream_ = std::make_shared<PartStream>(PartStream{parts_, view_, {}});
+    post_to_main([reply = reply_, context = context_, stream = stream_,
+                  head = ascii_json_if_smaller(std::move(text))]() mutable {
       std::string text = R"({"ok":)" + head + R"(,"more":[)";
-      for (std::size_t at = 0; at < more.size(); ++at) {
+      for (std::size_t at = 0; at < parts_ahead; ++at) {
         text += at == 0 ? "\"" : ",\"";
-        text += parts->keep(view, std::move(more[at]));
+        text += stream->reserve();
         text += '"';
       }
       text += "]}";
@@ -65,20 +104,29 @@ class ScriptReply : public Reply {
             static_cast<AnswerParts*>(parts)->drop_expired();
             return G_SOURCE_REMOVE;
           },
-          parts);
+          stream->parts);
     });
   }
-  // A later part, kept as its answer text already.
+  void resolve_answer(JsonAnswer answer) override {
+    if (stream_) {
+      add_to_stream(std::move(answer.text), true);
+    } else {
+      resolve_json(std::move(answer.text));
+    }
+  }
+  // A later part, on the main thread; the last one given out hands the answer's memory back.
   void resolve_part(std::string text) {
     if (answered_.exchange(true)) return;
     const bool last = parts_ && parts_->size() == 0;
-    post_to_main([reply = reply_, context = context_, last, text = std::move(text)]() mutable {
-      return_text(reply, context, std::move(text));
-      if (last) platform::release_free_memory();
-    });
+    return_text(reply_, context_, std::move(text));
+    if (last) platform::release_free_memory();
   }
   void reject(std::string message) override {
-    if (!answered_.exchange(true)) send(error_text(std::move(message)));
+    if (stream_ && !stream_ended_) {
+      fail_stream(std::move(message));
+    } else if (!answered_.exchange(true)) {
+      send(error_text(std::move(message)));
+    }
   }
 
  private:
@@ -92,6 +140,18 @@ class ScriptReply : public Reply {
   }
   static std::string error_text(std::string message) {
     return Json{{"error", std::move(message)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  void add_to_stream(std::string rows, bool last) {
+    if (stream_ended_) return;
+    stream_ended_ = last;
+    post_to_main([stream = stream_, rows = ascii_json_if_smaller(ok_json(std::move(rows))), last]() mutable {
+      rows.pop_back();
+      stream->add(std::move(rows), last);
+    });
+  }
+  void fail_stream(std::string message) {
+    stream_ended_ = true;
+    post_to_main([stream = stream_, text = error_text(std::move(message))] { stream->end(text); });
   }
   void send(std::string text) {
     post_to_main([reply = reply_, context = context_, text = ascii_json_if_smaller(std::move(text))]() mutable {
@@ -118,6 +178,9 @@ class ScriptReply : public Reply {
   AnswerParts* parts_;
   const void* view_;
   std::atomic<bool> answered_{false};
+  // Set and read by the thread that makes a streamed answer (and by the destructor, after it).
+  std::shared_ptr<PartStream> stream_;
+  bool stream_ended_ = false;
 };
 
 constexpr const char* view_key = "velmar-view";
@@ -161,13 +224,10 @@ gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitSc
   auto& read = std::get<InvokeMessage>(message);
   if (read.command == answer_part_command) {
     const auto id = read.args.find("id");
-    auto part =
-        parts && id != read.args.end() && id->is_string() ? parts->take(view, id->get<std::string>()) : std::nullopt;
-    if (part) {
-      answer->resolve_part(std::move(*part));
-    } else {
-      answer->reject("no such answer part");
-    }
+    const bool taken = parts && id != read.args.end() && id->is_string() &&
+                       parts->take(view, id->get<std::string>(),
+                                   [answer](std::string text) { answer->resolve_part(std::move(text)); });
+    if (!taken) answer->reject("no such answer part");
     return TRUE;
   }
   Invoke invoke{std::move(read.command), std::move(read.args), channel.label, std::move(origin), answer};

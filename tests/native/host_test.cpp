@@ -201,25 +201,49 @@ TEST(SingleInstance, OneFolderHoweverItIsSpelt) {
   std::filesystem::remove_all(base);
 }
 
-// A later part of a large answer goes out once, to the view it was kept for, while it is fresh.
+// A later part of a large answer goes out once, to the view it was kept for, while it is fresh; asked for before
+// it is written, it is answered when it is.
 TEST(AnswerParts, GivesEachPartOnceToItsOwnViewWhileFresh) {
   AnswerParts parts;
   const int view = 0, other_view = 0;
   const auto now = AnswerParts::Clock::now();
-  const std::string id = parts.keep(&view, "[[1]]", now);
+  std::vector<std::string> answered;
+  const auto answer = [&answered](std::string text) { answered.push_back(std::move(text)); };
+  const auto keep = [&](std::string text, AnswerParts::Clock::time_point at) {
+    std::string id = parts.reserve(&view, at);
+    parts.fill(id, std::move(text), at);
+    return id;
+  };
+  const std::string id = keep("[[1]]", now);
   EXPECT_EQ(id.size(), 32U);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-  EXPECT_NE(parts.keep(&view, "[[2]]", now), id);
-  EXPECT_EQ(parts.take(&other_view, id, now), std::nullopt);
-  EXPECT_EQ(parts.take(&view, "0123456789abcdef0123456789abcdef", now), std::nullopt);
-  EXPECT_EQ(parts.take(&view, id, now), "[[1]]");
-  EXPECT_EQ(parts.take(&view, id, now), std::nullopt);
-  const std::string stale = parts.keep(&view, "[[3]]", now);
-  EXPECT_EQ(parts.take(&view, stale, now + AnswerParts::lifetime), std::nullopt);
+  EXPECT_NE(keep("[[2]]", now), id);
+  EXPECT_FALSE(parts.take(&other_view, id, answer, now));
+  EXPECT_FALSE(parts.take(&view, "0123456789abcdef0123456789abcdef", answer, now));
+  EXPECT_TRUE(parts.take(&view, id, answer, now));
+  EXPECT_FALSE(parts.take(&view, id, answer, now));
+  EXPECT_EQ(answered, std::vector<std::string>{"[[1]]"});
+  const std::string stale = keep("[[3]]", now);
+  EXPECT_FALSE(parts.take(&view, stale, answer, now + AnswerParts::lifetime));
   EXPECT_EQ(parts.size(), 0U);
-  parts.keep(&view, "[[4]]", now);
+  keep("[[4]]", now);
   parts.drop_expired(now + AnswerParts::lifetime);
   EXPECT_EQ(parts.size(), 0U);
+
+  const std::string early = parts.reserve(&view, now);
+  EXPECT_TRUE(parts.take(&view, early, answer, now));
+  EXPECT_FALSE(parts.take(&view, early, answer, now));
+  parts.drop_expired(now + 2 * AnswerParts::lifetime);
+  EXPECT_EQ(answered.size(), 1U);
+  parts.fill(early, "[[5]]", now + 2 * AnswerParts::lifetime);
+  EXPECT_EQ(answered, (std::vector<std::string>{"[[1]]", "[[5]]"}));
+  EXPECT_EQ(parts.size(), 0U);
+  parts.fill(early, "[[6]]", now);
+  const std::string unasked = parts.reserve(&view, now);
+  parts.drop_expired(now + AnswerParts::lifetime);
+  parts.fill(unasked, "[[7]]", now);
+  EXPECT_EQ(parts.size(), 0U);
+  EXPECT_EQ(answered.size(), 2U);
 }
 
 }  // namespace

@@ -92,24 +92,36 @@ TEST_F(SqlConnection, SelectAnswersColumnNamesOnceAndRowsAsArrays) {
             R"({"columns":["id","label"],"rows":[[1,"a"],[2,null]]})");
 }
 
-// Parts start after the row that filled one; each is whole JSON, and their rows in order are the answer's.
-TEST_F(SqlConnection, SelectAnswersLargeResultsInPartsOfWholeRows) {
+// Parts go while the statement runs, each after the row that filled it; each is whole JSON, the answer is the last
+// one, and their rows in order are the whole answer's. A failure after parts went still fails the select.
+TEST_F(SqlConnection, SelectSendsLargeResultsInPartsOfWholeRowsAsTheyAreMade) {
   connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)", Json::array());
   connection.execute("INSERT INTO item (name) VALUES ('один'), ('два'), ('три'), ('четыре'), ('пять')", Json::array());
   const std::string query = "SELECT id, name FROM item ORDER BY id";
-  const JsonAnswer whole = connection.select(query, Json::array());
-  EXPECT_TRUE(whole.more_rows.empty());
-  const JsonAnswer parts = connection.select(query, Json::array(), 40);
-  EXPECT_EQ(parts.text, R"({"columns":["id","name"],"rows":[[1,"один"]]})");
-  EXPECT_EQ(parts.more_rows, (std::vector<std::string>{R"([[2,"два"],[3,"три"],[4,"четыре"]])", R"([[5,"пять"]])"}));
-  const JsonAnswer one_a_part = connection.select(query, Json::array(), 1);
-  Json rows = Json::parse(one_a_part.text).at("rows");
-  for (const auto& part : one_a_part.more_rows) {
-    for (auto& row : Json::parse(part)) rows.push_back(row);
+  std::vector<std::string> sent;
+  const Connection::PartSink sink = [&sent](std::string part) { sent.push_back(std::move(part)); };
+  const std::string whole = connection.select(query, Json::array(), 1).text;
+  EXPECT_EQ(connection.select(query, Json::array(), whole.size(), sink).text, whole);
+  EXPECT_TRUE(sent.empty());
+  const JsonAnswer last = connection.select(query, Json::array(), 40, sink);
+  EXPECT_EQ(sent, (std::vector<std::string>{R"({"columns":["id","name"],"rows":[[1,"один"]]})",
+                                            R"([[2,"два"],[3,"три"],[4,"четыре"]])"}));
+  EXPECT_EQ(last.text, R"([[5,"пять"]])");
+  sent.clear();
+  const JsonAnswer one_a_part = connection.select(query, Json::array(), 1, sink);
+  ASSERT_EQ(sent.size(), 4U);
+  Json rows = Json::parse(sent.front()).at("rows");
+  sent.push_back(one_a_part.text);
+  for (std::size_t at = 1; at < sent.size(); ++at) {
+    for (auto& row : Json::parse(sent[at])) rows.push_back(row);
   }
-  EXPECT_EQ(one_a_part.more_rows.size(), 4U);
-  EXPECT_EQ(rows, Json::parse(whole.text).at("rows"));
-  EXPECT_EQ(connection.select("SELECT 1 WHERE 0", Json::array(), 1).text, R"({"columns":["1"],"rows":[]})");
+  EXPECT_EQ(rows, Json::parse(whole).at("rows"));
+  EXPECT_EQ(connection.select("SELECT 1 WHERE 0", Json::array(), 1, sink).text, R"({"columns":["1"],"rows":[]})");
+  sent.clear();
+  const std::string failing =
+      "SELECT id, CASE WHEN id = 4 THEN abs(id - 9223372036854775807 - 5) END FROM item ORDER BY id";
+  EXPECT_THROW(connection.select(failing, Json::array(), 1, sink), SqlError);
+  EXPECT_EQ(sent.size(), 2U);
 }
 
 TEST_F(SqlConnection, KeptStatementsFollowTheSchemaAndSurviveTheirFailures) {

@@ -1,5 +1,7 @@
 #include "plugins/sql/connection.h"
 
+#include <utility>
+
 #include "plugins/sql/authorizer.h"
 #include "plugins/sql/json_text.h"
 #include "plugins/sql/sql_error.h"
@@ -77,42 +79,41 @@ Connection::~Connection() {
   sqlite3_close_v2(db_);
 }
 
-JsonAnswer Connection::select(const std::string& query, const Json& values, std::size_t part_bytes) {
-  JsonAnswer answer(std::string{});
-  std::string* out = &answer.text;
+JsonAnswer Connection::select(const std::string& query, const Json& values, std::size_t part_bytes,
+                              const PartSink& sink) {
+  std::string out;
   const auto statement = statements_->prepare(query);
-  if (!statement) {
-    out->append(R"({"columns":[],"rows":[]})");
-    return answer;
-  }
+  if (!statement) return std::string(R"({"columns":[],"rows":[]})");
   bind_values(db_, statement.get(), values);
   // Named after the first step: a kept statement is prepared anew there when the schema changed since.
   int rc = sqlite3_step(statement.get());
   const int columns = sqlite3_column_count(statement.get());
-  out->append(R"({"columns":[)");
+  out.append(R"({"columns":[)");
   for (int column = 0; column < columns; ++column) {
-    if (column > 0) out->push_back(',');
-    append_json_string(*out, sqlite3_column_name(statement.get(), column));
+    if (column > 0) out.push_back(',');
+    append_json_string(out, sqlite3_column_name(statement.get(), column));
   }
-  out->append(R"(],"rows":[)");
+  out.append(R"(],"rows":[)");
+  bool in_head = true;
   for (bool first = true; rc == SQLITE_ROW; rc = sqlite3_step(statement.get()), first = false) {
-    if (!first && out->size() >= part_bytes) {
-      out->append(out == &answer.text ? "]}" : "]");
-      out = &answer.more_rows.emplace_back();
-      out->reserve(part_bytes + part_bytes / 4);
-      out->push_back('[');
+    if (sink && !first && out.size() >= part_bytes) {
+      out.append(in_head ? "]}" : "]");
+      sink(std::exchange(out, std::string{}));
+      out.reserve(part_bytes + part_bytes / 4);
+      out.push_back('[');
+      in_head = false;
       first = true;
     }
-    out->append(first ? "[" : ",[");
+    out.append(first ? "[" : ",[");
     for (int column = 0; column < columns; ++column) {
-      if (column > 0) out->push_back(',');
-      append_column(*out, statement.get(), column);
+      if (column > 0) out.push_back(',');
+      append_column(out, statement.get(), column);
     }
-    out->push_back(']');
+    out.push_back(']');
   }
   if (rc != SQLITE_DONE) fail(db_);
-  out->append(out == &answer.text ? "]}" : "]");
-  return answer;
+  out.append(in_head ? "]}" : "]");
+  return out;
 }
 
 ExecuteResult Connection::execute(const std::string& query, const Json& values) {

@@ -162,10 +162,13 @@ class SqlPlugin : public Plugin {
   }
 
   void select(const std::string& command, Invoke& invoke) {
-    const std::size_t part_bytes = invoke.reply->takes_parts() ? answer_part_bytes : sql::whole_answer;
-    run(command, invoke, [part_bytes](Connection& connection, const std::string& query, const Json& values) {
-      return connection.select(query, values, part_bytes);
-    });
+    Connection::PartSink sink;
+    if (invoke.reply->takes_parts())
+      sink = [reply = invoke.reply](std::string part) { reply->send_part(std::move(part)); };
+    run(command, invoke,
+        [sink = std::move(sink)](Connection& connection, const std::string& query, const Json& values) {
+          return connection.select(query, values, answer_part_bytes, sink);
+        });
   }
 
   void close(const std::string& command, Invoke& invoke) {
