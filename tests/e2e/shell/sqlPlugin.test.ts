@@ -79,6 +79,22 @@ describe('SQL plugin in the shell', () => {
     expect((summary as { bytes: number }).bytes).toBeGreaterThan(2 << 20);
   });
 
+  // The first parts go while the statement runs: a failure in a later row still rejects the whole select, and the
+  // bridge answers the next one whole.
+  it.each([[12000], [29999]])('rejects a large select whose row %i fails after its first parts went', async (failing) => {
+    const query = `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000)
+      SELECT i, printf('%.200c', 'x') AS f, CASE WHEN i = ? THEN abs(i - 9223372036854775807 - ? - 1) END AS v FROM n`;
+    const run = (values: unknown[]) =>
+      shell.executeAsync<unknown>(
+        `const [query, values, done] = arguments;
+         window.__VELMAR__.invoke('plugin:sql|select', { db: 'sqlite:velmar.db', query, values })
+           .then(({ rows }) => done({ count: rows.length }), (error) => done({ error: String(error) }));`,
+        [query, values],
+      );
+    expect(await run([failing, failing])).toEqual({ error: 'integer overflow' });
+    expect(await run([0, 0])).toEqual({ count: 30000 });
+  });
+
   it('refuses a part of an answer it never gave', async () => {
     expect(await shell.invoke('__velmar_answer_part', { id: '0123456789abcdef0123456789abcdef' })).toEqual({ error: 'no such answer part' });
     expect(await shell.invoke('__velmar_answer_part', {})).toEqual({ error: 'no such answer part' });
