@@ -100,15 +100,15 @@ TEST_F(SqlConnection, SelectSendsLargeResultsInPartsOfWholeRowsAsTheyAreMade) {
   const std::string query = "SELECT id, name FROM item ORDER BY id";
   std::vector<std::string> sent;
   const Connection::PartSink sink = [&sent](std::string part) { sent.push_back(std::move(part)); };
-  const std::string whole = connection.select(query, Json::array(), 1).text;
-  EXPECT_EQ(connection.select(query, Json::array(), whole.size(), sink).text, whole);
+  const std::string whole = connection.select(query, Json::array(), {1, 1}).text;
+  EXPECT_EQ(connection.select(query, Json::array(), {whole.size(), whole.size()}, sink).text, whole);
   EXPECT_TRUE(sent.empty());
-  const JsonAnswer last = connection.select(query, Json::array(), 40, sink);
+  const JsonAnswer last = connection.select(query, Json::array(), {10, 40}, sink);
   EXPECT_EQ(sent, (std::vector<std::string>{R"({"columns":["id","name"],"rows":[[1,"один"]]})",
                                             R"([[2,"два"],[3,"три"],[4,"четыре"]])"}));
   EXPECT_EQ(last.text, R"([[5,"пять"]])");
   sent.clear();
-  const JsonAnswer one_a_part = connection.select(query, Json::array(), 1, sink);
+  const JsonAnswer one_a_part = connection.select(query, Json::array(), {1, 1}, sink);
   ASSERT_EQ(sent.size(), 4U);
   Json rows = Json::parse(sent.front()).at("rows");
   sent.push_back(one_a_part.text);
@@ -116,11 +116,11 @@ TEST_F(SqlConnection, SelectSendsLargeResultsInPartsOfWholeRowsAsTheyAreMade) {
     for (auto& row : Json::parse(sent[at])) rows.push_back(row);
   }
   EXPECT_EQ(rows, Json::parse(whole).at("rows"));
-  EXPECT_EQ(connection.select("SELECT 1 WHERE 0", Json::array(), 1, sink).text, R"({"columns":["1"],"rows":[]})");
+  EXPECT_EQ(connection.select("SELECT 1 WHERE 0", Json::array(), {1, 1}, sink).text, R"({"columns":["1"],"rows":[]})");
   sent.clear();
   const std::string failing =
       "SELECT id, CASE WHEN id = 4 THEN abs(id - 9223372036854775807 - 5) END FROM item ORDER BY id";
-  EXPECT_THROW(connection.select(failing, Json::array(), 1, sink), SqlError);
+  EXPECT_THROW(connection.select(failing, Json::array(), {1, 1}, sink), SqlError);
   EXPECT_EQ(sent.size(), 2U);
 }
 

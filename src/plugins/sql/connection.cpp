@@ -79,8 +79,7 @@ Connection::~Connection() {
   sqlite3_close_v2(db_);
 }
 
-JsonAnswer Connection::select(const std::string& query, const Json& values, std::size_t part_bytes,
-                              const PartSink& sink) {
+JsonAnswer Connection::select(const std::string& query, const Json& values, PartSizes sizes, const PartSink& sink) {
   std::string out;
   const auto statement = statements_->prepare(query);
   if (!statement) return std::string(R"({"columns":[],"rows":[]})");
@@ -96,10 +95,10 @@ JsonAnswer Connection::select(const std::string& query, const Json& values, std:
   out.append(R"(],"rows":[)");
   bool in_head = true;
   for (bool first = true; rc == SQLITE_ROW; rc = sqlite3_step(statement.get()), first = false) {
-    if (sink && !first && out.size() >= part_bytes) {
+    if (sink && !first && out.size() >= (in_head ? sizes.first : sizes.later)) {
       out.append(in_head ? "]}" : "]");
       sink(std::exchange(out, std::string{}));
-      out.reserve(part_bytes + part_bytes / 4);
+      out.reserve(sizes.later + sizes.later / 4);
       out.push_back('[');
       in_head = false;
       first = true;

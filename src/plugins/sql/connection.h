@@ -18,6 +18,11 @@
 namespace velmar::sql {
 
 inline constexpr std::size_t whole_answer = std::numeric_limits<std::size_t>::max();
+// The size at which a select's first part, and each later one, is full.
+struct PartSizes {
+  std::size_t first = whole_answer;
+  std::size_t later = whole_answer;
+};
 
 struct ExecuteResult {
   std::int64_t rows_affected = 0;
@@ -35,12 +40,11 @@ class Connection {
   // `values` is an array of strings, numbers, booleans and nulls for the "?" placeholders.
   // The rows as JSON text {"columns": [names], "rows": [[values of a row], ...]}: integers and reals as numbers,
   // text as strings, NULL as null, blobs as arrays of byte numbers (0..255). With a `sink`, once a part's text has
-  // reached `part_bytes`, it goes to the sink while the statement goes on: the first part is that object, each
-  // later one a JSON array of further rows, and the answer is then the last part. A failure after a part went
-  // throws as before: the parts that went are not the answer.
+  // reached its size, it goes to the sink while the statement goes on: the first part is that object, each later
+  // one a JSON array of further rows, and the answer is then the last part. A failure after a part went throws as
+  // before: the parts that went are not the answer.
   using PartSink = std::function<void(std::string part)>;
-  JsonAnswer select(const std::string& query, const Json& values, std::size_t part_bytes = whole_answer,
-                    const PartSink& sink = {});
+  JsonAnswer select(const std::string& query, const Json& values, PartSizes sizes = {}, const PartSink& sink = {});
   ExecuteResult execute(const std::string& query, const Json& values);
 
   // The prepared statement of `query`, for running it many times; empty for a text without a statement.
