@@ -18,7 +18,6 @@
 namespace velmar {
 namespace {
 
-// Holds the page's pending promise until the answer; answered on the main thread, from whichever thread replies.
 // Past this size an answer's memory is handed back to the system once it is sent (the allocator keeps it else).
 constexpr std::size_t large_answer = std::size_t{1} << 20;
 // Ids of later parts the page holds at once, so that it has that many asks in flight.
@@ -55,6 +54,7 @@ struct PartStream {
   }
 };
 
+// Holds the page's pending promise until the answer; answered on the main thread, from whichever thread replies.
 class ScriptReply : public Reply {
  public:
   // `parts` is given for our own page only, whose bridge script asks for the later parts of a large answer.

@@ -4,10 +4,15 @@
 // part waits for the answer to the one before it. The first failing part rejects as the whole batch's failure.
 import { BatchError } from './batchError';
 import { batchChunks } from './batchedWrites';
-import type { BoundStatement } from './dbHandle';
+import type { BoundStatement, StatementFailure } from './dbHandle';
 
 // `offset`: the position of the part's first statement in the whole batch.
 export type SendPart<T> = (part: BoundStatement[], continues: boolean, offset: number) => Promise<T[]>;
+
+// A part's failures, which its back-end answers by their positions in the part, at their positions in the batch.
+export function failuresInBatch(failures: readonly StatementFailure[], offset: number): StatementFailure[] {
+  return failures.map(([index, message]) => [offset + index, message]);
+}
 
 function wholeBatchError(error: unknown, offset: number, count: number): unknown {
   return error instanceof BatchError ? new BatchError(offset + error.index, count, error.sqliteMessage) : error;

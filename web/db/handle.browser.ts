@@ -2,7 +2,7 @@
 // memory when that is unavailable (then `persistent` is false so the interface can warn).
 import { batchEntries } from './batchEntries';
 import { batchErrorOf } from './batchError';
-import { batchInParts } from './batchParts';
+import { batchInParts, failuresInBatch } from './batchParts';
 import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend, type StatementFailure } from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
 import type { DbHandle, ExecuteResult } from './types';
@@ -35,7 +35,7 @@ function startWorker(): Promise<Opened> {
           statements,
           async (part, _continues, offset) => {
             const failures = (await send({ kind: 'batch', entries: batchEntries(part), each: true })) as StatementFailure[];
-            return failures.map(([index, message]): StatementFailure => [offset + index, message]);
+            return failuresInBatch(failures, offset);
           },
           false,
         ),

@@ -3,7 +3,7 @@
 import { invoke } from '@/app/native/bridge';
 import { batchEntries } from './batchEntries';
 import { batchErrorOf } from './batchError';
-import { batchInParts } from './batchParts';
+import { batchInParts, failuresInBatch } from './batchParts';
 import {
   createDbHandle,
   type BindValue,
@@ -45,8 +45,7 @@ function statements(db: string, transaction?: string): StatementRunner {
     batchEach: (batch: BoundStatement[]) => {
       const send = async (part: BoundStatement[], continues: boolean, offset: number) => {
         const args = { db, batch: batchEntries(part), each: true, ...scope, ...(continues ? { continues } : {}) };
-        const failures = await call<StatementFailure[]>('execute', args);
-        return failures.map(([index, message]): StatementFailure => [offset + index, message]);
+        return failuresInBatch(await call<StatementFailure[]>('execute', args), offset);
       };
       return batchInParts(batch, send, transaction !== undefined);
     },
