@@ -95,9 +95,8 @@ async function killShell(): Promise<void> {
 
 // What the database holds after a restart, read through the shell's own SQL plugin.
 async function checkWholeSales(session: ShellSession): Promise<number> {
-  const load = await session.invoke('plugin:sql|load', { db: 'sqlite:velmar.db' });
-  if (!('ok' in load)) throw new Error(load.error);
-  const db = load.ok as string;
+  const db = 'sqlite:velmar.db';
+  await session.waitForDatabase(db);
   expect(await sql(session, db, 'PRAGMA integrity_check')).toEqual([{ integrity_check: 'ok' }]);
   expect(await sql(session, db, 'PRAGMA foreign_key_check')).toEqual([]);
   // Each sale has its lines and one stock issue under its number with the same lines.

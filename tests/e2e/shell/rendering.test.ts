@@ -7,6 +7,7 @@ import { PNG } from 'pngjs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { artifactDir } from '../support/browser';
 import { pageRendered, ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
+import { shown } from '../support/shellPage';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
 const shop = localBusiness('b-rendering', 'Corner shop');
@@ -15,13 +16,10 @@ const outDir = join(artifactDir(), 'shell-rendering');
 let driver: ShellDriver;
 let shell: ShellSession;
 
-const shown = (css: string) => `return document.querySelector(${JSON.stringify(css)}) !== null`;
-
 // 2,000 products in one statement through the page's own SQL plugin, once the page has migrated its database.
 async function seedProducts(): Promise<void> {
-  const loaded = await shell.invoke('plugin:sql|load', { db: 'sqlite:velmar.db' });
-  if (!('ok' in loaded)) throw new Error(loaded.error);
-  const db = loaded.ok as string;
+  const db = 'sqlite:velmar.db';
+  await shell.waitForDatabase(db);
   for (let waited = 0; ; waited += 200) {
     const business = await shell.select({ db, query: 'SELECT id FROM businesses WHERE id = ?', values: [shop.id] });
     if ('ok' in business && (business.ok as unknown[]).length === 1) break;

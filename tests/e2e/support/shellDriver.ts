@@ -253,6 +253,15 @@ export class ShellSession {
     return 'ok' in outcome ? { ok: rowObjects(outcome.ok as RowSet) } : outcome;
   }
 
+  // Waits until the page has loaded the database, so the test can read it by its name: a "load" from the page's
+  // window would count as a reload of the page and end the transactions the page holds.
+  async waitForDatabase(db: string, timeoutMs = 30_000): Promise<void> {
+    for (const started = Date.now(); !('ok' in (await this.select({ db, query: 'SELECT 1' }))); ) {
+      if (Date.now() - started > timeoutMs) throw new Error(`the page did not load ${db}`);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+
   // Writes local-storage entries (key → text) in the page's origin.
   async setLocalStorage(entries: Record<string, string>): Promise<void> {
     await this.execute('for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value)', [entries]);
