@@ -86,6 +86,9 @@ describe('statements', () => {
     expect(await names()).toEqual(['a', 'b']);
     expect(await db.select("SELECT name FROM item WHERE name = 'a'; SELECT 2")).toEqual([{ name: 'a' }]);
     expect(await db.execute(' -- nothing to run\n')).toMatchObject({ rowsAffected: 0 });
+    // A statement that answers no columns runs and answers no rows.
+    expect(await db.select("UPDATE item SET note = 'seen' WHERE name = 'b'")).toEqual([]);
+    expect(await db.select("SELECT note FROM item WHERE name = 'b'")).toEqual([{ note: 'seen' }]);
   });
 
   it('enforces foreign keys', async () => {

@@ -119,7 +119,8 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
       for (let index = 0; index < columns.length; index += 1) row[index] = readColumn(pointer, index);
       rows.push(row);
     }
-    return { columns: columns ?? statement.getColumnNames(), rows };
+    // A statement without columns (a write run through select) answers no rows, as the shell's plugin does.
+    return { columns: columns ?? (statement.columnCount === 0 ? [] : statement.getColumnNames()), rows };
   }
 
   // Only the first statement of a text is read, as SQLite prepares it.
