@@ -7,7 +7,7 @@ import { launchChromium, newDevice } from '../tests/e2e/support/browser';
 import { serveProbeBuild } from '../tests/e2e/support/probeBuild';
 import { commandLine, descendants, residentMiB } from './support/processTree';
 import {
-  pageRound, pageSetUp, referenceRound, report, ROUNDS, workload,
+  pageRound, pageSetUp, referenceRound, report, ROUNDS, samplesAfterDrop, workload,
   type AppRound, type BuildFigures, type MemoryFigures, type ReferenceRound,
 } from './support/productWorkload';
 
@@ -38,11 +38,10 @@ async function measureMemory(page: Page): Promise<MemoryFigures> {
     bench.held = await bench.db.select(bench.work.selectLarge);
   });
   const held = sample();
-  await page.evaluate(async () => {
+  await page.evaluate(() => {
     delete window.velmarBenchRun!.held;
-    await new Promise((resolve) => setTimeout(resolve, 5000));
   });
-  return { processes: ['browser process', 'renderer processes'], before, held, released: sample() };
+  return { processes: ['browser process', 'renderer processes'], before, held, dropped: await samplesAfterDrop(sample) };
 }
 
 export async function measureBrowser(): Promise<BuildFigures> {

@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { shellPids, startRenderedShell, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
 import { commandLine, descendants, residentMiB } from './support/processTree';
 import {
-  pageRound, pageSetUp, referenceRound, referenceRoundWork, report, ROUNDS, workload,
+  pageRound, pageSetUp, referenceRound, referenceRoundWork, report, ROUNDS, samplesAfterDrop, workload,
   type AppRound, type BuildFigures, type MemoryFigures, type ReferenceRound,
 } from './support/productWorkload';
 import { sqliteReference } from './support/sqliteReference';
@@ -62,8 +62,8 @@ async function measureMemory(shell: ShellSession): Promise<MemoryFigures> {
   const before = sample();
   await inPage(shell, 'window.__velmarBench.held = await window.__velmarBench.db.select(window.__velmarBench.work.selectLarge);');
   const held = sample();
-  await inPage(shell, 'delete window.__velmarBench.held; await new Promise((resolve) => setTimeout(resolve, 5000));');
-  return { processes: ['shell process', 'web process'], before, held, released: sample() };
+  await inPage(shell, 'delete window.__velmarBench.held;');
+  return { processes: ['shell process', 'web process'], before, held, dropped: await samplesAfterDrop(sample) };
 }
 
 export async function measureShell(): Promise<BuildFigures> {

@@ -144,12 +144,26 @@ export async function pageRound(
   return { perCall, batch, upsert, select, bareSelect: bareAfter, selectLarge, rows, largeRows };
 }
 
-// Resident memory (MiB) of the app's two processes around a large select held by the page and then released.
+// Resident memory (MiB) of the app's two processes around a large select held by the page and then dropped:
+// `dropped` at each of DROP_WAITS_S seconds after the drop.
 export interface MemoryFigures {
   processes: [string, string];
   before: [number, number];
   held: [number, number];
-  released: [number, number];
+  dropped: [number, number][];
+}
+
+export const DROP_WAITS_S = [0, 5, 30];
+
+// Samples at each of DROP_WAITS_S, counted from the call (made right after the page dropped the answer).
+export async function samplesAfterDrop(sample: () => [number, number]): Promise<[number, number][]> {
+  const start = Date.now();
+  const samples: [number, number][] = [];
+  for (const wait of DROP_WAITS_S) {
+    await new Promise((resolve) => setTimeout(resolve, Math.max(0, start + wait * 1000 - Date.now())));
+    samples.push(sample());
+  }
+  return samples;
 }
 
 // One column of the printed table: the app's rounds beside the reference's.
@@ -203,11 +217,12 @@ export function report(builds: BuildFigures[]): string {
     });
     out.push([label.padEnd(width), ...cells].join(' '));
   }
-  out.push('', 'Resident memory around the 100,000-row select, MiB (before / answer held by the page / released):');
+  const drops = DROP_WAITS_S.map((wait) => (wait === 0 ? 'dropped' : `${wait} s after`)).join(' / ');
+  out.push('', `Resident memory around the 100,000-row select, MiB (before / answer held by the page / ${drops}):`);
   for (const build of builds) {
-    const { processes, before, held, released } = build.memory;
+    const { processes, before, held, dropped } = build.memory;
     processes.forEach((name, at) =>
-      out.push(`  ${build.title}, ${name}: ${before[at].toFixed(0)} / ${held[at].toFixed(0)} / ${released[at].toFixed(0)}`),
+      out.push(`  ${build.title}, ${name}: ${[before, held, ...dropped].map((figures) => figures[at].toFixed(0)).join(' / ')}`),
     );
   }
   return out.join('\n');
