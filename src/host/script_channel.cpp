@@ -58,9 +58,11 @@ struct PartStream {
 class ScriptReply : public Reply {
  public:
   // `parts` is given for our own page only, whose bridge script asks for the later parts of a large answer.
-  ScriptReply(WebKitScriptMessageReply* reply, JSCContext* context, AnswerParts* parts, const void* view)
+  ScriptReply(WebKitScriptMessageReply* reply, JSCContext* context, PageMemory& memory, AnswerParts* parts,
+              const void* view)
       : reply_(webkit_script_message_reply_ref(reply)),
         context_(JSC_CONTEXT(g_object_ref(context))),
+        memory_(&memory),
         parts_(parts),
         view_(view) {}
   ~ScriptReply() override {
@@ -86,7 +88,7 @@ class ScriptReply : public Reply {
     }
     if (answered_.exchange(true)) return;
     stream_ = std::make_shared<PartStream>(PartStream{parts_, view_, {}});
-    post_to_main([reply = reply_, context = context_, stream = stream_,
+    post_to_main([reply = reply_, context = context_, memory = memory_, stream = stream_,
                   head = ascii_json_if_smaller(std::move(text))]() mutable {
       std::string text = R"({"ok":)" + head + R"(,"more":[)";
       for (std::size_t at = 0; at < parts_ahead; ++at) {
@@ -96,7 +98,7 @@ class ScriptReply : public Reply {
       }
       text += "]}";
       std::string().swap(head);
-      return_text(reply, context, std::move(text));
+      return_text(reply, context, *memory, std::move(text));
       // Parts a page never asked for (it went away) do not wait for the next large answer to be dropped.
       g_timeout_add_seconds(
           std::chrono::seconds(AnswerParts::lifetime).count() + 1,
@@ -118,8 +120,8 @@ class ScriptReply : public Reply {
   void resolve_part(std::string text) {
     if (answered_.exchange(true)) return;
     const bool last = parts_ && parts_->size() == 0;
-    return_text(reply_, context_, std::move(text));
-    if (last) platform::release_free_memory();
+    return_text(reply_, context_, *memory_, std::move(text));
+    if (last) answer_sent_whole(*memory_);
   }
   void reject(std::string message) override {
     if (stream_ && !stream_ended_) {
@@ -154,14 +156,20 @@ class ScriptReply : public Reply {
     post_to_main([stream = stream_, text = error_text(std::move(message))] { stream->end(text); });
   }
   void send(std::string text) {
-    post_to_main([reply = reply_, context = context_, text = ascii_json_if_smaller(std::move(text))]() mutable {
+    post_to_main([reply = reply_, context = context_, memory = memory_,
+                  text = ascii_json_if_smaller(std::move(text))]() mutable {
       const bool large = text.size() >= large_answer;
-      return_text(reply, context, std::move(text));
-      if (large) platform::release_free_memory();
+      return_text(reply, context, *memory, std::move(text));
+      if (large) answer_sent_whole(*memory);
     });
   }
+  // The shell's memory of a large answer goes back at once; the page's once it had time to drop it.
+  static void answer_sent_whole(PageMemory& memory) {
+    platform::release_free_memory();
+    memory.large_answer_sent();
+  }
   // On the main thread; hands the reply and the context back.
-  static void return_text(WebKitScriptMessageReply* reply, JSCContext* context, std::string text) {
+  static void return_text(WebKitScriptMessageReply* reply, JSCContext* context, PageMemory& memory, std::string text) {
     // From bytes WebKit makes an ASCII text its 8-bit string at once; jsc_value_new_string widens it first.
     GBytes* bytes = g_bytes_new_static(text.data(), text.size());
     JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
@@ -171,10 +179,12 @@ class ScriptReply : public Reply {
     g_object_unref(value);
     webkit_script_message_reply_unref(reply);
     g_object_unref(context);
+    memory.message_answered();
   }
 
   WebKitScriptMessageReply* reply_;
   JSCContext* context_;
+  PageMemory* memory_;
   AnswerParts* parts_;
   const void* view_;
   std::atomic<bool> answered_{false};
@@ -215,7 +225,9 @@ gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitSc
   const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
   std::string origin = origin_of(uri ? uri : "");
   AnswerParts* parts = view && origin == config::asset_origin ? &channel.setup.answer_parts : nullptr;
-  auto answer = std::make_shared<ScriptReply>(reply, jsc_value_get_context(value), parts, view);
+  channel.setup.page_memory.message_received();
+  auto answer =
+      std::make_shared<ScriptReply>(reply, jsc_value_get_context(value), channel.setup.page_memory, parts, view);
   auto message = read_message(value, channel.setup.token);
   if (const auto* refusal = std::get_if<MessageRefusal>(&message)) {
     answer->reject(refusal_text(*refusal));

@@ -7,6 +7,7 @@
 
 #include "bridge/dispatcher.h"
 #include "host/answer_parts.h"
+#include "host/page_memory.h"
 
 namespace velmar {
 
@@ -15,6 +16,7 @@ struct ScriptChannelSetup {
   std::string token;                 // the bridge script's, checked on every message
   std::vector<std::string> scripts;  // injected at document start, the bridge script first
   AnswerParts& answer_parts;         // of large answers to our own page
+  PageMemory& page_memory;           // of every view's web process
 };
 
 // A content manager whose invokes come from the window `label`.

@@ -17,8 +17,10 @@
 #include "host/downloads.h"
 #include "host/hardware_acceleration.h"
 #include "host/navigation_policy.h"
+#include "host/page_memory.h"
 #include "host/random_id.h"
 #include "host/script_channel.h"
+#include "host/web_extension.h"
 #include "host/window_icon.h"
 #include "platform/platform.h"
 
@@ -31,6 +33,9 @@ constexpr int child_default_height = 600;
 constexpr guint page_save_timeout_ms = 10000;
 constexpr auto helper_exit_timeout = std::chrono::seconds(10);
 constexpr guint helper_poll_interval_ms = 20;
+// How long after the last large answer the web process collects the page's garbage.
+constexpr std::chrono::milliseconds page_collection_delay{3000};
+constexpr const char* collect_garbage_message = "velmar.collect-garbage";
 
 std::vector<std::string> page_scripts(const std::string& token, std::vector<std::string> plugin_scripts) {
   std::vector<std::string> scripts{bridge_page_script(token)};
@@ -57,7 +62,8 @@ struct WebHost::Impl {
       : assets(assets),
         events(events),
         options(std::move(options)),
-        channel{dispatcher, random_id(), {}, answer_parts} {
+        page_memory(page_collection_delay, [this] { collect_page_garbage(); }),
+        channel{dispatcher, random_id(), {}, answer_parts, page_memory} {
     channel.scripts = page_scripts(channel.token, this->options.plugin_scripts);
   }
 
@@ -65,7 +71,9 @@ struct WebHost::Impl {
   EventHub& events;
   HostOptions options;
   AnswerParts answer_parts;
+  PageMemory page_memory;
   ScriptChannelSetup channel;
+  bool has_web_extension = false;
   WebKitWebContext* context = nullptr;
   WebKitSettings* settings = nullptr;
   GtkWidget* main_window = nullptr;
@@ -78,6 +86,8 @@ struct WebHost::Impl {
   std::vector<guint> signal_sources;  // held until the shut-down is over: a signal then changes nothing
 
   void create_context();
+  void load_web_extension();
+  void collect_page_garbage();
   WebKitWebView* new_view(const std::string& label, WebKitWebView* related);
   void close_main_window();
 };
@@ -246,6 +256,7 @@ void WebHost::Impl::create_context() {
   context = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  load_web_extension();
   register_asset_scheme(context, assets);
   handle_downloads(context);
   if (options.automation) {
@@ -260,6 +271,40 @@ void WebHost::Impl::create_context() {
   settings = webkit_settings_new_with_settings("enable-media-stream", TRUE, "javascript-can-open-windows-automatically",
                                                TRUE, "enable-developer-extras", developer_extras, nullptr);
   choose_hardware_acceleration(settings);
+}
+
+void WebHost::Impl::load_web_extension() {
+  const auto dir = web_extension_dir(platform::executable_path());
+  if (!dir) {
+    std::fprintf(stderr, "velmar: %s not found; the page's memory is given back only when WebKit collects it\n",
+                 web_extension_file);
+    return;
+  }
+  webkit_web_context_set_web_extensions_directory(context, dir->c_str());
+  has_web_extension = true;
+}
+
+void WebHost::Impl::collect_page_garbage() {
+  if (!has_web_extension) return;
+  for (const auto& [label, view] : views) {
+    webkit_web_view_send_message_to_page(
+        view, webkit_user_message_new(collect_garbage_message, nullptr), nullptr,
+        +[](GObject* view, GAsyncResult* result, gpointer) {
+          GError* error = nullptr;
+          WebKitUserMessage* reply = webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, &error);
+          if (!reply) {
+            g_log("velmar", G_LOG_LEVEL_DEBUG, "the web process did not collect the page's garbage: %s",
+                  error->message);
+            g_error_free(error);
+            return;
+          }
+          GVariant* ms = webkit_user_message_get_parameters(reply);
+          g_log("velmar", G_LOG_LEVEL_DEBUG, "the web process collected the page's garbage in %.1f ms",
+                ms && g_variant_is_of_type(ms, G_VARIANT_TYPE_DOUBLE) ? g_variant_get_double(ms) : -1.0);
+          g_object_unref(reply);
+        },
+        nullptr);
+  }
 }
 
 WebKitWebView* WebHost::Impl::new_view(const std::string& label, WebKitWebView* related) {
