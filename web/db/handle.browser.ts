@@ -3,7 +3,7 @@
 import { batchEntries } from './batchEntries';
 import { batchErrorOf } from './batchError';
 import { batchInParts, failuresInBatch } from './batchParts';
-import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend, type StatementFailure } from './dbHandle';
+import { createDbHandle, type BindValue, type BoundStatement, type Row, type SqlBackend, type StatementFailure } from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
 import type { DbHandle, ExecuteResult } from './types';
 import type { WorkerCall, WorkerMessage, WorkerRequest } from './webDbProtocol';
@@ -15,17 +15,29 @@ type Opened = { backend: SqlBackend; persistent: boolean };
 function startWorker(): Promise<Opened> {
   return new Promise((resolve, reject) => {
     const worker = new Worker(new URL('./webDb.worker.ts', import.meta.url), { type: 'module', name: 'velmar-db' });
-    const pending = new Map<number, { resolve: (value: unknown) => void; reject: (error: Error) => void }>();
+    const pending = new Map<number, { resolve: (value: unknown) => void; reject: (error: Error) => void; part?: (rows: RowSet) => void }>();
     let nextId = 0;
 
-    const send = (call: WorkerCall) =>
+    const send = (call: WorkerCall, part?: (rows: RowSet) => void) =>
       new Promise<unknown>((resolveAnswer, rejectAnswer) => {
         nextId += 1;
-        pending.set(nextId, { resolve: resolveAnswer, reject: rejectAnswer });
+        pending.set(nextId, { resolve: resolveAnswer, reject: rejectAnswer, part });
         worker.postMessage({ ...call, id: nextId } satisfies WorkerRequest);
       });
+    // A large select's rows become objects part by part as they come, so no one answer holds the page's thread
+    // long; a failure after some parts rejects the whole select.
+    const select = async (sql: string, values: BindValue[]): Promise<Row[]> => {
+      const rows: Row[] = [];
+      const add = (part: RowSet) => {
+        for (const row of rowObjects(part)) rows.push(row);
+      };
+      const last = (await send({ kind: 'select', sql, values }, add)) as RowSet;
+      if (rows.length === 0) return rowObjects(last);
+      add(last);
+      return rows;
+    };
     const runner = {
-      select: async (sql: string, values: BindValue[]) => rowObjects((await send({ kind: 'select', sql, values })) as RowSet),
+      select,
       execute: (sql: string, values: BindValue[]) => send({ kind: 'execute', sql, values }) as Promise<ExecuteResult>,
       // The worker answers messages in order; each part waits for the one before it.
       batch: (statements: BoundStatement[]) =>
@@ -46,7 +58,9 @@ function startWorker(): Promise<Opened> {
     worker.onerror = (event) => reject(new Error(event.message || 'The database worker failed to start'));
     worker.onmessage = (event: MessageEvent<WorkerMessage>) => {
       const message = event.data;
-      if (message.kind === 'answer') {
+      if (message.kind === 'part') {
+        pending.get(message.id)?.part?.(message.rows);
+      } else if (message.kind === 'answer') {
         const waiting = pending.get(message.id);
         pending.delete(message.id);
         if (message.ok) waiting?.resolve(message.result);

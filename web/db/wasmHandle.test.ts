@@ -23,6 +23,20 @@ describe('statements', () => {
     ]);
   });
 
+  it.each([
+    ['integers beyond 2^53', '9007199254740993, 9223372036854775807, -9223372036854775808, 4611686018427387905', (v: string) => Number(BigInt(v))],
+    ['texts around the short-text bound', "'" + 'a'.repeat(63) + "', '" + 'b'.repeat(64) + "', '" + 'c'.repeat(65) + "', '" + 'd'.repeat(62) + "ё'", (v: string) => v.slice(1, -1)],
+  ])('reads %s as JavaScript reads them', async (_, list, expected) => {
+    const values = list.split(', ');
+    const [row] = await db.select(`SELECT ${values.map((value, index) => `${value} AS v${index}`).join(', ')}`);
+    expect(Object.values(row)).toEqual(values.map(expected));
+  });
+
+  it('reads bytes that are not UTF-8 as the decoder does', async () => {
+    const [row] = await db.select("SELECT CAST(x'41ff42' AS TEXT) AS short, CAST(x'c3' AS TEXT) AS cut, 'x' || CAST(x'80' AS TEXT) AS lone");
+    expect(row).toEqual({ short: 'A\uFFFDB', cut: '\uFFFD', lone: 'x\uFFFD' });
+  });
+
   it('binds undefined as NULL and integral numbers as integers', async () => {
     await db.execute('INSERT INTO item (name, price, note) VALUES (?, ?, ?)', ['a', 2, undefined]);
     expect(await db.select('SELECT note FROM item')).toEqual([{ note: null }]);

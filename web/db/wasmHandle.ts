@@ -15,29 +15,46 @@ function withSqliteMessage(error: unknown): Error {
 }
 
 type ColumnExports = Record<
-  'sqlite3_column_type' | 'sqlite3_column_int64' | 'sqlite3_column_double' | 'sqlite3_column_text' | 'sqlite3_column_blob' | 'sqlite3_column_bytes',
-  (statement: number, column: number) => number | bigint
+  'sqlite3_column_type' | 'sqlite3_column_double' | 'sqlite3_column_text' | 'sqlite3_column_blob' | 'sqlite3_column_bytes',
+  (statement: number, column: number) => number
 >;
 
+// Texts up to this many bytes are built here when they are ASCII: below it TextDecoder's call costs more than
+// the bytes.
+const SHORT_TEXT = 64;
+
+function shortAscii(heap: Uint8Array, start: number, end: number): string | undefined {
+  for (let at = start; at < end; at += 1) if (heap[at] >= 0x80) return undefined;
+  return String.fromCharCode.apply(null, heap.subarray(start, end) as unknown as number[]);
+}
+
 // Reads result values straight from the engine's exports (the wrapped accessors take about half of a large read).
-// Integers beyond 2^53 and blobs get the same form as from the desktop plugin (number, array of bytes).
+// Integers are read as doubles, which SQLite rounds as Number() rounds a 64-bit integer, without a BigInt per
+// value; blobs get the same form as from the desktop plugin (array of bytes).
 export function columnReader(sqlite3: Sqlite3Static): (statement: number, column: number) => unknown {
-  const engine = sqlite3.wasm.exports as ColumnExports;
+  const engine = sqlite3.wasm.exports as unknown as ColumnExports;
   const { SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB } = sqlite3.capi;
   const decoder = new TextDecoder();
   // The start of the value is read before its size, as SQLite asks.
-  const bytes = (statement: number, column: number, start: number) =>
-    sqlite3.wasm.heap8u().subarray(start, start + Number(engine.sqlite3_column_bytes(statement, column)));
+  const text = (statement: number, column: number) => {
+    const start = engine.sqlite3_column_text(statement, column);
+    const end = start + engine.sqlite3_column_bytes(statement, column);
+    const heap = sqlite3.wasm.heap8u();
+    return (end - start <= SHORT_TEXT ? shortAscii(heap, start, end) : undefined) ?? decoder.decode(heap.subarray(start, end));
+  };
+  const blob = (statement: number, column: number) => {
+    const start = engine.sqlite3_column_blob(statement, column);
+    return Array.from(sqlite3.wasm.heap8u().subarray(start, start + engine.sqlite3_column_bytes(statement, column)));
+  };
   return (statement, column) => {
     switch (engine.sqlite3_column_type(statement, column)) {
       case SQLITE_INTEGER:
-        return Number(engine.sqlite3_column_int64(statement, column));
       case SQLITE_FLOAT:
         return engine.sqlite3_column_double(statement, column);
       case SQLITE_TEXT:
-        return decoder.decode(bytes(statement, column, Number(engine.sqlite3_column_text(statement, column))));
+        return text(statement, column);
       case SQLITE_BLOB:
-        return Array.from(bytes(statement, column, Number(engine.sqlite3_column_blob(statement, column))));
+        return blob(statement, column);
       default:
         return null;
     }
@@ -71,8 +88,9 @@ function statementCache(sqlite3: Sqlite3Static, db: Database) {
     return undefined;
   }
 
+  // A statement of the same text run while this one was out (a read between the parts of another) is kept.
   function keep(sql: string, statement: PreparedStatement): void {
-    if (sql.length > LONGEST_CACHED_TEXT) {
+    if (sql.length > LONGEST_CACHED_TEXT || kept.has(sql)) {
       statement.finalize();
       return;
     }
@@ -85,7 +103,7 @@ function statementCache(sqlite3: Sqlite3Static, db: Database) {
   }
 
   // Runs `step` on the prepared statement of `sql`, or answers `several` when the text holds none or several.
-  return function withStatement<T>(sql: string, step: (statement: PreparedStatement) => T, several: () => T): T {
+  function withStatement<T>(sql: string, step: (statement: PreparedStatement) => T, several: () => T): T {
     const statement = take(sql);
     if (!statement) return several();
     let result: T;
@@ -98,49 +116,85 @@ function statementCache(sqlite3: Sqlite3Static, db: Database) {
     }
     keep(sql, statement);
     return result;
-  };
+  }
+
+  // The same for a statement read a part at a time: it stays open while the parts are handed on. Of a text
+  // that holds several statements only the first is read, as SQLite prepares it.
+  function* withOpenStatement<T>(sql: string, read: (statement: PreparedStatement) => Generator<T, T>): Generator<T, T> {
+    const cached = take(sql);
+    const statement = cached ?? db.prepare(sql);
+    let done = false;
+    try {
+      const result = yield* read(statement);
+      if (cached) statement.reset(true);
+      done = true;
+      return result;
+    } finally {
+      // Not kept after a failure, nor when the parts were left unread.
+      if (done && cached) keep(sql, statement);
+      else statement.finalize();
+    }
+  }
+
+  // Whether `sql` is one statement that answers rows and changes nothing (no write, no transaction control).
+  function readsOnly(sql: string): boolean {
+    let statement: PreparedStatement | undefined;
+    try {
+      statement = take(sql);
+    } catch {
+      return false;
+    }
+    if (!statement) return false;
+    const reads = statement.columnCount > 0 && sqlite3.capi.sqlite3_stmt_readonly(statement.pointer!) !== 0;
+    keep(sql, statement);
+    return reads;
+  }
+
+  return { withStatement, withOpenStatement, readsOnly };
 }
 
 // Sets the connection up as every connection of the program is (foreign keys enforced) and runs its statements.
 export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
   db.exec('PRAGMA foreign_keys = ON');
   const readColumn = columnReader(sqlite3);
-  const withStatement = statementCache(sqlite3, db);
+  const { withStatement, withOpenStatement, readsOnly } = statementCache(sqlite3, db);
 
-  function readRows(statement: PreparedStatement, values: BindValue[]): RowSet {
+  // Yields a part each time `partValues` values were read, and returns the rest.
+  function* readRows(statement: PreparedStatement, values: BindValue[], partValues: number): Generator<RowSet, RowSet> {
     if (values.length > 0) statement.bind(values);
     const pointer = statement.pointer!;
-    const rows: unknown[][] = [];
+    let rows: unknown[][] = [];
     let columns: string[] | undefined;
     while (statement.step()) {
       // Named after the first step: a kept statement is prepared anew there when the schema changed since.
       columns ??= statement.getColumnNames();
-      const row = new Array<unknown>(columns.length);
-      for (let index = 0; index < columns.length; index += 1) row[index] = readColumn(pointer, index);
+      const width = columns.length;
+      const row = new Array<unknown>(width);
+      for (let index = 0; index < width; index += 1) row[index] = readColumn(pointer, index);
       rows.push(row);
+      if (rows.length * width >= partValues) {
+        yield { columns, rows };
+        rows = [];
+      }
     }
     // A statement without columns (a write run through select) answers no rows, as the shell's plugin does.
     return { columns: columns ?? (statement.columnCount === 0 ? [] : statement.getColumnNames()), rows };
   }
 
-  // Only the first statement of a text is read, as SQLite prepares it.
-  function select(sql: string, values: BindValue[]): RowSet {
+  // The rows of a select in parts of about `partValues` values: the generator yields each full part and returns
+  // the last one. SQLite's messages come without oo1's prefix.
+  function* selectParts(sql: string, values: BindValue[], partValues: number): Generator<RowSet, RowSet> {
     try {
-      return withStatement(
-        sql,
-        (statement) => readRows(statement, values),
-        () => {
-          const statement = db.prepare(sql);
-          try {
-            return readRows(statement, values);
-          } finally {
-            statement.finalize();
-          }
-        },
-      );
+      return yield* withOpenStatement(sql, (statement) => readRows(statement, values, partValues));
     } catch (error) {
       throw withSqliteMessage(error);
     }
+  }
+
+  function select(sql: string, values: BindValue[]): RowSet {
+    const whole = selectParts(sql, values, Infinity).next();
+    if (!whole.done) throw new Error('A whole select came in parts');
+    return whole.value;
   }
 
   // Steps once, as db.exec does; a text of several statements (or none) goes through db.exec as it is.
@@ -195,7 +249,7 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
     return failures;
   }
 
-  return { select, execute, batch, batchEach };
+  return { select, selectParts, readsOnly, execute, batch, batchEach };
 }
 
 // The page's one connection: held connections are that same connection, the handle's ordering does the rest.
