@@ -23,7 +23,7 @@ describe('statements', () => {
     ]);
   });
 
-  it.each([
+  it.each<[string, string, (value: string) => unknown]>([
     ['integers beyond 2^53', '9007199254740993, 9223372036854775807, -9223372036854775808, 4611686018427387905', (v: string) => Number(BigInt(v))],
     ['texts around the short-text bound', "'" + 'a'.repeat(63) + "', '" + 'b'.repeat(64) + "', '" + 'c'.repeat(65) + "', '" + 'd'.repeat(62) + "ё'", (v: string) => v.slice(1, -1)],
   ])('reads %s as JavaScript reads them', async (_, list, expected) => {

@@ -18,7 +18,7 @@ let meanwhile: WorkerCall[];
 let nextId: number;
 
 const send = (call: WorkerCall) => push({ ...call, id: (nextId += 1) });
-const select = (sql: string): WorkerCall => ({ kind: 'select', sql, values: [] });
+const select = (sql: string) => ({ kind: 'select', sql, values: [] }) satisfies WorkerCall;
 
 beforeEach(async () => {
   const sqlite3 = await loadSqliteEngine();
@@ -62,7 +62,7 @@ describe('the database worker’s queue', () => {
     await settled();
     expect(messages.filter((message) => message.kind === 'part' && message.id === 1)).toHaveLength(Math.floor(ITEMS / 15));
     expect(rowsOf(1)).toEqual(expected);
-    expect(messages.filter((message) => message.id === 2)).toEqual([{ kind: 'answer', id: 2, ok: true, result: { columns: ['name'], rows: [['item 59']] } }]);
+    expect(messages.filter((message) => 'id' in message && message.id === 2)).toEqual([{ kind: 'answer', id: 2, ok: true, result: { columns: ['name'], rows: [['item 59']] } }]);
   });
 
   it.each<[string, WorkerCall]>([

@@ -123,4 +123,33 @@ describe('browser database', () => {
     });
     await context.close();
   });
+  it('answers a large select in parts: a read issued meanwhile goes first, a write waits, the rows are one read', async () => {
+    const context = await newDevice(browser);
+    const page = await context.newPage();
+    await openPage(page);
+    const outcome = await page.evaluate(async () => {
+      const db = await window.velmarGetDb!();
+      const size = 30_000;
+      await db.execute('CREATE TABLE big_item (id INTEGER PRIMARY KEY, name TEXT NOT NULL, price REAL)');
+      await db.execute(
+        `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ${size}) INSERT INTO big_item SELECT i, 'item ' || (i * 7919 % ${size}), i / 4.0 FROM n`,
+      );
+      const order: string[] = [];
+      const noted = <T>(name: string, work: Promise<T>) => work.then((value) => (order.push(name), value));
+      const whole = noted('whole', db.select<{ id: number; name: string; price: number }>('SELECT * FROM big_item ORDER BY name, id'));
+      const count = noted('count', db.select('SELECT COUNT(*) AS n FROM big_item'));
+      const write = noted('write', db.batch([{ sql: "UPDATE big_item SET name = 'changed' WHERE id = 5" }, { sql: "INSERT INTO big_item VALUES (?, 'new', 1)", values: [size + 1] }]));
+      const after = noted('after', db.select<{ n: number }>("SELECT COUNT(*) AS n FROM big_item WHERE name IN ('changed', 'new')"));
+      const [rows, [counted], , [seen]] = await Promise.all([whole, count, write, after]);
+      const expected = Array.from({ length: size }, (_, index) => ({ id: index + 1, name: `item ${((index + 1) * 7919) % size}`, price: (index + 1) / 4 }))
+        .sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : a.id - b.id));
+      const failing = await db.select(`SELECT id, CASE WHEN id < 20000 THEN name ELSE json('x') END FROM big_item ORDER BY id`).then(
+        () => 'answered',
+        (error: Error) => error.message,
+      );
+      return { order, same: JSON.stringify(rows) === JSON.stringify(expected), counted, seen: seen.n, failing };
+    });
+    expect(outcome).toEqual({ order: ['count', 'whole', 'write', 'after'], same: true, counted: { n: 30_000 }, seen: 2, failing: 'malformed JSON' });
+    await context.close();
+  });
 });
