@@ -43,7 +43,10 @@ export async function startShellWithRows(
       return false;
     }
   };
-  for (let waited = 0; !migrated() && waited < 30_000; waited += 200) await sleep(200);
+  for (let waited = 0; !migrated(); waited += 200) {
+    if (waited > 60_000) throw new Error(`the page did not migrate ${file} and store its business within 60 s`);
+    await sleep(200);
+  }
   await session.close();
   seedDatabaseFile(file, statements);
   session = await open();
