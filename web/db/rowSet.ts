@@ -7,13 +7,16 @@ export interface RowSet {
 }
 
 // The row objects callers get, keyed by column name (a repeated name keeps the last value, as SQLite's own
-// wrappers do).
+// wrappers do). Each row starts as a copy of one object that already has every column: the engine then makes it
+// in one allocation of its final shape, where adding the columns one by one grows it several times.
 export function rowObjects({ columns, rows }: RowSet): Row[] {
   const objects = new Array<Row>(rows.length);
   const width = columns.length;
+  const shape: Row = {};
+  for (let column = 0; column < width; column += 1) shape[columns[column]] = null;
   for (let index = 0; index < rows.length; index += 1) {
     const values = rows[index];
-    const row: Row = {};
+    const row: Row = { ...shape };
     for (let column = 0; column < width; column += 1) row[columns[column]] = values[column];
     objects[index] = row;
   }
