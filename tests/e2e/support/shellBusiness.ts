@@ -38,7 +38,7 @@ export async function startShellWithRows(
   const query = `SELECT COUNT(*) FROM businesses WHERE id = '${business.id.replace(/'/g, "''")}'`;
   const migrated = () => {
     try {
-      return existsSync(file) && execFileSync('sqlite3', [file, query]).toString().trim() === '1';
+      return existsSync(file) && execFileSync('sqlite3', [file, query], { stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim() === '1';
     } catch {
       return false;
     }
