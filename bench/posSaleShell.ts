@@ -173,7 +173,10 @@ export async function run(): Promise<void> {
     session = undefined;
 
     // The shell has ended, so the file holds every committed write.
-    for (let waited = 0; shellPids().length > 0 && waited < 10_000; waited += 100) await new Promise((resolve) => setTimeout(resolve, 100));
+    for (let waited = 0; shellPids().length > 0; waited += 100) {
+      if (waited > 30_000) throw new Error('the shell did not end, so its file may not hold every write yet');
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
     const copy = join(work, 'copy.db');
     const file = shellDatabaseFile(driver);
     // Before the clock the schema and the tables the sale touches are read, so the work is the sale alone.
