@@ -6,7 +6,7 @@ import { newDevice, storeBeforeStart } from '../support/browser';
 import { chromiumOnSource } from '../support/chromiumOnSource';
 import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
 import { screenshotDir, shootThemes } from '../support/screenshots';
-import { seedInPage } from '../support/seedStatements';
+import { openSeededPage } from '../support/seededPage';
 import { exposeModuleLoader } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
@@ -35,19 +35,7 @@ async function openTill(viewport = { width: 1280, height: 900 }): Promise<{ cont
   await storeBeforeStart(context, storedBusinessEntries(shop, ['pos']), 'velmar-business');
   await exposeModuleLoader(context);
   await context.addInitScript({ content: RECORD_PRINTS });
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${chromium.url}/`);
-  await expect
-    .poll(() => page.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady), { timeout: 30_000 })
-    .toBe(true);
-  await seedInPage(page, posSeedStatements(shop.id));
-  // The source server answers "/pos" with the folder's module, so the router is asked instead.
-  await page.evaluate(() => {
-    history.pushState({}, '', '/pos');
-    dispatchEvent(new PopStateEvent('popstate'));
-  });
+  const { page, errors } = await openSeededPage(context, chromium.url, posSeedStatements(shop.id), '/pos');
   return { context, page, errors };
 }
 

@@ -6,11 +6,10 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { newDevice, storeBeforeStart } from '../support/browser';
 import { chromiumOnSource } from '../support/chromiumOnSource';
 import { screenshotDir, shootThemes } from '../support/screenshots';
-import { seedInPage } from '../support/seedStatements';
+import { openSeededPage } from '../support/seededPage';
 import { exposeModuleLoader } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
-declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
 const shop = localBusiness('b-long-list', 'Long list');
 const PRODUCTS = 300;
@@ -45,20 +44,7 @@ async function openList(viewport: { width: number; height: number }): Promise<{ 
   close = () => context.close();
   await storeBeforeStart(context, storedBusinessEntries(shop), 'velmar-business');
   await exposeModuleLoader(context);
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${chromium.url}/`);
-  await expect
-    .poll(() => page.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady), { timeout: 30_000 })
-    .toBe(true);
-  await seedInPage(page, seed);
-  // The source server answers "/products" with nothing the app knows, so the router is asked instead.
-  await page.evaluate(() => {
-    history.pushState({}, '', '/products');
-    dispatchEvent(new PopStateEvent('popstate'));
-  });
-  return { page, errors };
+  return openSeededPage(context, chromium.url, seed, '/products');
 }
 
 describe('a long products list', () => {

@@ -1,0 +1,29 @@
+// A page of the source build in a prepared context: its database ready, the rows seeded through its own handle,
+// and the router sent to `path`. The page's uncaught errors are collected for the test to check.
+import type { BrowserContext, Page } from 'playwright-core';
+import { expect } from 'vitest';
+import { seedInPage, type SeedStatement } from './seedStatements';
+
+declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
+
+export async function openSeededPage(
+  context: BrowserContext,
+  url: string,
+  statements: readonly SeedStatement[],
+  path: string,
+): Promise<{ page: Page; errors: string[] }> {
+  const page = await context.newPage();
+  const errors: string[] = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${url}/`);
+  await expect
+    .poll(() => page.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady), { timeout: 30_000 })
+    .toBe(true);
+  await seedInPage(page, statements);
+  // The source server does not answer the app's own paths with the app, so the router is asked instead.
+  await page.evaluate((route) => {
+    history.pushState({}, '', route);
+    dispatchEvent(new PopStateEvent('popstate'));
+  }, path);
+  return { page, errors };
+}
