@@ -11,6 +11,7 @@ import { startShellWithRows, shellDatabaseFile } from '../tests/e2e/support/shel
 import { ShellDriver, shellPids, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
 import { CLICK, shown } from '../tests/e2e/support/shellPage';
 import { localBusiness } from '../tests/e2e/support/storedBusiness';
+import { pageUntil } from './support/pageUntil';
 import { sqliteReference } from './support/sqliteReference';
 import { median } from './support/timing';
 
@@ -69,14 +70,7 @@ function saleStatements(run: number, sessionId: string): { sql: string; values: 
 const SELL = `
   const [codes, done] = arguments;
   const lines = () => document.querySelectorAll('[data-cart-line]').length;
-  const until = (test) => new Promise((resolve, reject) => {
-    const started = performance.now();
-    (function poll() {
-      if (test()) resolve(performance.now());
-      else if (performance.now() - started > 120000) reject(new Error('timed out: ' + test));
-      else requestAnimationFrame(poll);
-    })();
-  });
+  ${pageUntil(120000)}
   (async () => {
     const scans = [];
     for (const code of codes) {

@@ -14,6 +14,7 @@ import { startShellWithRows } from '../tests/e2e/support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
 import { shown } from '../tests/e2e/support/shellPage';
 import { localBusiness, storedBusinessEntries } from '../tests/e2e/support/storedBusiness';
+import { pageUntil } from './support/pageUntil';
 import { median } from './support/timing';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
@@ -144,14 +145,7 @@ const SHELL_ROUNDS = 3;
 // In the page: the menu entry's click to the first product row and to the quick filters' counts.
 const OPEN_PRODUCTS = `
   const done = arguments[arguments.length - 1];
-  const until = (test) => new Promise((resolve, reject) => {
-    const started = performance.now();
-    (function poll() {
-      if (test()) resolve(performance.now());
-      else if (performance.now() - started > 280000) reject(new Error('timed out: ' + test));
-      else requestAnimationFrame(poll);
-    })();
-  });
+  ${pageUntil(280000)}
   (async () => {
     const clicked = performance.now();
     document.querySelector('[data-testid="nav-products"]').click();
