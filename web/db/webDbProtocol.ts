@@ -3,8 +3,9 @@ import type { BatchEntry } from './batchEntries';
 import type { BindValue } from './dbHandle';
 import type { RowSet } from './rowSet';
 
-// A select answers a RowSet (a large one first posts parts of its rows, in order, then the rest as its answer), an execute an ExecuteResult, a batch an array of them; a batch with `each` runs
-// past failing statements and answers its failures ([position, message]).
+// A select answers a RowSet (a large one first posts parts of its rows, in order, then the rest as its answer),
+// an execute an ExecuteResult, a batch an array of them; a batch with `each` runs past failing statements and
+// answers its failures ([position, message]).
 export type WorkerCall =
   | { kind: 'select' | 'execute'; sql: string; values: BindValue[] }
   | { kind: 'batch'; entries: BatchEntry[]; each?: boolean };

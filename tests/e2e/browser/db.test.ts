@@ -123,6 +123,7 @@ describe('browser database', () => {
     });
     await context.close();
   });
+
   it('answers a large select in parts: a read issued meanwhile goes first, a write waits, the rows are one read', async () => {
     const context = await newDevice(browser);
     const page = await context.newPage();
