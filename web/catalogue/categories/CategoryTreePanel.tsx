@@ -65,7 +65,7 @@ export function CategoryTreePanel({ tree, onAddRoot, ...actions }: CategoryTreeP
   const t = useTranslate();
   return (
     <section aria-label={t('categories.title', 'Categories')} className="flex flex-col gap-2">
-      <div className="flex items-center justify-between">
+      <div className="flex flex-wrap items-center justify-between gap-x-2">
         <h2 className="text-[13px] font-semibold uppercase tracking-wide text-fg-secondary">{t('categories.title', 'Categories')}</h2>
         <Button variant="ghost" size="sm" leftIcon={<Plus className="size-3.5" />} onClick={onAddRoot}>
           {t('categories.add', 'Add')}
