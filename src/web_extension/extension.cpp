@@ -1,15 +1,32 @@
 // Loaded by WebKit into the web process. On the shell's message it collects the page's JavaScript garbage at once
-// and answers with the time it took; pages cannot send such messages, so no page can start it.
+// and answers with the time it took; pages cannot send such messages, so no page can start it. At load it lets
+// WebKit's allocator keep freed pages longer.
 #include <JavaScriptCore/JSBase.h>
+#include <dlfcn.h>
 #include <webkit2/webkit-web-extension.h>
 
 #include <chrono>
+#include <cstdint>
 
 // Exported by JavaScriptCore but declared only in its private headers. The public JSGarbageCollect only hastens
 // the next collection, which can come tens of seconds later while the page is idle.
 extern "C" JS_EXPORT void JSSynchronousGarbageCollectForDebugging(JSContextRef context);
 
 namespace {
+
+// WebKit's allocator (libpas) hands pages unused for 300 ms back to the system from a background thread. A page
+// busy with the bridge (one large answer after another, a sync page after the next) then faults the same pages
+// back in, which costs more than parsing the answers; the 100,000-row select took 2.5 times as long. Pages unused
+// for 10 s are still given back. The setting is exported by JavaScriptCore but declared in no public header, so it
+// is looked up at run time; without it the allocator keeps its own.
+constexpr uint64_t keep_freed_pages_ns = 10'000'000'000;
+
+void keep_freed_pages() {
+  auto* max_epoch_delta = static_cast<uint64_t*>(dlsym(RTLD_DEFAULT, "pas_scavenger_max_epoch_delta"));
+  if (!max_epoch_delta) return;
+  __atomic_store_n(max_epoch_delta, keep_freed_pages_ns, __ATOMIC_RELAXED);
+  g_log("velmar", G_LOG_LEVEL_DEBUG, "the web process keeps freed pages for %.0f s", keep_freed_pages_ns / 1e9);
+}
 
 constexpr const char* collect_message = "velmar.collect-garbage";
 
@@ -32,5 +49,6 @@ void on_page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
 }  // namespace
 
 extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize(WebKitWebExtension* extension) {
+  keep_freed_pages();
   g_signal_connect(extension, "page-created", G_CALLBACK(on_page_created), nullptr);
 }

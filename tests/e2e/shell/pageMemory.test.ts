@@ -1,4 +1,5 @@
-// The shell asks the web process to collect the page's garbage once after a large answer, never for small ones.
+// The shell asks the web process to collect the page's garbage once after a large answer, never for small ones;
+// the extension lets WebKit's allocator keep freed pages.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { pageRendered, ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
 
@@ -27,6 +28,7 @@ afterAll(() => stopShell(driver, shell));
 describe('page memory in the shell', () => {
   it('loads the web-process extension and collects once after a large answer', { timeout: 90_000 }, async () => {
     expect(driver.output()).not.toMatch(/libvelmar-web-extension\.so not found/);
+    expect(driver.output()).toMatch(/the web process keeps freed pages for 10 s/);
     await smallSelects();
     await sleep(pastTheWait);
     expect(collections()).toBe(0);
