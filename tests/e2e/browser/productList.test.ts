@@ -1,6 +1,6 @@
 // The products list over a catalogue longer than a screen, in Chromium: the table in the Russian name order with
-// the quick filters' counts once the list is read whole, and on a narrow screen cards rendered only around the
-// view, the last one reached by scrolling.
+// the quick filters' counts once the list is read whole and every row as tall as the virtual list counts it, and on
+// a narrow screen cards rendered only around the view, the last one reached by scrolling.
 import type { Page } from 'playwright-core';
 import { afterEach, describe, expect, it } from 'vitest';
 import { newDevice, storeBeforeStart } from '../support/browser';
@@ -55,6 +55,12 @@ describe('a long products list', () => {
     const names = await page.locator('tbody tr p.font-medium').allInnerTexts();
     expect(names.slice(0, 8)).toEqual(activeNames.slice(0, 8));
     expect(await page.locator('tbody tr p.font-medium').count()).toBeLessThan(40);
+    // The virtual table places its rows by the height it gives them; a row its content makes taller shifts the rest.
+    const heights = await page.locator('tbody tr[style]').evaluateAll((rows) =>
+      rows.map((row) => ({ set: (row as HTMLElement).style.height, drawn: `${(row as HTMLElement).offsetHeight}px` })),
+    );
+    expect(heights.length).toBeGreaterThan(5);
+    for (const height of heights) expect(height.drawn).toBe(height.set);
     await shootThemes(page, screenshotDir('catalogue'), 'long-list');
     expect(errors).toEqual([]);
   });

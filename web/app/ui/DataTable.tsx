@@ -51,7 +51,7 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
                 scope="col"
                 style={column.width ? { width: column.width } : undefined}
                 className={classNames(
-                  'border-b border-[var(--table-border)] px-4 py-2.5 text-[11px] font-semibold uppercase tracking-wide text-fg-secondary',
+                  'border-b border-[var(--table-border)] px-3 py-2.5 text-[11px] font-semibold uppercase tracking-wide text-fg-secondary',
                   ALIGN[column.align ?? 'left'],
                 )}
               >
@@ -65,7 +65,7 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
             Array.from({ length: LOADING_ROWS }, (_, i) => (
               <tr key={i} style={{ opacity: 1 - 0.15 * i }} data-placeholder-row>
                 {columns.map((column) => (
-                  <td key={column.key} className="border-b border-[var(--table-border)] px-4 py-3">
+                  <td key={column.key} className="border-b border-[var(--table-border)] px-3 py-3">
                     <Skeleton className="h-4 w-full max-w-[160px]" />
                   </td>
                 ))}
@@ -157,7 +157,7 @@ function TableRow<Row>({
       {columns.map((column) => (
         <td
           key={column.key}
-          className={classNames('border-b border-[var(--table-border)] px-4 py-2.5 text-fg', ALIGN[column.align ?? 'left'])}
+          className={classNames('border-b border-[var(--table-border)] px-3 py-2.5 text-fg', ALIGN[column.align ?? 'left'])}
         >
           {column.render(row)}
         </td>

@@ -126,14 +126,17 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
           <ProductThumbnail url={productImageUrl(p)} size={36} />
           <div className="min-w-0">
             <p className={classNames('truncate font-medium text-fg', !p.isActive && 'text-fg-tertiary line-through')}>{p.name}</p>
-            <p className="flex items-center gap-1.5 truncate text-[12px] text-fg-secondary">
-              {p.sku}
-              {p.variantCount > 0 && (
-                <Badge variant="info">
-                  {p.variantCount} {t('products.variantsShort', 'var.')}
-                </Badge>
-              )}
-              <ProductQualityHints product={p} />
+            {/* One line, so every row keeps the height the virtual list counts with: the SKU is cut, not the marks. */}
+            <p className="flex items-center gap-1.5 text-[12px] text-fg-secondary">
+              <span className="truncate">{p.sku}</span>
+              <span className="flex shrink-0 items-center gap-1.5">
+                {p.variantCount > 0 && (
+                  <Badge variant="info">
+                    {p.variantCount} {t('products.variantsShort', 'var.')}
+                  </Badge>
+                )}
+                <ProductQualityHints product={p} />
+              </span>
             </p>
           </div>
         </div>
@@ -325,7 +328,7 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
         isLoading={isLoading}
         onRowClick={screen.openDetails}
         virtual={shown.length > VIRTUAL_ABOVE}
-        rowHeight={52}
+        rowHeight={60}
       />
     );
   })();
