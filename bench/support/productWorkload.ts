@@ -153,7 +153,7 @@ export interface MemoryFigures {
   dropped: [number, number][];
 }
 
-export const DROP_WAITS_S = [0, 5, 30];
+export const DROP_WAITS_S = [0, 5, 15, 30];
 
 // Samples at each of DROP_WAITS_S, counted from the call (made right after the page dropped the answer).
 export async function samplesAfterDrop(sample: () => [number, number]): Promise<[number, number][]> {
