@@ -99,15 +99,18 @@ describe('drawing with a software OpenGL renderer', () => {
     expect(top.colours).toBeGreaterThan(50);
 
     const table = await boxOf('[data-virtual]');
-    await shell.execute('const list = document.querySelector("[data-virtual]"); list.scrollTop = 52 * 1500;');
+    // Scrolled to the 1,500th row, by the height the table draws its rows at.
+    await shell.execute(`const list = document.querySelector('[data-virtual]');
+      list.scrollTop = list.querySelector('tbody tr:not([data-spacer])').offsetHeight * 1500;`);
     const rowAtTop = `const box = document.querySelector('[data-virtual]').getBoundingClientRect();
       const row = document.elementFromPoint(box.left + 40, box.top + 80)?.closest('tr');
       return row && /Товар 1[45]\\d\\d/.test(row.textContent) ? row.textContent : null;`;
     expect(await shell.waitFor<string>(rowAtTop)).toMatch(/Товар 1[45]\d\d/);
     const scrolled = await screenshot('products-scrolled');
     expect(scrolled.colours).toBeGreaterThan(50);
-    // Other rows under the header: their names, codes and prices are drawn anew (about 15% of the table's pixels).
-    expect(changedShare(top.png, scrolled.png, table)).toBeGreaterThan(0.05);
+    // Other rows under the header: their names, codes and prices are drawn anew (about 2.6% of the table's pixels;
+    // a frame left from before the scroll changes none).
+    expect(changedShare(top.png, scrolled.png, table)).toBeGreaterThan(0.01);
 
     await shell.waitFor(`return [...document.querySelectorAll('button')].some((b) => b.textContent.includes('Добавить товар') && !b.disabled)`);
     await shell.execute(`[...document.querySelectorAll('button')].find((b) => b.textContent.includes('Добавить товар') && !b.disabled).click()`);
