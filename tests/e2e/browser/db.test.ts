@@ -1,6 +1,6 @@
 // The browser back-end in Chromium, built with the production Vite configuration.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { fileURLToPath } from 'node:url';
 import { launchChromium, newDevice } from '../support/browser';
 import { serveProbeBuild } from '../support/probeBuild';
@@ -22,6 +22,14 @@ afterAll(async () => {
 async function openPage(page: Page): Promise<void> {
   await page.goto(url);
   await page.waitForFunction(() => window.velmarGetDb !== undefined);
+}
+
+// A new device with one page that has the database ready.
+async function openDevicePage(): Promise<{ context: BrowserContext; page: Page }> {
+  const context = await newDevice(browser);
+  const page = await context.newPage();
+  await openPage(page);
+  return { context, page };
 }
 
 const run = (page: Page, steps: string[]) =>
@@ -100,9 +108,7 @@ describe('browser database', () => {
   });
 
   it('runs a batch of 1,200 statements in the each mode past failures in its first and last parts', async () => {
-    const context = await newDevice(browser);
-    const page = await context.newPage();
-    await openPage(page);
+    const { context, page } = await openDevicePage();
     const outcome = await page.evaluate(async () => {
       const db = await window.velmarGetDb!();
       await db.execute('CREATE TABLE each_item (id INTEGER PRIMARY KEY, name TEXT NOT NULL)');
@@ -125,9 +131,7 @@ describe('browser database', () => {
   });
 
   it('answers a large select in parts: a read issued meanwhile goes first, a write waits, the rows are one read', async () => {
-    const context = await newDevice(browser);
-    const page = await context.newPage();
-    await openPage(page);
+    const { context, page } = await openDevicePage();
     const outcome = await page.evaluate(async () => {
       const db = await window.velmarGetDb!();
       const size = 30_000;
