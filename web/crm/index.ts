@@ -4,6 +4,7 @@ import { clientSearch } from './clientSearch';
 
 export const crmFeature: Feature = {
   id: 'crm',
+  routes: [{ path: '/crm', screen: 'CrmPage', permission: 'crm.view' }],
   searchSources: [clientSearch],
 };
 
