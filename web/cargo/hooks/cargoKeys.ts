@@ -10,7 +10,7 @@ export const cargoKeys = {
   maintenance: (vehicleId: string) => ['cargo_maintenance', vehicleId] as const,
   stats: (businessId: string) => ['cargo_stats', businessId] as const,
   newOrdersCount: (businessId: string) => ['new-orders-count', businessId] as const,
-  dashboard: (businessId: string) => ['cargo_dashboard', businessId] as const,
+  dashboard: (businessId: string) => ['cargo-dashboard', businessId] as const,
   driverLocations: ['driver-locations'] as const,
   mapPositions: ['cargo-locations'] as const,
   invite: (driverId: string) => ['driver-invite', driverId] as const,
@@ -19,7 +19,7 @@ export const cargoKeys = {
 // Which keys a change to each cargo table makes stale, besides the key named after the table; local writes
 // and sync both go by it.
 export const CARGO_INVALIDATION = [
-  { tables: ['cargo_orders'], keys: ['cargo_order_detail', 'cargo_stats', 'new-orders-count', 'cargo_dashboard'] },
+  { tables: ['cargo_orders'], keys: ['cargo_order_detail', 'cargo_stats', 'new-orders-count', 'cargo-dashboard'] },
   { tables: ['cargo_order_items', 'cargo_status_history'], keys: ['cargo_orders', 'cargo_order_detail'] },
   { tables: ['cargo_drivers'], keys: ['cargo_orders', 'cargo_vehicles', 'cargo_stats'] },
   { tables: ['cargo_vehicles'], keys: ['cargo_orders', 'cargo_drivers', 'cargo_stats'] },

@@ -19,7 +19,9 @@ export default function OrdersPage() {
       description={t('orders.description', 'New orders from customers and the online shop — review and move to Cargo for processing')}
       actions={[{ label: t('action.refresh', 'Refresh'), icon: <RefreshCw size={14} />, variant: 'secondary', onClick: orders.refresh }]}
     >
-      <CargoOrderList viewMode="list" orders={orders.orders} isLoading={orders.isLoading} onOpen={orders.select} onDelete={(order) => void deleteOrder(order)} onCreate={orders.openCreate} />
+      <div data-testid="orders-page">
+        <CargoOrderList viewMode="list" orders={orders.orders} isLoading={orders.isLoading} onOpen={orders.select} onDelete={(order) => void deleteOrder(order)} onCreate={orders.openCreate} />
+      </div>
       <CargoOrderDialogs orders={orders} fleet={fleet} incoming />
     </PageLayout>
   );
