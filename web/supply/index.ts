@@ -5,6 +5,7 @@ import { SUPPLY_INVALIDATION } from './hooks/supplyKeys';
 
 export const supplyFeature: Feature = {
   id: 'supply',
+  routes: [{ path: '/supplier', screen: 'SupplierPage', permission: 'supplier.view' }],
   screens: { SupplierPage: lazy(() => import('./screens/SupplierPage')) },
   invalidation: SUPPLY_INVALIDATION,
 };

@@ -34,7 +34,7 @@ export function SupplyReceiveDialog({ open, contract, receive }: SupplyReceiveDi
         </div>
       }
     >
-      <div className="flex min-w-0 flex-col gap-3">
+      <div className="flex min-w-0 flex-col gap-3" data-receive-dialog>
         {contract && (
           <div className="min-w-0 rounded-lg bg-subtle px-3 py-2">
             <p className="text-[12px] text-fg-tertiary">{t('supplier.contract', 'Договор')}</p>
