@@ -33,6 +33,9 @@ const typedNumber = (text: string, fallback: number) => {
   return Number.isFinite(value) ? value : fallback;
 };
 
+// Up to three decimals, as many as the quantity has.
+const fractionDigits = (qty: number) => (String(Number(qty.toFixed(3))).split('.')[1] ?? '').length;
+
 export function ContractItemsPanel({ items, isLoading, editing, products, categories, isSaving, onEditing, onSave }: ContractItemsPanelProps) {
   const t = useTranslate();
   const [edited, setEdited] = useState<EditedItem[]>([]);
@@ -87,7 +90,7 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
                 <span className="min-w-0">
                   <span className="block truncate text-[14px] font-medium text-fg">{item.productName}</span>
                   <span className="block truncate text-[12px] text-fg-secondary">
-                    {t('productForm.sku', 'Артикул')}: {item.sku || '—'} · {t('supplier.min', 'Мин.')}: {formatNumber(item.minQty, Number.isInteger(item.minQty) ? 0 : 3)} {item.unitShortName ?? ''}
+                    {t('productForm.sku', 'Артикул')}: {item.sku || '—'} · {t('supplier.min', 'Мин.')}: {formatNumber(item.minQty, fractionDigits(item.minQty))} {item.unitShortName ?? ''}
                   </span>
                 </span>
                 <span className="shrink-0 text-[14px] text-fg">{formatMoney(item.agreedPrice)}</span>

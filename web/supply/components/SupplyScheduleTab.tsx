@@ -51,20 +51,23 @@ export function SupplyScheduleTab(props: SupplyScheduleTabProps) {
   const more = moreCount(filteredCount, shownCount);
   return (
     <div className="flex flex-col gap-4">
-      <div className="grid grid-cols-1 gap-2 sm:grid-cols-2 lg:grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1fr)_auto] lg:items-end">
+      <div className="grid grid-cols-2 gap-2 lg:grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1fr)_auto] lg:items-end">
         <Input
           type="search"
+          containerClassName="col-span-2 lg:col-span-1"
           aria-label={t('supplier.search.clientOrContract', 'Поиск по покупателю или договору')}
           placeholder={t('supplier.search.clientOrContract', 'Поиск по покупателю или договору')}
           value={filters.search}
           onChange={(event) => onFilters({ search: event.target.value })}
         />
-        <Select aria-label={t('common.status', 'Статус')} value={filters.status} options={statusOptions} onChange={(event) => onFilters({ status: event.target.value as ScheduleFilters['status'] })} />
+        <Select containerClassName="col-span-2 lg:col-span-1" aria-label={t('common.status', 'Статус')} value={filters.status} options={statusOptions} onChange={(event) => onFilters({ status: event.target.value as ScheduleFilters['status'] })} />
         <Input type="date" aria-label={t('common.from', 'С')} value={filters.fromDate} onChange={(event) => onFilters({ fromDate: event.target.value })} />
         <Input type="date" aria-label={t('common.to', 'По')} value={filters.toDate} onChange={(event) => onFilters({ toDate: event.target.value })} />
-        <ToggleChip pressed={filters.overdueOnly} onChange={(overdueOnly) => onFilters({ overdueOnly })}>
-          {t('supplier.filters.overdueOnly', 'Только просроченные')}
-        </ToggleChip>
+        <div className="col-span-2 lg:col-span-1">
+          <ToggleChip pressed={filters.overdueOnly} onChange={(overdueOnly) => onFilters({ overdueOnly })}>
+            {t('supplier.filters.overdueOnly', 'Только просроченные')}
+          </ToggleChip>
+        </div>
       </div>
       {isLoading ? (
         <Spinner className="m-8" />
