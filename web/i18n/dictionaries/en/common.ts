@@ -30,4 +30,5 @@ export default {
   'common.copy': 'Copy',
   'common.errorWithMessage': 'Error: {error}',
   'common.loadError': 'Could not load the data',
+  'common.open': 'Open',
 };

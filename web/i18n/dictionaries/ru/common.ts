@@ -30,4 +30,5 @@ export default {
   'common.copy': 'Копировать',
   'common.errorWithMessage': 'Ошибка: {error}',
   'common.loadError': 'Не удалось загрузить данные',
+  'common.open': 'Открыть',
 };
