@@ -5,6 +5,7 @@ import { clientSearch } from './repositories/clientSearch';
 
 export const crmFeature: Feature = {
   id: 'crm',
+  routes: [{ path: '/crm', screen: 'CrmPage', permission: 'crm.view' }],
   screens: { CrmPage: lazy(() => import('./screens/CrmPage')) },
   searchSources: [clientSearch],
   // The client list's figures come from documents, payments, reminders and comments; a client's tabs from

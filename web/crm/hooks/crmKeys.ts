@@ -1,5 +1,3 @@
-import type { QueryClient } from '@tanstack/react-query';
-
 // Query keys of the client records; the first element names the family, scoped by business or client.
 export const crmKeys = {
   clients: (businessId: string) => ['crm_clients', businessId] as const,
@@ -11,9 +9,3 @@ export const crmKeys = {
   activeProducts: (businessId: string) => ['products', businessId, 'active'] as const,
 };
 
-// After a CRM write: the client list and, for a client, each of its tabs.
-export function invalidateCrmQueries(client: QueryClient, businessId: string, clientId?: string): Promise<void> {
-  const keys: (readonly string[])[] = [crmKeys.clients(businessId)];
-  if (clientId) keys.push(crmKeys.comments(clientId), crmKeys.reminders(clientId), crmKeys.prices(clientId), crmKeys.payments(clientId), crmKeys.orders(clientId));
-  return Promise.all(keys.map((queryKey) => client.invalidateQueries({ queryKey }))).then(() => undefined);
-}

@@ -1,4 +1,5 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useMutation, useQuery } from '@tanstack/react-query';
+import { tablesChanged } from '@/app/screenKit';
 import { toast } from '@/app/ui';
 import { listProducts } from '@/catalogue';
 import { useTranslate } from '@/i18n';
@@ -10,30 +11,28 @@ import { deleteClientPrice, listClientPrices, upsertClientPrice } from '../repos
 import { addClientReminder, deleteClientReminder, listClientReminders, updateClientReminder } from '../repositories/reminders';
 import type { ClientReminderChanges } from '../types';
 import { crmFailureToast } from './crmFailureToast';
-import { crmKeys, invalidateCrmQueries } from './crmKeys';
+import { crmKeys } from './crmKeys';
 import type { ClientPanelTab } from './useCrmPage';
 
 const ACTIVE_PRODUCTS_FRESH_MS = 60_000;
 
 type Success = [key: string, fallback: string];
 
-// One CRM write: on success the list and the client's tabs are refreshed and the toast (if any) shown; a
-// failure shows its own text.
-function useCrmWrite<A>(businessId: string, clientId: string, run: (arg: A) => Promise<unknown>, success?: Success) {
+// One CRM write: on success the table it changed is reported (the list and the client's tabs follow) and the
+// toast (if any) shown; a failure shows its own text.
+function useCrmWrite<A>(table: string, run: (arg: A) => Promise<unknown>, success?: Success) {
   const t = useTranslate();
-  const queryClient = useQueryClient();
   return useMutation({
     mutationFn: run,
     onSuccess: async () => {
-      await invalidateCrmQueries(queryClient, businessId, clientId);
+      await tablesChanged([table]);
       if (success) toast.success(t(...success));
     },
     onError: (error) => crmFailureToast(t, error),
   });
 }
 
-// The open client's tabs: each tab's rows are read only while it is shown; every write refreshes the list and
-// the client's tabs.
+// The open client's tabs: each tab's rows are read only while it is shown.
 export function useClientPanel(businessId: string, clientId: string, tab: ClientPanelTab) {
   const shown = (name: ClientPanelTab) => clientId !== '' && tab === name;
 
@@ -56,15 +55,15 @@ export function useClientPanel(businessId: string, clientId: string, tab: Client
     payments,
     orders,
     products,
-    saveTags: useCrmWrite(businessId, clientId, (tags: string[]) => updateClientTags(clientId, tags), ['crm.toast.tagsSaved', 'Tags saved']),
-    addComment: useCrmWrite(businessId, clientId, (body: string) => addClientComment({ clientId, businessId, body }), ['crm.toast.commentAdded', 'Comment added']),
-    deleteComment: useCrmWrite(businessId, clientId, deleteClientComment),
-    addReminder: useCrmWrite(businessId, clientId, (input: { body: string; dueDate: string }) => addClientReminder({ clientId, businessId, ...input }), ['crm.toast.reminderAdded', 'Reminder added']),
-    changeReminder: useCrmWrite(businessId, clientId, ({ id, changes }: { id: string; changes: ClientReminderChanges }) => updateClientReminder(id, changes)),
-    deleteReminder: useCrmWrite(businessId, clientId, deleteClientReminder),
-    setPrice: useCrmWrite(businessId, clientId, (input: { productId: string; price: number }) => upsertClientPrice({ clientId, businessId, ...input }), ['crm.toast.priceSaved', 'Price saved']),
-    deletePrice: useCrmWrite(businessId, clientId, deleteClientPrice),
-    addPayment: useCrmWrite(businessId, clientId, (input: { amount: number; paidAt: string; note: string | null }) => addClientPayment({ clientId, businessId, ...input }), ['crm.toast.paymentAdded', 'Payment added']),
-    deletePayment: useCrmWrite(businessId, clientId, deleteClientPayment),
+    saveTags: useCrmWrite('counterparties', (tags: string[]) => updateClientTags(clientId, tags), ['crm.toast.tagsSaved', 'Tags saved']),
+    addComment: useCrmWrite('client_comments', (body: string) => addClientComment({ clientId, businessId, body }), ['crm.toast.commentAdded', 'Comment added']),
+    deleteComment: useCrmWrite('client_comments', deleteClientComment),
+    addReminder: useCrmWrite('client_reminders', (input: { body: string; dueDate: string }) => addClientReminder({ clientId, businessId, ...input }), ['crm.toast.reminderAdded', 'Reminder added']),
+    changeReminder: useCrmWrite('client_reminders', ({ id, changes }: { id: string; changes: ClientReminderChanges }) => updateClientReminder(id, changes)),
+    deleteReminder: useCrmWrite('client_reminders', deleteClientReminder),
+    setPrice: useCrmWrite('client_prices', (input: { productId: string; price: number }) => upsertClientPrice({ clientId, businessId, ...input }), ['crm.toast.priceSaved', 'Price saved']),
+    deletePrice: useCrmWrite('client_prices', deleteClientPrice),
+    addPayment: useCrmWrite('client_payments', (input: { amount: number; paidAt: string; note: string | null }) => addClientPayment({ clientId, businessId, ...input }), ['crm.toast.paymentAdded', 'Payment added']),
+    deletePayment: useCrmWrite('client_payments', deleteClientPayment),
   };
 }

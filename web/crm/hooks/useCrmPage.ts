@@ -1,12 +1,12 @@
-import { useQuery, useQueryClient } from '@tanstack/react-query';
+import { useQuery } from '@tanstack/react-query';
 import { useMemo, useState } from 'react';
 import { usePresearch } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { useCounterparties, type NewCounterparty } from '@/stock';
+import { useCounterparties } from '@/stock';
 import { listCrmClients } from '../repositories/clients';
 import { allTags, crmTiles, filterClients } from '../rules/clientList';
 import type { CrmClient } from '../types';
-import { crmKeys, invalidateCrmQueries } from './crmKeys';
+import { crmKeys } from './crmKeys';
 
 const NO_CLIENTS: CrmClient[] = [];
 
@@ -15,7 +15,6 @@ export type ClientPanelTab = 'info' | 'orders' | 'payments' | 'prices' | 'commen
 // The CRM screen's state: the client list, its filters and tiles, the open client and invitation, new clients.
 export function useCrmPage() {
   const { businessId, ready } = useBusinessReady();
-  const queryClient = useQueryClient();
   const presearch = usePresearch();
   const [search, setSearch] = useState(presearch);
   const [tag, setTag] = useState<string | null>(null);
@@ -36,9 +35,6 @@ export function useCrmPage() {
   const shown = useMemo(() => filterClients(clients, tag, search), [clients, tag, search]);
   const tiles = useMemo(() => crmTiles(shown), [shown]);
   const byId = (id: string | null) => (id === null ? null : (clients.find((client) => client.id === id) ?? null));
-
-  const createClient = (data: NewCounterparty) =>
-    counterparties.create.mutate(data, { onSuccess: () => void invalidateCrmQueries(queryClient, businessId) });
 
   return {
     businessId,
@@ -69,7 +65,8 @@ export function useCrmPage() {
     newClientOpen: counterparties.formOpen,
     openNewClient: () => counterparties.openCreate('client'),
     closeNewClient: counterparties.closeForm,
-    createClient,
+    // The counterparties table's change refreshes the client list too.
+    createClient: counterparties.create.mutate,
     isCreating: counterparties.isSaving,
   };
 }
