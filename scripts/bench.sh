@@ -25,6 +25,7 @@ run posSale "a sale of 20 lines and a scanned code among 100,000 products"
 run posSaleShell "the till in the shell: scans and a sale of 20 lines among 100,000 products"
 run catalogue "the products list and an XLSX import"
 run productsScreen "time to the first row of the products screen"
+run crmClients "the client list over 2,000 clients and 100,000 documents"
 run firstPageBytes "first-page script bytes and dictionaries"
 
 # A benchmark in bench/ that the list above leaves out.

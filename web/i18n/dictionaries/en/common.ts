@@ -30,5 +30,4 @@ export default {
   'common.copy': 'Copy',
   'common.errorWithMessage': 'Error: {error}',
   'common.loadError': 'Could not load the data',
-  'common.open': 'Open',
 };

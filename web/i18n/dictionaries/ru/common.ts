@@ -30,5 +30,4 @@ export default {
   'common.copy': 'Копировать',
   'common.errorWithMessage': 'Ошибка: {error}',
   'common.loadError': 'Не удалось загрузить данные',
-  'common.open': 'Открыть',
 };
