@@ -5,6 +5,7 @@ import { createServer, type IncomingMessage, type ServerResponse } from 'node:ht
 import type { AddressInfo } from 'node:net';
 import { Server as SocketServer } from 'socket.io';
 import { Accounts, type FakeBusiness, type LoginResult, type NewAccount } from './accounts';
+import { cargoRoutes, logShopOrder } from './cargo';
 import { BUSINESS_BLOCKED_BODY, FaultScript, type FaultRule } from './faults';
 import type { IncomingOperation } from './opLog';
 import { customerClaimRoutes, customerInviteRoutes } from './customerInvites';
@@ -14,7 +15,7 @@ export const API_PREFIX = '/api/v1';
 
 // The core routes with each feature's own file of routes.
 const PUBLIC_ROUTES = [...publicRoutes, ...customerClaimRoutes];
-const SESSION_ROUTES = [...sessionRoutes, ...customerInviteRoutes];
+const SESSION_ROUTES = [...sessionRoutes, ...cargoRoutes, ...customerInviteRoutes];
 
 export interface RecordedRequest {
   method: string;
@@ -271,6 +272,7 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
       const business = accounts.businesses.get(businessId);
       if (!business) throw new Error(`no business ${businessId}`);
       (recordOf(state, business).shopOrders as Record<string, unknown>[]).unshift(order);
+      logShopOrder(business, state, order);
       state.announce(business, 'customer:new_order', order);
     },
     setBusinessPage: (businessId, page) => {
