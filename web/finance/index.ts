@@ -5,6 +5,7 @@ import { FINANCE_QUERY_FAMILIES, FINANCE_SOURCE_TABLES } from './hooks/financeKe
 
 export const financeFeature: Feature = {
   id: 'finance',
+  routes: [{ path: '/finance', screen: 'FinancePage', permission: 'finance.view' }],
   screens: { FinancePage: lazy(() => import('./screens/FinancePage')) },
   invalidation: [{ tables: FINANCE_SOURCE_TABLES, keys: FINANCE_QUERY_FAMILIES }],
 };

@@ -1,10 +1,11 @@
 // The finance screen's state, queries and mutations. Figures refetch whenever the screen is shown, and the
 // feature's invalidation declaration makes them stale after any change to the tables they read.
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useMutation, useQuery } from '@tanstack/react-query';
 import { useEffect, useRef, useState } from 'react';
-import { useModuleEnabled } from '@/app/screenKit';
+import { tablesChanged, useModuleEnabled } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast } from '@/app/ui';
+import { getSupplyDebtSummary } from '@/supply';
 import { addDaysIsoDate, fillPlaceholders, toLocalIsoDate, useTranslate } from '@/i18n';
 import { fetchClientDebts, fetchProfitByClient, fetchProfitByProduct, fetchProfitByWarehouse } from '../repositories/breakdowns';
 import { fetchMonthlyTrend, fetchPnlSummary } from '../repositories/pnl';
@@ -12,7 +13,7 @@ import { createTransaction, deleteTransaction, fetchTransactions } from '../repo
 import { debtTotal } from '../rules/debtTotal';
 import { DEFAULT_PRESET, periodOf, type FinancePeriodPreset } from '../rules/periods';
 import type { FinanceTransactionType, NewFinanceTransaction } from '../types';
-import { financeKeys, invalidateFinanceQueries } from './financeKeys';
+import { financeKeys } from './financeKeys';
 import { useFinanceExport } from './useFinanceExport';
 import { useFinanceViewMode } from './useFinanceViewMode';
 
@@ -26,7 +27,6 @@ const errorText = (error: unknown) => (error instanceof Error ? error.message : 
 export function useFinancePage() {
   const { businessId, ready } = useBusinessReady();
   const t = useTranslate();
-  const client = useQueryClient();
   const taxEnabled = useModuleEnabled('tax').enabled;
   const [tab, setTab] = useState<FinanceTab>('summary');
   const [preset, setPreset] = useState<FinancePeriodPreset>(DEFAULT_PRESET);
@@ -65,6 +65,7 @@ export function useFinancePage() {
     ...fresh,
   });
   const clientDebts = useQuery({ queryKey: financeKeys.clientDebts(businessId), queryFn: () => fetchClientDebts(businessId), enabled: on('debts', false), ...fresh });
+  const supplierDebts = useQuery({ queryKey: ['supply_debt', businessId], queryFn: () => getSupplyDebtSummary(businessId), enabled: on('debts', false), ...fresh });
   const type = txType === 'all' ? undefined : txType;
   const transactions = useQuery({
     queryKey: financeKeys.transactions(businessId, type, txFrom || undefined, txTo || undefined),
@@ -78,7 +79,7 @@ export function useFinancePage() {
     mutationFn: (input: Omit<NewFinanceTransaction, 'businessId'>) => createTransaction({ ...input, businessId }),
     onSuccess: async () => {
       toast.success(t('finance.toast.transactionCreated', 'Transaction added'));
-      await invalidateFinanceQueries(client, businessId);
+      await tablesChanged(['finance_transactions']);
     },
     onError: failed,
   });
@@ -86,12 +87,12 @@ export function useFinancePage() {
     mutationFn: (id: string) => deleteTransaction(id),
     onSuccess: async () => {
       toast.success(t('finance.toast.transactionDeleted', 'Transaction deleted'));
-      await invalidateFinanceQueries(client, businessId);
+      await tablesChanged(['finance_transactions']);
     },
     onError: failed,
   });
   const exporter = useFinanceExport(businessId, period);
-  const tabQueries = { summary: [pnl, trend], transactions: [transactions], products: [products], clients: [clients], warehouses: [warehouses], debts: [clientDebts], tax: [] };
+  const tabQueries = { summary: [pnl, trend], transactions: [transactions], products: [products], clients: [clients], warehouses: [warehouses], debts: [clientDebts, supplierDebts], tax: [] };
 
   return {
     businessId,
@@ -131,6 +132,9 @@ export function useFinancePage() {
     clientDebts: clientDebts.data ?? [],
     clientDebtsLoading: clientDebts.isLoading,
     clientDebtTotal: debtTotal(clientDebts.data ?? []),
+    supplierDebts: supplierDebts.data ?? [],
+    supplierDebtsLoading: supplierDebts.isLoading,
+    supplierDebtTotal: debtTotal(supplierDebts.data ?? []),
     transactions: transactions.data ?? [],
     transactionsLoading: transactions.isLoading,
     handleCreateTransaction: (input: Omit<NewFinanceTransaction, 'businessId'>) => create.mutate(input),

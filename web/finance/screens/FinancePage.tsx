@@ -88,7 +88,15 @@ export default function FinancePage() {
             {page.tab === 'products' && <ProductsTab rows={page.productRows} isLoading={page.productsLoading} viewMode={page.viewMode} />}
             {page.tab === 'clients' && <ClientsTab rows={page.clientRows} isLoading={page.clientsLoading} viewMode={page.viewMode} />}
             {page.tab === 'warehouses' && <WarehousesTab rows={page.warehouseRows} isLoading={page.warehousesLoading} viewMode={page.viewMode} />}
-            {page.tab === 'debts' && <DebtsTab clientDebts={page.clientDebts} clientDebtsLoading={page.clientDebtsLoading} clientDebtTotal={page.clientDebtTotal} viewMode={page.viewMode} />}
+            {page.tab === 'debts' && (
+              <DebtsTab
+                clientDebts={page.clientDebts} clientDebtsLoading={page.clientDebtsLoading} clientDebtTotal={page.clientDebtTotal}
+                supplierDebts={page.supplierDebts}
+                supplierDebtsLoading={page.supplierDebtsLoading}
+                supplierDebtTotal={page.supplierDebtTotal}
+                viewMode={page.viewMode}
+              />
+            )}
           </>
         )}
       </div>
