@@ -35,32 +35,32 @@ export function DebtsTab(props: DebtsTabProps) {
   ];
   return (
     <div className="flex flex-col gap-6">
-    <section className="flex flex-col gap-2">
-      <SectionHeader title={t('finance.debts.client', 'Client debts')} />
-      <RowsView
-        columns={columns}
-        rows={clientDebts}
-        rowKey={(r) => r.clientId}
-        isLoading={clientDebtsLoading}
-        viewMode={viewMode}
-        emptyTitle={t('finance.debts.noClientDebts', 'No client debts')}
-        cardTitle={(r) => r.clientName}
-        footer={<DebtTotal show={viewMode === 'list' || clientDebtTotal > 0} total={clientDebtTotal} />}
-      />
-    </section>
-    <section className="flex flex-col gap-2">
-      <SectionHeader title={t('finance.debts.supplier', 'Supplier debts')} />
-      <RowsView
-        columns={supplierColumns}
-        rows={props.supplierDebts}
-        rowKey={(r) => r.contractId}
-        isLoading={props.supplierDebtsLoading}
-        viewMode={viewMode}
-        emptyTitle={t('finance.debts.noSupplierDebts', 'No supplier debts')}
-        cardTitle={(r) => r.counterpartyName}
-        footer={<DebtTotal show={viewMode === 'list' || props.supplierDebtTotal > 0} total={props.supplierDebtTotal} />}
-      />
-    </section>
+      <section className="flex flex-col gap-2">
+        <SectionHeader title={t('finance.debts.client', 'Client debts')} />
+        <RowsView
+          columns={columns}
+          rows={clientDebts}
+          rowKey={(r) => r.clientId}
+          isLoading={clientDebtsLoading}
+          viewMode={viewMode}
+          emptyTitle={t('finance.debts.noClientDebts', 'No client debts')}
+          cardTitle={(r) => r.clientName}
+          footer={<DebtTotal show={viewMode === 'list' || clientDebtTotal > 0} total={clientDebtTotal} />}
+        />
+      </section>
+      <section className="flex flex-col gap-2">
+        <SectionHeader title={t('finance.debts.supplier', 'Supplier debts')} />
+        <RowsView
+          columns={supplierColumns}
+          rows={props.supplierDebts}
+          rowKey={(r) => r.contractId}
+          isLoading={props.supplierDebtsLoading}
+          viewMode={viewMode}
+          emptyTitle={t('finance.debts.noSupplierDebts', 'No supplier debts')}
+          cardTitle={(r) => r.counterpartyName}
+          footer={<DebtTotal show={viewMode === 'list' || props.supplierDebtTotal > 0} total={props.supplierDebtTotal} />}
+        />
+      </section>
     </div>
   );
 }

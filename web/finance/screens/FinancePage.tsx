@@ -47,7 +47,7 @@ export default function FinancePage() {
         },
       ]}
     >
-      <div className="flex min-w-0 flex-col gap-4">
+      <div className="flex min-w-0 flex-col gap-4" data-testid="finance-page">
         {withPeriod && (
           <PeriodBar
             preset={page.preset}
