@@ -28,3 +28,4 @@ export { usePopover } from './usePopover';
 export { QrCode, type QrCodeProps } from './QrCode';
 export { useCopyToClipboard, COPIED_MARK_MS } from './useCopyToClipboard';
 export { failureToast } from './failureToast';
+export { CardGrid, type CardGridProps } from './CardGrid';
