@@ -1,14 +1,14 @@
 import { Pencil, Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import { Button, ResponsiveDialog, Spinner, type ButtonVariant } from '@/app/ui';
-import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
+import { formatDateTime, formatMoney, formatQuantity, useTranslate } from '@/i18n';
 import { orderStatusText } from '../orderStatusText';
 import { CARGO_STATUS_TRANSITIONS, needsReason } from '../rules/statusMachine';
 import type { CargoDriver, CargoOrder, CargoOrderDetail, CargoOrderStatus, CargoVehicle } from '../types';
 import { CargoAssignPanel } from './CargoAssignPanel';
 import { CargoProofSection } from './CargoProofSection';
 import { CargoStatusReasonDialog } from './CargoStatusReasonDialog';
-import { OrderStatusBadge, quantityText, vehicleLabel } from './cargoLook';
+import { OrderStatusBadge, vehicleLabel } from './cargoLook';
 
 export interface CargoOrderDetailDialogProps {
   order: CargoOrder;
@@ -115,7 +115,7 @@ export function CargoOrderDetailDialog(props: CargoOrderDetailDialogProps) {
         <section className="flex flex-col gap-1">
           <Row label={t('cargo.order.shippingCost', 'Delivery cost')}>{formatMoney(order.shippingCost)}</Row>
           <Row label={t('cargo.order.codShort', 'COD')}>{formatMoney(order.codAmount)}</Row>
-          <Row label={t('cargo.order.weight', 'Weight')}>{order.weightKg === null ? '—' : `${quantityText(order.weightKg)} ${t('cargo.order.kg', 'kg')}`}</Row>
+          <Row label={t('cargo.order.weight', 'Weight')}>{order.weightKg === null ? '—' : `${formatQuantity(order.weightKg)} ${t('cargo.order.kg', 'kg')}`}</Row>
         </section>
         {props.detailLoading ? (
           <div className="flex justify-center py-4">
@@ -134,7 +134,7 @@ export function CargoOrderDetailDialog(props: CargoOrderDetailDialogProps) {
                     <li key={item.id} className="flex justify-between gap-2">
                       <span className="min-w-0 break-words">{item.name}</span>
                       <span className="shrink-0 text-fg-secondary">
-                        {item.weightKg !== null && `${quantityText(item.weightKg)} ${t('cargo.order.kg', 'kg')} `}×{quantityText(item.qty)}
+                        {item.weightKg !== null && `${formatQuantity(item.weightKg)} ${t('cargo.order.kg', 'kg')} `}×{formatQuantity(item.qty)}
                       </span>
                     </li>
                   ))}

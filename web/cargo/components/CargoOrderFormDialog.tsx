@@ -2,7 +2,7 @@ import { lazy, Suspense, useEffect, useState } from 'react';
 import { Button, Input, ResponsiveDialog, Select, Spinner, Textarea } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { CargoOrderChanges, NewCargoOrder } from '../repositories';
-import { moneyField, parseTypedNumber, trimmedOrNull } from '../rules/formInput';
+import { moneyField, trimmedOrNull, typedNumberOrNull } from '../rules/formInput';
 import type { CargoDriver, CargoOrder, CargoPoint, CargoVehicle } from '../types';
 import { driverOptions, vehicleOptions } from './fleetOptions';
 
@@ -84,7 +84,7 @@ export function CargoOrderFormDialog({ open, order, businessId, suggestedNumber,
       vehicleId: fields.vehicleId || null,
       shippingCost: cost,
       codAmount: cod,
-      weightKg: parseTypedNumber(fields.weight),
+      weightKg: typedNumberOrNull(fields.weight),
       recipientLat: fields.point?.lat ?? null,
       recipientLng: fields.point?.lng ?? null,
     };

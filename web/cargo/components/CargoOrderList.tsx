@@ -1,6 +1,7 @@
 import { Package, Trash2 } from 'lucide-react';
 import type { ViewMode } from '@/app/screenKit';
 import { Badge, Button, Card, DataTable, EmptyState, Spinner, type TableColumn } from '@/app/ui';
+import { sumMoney } from '@/app/money';
 import { formatDate, formatMoney, useTranslate } from '@/i18n';
 import type { CargoOrder } from '../types';
 import { OrderStatusBadge } from './cargoLook';
@@ -117,7 +118,7 @@ export function CargoOrderList({ viewMode, orders, isLoading, onOpen, onDelete, 
       ),
     },
     { key: 'driver', header: t('cargo.driver.label', 'Driver'), render: (o) => o.driverName ?? '—' },
-    { key: 'price', header: t('common.price', 'Price'), align: 'right', render: (o) => <span className="whitespace-nowrap">{formatMoney(o.shippingCost + o.codAmount)}</span> },
+    { key: 'price', header: t('common.price', 'Price'), align: 'right', render: (o) => <span className="whitespace-nowrap">{formatMoney(sumMoney([o.shippingCost, o.codAmount]))}</span> },
     { key: 'date', header: t('common.date', 'Date'), render: (o) => <span className="whitespace-nowrap">{formatDate(o.createdAt)}</span> },
     { key: 'actions', header: '', align: 'right', render: (o) => deleteButton(o, deleteLabel) },
   ];

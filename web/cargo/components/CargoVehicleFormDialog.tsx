@@ -2,7 +2,7 @@ import { useEffect, useState } from 'react';
 import { Button, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { CargoVehicleChanges, NewCargoVehicle } from '../repositories';
-import { parseTypedNumber, trimmedOrNull } from '../rules/formInput';
+import { trimmedOrNull, typedNumberOrNull } from '../rules/formInput';
 import { CARGO_VEHICLE_STATUSES, CARGO_VEHICLE_TYPES, type CargoVehicle, type CargoVehicleStatus, type CargoVehicleType } from '../types';
 import { vehicleStatusText, vehicleTypeText } from './cargoLook';
 
@@ -30,7 +30,7 @@ export function CargoVehicleFormDialog({ open, vehicle, businessId, saving, onCr
         : EMPTY,
     );
   }, [open, vehicle]);
-  const capacity = parseTypedNumber(fields.capacity);
+  const capacity = typedNumberOrNull(fields.capacity);
   const capacityRefused = fields.capacity.trim() !== '' && (capacity === null || capacity < 0);
   const canSave = fields.name.trim() !== '' && fields.plate.trim() !== '' && !capacityRefused && !saving;
   const save = () => {

@@ -1,9 +1,9 @@
 import { Pencil, Trash2, Truck } from 'lucide-react';
 import type { ViewMode } from '@/app/screenKit';
 import { Card, DataTable, EmptyState, Spinner, type TableColumn } from '@/app/ui';
-import { useTranslate } from '@/i18n';
+import { formatQuantity, useTranslate } from '@/i18n';
 import type { CargoVehicle } from '../types';
-import { quantityText, VehicleStatusBadge, vehicleTypeText } from './cargoLook';
+import { VehicleStatusBadge, vehicleTypeText } from './cargoLook';
 import { RowActions, type RowAction } from './rowActions';
 
 export interface CargoVehicleListProps {
@@ -34,7 +34,7 @@ export function CargoVehicleList({ viewMode, vehicles, isLoading, onEdit, onDele
       />
     );
   }
-  const capacity = (v: CargoVehicle) => (v.capacityKg === null ? '—' : `${quantityText(v.capacityKg)} ${t('cargo.order.kg', 'kg')}`);
+  const capacity = (v: CargoVehicle) => (v.capacityKg === null ? '—' : `${formatQuantity(v.capacityKg)} ${t('cargo.order.kg', 'kg')}`);
   const actionsOf = (vehicle: CargoVehicle): RowAction[] => [
     { label: t('action.edit', 'Edit'), icon: <Pencil size={14} />, onClick: () => onEdit(vehicle) },
     { label: t('action.delete', 'Delete'), icon: <Trash2 size={14} />, onClick: () => onDelete(vehicle) },

@@ -1,5 +1,5 @@
 import { Badge, type BadgeVariant } from '@/app/ui';
-import { formatNumber, translate } from '@/i18n';
+import { translate } from '@/i18n';
 import { orderStatusText } from '../orderStatusText';
 import type { CargoDriverStatus, CargoOrderStatus, CargoVehicleStatus, CargoVehicleType } from '../types';
 
@@ -52,6 +52,3 @@ export const vehicleTypeText = (type: CargoVehicleType) => translate(`cargo.vehi
 
 // "<name> (<plate>)", the name alone without a plate.
 export const vehicleLabel = (name: string | null, plate: string | null) => (name ? (plate ? `${name} (${plate})` : name) : '—');
-
-// Weights and quantities: whole numbers without decimals, others with two.
-export const quantityText = (value: number) => formatNumber(value, Number.isInteger(value) ? 0 : 2);

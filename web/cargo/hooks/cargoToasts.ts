@@ -1,10 +1,9 @@
-import { toast } from '@/app/ui';
-import { fillPlaceholders, translate } from '@/i18n';
+import { failureToast, toast } from '@/app/ui';
+import { translate } from '@/i18n';
 
 // Every failed cargo action: "Ошибка: {error}" with the error's own text.
 export function cargoFailure(error: unknown): void {
-  const reason = error instanceof Error ? error.message : String(error);
-  toast.error(fillPlaceholders(translate('common.errorWithMessage', 'Ошибка: {error}'), { error: reason }));
+  failureToast(translate, 'common.errorWithMessage', 'Ошибка: {error}', error);
 }
 
 export function cargoSuccess(key: string, fallback: string): void {

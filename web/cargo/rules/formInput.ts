@@ -1,20 +1,19 @@
 // What the cargo forms send, worked out from the typed texts.
+import { parseTypedNumber } from '@/i18n';
 
 export const trimmedOrNull = (text: string): string | null => {
   const trimmed = text.trim();
   return trimmed === '' ? null : trimmed;
 };
 
-// A typed decimal (comma or point, spaces between groups); null when it is no number.
-export function parseTypedNumber(text: string): number | null {
-  const cleaned = text.replace(/[\s\u00a0]/g, '').replace(',', '.');
-  if (cleaned === '') return null;
-  const value = Number(cleaned);
-  return Number.isFinite(value) ? value : null;
+// A typed number, null when the field is empty or holds no number.
+export function typedNumberOrNull(text: string): number | null {
+  const value = parseTypedNumber(text);
+  return value === null || Number.isNaN(value) ? null : value;
 }
 
 // Cost fields: empty or unreadable is 0, a negative amount is refused (null).
 export function moneyField(text: string): number | null {
-  const value = parseTypedNumber(text) ?? 0;
+  const value = typedNumberOrNull(text) ?? 0;
   return value < 0 ? null : value;
 }
