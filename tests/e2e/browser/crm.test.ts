@@ -173,6 +173,15 @@ describe('the client screen', { timeout: 300_000 }, () => {
     await expect.poll(() => readQrCode(page)).toBe(await code.textContent());
     expect(asked()).toEqual([false, true]);
 
+    // The customer claims the code in the customer app; opened again, the dialog says so and asks no new code.
+    const claim = await fetch(`${chromium.sync.url}/customer/claim`, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ code: await code.textContent() }) });
+    expect(claim.status).toBe(200);
+    await page.getByRole('button', { name: 'Close', exact: true }).filter({ hasText: 'Close' }).click();
+    await invite.waitFor({ state: 'detached' });
+    await panel.getByRole('button', { name: 'Customer app' }).click();
+    await invite.getByText('The client has already joined').waitFor();
+    expect(asked()).toEqual([false, true, false]);
+
     expect(errors).toEqual([]);
     await context.close();
   });
