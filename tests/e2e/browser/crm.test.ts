@@ -182,6 +182,18 @@ describe('the client screen', { timeout: 300_000 }, () => {
     await invite.getByText('The client has already joined').waitFor();
     expect(asked()).toEqual([false, true, false]);
 
+    // Opened from the command palette for a client: the search is filled in once.
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await route(page, '/stock');
+    await page.getByTestId('crm-page').waitFor({ state: 'detached' });
+    await page.evaluate(() => {
+      history.pushState({ usr: { presearch: 'Boris' }, key: 'palette', idx: history.length }, '', '/crm');
+      dispatchEvent(new PopStateEvent('popstate', { state: history.state }));
+    });
+    await page.getByText('Nothing found').waitFor();
+    await expect(page.getByLabel('Search by name, phone or tag').inputValue()).resolves.toBe('Boris');
+
     expect(errors).toEqual([]);
     await context.close();
   });
