@@ -1,5 +1,6 @@
 import { useEffect, useState } from 'react';
-import { Button, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
+import { Input, Select, Textarea } from '@/app/ui';
+import { CargoFormDialog } from './CargoFormDialog';
 import { useTranslate } from '@/i18n';
 import type { CargoDriverChanges, NewCargoDriver } from '../repositories';
 import { trimmedOrNull } from '../rules/formInput';
@@ -47,29 +48,17 @@ export function CargoDriverFormDialog({ open, driver, businessId, vehicles, savi
     else onCreate({ ...changes, businessId });
   };
   return (
-    <ResponsiveDialog
+    <CargoFormDialog
       open={open}
       onClose={onClose}
       size="sm"
       title={driver ? t('cargo.driver.edit', 'Edit driver') : t('cargo.driver.new', 'New driver')}
-      footer={
-        <div className="flex justify-end gap-2">
-          <Button variant="secondary" onClick={onClose}>
-            {t('action.cancel', 'Cancel')}
-          </Button>
-          <Button onClick={save} disabled={!canSave} loading={saving}>
-            {driver ? t('action.save', 'Save') : t('action.add', 'Add')}
-          </Button>
-        </div>
-      }
+      saveLabel={driver ? t('action.save', 'Save') : t('action.add', 'Add')}
+      canSave={canSave}
+      saving={saving}
+      onSave={save}
+      className="flex flex-col gap-3"
     >
-      <form
-        className="flex flex-col gap-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          save();
-        }}
-      >
         <Input label={t('cargo.driver.name', 'Full name')} placeholder={t('cargo.driver.namePlaceholder', '')} required value={fields.name} onChange={(e) => set({ name: e.target.value })} />
         <Input label={t('cp.phone', 'Phone')} type="tel" placeholder="+7 700 000 00 00" value={fields.phone} onChange={(e) => set({ phone: e.target.value })} />
         <Input label={t('cargo.driver.licenseNumber', 'License number')} placeholder="AA123456" value={fields.license} onChange={(e) => set({ license: e.target.value })} />
@@ -86,8 +75,6 @@ export function CargoDriverFormDialog({ open, driver, businessId, vehicles, savi
           options={CARGO_DRIVER_STATUSES.map((status) => ({ value: status, label: driverStatusText(status) }))}
         />
         <Textarea label={t('cp.note', 'Note')} rows={2} placeholder={t('cargo.notes.placeholder', '')} value={fields.notes} onChange={(e) => set({ notes: e.target.value })} />
-        <button type="submit" hidden aria-hidden />
-      </form>
-    </ResponsiveDialog>
+    </CargoFormDialog>
   );
 }

@@ -1,9 +1,10 @@
 import { KeyRound, Pencil, Trash2, UserRound } from 'lucide-react';
 import type { ViewMode } from '@/app/screenKit';
-import { Card, DataTable, EmptyState, Spinner, type TableColumn } from '@/app/ui';
+import { Card, DataTable, EmptyState, type TableColumn } from '@/app/ui';
 import { formatNumber, useTranslate } from '@/i18n';
 import type { CargoDriver } from '../types';
 import { DriverStatusBadge, vehicleLabel } from './cargoLook';
+import { ListSpinner } from './ListSpinner';
 import { RowActions, type RowAction } from './rowActions';
 
 export interface CargoDriverListProps {
@@ -19,13 +20,7 @@ export interface CargoDriverListProps {
 
 export function CargoDriverList({ viewMode, drivers, isLoading, onInvite, onEdit, onDelete, onAdd }: CargoDriverListProps) {
   const t = useTranslate();
-  if (isLoading) {
-    return (
-      <div className="flex justify-center py-10">
-        <Spinner />
-      </div>
-    );
-  }
+  if (isLoading) return <ListSpinner />;
   if (drivers.length === 0) {
     return (
       <EmptyState

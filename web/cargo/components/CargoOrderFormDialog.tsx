@@ -1,5 +1,6 @@
 import { lazy, Suspense, useEffect, useState } from 'react';
-import { Button, Input, ResponsiveDialog, Select, Spinner, Textarea } from '@/app/ui';
+import { Input, Select, Spinner, Textarea } from '@/app/ui';
+import { CargoFormDialog } from './CargoFormDialog';
 import { useTranslate } from '@/i18n';
 import type { CargoOrderChanges, NewCargoOrder } from '../repositories';
 import { moneyField, trimmedOrNull, typedNumberOrNull } from '../rules/formInput';
@@ -98,29 +99,17 @@ export function CargoOrderFormDialog({ open, order, businessId, suggestedNumber,
   };
 
   return (
-    <ResponsiveDialog
+    <CargoFormDialog
       open={open}
       onClose={onClose}
       size="md"
       title={order ? `${t('cargo.order.edit', 'Edit order')} ${order.orderNumber}` : t('cargo.order.new', 'New order')}
-      footer={
-        <div className="flex justify-end gap-2">
-          <Button variant="secondary" onClick={onClose}>
-            {t('action.cancel', 'Cancel')}
-          </Button>
-          <Button onClick={save} disabled={!canSave} loading={saving}>
-            {order ? t('action.save', 'Save') : t('common.create', 'Create')}
-          </Button>
-        </div>
-      }
+      saveLabel={order ? t('action.save', 'Save') : t('common.create', 'Create')}
+      canSave={canSave}
+      saving={saving}
+      onSave={save}
+      className="grid grid-cols-1 gap-3 sm:grid-cols-2"
     >
-      <form
-        className="grid grid-cols-1 gap-3 sm:grid-cols-2"
-        onSubmit={(event) => {
-          event.preventDefault();
-          save();
-        }}
-      >
         <Input label={t('cargo.order.number', 'Order number')} placeholder="CRG-001" value={fields.number} readOnly={order !== null} onChange={(e) => set({ number: e.target.value })} />
         <Input label={t('cargo.order.recipientName', 'Recipient name')} placeholder={t('cargo.order.recipientNamePlaceholder', '')} required value={fields.name} onChange={(e) => set({ name: e.target.value })} />
         <Input label={t('cp.phone', 'Phone')} type="tel" placeholder="+7 700 000 00 00" value={fields.phone} onChange={(e) => set({ phone: e.target.value })} />
@@ -161,8 +150,6 @@ export function CargoOrderFormDialog({ open, order, businessId, suggestedNumber,
         <Input label={t('cargo.order.shippingCost', 'Shipping cost')} inputMode="decimal" value={fields.cost} error={cost === null ? negative : undefined} onChange={(e) => set({ cost: e.target.value })} />
         <Input label={t('cargo.order.codAmount', 'Cash on delivery')} inputMode="decimal" value={fields.cod} error={cod === null ? negative : undefined} onChange={(e) => set({ cod: e.target.value })} />
         <Textarea containerClassName="sm:col-span-2" label={t('cp.note', 'Note')} rows={2} placeholder={t('cargo.notes.placeholder', '')} value={fields.notes} onChange={(e) => set({ notes: e.target.value })} />
-        <button type="submit" hidden aria-hidden />
-      </form>
-    </ResponsiveDialog>
+    </CargoFormDialog>
   );
 }

@@ -1,10 +1,11 @@
 import { Package, Trash2 } from 'lucide-react';
 import type { ViewMode } from '@/app/screenKit';
-import { Badge, Button, Card, DataTable, EmptyState, Spinner, type TableColumn } from '@/app/ui';
+import { Badge, Button, Card, DataTable, EmptyState, type TableColumn } from '@/app/ui';
 import { sumMoney } from '@/app/money';
 import { formatDate, formatMoney, useTranslate } from '@/i18n';
 import type { CargoOrder } from '../types';
 import { OrderStatusBadge } from './cargoLook';
+import { ListSpinner } from './ListSpinner';
 
 export interface CargoOrderListProps {
   viewMode: ViewMode;
@@ -19,13 +20,7 @@ const VIRTUAL_FROM = 50;
 
 export function CargoOrderList({ viewMode, orders, isLoading, onOpen, onDelete, onCreate }: CargoOrderListProps) {
   const t = useTranslate();
-  if (isLoading) {
-    return (
-      <div className="flex justify-center py-10">
-        <Spinner />
-      </div>
-    );
-  }
+  if (isLoading) return <ListSpinner />;
   if (orders.length === 0) {
     return (
       <EmptyState

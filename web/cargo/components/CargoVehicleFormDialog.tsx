@@ -1,5 +1,6 @@
 import { useEffect, useState } from 'react';
-import { Button, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
+import { Input, Select, Textarea } from '@/app/ui';
+import { CargoFormDialog } from './CargoFormDialog';
 import { useTranslate } from '@/i18n';
 import type { CargoVehicleChanges, NewCargoVehicle } from '../repositories';
 import { trimmedOrNull, typedNumberOrNull } from '../rules/formInput';
@@ -47,29 +48,17 @@ export function CargoVehicleFormDialog({ open, vehicle, businessId, saving, onCr
     else onCreate({ ...changes, businessId });
   };
   return (
-    <ResponsiveDialog
+    <CargoFormDialog
       open={open}
       onClose={onClose}
       size="sm"
       title={vehicle ? t('cargo.vehicle.edit', 'Edit vehicle') : t('cargo.vehicle.new', 'New vehicle')}
-      footer={
-        <div className="flex justify-end gap-2">
-          <Button variant="secondary" onClick={onClose}>
-            {t('action.cancel', 'Cancel')}
-          </Button>
-          <Button onClick={save} disabled={!canSave} loading={saving}>
-            {vehicle ? t('action.save', 'Save') : t('action.add', 'Add')}
-          </Button>
-        </div>
-      }
+      saveLabel={vehicle ? t('action.save', 'Save') : t('action.add', 'Add')}
+      canSave={canSave}
+      saving={saving}
+      onSave={save}
+      className="flex flex-col gap-3"
     >
-      <form
-        className="flex flex-col gap-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          save();
-        }}
-      >
         <Input label={t('cargo.vehicle.name', 'Name')} placeholder={t('cargo.vehicle.namePlaceholder', '')} required value={fields.name} onChange={(e) => set({ name: e.target.value })} />
         <Input label={t('cargo.vehicle.plate', 'Plate')} placeholder="ABC 123 KZ" required value={fields.plate} onChange={(e) => set({ plate: e.target.value })} />
         <Select
@@ -93,8 +82,6 @@ export function CargoVehicleFormDialog({ open, vehicle, businessId, saving, onCr
           options={CARGO_VEHICLE_STATUSES.map((status) => ({ value: status, label: vehicleStatusText(status) }))}
         />
         <Textarea label={t('cp.note', 'Note')} rows={2} value={fields.notes} onChange={(e) => set({ notes: e.target.value })} />
-        <button type="submit" hidden aria-hidden />
-      </form>
-    </ResponsiveDialog>
+    </CargoFormDialog>
   );
 }

@@ -1,9 +1,10 @@
 import { Pencil, Trash2, Truck } from 'lucide-react';
 import type { ViewMode } from '@/app/screenKit';
-import { Card, DataTable, EmptyState, Spinner, type TableColumn } from '@/app/ui';
+import { Card, DataTable, EmptyState, type TableColumn } from '@/app/ui';
 import { formatQuantity, useTranslate } from '@/i18n';
 import type { CargoVehicle } from '../types';
 import { VehicleStatusBadge, vehicleTypeText } from './cargoLook';
+import { ListSpinner } from './ListSpinner';
 import { RowActions, type RowAction } from './rowActions';
 
 export interface CargoVehicleListProps {
@@ -17,13 +18,7 @@ export interface CargoVehicleListProps {
 
 export function CargoVehicleList({ viewMode, vehicles, isLoading, onEdit, onDelete, onAdd }: CargoVehicleListProps) {
   const t = useTranslate();
-  if (isLoading) {
-    return (
-      <div className="flex justify-center py-10">
-        <Spinner />
-      </div>
-    );
-  }
+  if (isLoading) return <ListSpinner />;
   if (vehicles.length === 0) {
     return (
       <EmptyState

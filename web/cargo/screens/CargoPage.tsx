@@ -2,7 +2,7 @@ import { LayoutGrid, List, MapPin, Plus } from 'lucide-react';
 import { lazy, Suspense, useState } from 'react';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { PageLayout, usePermission, usePresearch, useShortcuts, type PageAction } from '@/app/screenKit';
-import { Button, EmptyState, Spinner, Tabs, useConfirm } from '@/app/ui';
+import { Button, EmptyState, Tabs, useConfirm } from '@/app/ui';
 import { fillPlaceholders, useTranslate } from '@/i18n';
 import { CargoDriverFormDialog } from '../components/CargoDriverFormDialog';
 import { CargoDriverList } from '../components/CargoDriverList';
@@ -12,6 +12,7 @@ import { CargoStatsPanel } from '../components/CargoStatsPanel';
 import { CargoVehicleFormDialog } from '../components/CargoVehicleFormDialog';
 import { CargoVehicleList } from '../components/CargoVehicleList';
 import { DriverInviteDialog } from '../components/DriverInviteDialog';
+import { ListSpinner } from '../components/ListSpinner';
 import { useCargoPage, type CargoTab } from '../hooks/useCargoPage';
 import { useDriverInvite } from '../hooks/useDriverInvite';
 import type { CargoDriver } from '../types';
@@ -24,12 +25,6 @@ function InviteDialog({ driver, onClose }: { driver: CargoDriver; onClose: () =>
   const invite = useDriverInvite(driver.id);
   return <DriverInviteDialog driverName={driver.name} {...invite} onRegenerate={invite.regenerate} onClose={onClose} />;
 }
-
-const mapFallback = (
-  <div className="flex justify-center py-10">
-    <Spinner />
-  </div>
-);
 
 export default function CargoPage() {
   const t = useTranslate();
@@ -153,7 +148,7 @@ export default function CargoPage() {
         {page.tab === 'stats' && (page.statsError ? loadError : <CargoStatsPanel stats={page.stats} isLoading={page.statsLoading} />)}
 
         {page.tab === 'map' && (
-          <Suspense fallback={mapFallback}>
+          <Suspense fallback={<ListSpinner />}>
             <LiveCargoMap />
           </Suspense>
         )}
