@@ -43,6 +43,8 @@ export {
 export type { InventoryLine, InventorySession, InventorySessionStatus } from './inventoryRepository';
 export { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './expiryBatches';
 export type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from './expiryBatches';
+// The counterparty form, list hook and figure tile the client screens reuse.
+export { StatTile } from './components/StatTile';
 export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem } from './stockDocumentPdf';
 
 // The stock adjustment the product screens open for one product (loaded with its first use).
