@@ -1,7 +1,7 @@
 // The billiard screen's state: the tab, the open dialog, the four lists and the figures, and every write with
 // the refresh it needs. Writes report the tables they changed; the feature's invalidation does the rest.
 import { useMutation, useQuery } from '@tanstack/react-query';
-import { useCallback, useRef, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useLatest } from '@/app/ui/useLatest';
@@ -144,6 +144,15 @@ export function useBilliardPage() {
     },
     [businessId, latestTariffs],
   );
+
+  // A timed game that ran out while the screen was closed (or before the tariffs were read) ends once both
+  // lists are here; one that runs out on screen is ended by its timer.
+  useEffect(() => {
+    if (tab !== 'tables' || !tariffs.data) return;
+    for (const table of tables.data ?? []) {
+      if (table.activeSession && hasRunOut(table.activeSession)) void autoEndSession(table);
+    }
+  }, [tab, tables.data, tariffs.data, autoEndSession]);
 
   const toggleLight = useCallback(
     async (table: BilliardTable) => {
