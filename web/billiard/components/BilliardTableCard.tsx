@@ -46,8 +46,8 @@ function TableCard({
 
   return (
     <div
-      className="flex min-w-0 flex-col gap-3 rounded-lg border-2 p-4"
-      style={{ borderColor: style.border, background: `color-mix(in srgb, ${style.background} 55%, var(--color-surface, transparent))` }}
+      className="flex min-w-0 flex-col gap-3 rounded-lg border-2 bg-surface p-4"
+      style={{ borderColor: style.border }}
       data-testid="billiard-table-card"
       data-status={table.status}
     >
@@ -58,12 +58,38 @@ function TableCard({
           </div>
           <div className="truncate text-[12px] text-fg-secondary">{typeKey ? t(typeKey, table.type) : table.type}</div>
         </div>
-        <span
-          className="shrink-0 rounded-full px-2 py-0.5 text-[12px] font-medium"
-          style={{ color: style.color, background: style.background, border: `1px solid ${style.border}` }}
-        >
-          {t(style.label, style.fallback)}
-        </span>
+        <div className="flex shrink-0 items-center gap-1">
+          <span
+            className="rounded-full px-2 py-0.5 text-[12px] font-medium"
+            style={{ color: style.color, background: style.background, border: `1px solid ${style.border}` }}
+          >
+            {t(style.label, style.fallback)}
+          </span>
+          <Button
+            size="md"
+            className="px-2"
+            variant={table.lightIsOn ? 'primary' : 'ghost'}
+            title={lightTitle}
+            aria-label={lightTitle}
+            aria-pressed={table.lightIsOn}
+            loading={switchingLight}
+            disabled={switchingLight}
+            onClick={() => onToggleLight(table)}
+            data-testid="billiard-light"
+          >
+            {table.lightIsOn ? <Lightbulb className="h-4 w-4" /> : <LightbulbOff className="h-4 w-4" />}
+          </Button>
+          <Button
+            size="md"
+            className="px-2"
+            variant="ghost"
+            title={t('billiard.tableCard.settings', 'Table settings')}
+            aria-label={t('billiard.tableCard.settings', 'Table settings')}
+            onClick={() => onSettings(table)}
+          >
+            <Settings className="h-4 w-4" />
+          </Button>
+        </div>
       </div>
 
       <div className="flex min-h-[56px] items-center justify-center">
@@ -89,7 +115,7 @@ function TableCard({
         </p>
       )}
 
-      <div className="flex flex-wrap items-center gap-2">
+      <div className="flex items-center gap-2">
         {table.status === 'playing' ? (
           <Button size="md" className="flex-1" onClick={() => onEnd(table)}>
             {t('billiard.tableCard.end', 'End')}
@@ -112,33 +138,11 @@ function TableCard({
             <Button size="md" className="flex-1" onClick={() => onStart(table)}>
               {t('billiard.tableCard.start', 'Start')}
             </Button>
-            <Button size="md" variant="outline" title={t('billiard.tableCard.reserve', 'Reserve')} onClick={() => onReserve(table.id)}>
+            <Button size="md" variant="outline" className="min-w-0 flex-1" title={t('billiard.tableCard.reserve', 'Reserve')} onClick={() => onReserve(table.id)}>
               {t('billiard.tableCard.reserve', 'Reserve')}
             </Button>
           </>
         )}
-        <Button
-          size="md"
-          variant={table.lightIsOn ? 'primary' : 'ghost'}
-          title={lightTitle}
-          aria-label={lightTitle}
-          aria-pressed={table.lightIsOn}
-          loading={switchingLight}
-          disabled={switchingLight}
-          onClick={() => onToggleLight(table)}
-          data-testid="billiard-light"
-        >
-          {table.lightIsOn ? <Lightbulb className="h-4 w-4" /> : <LightbulbOff className="h-4 w-4" />}
-        </Button>
-        <Button
-          size="md"
-          variant="ghost"
-          title={t('billiard.tableCard.settings', 'Table settings')}
-          aria-label={t('billiard.tableCard.settings', 'Table settings')}
-          onClick={() => onSettings(table)}
-        >
-          <Settings className="h-4 w-4" />
-        </Button>
       </div>
     </div>
   );

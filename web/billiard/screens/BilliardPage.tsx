@@ -42,8 +42,9 @@ export default function BilliardPage() {
 
   return (
     <PageLayout title={t('billiard.page.title', 'Billiard')} description={t('billiard.page.description', 'Tables, game sessions, tariffs and reservations')} actions={actions}>
-      <div className="flex flex-col gap-4 px-4 pb-6 md:px-6">
+      <div className="flex flex-col gap-4">
         <Tabs
+          className="self-start"
           tabs={TABS.map((item) => ({ key: item.key, label: t(item.label, item.fallback), badge: item.key === 'tables' ? playing : undefined }))}
           activeKey={tab}
           onChange={(key) => page.setTab(key as BilliardTab)}
