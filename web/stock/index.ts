@@ -44,7 +44,9 @@ export type { InventoryLine, InventorySession, InventorySessionStatus } from './
 export { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './expiryBatches';
 export type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from './expiryBatches';
 // The counterparty form, list hook and figure tile the client screens reuse.
+export { CounterpartyFormDialog } from './components/CounterpartyFormDialog';
 export { StatTile } from './components/StatTile';
+export { useCounterparties } from './hooks/useCounterparties';
 export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem } from './stockDocumentPdf';
 
 // The stock adjustment the product screens open for one product (loaded with its first use).
