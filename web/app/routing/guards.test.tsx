@@ -49,7 +49,7 @@ describe('route guards', { timeout: 20_000 }, () => {
     ['setup goes to intro without a business', '/setup', false, null, '/intro', 'intro-page'],
     ['setup with a business goes through intro home', '/setup', true, null, '/', 'placeholder-DashboardPage'],
     ['an unknown path goes home', '/no/such/screen', true, null, '/', 'placeholder-DashboardPage'],
-    ['local use opens every screen', '/billiard', true, null, '/billiard', 'placeholder-BilliardPage'],
+    ['local use opens every screen', '/billiard', true, null, '/billiard', 'billiard-page'],
     ['owner with no permissions opens every screen', '/reports', true, () => signIn('owner'), '/reports', 'placeholder-ReportsPage'],
     ['cashier at home goes to the till', '/', true, () => signIn('cashier', ['pos.view']), '/pos', ''],
     ['cashier at reports goes to the till', '/reports', true, () => signIn('cashier', ['pos.view']), '/pos', ''],

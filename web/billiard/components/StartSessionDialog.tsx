@@ -45,15 +45,9 @@ export function StartSessionDialog({ open, table, tariffs, loading, error, onSta
   const confirm = () => {
     const trimmed = note.trim() || undefined;
     if (chosen) {
-      onStart({
-        tableId: table.id,
-        tariffId: chosen.id,
-        scheduledEndAt: new Date(Date.now() + chosen.durationMinutes * 60_000).toISOString(),
-        isUnlimited: false,
-        note: trimmed,
-      });
+      onStart({ tableId: table.id, tariffId: chosen.id, timedMinutes: chosen.durationMinutes, note: trimmed });
     } else {
-      onStart({ tableId: table.id, tariffId: calcTariff === NO_TARIFF ? null : calcTariff, scheduledEndAt: null, isUnlimited: true, note: trimmed });
+      onStart({ tableId: table.id, tariffId: calcTariff === NO_TARIFF ? null : calcTariff, timedMinutes: null, note: trimmed });
     }
   };
 

@@ -22,14 +22,19 @@ import type {
   BilliardTariffInput,
   EndSessionInput,
   NewBilliardReservation,
-  StartSessionInput,
 } from '../types';
 import { billiardKeys, SESSION_TABLES } from './billiardKeys';
 
 export type BilliardTab = 'tables' | 'reservations' | 'history' | 'settings';
 export type BilliardDialog = 'start' | 'end' | 'reservation' | 'tableSettings' | 'createTable' | null;
 
-export type StartDialogResult = Omit<StartSessionInput, 'businessId'>;
+// A timed game gives its minutes; its end is set when the start is written.
+export interface StartDialogResult {
+  tableId: string;
+  tariffId: string | null;
+  timedMinutes: number | null;
+  note?: string;
+}
 export type EndDialogResult = { sessionId: string; tableId: string } & Omit<EndSessionInput, 'businessId' | 'tableName' | 'endedAt'>;
 export interface TableSettingsResult {
   name: string;
@@ -103,7 +108,15 @@ export function useBilliardPage() {
   const failInDialog = (error: unknown) => setDialogError(messageOf(error));
 
   const startSession = useMutation({
-    mutationFn: (result: StartDialogResult) => startBilliardSession({ businessId, ...result }),
+    mutationFn: ({ tableId, tariffId, timedMinutes, note }: StartDialogResult) =>
+      startBilliardSession({
+        businessId,
+        tableId,
+        tariffId,
+        note,
+        isUnlimited: timedMinutes === null,
+        scheduledEndAt: timedMinutes === null ? null : new Date(Date.now() + timedMinutes * 60_000).toISOString(),
+      }),
     onSuccess: closeDialog,
     onError: failInDialog,
     onSettled: () => tablesChanged(SESSION_TABLES),

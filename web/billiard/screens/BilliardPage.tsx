@@ -42,7 +42,7 @@ export default function BilliardPage() {
 
   return (
     <PageLayout title={t('billiard.page.title', 'Billiard')} description={t('billiard.page.description', 'Tables, game sessions, tariffs and reservations')} actions={actions}>
-      <div className="flex flex-col gap-4">
+      <div className="flex flex-col gap-4" data-testid="billiard-page">
         <Tabs
           className="self-start"
           tabs={TABS.map((item) => ({ key: item.key, label: t(item.label, item.fallback), badge: item.key === 'tables' ? playing : undefined }))}
