@@ -8,3 +8,6 @@ export { formatNumber } from './formatNumber';
 export { parseTypedNumber } from './typedNumber';
 export { formatMoney, setCurrentCurrency, getCurrentCurrency, ZERO_DECIMAL_CURRENCIES } from './formatMoney';
 export { formatDate, formatDateTime, formatRelativeTime, toLocalIsoDate, addDaysIsoDate, type DateInput } from './formatDate';
+export { parseTypedNumber } from './typedNumber';
+export { localDayRange, localDayStart } from './localDays';
+export { formatQuantity, formatSignedQuantity } from './formatQuantity';

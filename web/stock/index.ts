@@ -6,7 +6,7 @@ import { counterpartySearch } from './counterpartySearch';
 
 export * from './stockOperationTypes';
 export { DOCUMENT_PREFIXES, generateDocumentNumber } from './documentNumber';
-export { StockInputError, isDateText } from './stockInputErrors';
+export { isDateText } from './stockInputErrors';
 export {
   createStockOperation,
   deleteStockOperation,
