@@ -5,7 +5,6 @@ export { translate, lookup, fillPlaceholders, type TranslateFn } from './transla
 export { useTranslate } from './useTranslate';
 export { getCurrentLocale, setCurrentLocale } from './currentLocale';
 export { formatNumber } from './formatNumber';
-export { parseTypedNumber } from './typedNumber';
 export { formatMoney, setCurrentCurrency, getCurrentCurrency, ZERO_DECIMAL_CURRENCIES } from './formatMoney';
 export { formatDate, formatDateTime, formatRelativeTime, toLocalIsoDate, addDaysIsoDate, type DateInput } from './formatDate';
 export { parseTypedNumber } from './typedNumber';

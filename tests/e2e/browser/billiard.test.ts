@@ -5,6 +5,7 @@ import type { BrowserContext, Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
 import { newDevice, storeBeforeStart } from '../support/browser';
 import { chromiumOnSource } from '../support/chromiumOnSource';
+import { expectNothingCut } from '../support/overflow';
 import { screenshotDir, shootThemes } from '../support/screenshots';
 import type { SeedStatement } from '../support/seedStatements';
 import { openSeededPage } from '../support/seededPage';
@@ -64,7 +65,6 @@ async function openClub(withData: boolean, viewport = { width: 1280, height: 900
 const rows = (page: Page, sql: string) =>
   page.evaluate(async (text) => (await (await load('/db/handle.ts')).getDb()).select(text), sql) as Promise<Record<string, unknown>[]>;
 const card = (page: Page, name: string) => page.getByTestId('billiard-table-card').filter({ hasText: name });
-const fitsTheWindow = (page: Page) => page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
 
 describe('the billiard screen', () => {
   let context: BrowserContext;
@@ -127,7 +127,7 @@ describe('the billiard screen', () => {
     await shootThemes(page, dir(), 'reservation-dialog');
     await page.getByTestId('billiard-reservation-save').click();
     await expect.poll(() => page.getByTestId('billiard-reservations').innerText()).toContain('Ержан');
-    expect(await fitsTheWindow(page)).toBe(true);
+    await expectNothingCut(page, 'reservations');
     await shootThemes(page, dir(), 'reservations');
     expect(errors).toEqual([]);
   });
@@ -141,7 +141,7 @@ describe('the billiard screen', () => {
     ]) {
       await page.getByRole('tab', { name: new RegExp(label) }).click();
       await page.waitForTimeout(200);
-      expect(await fitsTheWindow(page)).toBe(true);
+      await expectNothingCut(page, `${name} at ${width} px`);
       await shootThemes(page, dir(), name);
     }
   });
@@ -156,7 +156,7 @@ describe('the billiard screen of a new club', () => {
     await page.getByRole('dialog').locator('input').first().fill('Стол 1');
     await page.getByTestId('billiard-create-table').click();
     await card(page, 'Стол 1').waitFor();
-    expect(await fitsTheWindow(page)).toBe(true);
+    await expectNothingCut(page, 'the first table');
     expect(errors).toEqual([]);
     await context.close();
   });

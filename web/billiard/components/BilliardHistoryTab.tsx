@@ -1,4 +1,5 @@
 // Finished games, newest first, with their count and total.
+import { sumMoney } from '@/app/money';
 import { EmptyState, Spinner } from '@/app/ui';
 import { fillPlaceholders, formatMoney, useTranslate } from '@/i18n';
 import { formatDurationMinutes } from '../rules/durations';
@@ -17,7 +18,7 @@ export function BilliardHistoryTab({ sessions, loading }: { sessions: readonly B
   const t = useTranslate();
   if (loading) return <Spinner className="m-8" />;
   if (sessions.length === 0) return <EmptyState icon={<span className="text-[32px]">📋</span>} title={t('billiard.session.history.empty', 'No sessions in this period')} />;
-  const total = sessions.reduce((sum, session) => sum + Math.round((session.amount ?? 0) * 100), 0) / 100;
+  const total = sumMoney(sessions.map((session) => session.amount ?? 0));
   const payment = (method: string | null) => {
     if (!method) return '—';
     const key = PAYMENT_KEYS[method];
@@ -49,7 +50,7 @@ export function BilliardHistoryTab({ sessions, loading }: { sessions: readonly B
                 <td className="whitespace-nowrap px-3 py-2">{session.durationMinutes === null ? '—' : formatDurationMinutes(session.durationMinutes, t)}</td>
                 <td className="whitespace-nowrap px-3 py-2 text-right">{session.amount === null ? '—' : formatMoney(session.amount)}</td>
                 <td className="px-3 py-2">{payment(session.paymentMethod)}</td>
-                <td className="max-w-[240px] truncate px-3 py-2" title={session.note ?? undefined}>
+                <td className="max-w-[240px] truncate px-3 py-2" data-clamped title={session.note ?? undefined}>
                   {session.note || '—'}
                 </td>
               </tr>

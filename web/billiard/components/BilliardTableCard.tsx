@@ -53,10 +53,10 @@ function TableCard({
     >
       <div className="flex items-start justify-between gap-2">
         <div className="min-w-0">
-          <div className="truncate text-[16px] font-semibold text-fg" title={table.name}>
+          <div className="truncate text-[16px] font-semibold text-fg" data-clamped title={table.name}>
             {table.name}
           </div>
-          <div className="truncate text-[12px] text-fg-secondary">{typeKey ? t(typeKey, table.type) : table.type}</div>
+          <div className="truncate text-[12px] text-fg-secondary" data-clamped>{typeKey ? t(typeKey, table.type) : table.type}</div>
         </div>
         <div className="flex shrink-0 items-center gap-1">
           <span
@@ -97,7 +97,7 @@ function TableCard({
           <BilliardSessionTimer startedAt={session.startedAt} scheduledEndAt={session.scheduledEndAt} onExpired={() => onExpired(table)} />
         ) : table.status === 'reserved' && nextReservation ? (
           <div className="min-w-0 text-center text-[13px]">
-            <div className="truncate font-medium text-fg">{nextReservation.clientName}</div>
+            <div className="truncate font-medium text-fg" data-clamped>{nextReservation.clientName}</div>
             <div className="text-fg-secondary">
               {clock(nextReservation.reservedFrom)} – {clock(nextReservation.reservedUntil)}
             </div>

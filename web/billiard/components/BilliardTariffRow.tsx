@@ -46,7 +46,7 @@ export function BilliardTariffRow({ tariff, onSave, onDelete }: BilliardTariffRo
   if (!editing) {
     return (
       <li className="flex min-h-[52px] items-center justify-between gap-3 border-t border-line px-3 py-2 first:border-t-0" data-testid="billiard-tariff">
-        <div className="min-w-0 truncate text-[14px] text-fg">
+        <div className="min-w-0 truncate text-[14px] text-fg" data-clamped>
           {durationText}
           {tariff.name !== durationText && <span className="text-fg-secondary"> · {tariff.name}</span>}
         </div>

@@ -36,7 +36,7 @@ export function ReservationsTab({ reservations, onEdit, onConfirm, onArrived, on
           <li key={reservation.id} className="flex flex-col gap-2 rounded-lg border border-line bg-surface p-3 sm:flex-row sm:items-center sm:justify-between">
             <div className="min-w-0 flex-1">
               <div className="flex flex-wrap items-center gap-2">
-                <span className="truncate font-medium text-fg">{reservation.clientName}</span>
+                <span className="truncate font-medium text-fg" data-clamped>{reservation.clientName}</span>
                 {reservation.clientPhone && <span className="text-[13px] text-fg-secondary">{reservation.clientPhone}</span>}
                 <span
                   className="rounded-full px-2 py-0.5 text-[12px] font-medium text-white"
@@ -48,7 +48,7 @@ export function ReservationsTab({ reservations, onEdit, onConfirm, onArrived, on
               <div className="text-[13px] text-fg-secondary">
                 {reservation.tableName ?? reservation.tableId} · {start(reservation.reservedFrom)} – {end(reservation.reservedUntil)}
               </div>
-              {reservation.note && <div className="truncate text-[13px] text-fg-secondary">{reservation.note}</div>}
+              {reservation.note && <div className="truncate text-[13px] text-fg-secondary" data-clamped>{reservation.note}</div>}
             </div>
             <div className="flex shrink-0 flex-wrap items-center gap-2">
               {status === 'pending' && (

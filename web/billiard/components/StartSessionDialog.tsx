@@ -73,7 +73,7 @@ export function StartSessionDialog({ open, table, tariffs, loading, error, onSta
           <h3 className="text-[13px] font-medium text-fg-secondary">{t('billiard.sessionStart.selectDuration', 'Choose the duration')}</h3>
           {sorted.map((tariff) => (
             <ChoiceButton key={tariff.id} chosen={choice === tariff.id} onChoose={() => setChoice(tariff.id)}>
-              <span className="min-w-0 truncate">
+              <span className="min-w-0 truncate" data-clamped>
                 {durationText(tariff)}
                 {tariff.name !== durationText(tariff) && <span className="text-fg-secondary"> · {tariff.name}</span>}
               </span>
@@ -94,7 +94,7 @@ export function StartSessionDialog({ open, table, tariffs, loading, error, onSta
             </ChoiceButton>
             {sorted.map((tariff) => (
               <ChoiceButton key={tariff.id} chosen={calcTariff === tariff.id} onChoose={() => setCalcTariff(tariff.id)}>
-                <span className="min-w-0 truncate">{durationText(tariff)}</span>
+                <span className="min-w-0 truncate" data-clamped>{durationText(tariff)}</span>
                 <span className="shrink-0 font-medium">{formatMoney(tariff.price)}</span>
               </ChoiceButton>
             ))}

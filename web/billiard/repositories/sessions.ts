@@ -1,11 +1,11 @@
 // Play sessions: start and end are each one transaction with the table's status (and, for the end, its
 // income record), queued after the commit.
 import { runInWriteScope, type WriteScope } from '@/account/sync';
+import { roundMoney } from '@/app/money';
 import { getDb } from '@/db/handle';
 import { createTransaction } from '@/finance';
 import { translate } from '@/i18n';
 import type { BilliardSession, EndSessionInput, StartSessionInput } from '../types';
-import { roundAmount } from '../rules/amounts';
 import { BilliardError } from './billiardError';
 import { incomeIdOfSession } from './incomeId';
 import { SESSION_COLUMNS, toBilliardSession, type DbRow } from './rows';
@@ -43,7 +43,7 @@ export async function startBilliardSession(input: StartSessionInput): Promise<st
 export async function endBilliardSession(sessionId: string, tableId: string, input: EndSessionInput): Promise<boolean> {
   const now = new Date().toISOString();
   const endedAt = input.endedAt ?? now;
-  const amount = roundAmount(input.amount);
+  const amount = roundMoney(input.amount);
   const incomeId = await incomeIdOfSession(sessionId);
   return runInWriteScope(undefined, async (scope) => {
     const { rowsAffected } = await scope.tx.execute(

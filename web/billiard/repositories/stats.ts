@@ -1,13 +1,14 @@
 // Figures of the billiard club for its screen, the dashboard and the reports.
 import { getDb } from '@/db/handle';
 import type { BilliardDailyStat, BilliardDashboardStats, BilliardTableStat } from '../types';
-import { localDayBounds } from '../rules/localDay';
+import { localDayStart } from '@/i18n';
 
 const DAY_MS = 86_400_000;
 
 // Open sessions, the income of the sessions ended today (local day, half-open) and the reservations to come.
 export async function getBilliardDashboardStats(businessId: string, now = new Date()): Promise<BilliardDashboardStats> {
-  const { start, end } = localDayBounds(now);
+  const start = localDayStart(now);
+  const end = localDayStart(now, 1);
   const [row] = await (await getDb()).select<{ active: number; revenue: number; upcoming: number }>(
     `SELECT
        (SELECT COUNT(*) FROM billiard_sessions WHERE business_id = ? AND ended_at IS NULL) AS active,

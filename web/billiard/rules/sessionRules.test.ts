@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { BilliardSession, BilliardTariff } from '../types';
-import { proportionalAmount, roundAmount } from './amounts';
+import { proportionalAmount } from './amounts';
 import { formatDurationMinutes, formatElapsed, formatMinutesSeconds, minutesSince } from './durations';
 import { scheduledEnd, suggestedAmount } from './sessionEnd';
 
@@ -49,13 +49,6 @@ describe('the amount suggested at the end', () => {
   ])('$what', ({ elapsed, tariffs, tariffId, unlimited, expected }) => {
     expect(suggestedAmount(session({ tariffId, isUnlimited: unlimited }), tariffs, at(elapsed))).toBe(expected);
   });
-
-  it.each([
-    [0.1 + 0.2, 0.3],
-    [1.005, 1.01],
-    [-2.345, -2.35],
-    [Number.NaN, 0],
-  ])('rounds %s to %s', (value, expected) => expect(roundAmount(value)).toBe(expected));
 
   it('never suggests a negative amount for a start ahead of the clock', () => {
     expect(proportionalAmount(-5, 60, 1200)).toBe(0);
