@@ -14,6 +14,8 @@ export interface FinanceTransaction {
 }
 
 export interface NewFinanceTransaction {
+  // A caller whose record must be the same on every device derives the id; otherwise a new one.
+  id?: string;
   businessId: string;
   type: FinanceTransactionType;
   category: string;
