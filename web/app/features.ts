@@ -8,7 +8,7 @@ import { cargoFeature } from '@/cargo';
 import { catalogueFeature, provideProductStock } from '@/catalogue';
 import { crmFeature } from '@/crm';
 import { posFeature } from '@/pos';
-import { reportsFeature } from '@/reports';
+import { provideReportExtensions, reportsFeature } from '@/reports';
 import { getProductStockByWarehouses, listProductOperationItems, ProductStockAdjustment, stockFeature } from '@/stock';
 import { supplyFeature } from '@/supply';
 import { settingsFeature } from '@/settings';
@@ -33,6 +33,12 @@ export const FEATURES: readonly Feature[] = [
   socialSignInFeature,
   myPageFeature,
 ];
+
+// The dashboard's cards and the reports' tabs come from every feature.
+provideReportExtensions({
+  dashboardCards: FEATURES.flatMap((feature) => feature.dashboardCards ?? []),
+  reportTabs: FEATURES.flatMap((feature) => feature.reportTabs ?? []),
+});
 
 export const FEATURE_SEARCH_SOURCES: readonly SearchSource[] = FEATURES.flatMap((feature) => feature.searchSources ?? [])
   .slice()

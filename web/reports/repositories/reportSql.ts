@@ -1,0 +1,31 @@
+// Pieces the report statements share.
+import type { SqlValue } from '@/db/types';
+import type { DateRange } from '../types';
+
+// Money is summed in whole hundredths, each line's amount rounded first, so sums and comparisons stay exact.
+export function minorSum(amount: string): string {
+  return `COALESCE(SUM(CAST(ROUND((${amount}) * 100) AS INTEGER)), 0)`;
+}
+
+export function fromMinor(value: unknown): number {
+  return Number(value ?? 0) / 100;
+}
+
+// The half-open range on an ISO time column, each bound only when given.
+export function rangeCondition(column: string, range: DateRange): { sql: string; values: SqlValue[] } {
+  let sql = '';
+  const values: SqlValue[] = [];
+  if (range.dateFrom) {
+    sql += ` AND ${column} >= ?`;
+    values.push(range.dateFrom);
+  }
+  if (range.dateTo) {
+    sql += ` AND ${column} < ?`;
+    values.push(range.dateTo);
+  }
+  return { sql, values };
+}
+
+// The products the low-stock count and list look at, and a product's stock over all warehouses (0 without rows).
+export const LOW_STOCK_CONDITION = 'p.business_id = ? AND p.is_active = 1 AND p.min_stock > 0';
+export const PRODUCT_STOCK = 'COALESCE((SELECT SUM(qty) FROM stock_levels WHERE product_id = p.id), 0)';
