@@ -26,6 +26,7 @@ run posSaleShell "the till in the shell: scans and a sale of 20 lines among 100,
 run catalogue "the products list and an XLSX import"
 run productsScreen "time to the first row of the products screen"
 run firstPageBytes "first-page script bytes and dictionaries"
+run reports "report statements and the dashboard over a million stock lines"
 
 # A benchmark in bench/ that the list above leaves out.
 for file in bench/*.ts bench/*.cpp; do

@@ -1,17 +1,19 @@
-// Every feature folder the interface is built from. Routing, the command palette and the sync invalidation
-// take what the features declare from here.
-import type { Feature, FeatureScreen, QueryInvalidation, SearchSource } from '@/app/featureContract';
+// Every feature folder the interface is built from. Routing, the command palette and the invalidation of local
+// writes and sync take what the features declare from here.
+import type { Feature, FeatureRoute, FeatureScreen, QueryInvalidation, SearchSource } from '@/app/featureContract';
 import { loginFeature } from '@/account/login';
 import { myPageFeature } from '@/account/myPage';
 import { socialSignInFeature } from '@/account/social';
 import { cargoFeature } from '@/cargo';
 import { catalogueFeature, provideProductStock } from '@/catalogue';
 import { crmFeature } from '@/crm';
+import { financeFeature } from '@/finance';
 import { posFeature } from '@/pos';
 import { provideReportExtensions, reportsFeature } from '@/reports';
 import { getProductStockByWarehouses, listProductOperationItems, ProductStockAdjustment, stockFeature } from '@/stock';
 import { supplyFeature } from '@/supply';
 import { settingsFeature } from '@/settings';
+import { PLANNED_FEATURES } from '@/app/standins/plannedFeatures';
 
 // The products screen shows each product's stock per warehouse and its operation lines, and adjusts its stock.
 provideProductStock({
@@ -26,13 +28,18 @@ export const FEATURES: readonly Feature[] = [
   posFeature,
   crmFeature,
   supplyFeature,
+  financeFeature,
   cargoFeature,
   reportsFeature,
   settingsFeature,
   loginFeature,
   socialSignInFeature,
   myPageFeature,
+  ...PLANNED_FEATURES,
 ];
+
+// Every path of the interface with its screen and permission, in the features' order.
+export const FEATURE_ROUTES: readonly FeatureRoute[] = FEATURES.flatMap((feature) => feature.routes ?? []);
 
 // The dashboard's cards and the reports' tabs come from every feature.
 provideReportExtensions({

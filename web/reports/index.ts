@@ -5,6 +5,10 @@ import { DASHBOARD_KEY_PREFIXES, POS_CARD_KEYS, POS_CARD_TABLES, STOCK_REPORT_KE
 
 export const reportsFeature: Feature = {
   id: 'reports',
+  routes: [
+    { path: '/', screen: 'DashboardPage', permission: 'dashboard.view' },
+    { path: '/reports', screen: 'ReportsPage', permission: 'reports.view' },
+  ],
   screens: {
     DashboardPage: lazy(() => import('./screens/DashboardPage')),
     ReportsPage: lazy(() => import('./screens/ReportsPage')),

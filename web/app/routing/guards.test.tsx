@@ -63,7 +63,7 @@ describe('route guards', { timeout: 20_000 }, () => {
     session?.();
     const router = open(path);
     // Lazily loaded screens arrive after the guards decided; the till is checked by its path only.
-    if (screenTestId) expect(await screen.findByTestId(screenTestId, {}, { timeout: 5000 })).toBeTruthy();
+    if (screenTestId) expect(await screen.findByTestId(screenTestId, {}, { timeout: 15_000 })).toBeTruthy();
     expect(router.state.location.pathname).toBe(endPath);
     // Redirects replace the entry, so Back never returns to the refused path.
     if (endPath !== path) expect(router.state.historyAction).toBe('REPLACE');

@@ -309,7 +309,7 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       'FOREIGN KEY (contract_id) REFERENCES supply_contracts(id) ON DELETE CASCADE',
       'FOREIGN KEY (product_id) REFERENCES products(id)',
     ],
-    indexes: [],
+    indexes: [['idx_supply_contract_items_contract', 'contract_id']],
   },
   supply_schedules: {
     columns: [
