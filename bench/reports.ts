@@ -9,7 +9,8 @@ import { loadSqliteEngine } from '@/db/sqliteEngine';
 import { wasmStatements } from '@/db/wasmHandle';
 import { openPosSession } from '@/pos/repositories/shifts';
 import { createPosSale } from '@/pos/repositories/sales';
-import { cartTotals, posLineTotal } from '@/pos/rules/cartPricing';
+import { lineTotal } from '@/app/money';
+import { cartTotals } from '@/pos/rules/cartPricing';
 import { getAbcAnalysis } from '@/reports/repositories/abcAnalysis';
 import { getDashboardStats, getPeriodStats, listRecentOperations, listTopProducts } from '@/reports/repositories/dashboardQueries';
 import { listLowStockProducts } from '@/reports/repositories/lowStockProducts';
@@ -90,7 +91,7 @@ function dashboardSet(period: 'month' | 'all'): Promise<unknown[]> {
 function saleInput(shiftId: string, offset: number) {
   const items = Array.from({ length: 20 }, (_, i) => {
     const price = ((offset + i) % 500) + 1.25;
-    return { productId: `p${offset + i}`, productName: `Product ${offset + i}`, sku: `SKU-${offset + i}`, qty: 1, price, discountPct: 0, lineTotal: posLineTotal(price, 1, 0) };
+    return { productId: `p${offset + i}`, productName: `Product ${offset + i}`, sku: `SKU-${offset + i}`, qty: 1, price, discountPct: 0, lineTotal: lineTotal(price, 1, 0) };
   });
   const totals = cartTotals(items, 0);
   return { businessId: 'b1', sessionId: shiftId, warehouseId: 'w0', paymentMethod: 'card' as const, items, subtotal: totals.subtotal, discountAmount: 0, total: totals.total };

@@ -1,9 +1,8 @@
 // Dashboard endpoints of the fake server: the active warning (announced on the channel as "admin:warning"),
 // news and featured items, and the business's member list (the signed-in user first, then members added).
 import { randomUUID } from 'node:crypto';
-import type { FakeBusiness } from './accounts';
+import type { Accounts, FakeBusiness } from './accounts';
 import { Answer, type Route } from './routes';
-import type { FakeSyncServer } from './server';
 
 interface DashboardFakeState {
   warning: Record<string, unknown>;
@@ -15,35 +14,41 @@ interface DashboardFakeState {
 const NO_WARNING = { active: false, show: false, type: 'warning', title: '', message: null, updatedAt: new Date(0).toISOString() };
 const states = new WeakMap<FakeBusiness, DashboardFakeState>();
 
+// What the scripting functions need of the running server.
+interface ScriptedServer {
+  accounts: Accounts;
+  emitToBusiness(businessId: string, event: string, payload?: unknown): void;
+}
+
 function dashboardOf(business: FakeBusiness): DashboardFakeState {
   let state = states.get(business);
   if (!state) states.set(business, (state = { warning: NO_WARNING, news: [], featured: [], members: [] }));
   return state;
 }
 
-function businessOf(server: FakeSyncServer, businessId: string): FakeBusiness {
+function businessOf(server: ScriptedServer, businessId: string): FakeBusiness {
   const business = server.accounts.businesses.get(businessId);
   if (!business) throw new Error(`no business ${businessId}`);
   return business;
 }
 
 // The warning GET /warnings/active answers from now on; `announce` also sends it over the channel.
-export function scriptWarning(server: FakeSyncServer, businessId: string, warning: Record<string, unknown>, announce = true): void {
+export function scriptWarning(server: ScriptedServer, businessId: string, warning: Record<string, unknown>, announce = true): void {
   const full = { ...NO_WARNING, updatedAt: new Date().toISOString(), ...warning };
   dashboardOf(businessOf(server, businessId)).warning = full;
   if (announce) server.emitToBusiness(businessId, 'admin:warning', full);
 }
 
-export function scriptNews(server: FakeSyncServer, businessId: string, news: unknown[]): void {
+export function scriptNews(server: ScriptedServer, businessId: string, news: unknown[]): void {
   dashboardOf(businessOf(server, businessId)).news = news;
 }
 
-export function scriptFeatured(server: FakeSyncServer, businessId: string, featured: unknown[]): void {
+export function scriptFeatured(server: ScriptedServer, businessId: string, featured: unknown[]): void {
   dashboardOf(businessOf(server, businessId)).featured = featured;
 }
 
 // A member besides the account's own user, as POST /members would add one.
-export function addMember(server: FakeSyncServer, businessId: string, member: { name: string; email: string; isActive?: boolean }): string {
+export function addMember(server: ScriptedServer, businessId: string, member: { name: string; email: string; isActive?: boolean }): string {
   const id = randomUUID();
   dashboardOf(businessOf(server, businessId)).members.push({ id, user: { name: member.name, email: member.email }, roleId: 'role-staff', warehouseName: null, isActive: member.isActive ?? true, isSelf: false });
   return id;

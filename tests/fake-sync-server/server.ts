@@ -9,9 +9,14 @@ import { cargoRoutes, logShopOrder } from './cargo';
 import { dashboardRoutes } from './dashboard';
 import { BUSINESS_BLOCKED_BODY, FaultScript, type FaultRule } from './faults';
 import type { IncomingOperation } from './opLog';
+import { customerClaimRoutes, customerInviteRoutes } from './customerInvites';
 import { Answer, publicRoutes, recordOf, sessionRoutes, type ServerState } from './routes';
 
 export const API_PREFIX = '/api/v1';
+
+// The core routes with each feature's own file of routes.
+const PUBLIC_ROUTES = [...publicRoutes, ...customerClaimRoutes];
+const SESSION_ROUTES = [...sessionRoutes, ...cargoRoutes, ...customerInviteRoutes, ...dashboardRoutes];
 
 export interface RecordedRequest {
   method: string;
@@ -181,13 +186,13 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
     }
 
     const fields = (typeof body === 'object' && body !== null ? body : {}) as Record<string, unknown>;
-    const open = publicRoutes.find((route) => route.method === method && route.pattern.test(path));
+    const open = PUBLIC_ROUTES.find((route) => route.method === method && route.pattern.test(path));
     if (open) {
       const answer = open.handler(fields, state);
       reply(answer.status, answer.body);
       return;
     }
-    const route = [...sessionRoutes, ...cargoRoutes, ...dashboardRoutes].find((r) => r.method === method && r.pattern.test(path));
+    const route = SESSION_ROUTES.find((r) => r.method === method && r.pattern.test(path));
     if (!route) {
       reply(404, { message: `Cannot ${method} ${path}` });
       return;

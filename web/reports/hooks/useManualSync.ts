@@ -3,8 +3,8 @@ import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { applySyncOperations, PULL_PAGE_FULL, runPull, runPush, useSyncStore } from '@/account/sync';
-import { toast } from '@/app/ui';
-import { fillPlaceholders, useTranslate, type TranslateFn } from '@/i18n';
+import { failureToast, toast } from '@/app/ui';
+import { useTranslate, type TranslateFn } from '@/i18n';
 
 const PUSH_WAIT_MS = 60_000;
 const PUSH_POLL_MS = 150;
@@ -52,7 +52,7 @@ export function useManualSync(): { syncing: boolean; sync: () => Promise<void> }
       await pullEverything(t);
       toast.success(t('dashboard.sync.done', 'Synchronised'));
     } catch (error) {
-      toast.error(fillPlaceholders(t('common.errorWithMessage', 'Error: {error}'), { error: error instanceof Error ? error.message : String(error) }));
+      failureToast(t, 'common.errorWithMessage', 'Error: {error}', error);
     } finally {
       await client.invalidateQueries();
       setSyncing(false);

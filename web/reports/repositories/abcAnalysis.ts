@@ -12,7 +12,7 @@ export async function getAbcAnalysis(businessId: string): Promise<AbcRow[]> {
   const db = await getDb();
   const rows = await db.select<Row>(
     `WITH sold AS MATERIALIZED (
-       SELECT i.product_id, ${minorSum('i.qty * i.price')} AS revenue
+       SELECT i.product_id, ${minorSum('i.price', 'i.qty')} AS revenue
        FROM stock_operations o JOIN stock_operation_items i ON i.operation_id = o.id
        WHERE o.business_id = ? AND o.type = 'out'
        GROUP BY i.product_id)

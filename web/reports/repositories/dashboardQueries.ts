@@ -1,7 +1,7 @@
 // The dashboard's figures: one statement each.
 import { getDb } from '@/db/handle';
 import type { DashboardStats, DateRange, PeriodStats, RecentOperation, TopProduct } from '../types';
-import { fromMinor, LOW_STOCK_CONDITION, minorSum, PRODUCT_STOCK, rangeCondition } from './reportSql';
+import { LOW_STOCK_CONDITION, minorSum, moneyOf, PRODUCT_STOCK, rangeCondition } from './reportSql';
 
 type Row = Record<string, unknown>;
 
@@ -10,7 +10,7 @@ export async function getDashboardStats(businessId: string): Promise<DashboardSt
   const db = await getDb();
   const [row] = await db.select<Row>(
     `SELECT
-       (SELECT ${minorSum('sl.qty * p.purchase_price')} FROM stock_levels sl JOIN products p ON p.id = sl.product_id
+       (SELECT ${minorSum('p.purchase_price', 'sl.qty')} FROM stock_levels sl JOIN products p ON p.id = sl.product_id
          WHERE p.business_id = ? AND p.is_active = 1) AS stockValue,
        (SELECT COUNT(*) FROM products WHERE business_id = ? AND is_active = 1) AS productCount,
        (SELECT COUNT(*) FROM warehouses WHERE business_id = ?) AS warehouseCount,
@@ -19,7 +19,7 @@ export async function getDashboardStats(businessId: string): Promise<DashboardSt
     [businessId, businessId, businessId, businessId],
   );
   return {
-    stockValue: fromMinor(row?.stockValue),
+    stockValue: moneyOf(row?.stockValue),
     productCount: Number(row?.productCount ?? 0),
     warehouseCount: Number(row?.warehouseCount ?? 0),
     lowStockCount: Number(row?.lowStockCount ?? 0),
@@ -33,7 +33,7 @@ export async function listRecentOperations(businessId: string, limit = 8, range:
   const rows = await db.select<Row>(
     `SELECT o.id, o.type, o.document_number AS documentNumber, w.name AS warehouseName, o.created_at AS createdAt,
        (SELECT COUNT(*) FROM stock_operation_items i WHERE i.operation_id = o.id) AS itemCount,
-       (SELECT ${minorSum('i.qty * i.price')} FROM stock_operation_items i WHERE i.operation_id = o.id) AS totalValue
+       (SELECT ${minorSum('i.price', 'i.qty')} FROM stock_operation_items i WHERE i.operation_id = o.id) AS totalValue
      FROM stock_operations o JOIN warehouses w ON w.id = o.warehouse_id
      WHERE o.business_id = ?${within.sql}
      ORDER BY o.created_at DESC, o.id DESC LIMIT ?`,
@@ -45,7 +45,7 @@ export async function listRecentOperations(businessId: string, limit = 8, range:
     documentNumber: String(row.documentNumber ?? ''),
     warehouseName: String(row.warehouseName ?? ''),
     itemCount: Number(row.itemCount),
-    totalValue: fromMinor(row.totalValue),
+    totalValue: moneyOf(row.totalValue),
     createdAt: String(row.createdAt),
   }));
 }
@@ -57,7 +57,7 @@ export async function listTopProducts(businessId: string, limit = 5, range: Date
   const within = rangeCondition('o.created_at', range);
   const rows = await db.select<Row>(
     `SELECT p.id, p.name, p.sku, t.outValue, t.outQty
-     FROM (SELECT i.product_id, ${minorSum('i.qty * i.price')} AS outValue, SUM(i.qty) AS outQty
+     FROM (SELECT i.product_id, ${minorSum('i.price', 'i.qty')} AS outValue, SUM(i.qty) AS outQty
            FROM stock_operations o JOIN stock_operation_items i ON i.operation_id = o.id
            WHERE o.business_id = ? AND o.type = 'out'${within.sql}
            GROUP BY i.product_id) t
@@ -70,7 +70,7 @@ export async function listTopProducts(businessId: string, limit = 5, range: Date
     id: String(row.id),
     name: String(row.name),
     sku: String(row.sku ?? ''),
-    outValue: fromMinor(row.outValue),
+    outValue: moneyOf(row.outValue),
     outQty: Number(row.outQty ?? 0),
   }));
 }
@@ -80,14 +80,14 @@ export async function getPeriodStats(businessId: string, range: DateRange = {}):
   const db = await getDb();
   const within = rangeCondition('o.created_at', range);
   const [row] = await db.select<Row>(
-    `SELECT ${minorSum("CASE WHEN o.type = 'out' THEN i.qty * i.price ELSE 0 END")} AS revenue,
-       ${minorSum("CASE WHEN o.type = 'in' THEN i.qty * i.price ELSE 0 END")} AS stockIn,
+    `SELECT ${minorSum('i.price', 'i.qty', "o.type = 'out'")} AS revenue,
+       ${minorSum('i.price', 'i.qty', "o.type = 'in'")} AS stockIn,
        COUNT(DISTINCT o.id) AS operationsCount
      FROM stock_operations o LEFT JOIN stock_operation_items i ON i.operation_id = o.id
      WHERE o.business_id = ?${within.sql}`,
     [businessId, ...within.values],
   );
-  return { revenue: fromMinor(row?.revenue), stockIn: fromMinor(row?.stockIn), operationsCount: Number(row?.operationsCount ?? 0) };
+  return { revenue: moneyOf(row?.revenue), stockIn: moneyOf(row?.stockIn), operationsCount: Number(row?.operationsCount ?? 0) };
 }
 
 // Stock-outs to any counterparty less every client payment of the business, never below 0.
@@ -95,10 +95,10 @@ export async function getClientDebtTotal(businessId: string): Promise<number> {
   const db = await getDb();
   const [row] = await db.select<Row>(
     `SELECT MAX(0,
-       (SELECT ${minorSum('i.qty * i.price')} FROM stock_operations o JOIN stock_operation_items i ON i.operation_id = o.id
+       (SELECT ${minorSum('i.price', 'i.qty')} FROM stock_operations o JOIN stock_operation_items i ON i.operation_id = o.id
          WHERE o.business_id = ? AND o.type = 'out' AND o.counterparty_id IS NOT NULL)
-       - (SELECT ${minorSum('amount')} FROM client_payments WHERE business_id = ?)) AS debt`,
+       - (SELECT ${minorSum('amount', '1')} FROM client_payments WHERE business_id = ?)) AS debt`,
     [businessId, businessId],
   );
-  return fromMinor(row?.debt);
+  return moneyOf(row?.debt);
 }

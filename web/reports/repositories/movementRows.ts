@@ -1,8 +1,9 @@
 // The stock movement report: the lines of the business's documents, newest first.
+import { lineTotalMinorSql } from '@/app/money';
 import { getDb } from '@/db/handle';
 import type { SqlValue } from '@/db/types';
 import type { MovementFilters, MovementRow, MovementTotals } from '../types';
-import { fromMinor, minorSum, rangeCondition } from './reportSql';
+import { minorSum, moneyOf, rangeCondition } from './reportSql';
 
 export const MOVEMENT_ROW_LIMIT = 500;
 
@@ -33,7 +34,7 @@ export async function listMovementRows(businessId: string, filters: MovementFilt
   const filter = movementFilter(businessId, filters);
   const rows = await db.select<Row>(
     `SELECT i.id, o.id AS operationId, o.type, o.document_number AS documentNumber, w.name AS warehouseName,
-       p.name AS productName, p.sku, i.qty, i.price, CAST(ROUND(i.qty * i.price * 100) AS INTEGER) AS total, o.created_at AS createdAt
+       p.name AS productName, p.sku, i.qty, i.price, ${lineTotalMinorSql('i.price', 'i.qty')} AS total, o.created_at AS createdAt
      ${filter.sql}
      ORDER BY o.created_at DESC, o.id DESC, i.id LIMIT ?`,
     [...filter.values, MOVEMENT_ROW_LIMIT],
@@ -48,7 +49,7 @@ export async function listMovementRows(businessId: string, filters: MovementFilt
     sku: String(row.sku ?? ''),
     qty: Number(row.qty),
     price: Number(row.price),
-    total: fromMinor(row.total),
+    total: moneyOf(row.total),
     createdAt: String(row.createdAt),
   }));
 }
@@ -59,10 +60,10 @@ export async function getMovementTotals(businessId: string, filters: MovementFil
   const filter = movementFilter(businessId, filters);
   const [row] = await db.select<Row>(
     `SELECT COUNT(*) AS count,
-       ${minorSum("CASE WHEN o.type = 'in' THEN i.qty * i.price ELSE 0 END")} AS inTotal,
-       ${minorSum("CASE WHEN o.type = 'out' THEN i.qty * i.price ELSE 0 END")} AS outTotal
+       ${minorSum('i.price', 'i.qty', "o.type = 'in'")} AS inTotal,
+       ${minorSum('i.price', 'i.qty', "o.type = 'out'")} AS outTotal
      ${filter.sql}`,
     filter.values,
   );
-  return { count: Number(row?.count ?? 0), inTotal: fromMinor(row?.inTotal), outTotal: fromMinor(row?.outTotal) };
+  return { count: Number(row?.count ?? 0), inTotal: moneyOf(row?.inTotal), outTotal: moneyOf(row?.outTotal) };
 }

@@ -1,14 +1,17 @@
 // Pieces the report statements share.
+import { fromMinor, lineTotalMinorSql } from '@/app/money';
 import type { SqlValue } from '@/db/types';
 import type { DateRange } from '../types';
 
-// Money is summed in whole hundredths, each line's amount rounded first, so sums and comparisons stay exact.
-export function minorSum(amount: string): string {
-  return `COALESCE(SUM(CAST(ROUND((${amount}) * 100) AS INTEGER)), 0)`;
+// Money is summed in minor units, each amount rounded first, so sums and comparisons stay exact. `when` keeps
+// only the rows it holds for.
+export function minorSum(price: string, qty: string, when?: string): string {
+  const amount = lineTotalMinorSql(price, qty);
+  return `COALESCE(SUM(${when ? `CASE WHEN ${when} THEN ${amount} ELSE 0 END` : amount}), 0)`;
 }
 
-export function fromMinor(value: unknown): number {
-  return Number(value ?? 0) / 100;
+export function moneyOf(minor: unknown): number {
+  return fromMinor(BigInt(Number(minor ?? 0)));
 }
 
 // The half-open range on an ISO time column, each bound only when given.

@@ -1,3 +1,4 @@
+import { localDayStart } from '@/i18n';
 import type { DashboardPeriod, DateRange } from '../types';
 
 export const DASHBOARD_PERIODS: readonly DashboardPeriod[] = ['today', 'week', 'month', 'all'];
@@ -5,9 +6,6 @@ export const DASHBOARD_PERIODS: readonly DashboardPeriod[] = ['today', 'week', '
 // From a local midnight to the local midnight after today, as UTC instants; "all" has no bounds.
 export function getDashboardRange(period: DashboardPeriod, now: Date = new Date()): DateRange {
   if (period === 'all') return {};
-  const y = now.getFullYear();
-  const m = now.getMonth();
-  const d = now.getDate();
-  const from = period === 'today' ? new Date(y, m, d) : period === 'week' ? new Date(y, m, d - 6) : new Date(y, m, 1);
-  return { dateFrom: from.toISOString(), dateTo: new Date(y, m, d + 1).toISOString() };
+  const dateFrom = period === 'today' ? localDayStart(now) : period === 'week' ? localDayStart(now, -6) : localDayStart(new Date(now.getFullYear(), now.getMonth(), 1));
+  return { dateFrom, dateTo: localDayStart(now, 1) };
 }

@@ -1,3 +1,4 @@
+import { localDayStart } from '@/i18n';
 import type { MovementFilters } from '../types';
 
 // The screen's filter: ids and local calendar days (YYYY-MM-DD), each empty when not chosen.
@@ -10,13 +11,12 @@ export interface MovementFilterInput {
 
 export const NO_MOVEMENT_FILTER: MovementFilterInput = { productId: '', warehouseId: '', from: '', to: '' };
 
-const DAY = /^(\d{4})-(\d{2})-(\d{2})$/;
-
-function localMidnight(day: string, addDays: number): string | null {
-  const match = DAY.exec(day);
-  if (!match) return null;
-  const date = new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]) + addDays);
-  return Number.isNaN(date.getTime()) ? null : date.toISOString();
+function localMidnight(day: string, daysLater: number): string | null {
+  try {
+    return localDayStart(day, daysLater);
+  } catch {
+    return null;
+  }
 }
 
 // The query's filter, from local midnight of the first day to local midnight after the last; null when the

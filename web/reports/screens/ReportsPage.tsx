@@ -2,13 +2,12 @@ import { Suspense } from 'react';
 import { unitShortLabel, formatPackagedQty } from '@/catalogue';
 import { PageLayout } from '@/app/screenKit';
 import { Spinner, Tabs } from '@/app/ui';
-import { fillPlaceholders, formatDateTime, formatMoney, formatNumber, useTranslate } from '@/i18n';
+import { fillPlaceholders, formatDateTime, formatMoney, formatNumber, formatQuantity, useTranslate } from '@/i18n';
 import { AbcReport } from '../components/AbcReport';
 import { LowStockReport } from '../components/LowStockReport';
 import { MovementReport } from '../components/MovementReport';
 import { ViewModeToggle } from '../components/ViewModeToggle';
 import { useReportsPage } from '../hooks/useReportsPage';
-import { formatQuantity } from '../rules/quantity';
 import type { LowStockRow } from '../types';
 
 export default function ReportsPage() {
