@@ -20,7 +20,8 @@ void resolve_with(const Json& args, WorkerPool&, const ReplyPtr& reply) {
   reply->resolve(answer(args));
 }
 
-// A body that waits on the network answers from the network thread (net/http_get), holding no worker.
+// A body that waits on the network runs briefly on the pool and answers from the network thread (net/http_get),
+// holding no worker meanwhile.
 enum class Runs { at_once, on_pool };
 
 struct OwnCommand {
@@ -32,7 +33,7 @@ struct OwnCommand {
 constexpr std::array own_commands{
     OwnCommand{"greet", Runs::at_once, resolve_with<greet_command>},
     OwnCommand{"oauth_login_loopback", Runs::on_pool, oauth_login_loopback_command},
-    OwnCommand{"billiard_toggle_light", Runs::at_once, billiard_toggle_light_command},
+    OwnCommand{"billiard_toggle_light", Runs::on_pool, billiard_toggle_light_command},
     OwnCommand{"get_native_push_token", Runs::on_pool, resolve_with<get_native_push_token_command>},
     OwnCommand{"get_platform_device_id", Runs::at_once, resolve_with<get_platform_device_id_command>},
 };

@@ -1,6 +1,7 @@
 // Checks of a sale or return before anything is written: a clear message instead of half a receipt.
 import { lineTotalMinor } from './cartPricing';
 import { toMinor } from './exactDecimal';
+import { isAmount, isQuantity } from './numberLimits';
 import type { PosPaymentMethod, PosReceiptLineInput, PosSaleInput } from '../types';
 
 export class PosInputError extends Error {
@@ -19,7 +20,8 @@ export function checkReceiptLines(items: readonly PosReceiptLineInput[]): void {
     const line = `Line ${index + 1} (${item.productName})`;
     if (!item.productId) throw new PosInputError(`${line}: no product`);
     if (!isNumber(item.qty) || item.qty <= 0) throw new PosInputError(`${line}: the quantity must be a number above 0`);
-    if (!isNumber(item.price) || item.price < 0) throw new PosInputError(`${line}: the price must be a number of at least 0`);
+    if (!isQuantity(item.qty)) throw new PosInputError(`${line}: the quantity must be whole thousandths from 0.001 to below 1 000 000`);
+    if (!isAmount(item.price)) throw new PosInputError(`${line}: the price must be a number of at least 0 and below 1 000 000 000`);
     if (!isNumber(item.discountPct) || item.discountPct < 0 || item.discountPct > 100) {
       throw new PosInputError(`${line}: the discount must be between 0 and 100 %`);
     }
@@ -48,6 +50,11 @@ export function checkSaleInput(input: PosSaleInput): void {
   if (input.paymentMethod === 'card') return;
   const cash = input.cashGiven;
   const change = input.changeGiven ?? 0;
-  if (!isNumber(cash) || cash < 0 || !isNumber(change) || change < 0) throw new PosInputError('The cash received must be a number of at least 0');
+  if (!isAmount(cash) || !isAmount(change)) throw new PosInputError('The cash received must be a number of at least 0');
   if (input.paymentMethod === 'cash' && toMinor(cash) < toMinor(input.total)) throw new PosInputError('The cash received is less than the amount due');
+  // Cash pays the whole total, so the change is what it leaves; with a card part, cash pays some of it.
+  const changeDue = input.paymentMethod === 'cash' ? toMinor(cash) - toMinor(input.total) : undefined;
+  if (changeDue !== undefined ? toMinor(change) !== changeDue : toMinor(change) >= toMinor(cash)) {
+    throw new PosInputError('The change does not match the cash received');
+  }
 }
