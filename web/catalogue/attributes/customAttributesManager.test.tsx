@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { flushQueuedOperations } from '@/account/sync/queuedOperations';
 import { useSyncStore } from '@/account/sync/syncStore';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { registerTablesChanged } from '@/app/screenKit';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
 import { useUiStore } from '@/app/stores/useUiStore';
@@ -12,6 +13,7 @@ import { runMigrations } from '@/db/migrations/runner';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { attributeFormData, cleanSystemName, EMPTY_ATTRIBUTE_FORM, systemNameFromTitle, withOption } from './attributeForm';
 import { CustomAttributesManager } from './CustomAttributesManager';
+import { catalogueFeature } from '../index';
 
 configure({ asyncUtilTimeout: 10_000 });
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
@@ -66,6 +68,7 @@ describe('attribute form rules', () => {
 
 function renderManager() {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  registerTablesChanged(client, catalogueFeature.invalidation ?? []);
   return render(
     <QueryClientProvider client={client}>
       <CustomAttributesManager />
