@@ -2,9 +2,8 @@
 // nothing until it is mended; leaving the field puts the last good value back.
 import { useEffect, useState, type InputHTMLAttributes } from 'react';
 import { Input } from '@/app/ui';
-import { useTranslate } from '@/i18n';
+import { parseTypedNumber, useTranslate } from '@/i18n';
 import { AMOUNT_MAX, QTY_MAX, QTY_STEP } from '../rules/numberLimits';
-import { parseNumberText } from '../rules/numberText';
 
 export interface NumberFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'onChange' | 'min' | 'max'> {
   value: number;
@@ -27,7 +26,7 @@ export function NumberField({ value, onValue, min, max, aboveMin = false, quanti
 
   // A value changed from outside (a button, a reset) replaces the text.
   useEffect(() => {
-    setText((current) => (parseNumberText(current) === value ? current : value === 0 ? '' : String(value)));
+    setText((current) => ((parseTypedNumber(current) ?? 0) === value ? current : value === 0 ? '' : String(value)));
     setProblem(undefined);
   }, [value]);
 
@@ -54,7 +53,7 @@ export function NumberField({ value, onValue, min, max, aboveMin = false, quanti
       onChange={(event) => {
         const next = event.target.value;
         setText(next);
-        const parsed = parseNumberText(next);
+        const parsed = parseTypedNumber(next) ?? 0;
         const found = check(parsed);
         setProblem(found);
         if (!found) onValue(parsed);

@@ -2,13 +2,14 @@
 // levels, and the receipt's link to the document. A failure at any step leaves none of it, and the sync
 // operations are queued only after the commit.
 import { runInWriteScope, type WriteScope } from '@/account/sync';
+import { InputError } from '@/db/inputError';
 import { executeAll } from '@/db/batchedWrites';
 import { multiRowStatements, placeholders } from '@/db/sqlChunks';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { createStockOperation } from '@/stock';
-import { sumMoney } from '../rules/cartPricing';
+import { sumMoney } from '@/app/money';
 import { buildReturnLines, returnableLines, type ReturnableLine } from '../rules/returnRules';
-import { checkPaymentMethod, checkReceiptLines, checkSaleInput, PosInputError } from '../rules/saleInput';
+import { checkPaymentMethod, checkReceiptLines, checkSaleInput } from '../rules/saleInput';
 import type { PosReceipt, PosReceiptLineInput, PosReturnInput, PosSaleInput } from '../types';
 import { nextReceiptNumber } from './receiptNumbers';
 import { readReceiptItems, RECEIPT_COLUMNS } from './receipts';
@@ -57,13 +58,15 @@ async function checkSaleTargets(tx: DbHandle, input: PosSaleInput | PosReturnInp
             (SELECT json_group_array(id) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) AS found`,
     [input.sessionId, input.businessId, input.warehouseId, input.businessId, input.businessId, JSON.stringify(products)],
   );
-  if (state.shift === null) throw new PosInputError('The shift is not found');
-  if (state.shift !== 'open') throw new PosInputError('The shift is already closed');
-  if (state.warehouseActive === null) throw new PosInputError('The warehouse is not found');
-  if (!state.warehouseActive) throw new PosInputError('The warehouse is archived');
+  if (state.shift === null) throw new InputError({ field: 'sessionId', message: 'The shift is not found' });
+  if (state.shift !== 'open') throw new InputError({ field: 'sessionId', message: 'The shift is already closed' });
+  if (state.warehouseActive === null) throw new InputError({ field: 'warehouseId', message: 'The warehouse is not found' });
+  if (!state.warehouseActive) throw new InputError({ field: 'warehouseId', message: 'The warehouse is archived' });
   const [wanted, found] = [new Set(products), new Set(JSON.parse(state.found) as string[])];
   const missing = input.items.findIndex((item) => wanted.has(item.productId) && !found.has(item.productId));
-  if (missing >= 0) throw new PosInputError(`Line ${missing + 1} (${input.items[missing].productName}): the product is not found`);
+  if (missing >= 0) {
+    throw new InputError({ field: 'productId', line: missing + 1, message: `Line ${missing + 1} (${input.items[missing].productName}): the product is not found` });
+  }
 }
 
 const stockLines = (items: readonly PosReceiptLineInput[]) =>
@@ -141,12 +144,12 @@ export async function createPosReturn(input: PosReturnInput): Promise<string> {
   checkPaymentMethod(input.paymentMethod);
   return runInWriteScope(undefined, async (scope) => {
     const returnable = await readReturnableSale(scope.tx, input.returnForId);
-    if (!returnable || returnable.sale.businessId !== input.businessId) throw new PosInputError('The sale to return is not found');
+    if (!returnable || returnable.sale.businessId !== input.businessId) throw new InputError({ field: 'returnForId', message: 'The sale to return is not found' });
     await checkSaleTargets(scope.tx, input, []);
     const quantities = new Map<string, number>();
     for (const item of input.items) quantities.set(item.productId, (quantities.get(item.productId) ?? 0) + item.qty);
     const lines = buildReturnLines(returnable.lines, quantities);
-    if (lines.length === 0) throw new PosInputError('Nothing to return');
+    if (lines.length === 0) throw new InputError({ field: 'items', message: 'Nothing to return' });
     const total = sumMoney(lines.map((line) => line.lineTotal));
 
     const id = crypto.randomUUID();

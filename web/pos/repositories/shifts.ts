@@ -2,7 +2,7 @@
 import { enqueueUpsert, nowIso } from '@/account/sync';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '@/db/handle';
-import { PosInputError } from '../rules/saleInput';
+import { InputError } from '@/db/inputError';
 import type { PosSession, PosSessionOpenInput } from '../types';
 import { SESSION_COLUMNS, toPosSession, type DbRow } from './rows';
 
@@ -49,9 +49,9 @@ export async function openPosSession(input: PosSessionOpenInput): Promise<string
               (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive`,
       [input.businessId, input.warehouseId, input.businessId],
     );
-    if (state.openShifts > 0) throw new PosInputError('A shift is already open: close it before opening another');
-    if (state.warehouseActive === null) throw new PosInputError('The warehouse is not found');
-    if (!state.warehouseActive) throw new PosInputError('The warehouse is archived');
+    if (state.openShifts > 0) throw new InputError({ field: 'businessId', message: 'A shift is already open: close it before opening another' });
+    if (state.warehouseActive === null) throw new InputError({ field: 'warehouseId', message: 'The warehouse is not found' });
+    if (!state.warehouseActive) throw new InputError({ field: 'warehouseId', message: 'The warehouse is archived' });
     await tx.execute(
       "INSERT INTO pos_sessions (id, business_id, warehouse_id, cashier_name, status, opening_cash, opened_at, created_at, updated_at) VALUES (?, ?, ?, ?, 'open', ?, ?, ?, ?)",
       [id, input.businessId, input.warehouseId, input.cashierName, input.openingCash, now, now, now],
