@@ -6,6 +6,7 @@ import type { BrowserContext, Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { newDevice, storeBeforeStart } from '../support/browser';
 import { chromiumOnSourceWithSync } from '../support/chromiumOnSource';
+import { cutTexts } from '../support/overflow';
 import { screenshotDir, shootThemes } from '../support/screenshots';
 import { seedInPage } from '../support/seedStatements';
 import { signedInEntries } from '../support/signedInDevice';
@@ -90,7 +91,12 @@ const tiles = (page: Page) => page.getByTestId('crm-tiles');
 describe('the client screen', { timeout: 300_000 }, () => {
   it.each([1280, 390])('creates, tags, sells to and is paid by a client, and invites it, at %i px', async (width) => {
     const dir = screenshotDir('crm');
-    const shoot = (name: string) => shootThemes(page, dir, name);
+    const shoot = async (name: string) => {
+      await shootThemes(page, dir, name);
+      // The sidebar's account block (the signed-in name and e-mail) is the layout's, measured at no width.
+      const { pageWiderThanWindow, cut } = await cutTexts(page);
+      expect({ pageWiderThanWindow, cut: cut.filter((text) => !text.text.startsWith('crm-')) }, `${name} at ${width} px`).toEqual({ pageWiderThanWindow: false, cut: [] });
+    };
     const { context, page, businessId, errors } = await signedInDevice(width);
     await openCrm(page);
     await page.getByText('No clients yet').waitFor();
@@ -172,6 +178,27 @@ describe('the client screen', { timeout: 300_000 }, () => {
     await expect.poll(() => code.textContent()).not.toBe(first);
     await expect.poll(() => readQrCode(page)).toBe(await code.textContent());
     expect(asked()).toEqual([false, true]);
+
+    // The customer claims the code in the customer app; opened again, the dialog says so and asks no new code.
+    const claim = await fetch(`${chromium.sync.url}/customer/claim`, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ code: await code.textContent() }) });
+    expect(claim.status).toBe(200);
+    await page.getByRole('button', { name: 'Close', exact: true }).filter({ hasText: 'Close' }).click();
+    await invite.waitFor({ state: 'detached' });
+    await panel.getByRole('button', { name: 'Customer app' }).click();
+    await invite.getByText('The client has already joined').waitFor();
+    expect(asked()).toEqual([false, true, false]);
+
+    // Opened from the command palette for a client: the search is filled in once.
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await route(page, '/stock');
+    await page.getByTestId('crm-page').waitFor({ state: 'detached' });
+    await page.evaluate(() => {
+      history.pushState({ usr: { presearch: 'Boris' }, key: 'palette', idx: history.length }, '', '/crm');
+      dispatchEvent(new PopStateEvent('popstate', { state: history.state }));
+    });
+    await page.getByText('Nothing found').waitFor();
+    await expect(page.getByLabel('Search by name, phone or tag').inputValue()).resolves.toBe('Boris');
 
     expect(errors).toEqual([]);
     await context.close();

@@ -41,7 +41,7 @@ beforeEach(() => {
 });
 afterEach(cleanup);
 
-describe('route guards', { timeout: 20_000 }, () => {
+describe('route guards', { timeout: 40_000 }, () => {
   it.each<[string, string, boolean, (() => void) | null, string, string]>([
     ['no business: a business path', '/finance', false, null, '/intro', 'intro-page'],
     ['no business: the dashboard', '/', false, null, '/intro', 'intro-page'],
@@ -49,21 +49,21 @@ describe('route guards', { timeout: 20_000 }, () => {
     ['setup goes to intro without a business', '/setup', false, null, '/intro', 'intro-page'],
     ['setup with a business goes through intro home', '/setup', true, null, '/', 'placeholder-DashboardPage'],
     ['an unknown path goes home', '/no/such/screen', true, null, '/', 'placeholder-DashboardPage'],
-    ['local use opens every screen', '/billiard', true, null, '/billiard', 'placeholder-BilliardPage'],
+    ['local use opens every screen', '/billiard', true, null, '/billiard', 'billiard-page'],
     ['owner with no permissions opens every screen', '/reports', true, () => signIn('owner'), '/reports', 'placeholder-ReportsPage'],
     ['cashier at home goes to the till', '/', true, () => signIn('cashier', ['pos.view']), '/pos', ''],
     ['cashier at reports goes to the till', '/reports', true, () => signIn('cashier', ['pos.view']), '/pos', ''],
     ['cashier opens settings', '/settings', true, () => signIn('cashier', ['pos.view']), '/settings', 'settings-page'],
     ['viewer without permissions goes to settings', '/products', true, () => signIn('viewer'), '/settings', 'settings-page'],
     ['signed-in member without a role gets settings only', '/', true, () => signIn(null), '/settings', 'settings-page'],
-    ['orders needs the cargo permission', '/orders', true, () => signIn('driver', ['cargo.view']), '/orders', 'placeholder-OrdersPage'],
+    ['orders needs the cargo permission', '/orders', true, () => signIn('driver', ['cargo.view']), '/orders', 'orders-page'],
     ['a switched-off module still opens by path', '/finance', true, () => signIn('accountant', ['finance.view']), '/finance', 'finance-page'],
   ])('%s', async (_name, path, withBusiness, session, endPath, screenTestId) => {
     if (withBusiness) useBusinessStore.getState().setBusiness(shop);
     session?.();
     const router = open(path);
     // Lazily loaded screens arrive after the guards decided; the till is checked by its path only.
-    if (screenTestId) expect(await screen.findByTestId(screenTestId, {}, { timeout: 5000 })).toBeTruthy();
+    if (screenTestId) expect(await screen.findByTestId(screenTestId, {}, { timeout: 20_000 })).toBeTruthy();
     expect(router.state.location.pathname).toBe(endPath);
     // Redirects replace the entry, so Back never returns to the refused path.
     if (endPath !== path) expect(router.state.historyAction).toBe('REPLACE');

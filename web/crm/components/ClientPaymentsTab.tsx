@@ -2,6 +2,7 @@ import { useState } from 'react';
 import { Button, Input, classNames } from '@/app/ui';
 import { formatDate, formatMoney, toLocalIsoDate, useTranslate } from '@/i18n';
 import type { ClientPayment } from '../types';
+import { TabForm } from './TabForm';
 import { TabRows } from './TabRows';
 
 export interface ClientPaymentsTabProps {
@@ -31,14 +32,7 @@ export function ClientPaymentsTab({ debt, payments, isLoading, isError, onAdd, o
       <div className={classNames('rounded-lg px-3 py-2 text-[14px]', debt > 0 ? 'bg-error-subtle text-error-text' : 'bg-success-subtle text-success-text')} data-testid="crm-payments-debt">
         {debt > 0 ? `${t('crm.currentDebt', 'Current debt')}: ${formatMoney(debt)}` : t('crm.noDebts', 'No debts')}
       </div>
-      <form
-        className="flex flex-col gap-2 rounded-lg border border-line p-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        <h3 className="text-[13px] font-semibold text-fg">{t('crm.payments.record', 'Record a payment')}</h3>
+      <TabForm title={t('crm.payments.record', 'Record a payment')} onSubmit={submit}>
         <div className="grid grid-cols-1 gap-2 sm:grid-cols-2">
           <Input type="number" min={0} step={0.01} inputMode="decimal" aria-label={t('pos.amount', 'Amount')} placeholder={t('pos.amount', 'Amount')} value={amount} onChange={(event) => setAmount(event.target.value)} />
           <Input type="date" aria-label={t('common.date', 'Date')} value={paidAt} onChange={(event) => setPaidAt(event.target.value)} />
@@ -47,7 +41,7 @@ export function ClientPaymentsTab({ debt, payments, isLoading, isError, onAdd, o
         <Button type="submit" size="sm" className="self-start" disabled={amount.trim() === ''}>
           {t('supplier.payment.add', 'Add payment')}
         </Button>
-      </form>
+      </TabForm>
       <TabRows
         rows={payments}
         isLoading={isLoading}

@@ -3,6 +3,7 @@ import type { Product } from '@/catalogue';
 import { Button, Input, Select } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
 import type { ClientPrice } from '../types';
+import { TabForm } from './TabForm';
 import { TabRows } from './TabRows';
 
 export interface ClientPricesTabProps {
@@ -28,14 +29,7 @@ export function ClientPricesTab({ prices, products, isLoading, isError, unitLabe
   };
   return (
     <div className="flex flex-col gap-4">
-      <form
-        className="flex flex-col gap-2 rounded-lg border border-line p-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        <h3 className="text-[13px] font-semibold text-fg">{t('crm.prices.add', 'Add a price')}</h3>
+      <TabForm title={t('crm.prices.add', 'Add a price')} onSubmit={submit}>
         <div className="grid grid-cols-1 gap-2 sm:grid-cols-[minmax(0,1fr)_140px]">
           <Select
             aria-label={t('supplier.selectProduct', 'Select a product')}
@@ -51,7 +45,7 @@ export function ClientPricesTab({ prices, products, isLoading, isError, unitLabe
         <Button type="submit" size="sm" className="self-start" disabled={!productId || price.trim() === ''}>
           {t('common.save', 'Save')}
         </Button>
-      </form>
+      </TabForm>
       <TabRows
         rows={prices}
         isLoading={isLoading}

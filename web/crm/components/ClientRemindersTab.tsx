@@ -3,6 +3,7 @@ import { Button, Input, classNames } from '@/app/ui';
 import { formatDate, toLocalIsoDate, useTranslate } from '@/i18n';
 import { isReminderOverdue } from '../rules/reminderDue';
 import type { ClientReminder } from '../types';
+import { TabForm } from './TabForm';
 import { TabRows } from './TabRows';
 
 export interface ClientRemindersTabProps {
@@ -27,14 +28,7 @@ export function ClientRemindersTab({ reminders, isLoading, isError, today, onAdd
   };
   return (
     <div className="flex flex-col gap-4">
-      <form
-        className="flex flex-col gap-2 rounded-lg border border-line p-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        <h3 className="text-[13px] font-semibold text-fg">{t('crm.reminders.new', 'New reminder')}</h3>
+      <TabForm title={t('crm.reminders.new', 'New reminder')} onSubmit={submit}>
         <div className="grid grid-cols-1 gap-2 sm:grid-cols-[minmax(0,1fr)_160px]">
           <Input aria-label={t('crm.reminders.placeholder', 'What to remind about?')} placeholder={t('crm.reminders.placeholder', 'What to remind about?')} value={body} onChange={(event) => setBody(event.target.value)} />
           <Input type="date" aria-label={t('common.date', 'Date')} value={dueDate} onChange={(event) => setDueDate(event.target.value)} />
@@ -42,7 +36,7 @@ export function ClientRemindersTab({ reminders, isLoading, isError, today, onAdd
         <Button type="submit" size="sm" className="self-start" disabled={!body.trim() || !dueDate}>
           {t('common.add', 'Add')}
         </Button>
-      </form>
+      </TabForm>
       <TabRows
         rows={reminders}
         isLoading={isLoading}
