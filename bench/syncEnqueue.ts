@@ -7,7 +7,7 @@ import { useAuthStore } from '@/account/session/useAuthStore';
 import { enqueueUpsert } from '@/account/sync/outbox';
 import { makeOpId, nowIso } from '@/account/sync/opId';
 import { flushQueuedOperations } from '@/account/sync/queuedOperations';
-import { resetOutboxForBusinessSwitch } from '@/account/sync/push';
+import { resetOutboxForBusinessSwitch } from '@/account/sync/businessSwitch';
 import { syncPersistence, useSyncStore } from '@/account/sync/syncStore';
 import { alternate, comparisonTable, type TableRow } from './support/figures';
 
@@ -24,7 +24,7 @@ const pause: Record<Spacing, () => Promise<unknown> | undefined> = {
 
 // Microseconds per operation.
 async function queue(count: number, spacing: Spacing): Promise<number[]> {
-  resetOutboxForBusinessSwitch();
+  await resetOutboxForBusinessSwitch();
   const start = performance.now();
   for (let i = 0; i < count; i++) {
     enqueueUpsert('products', `p${i}`, row(i));

@@ -1,9 +1,12 @@
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { whenDbReady } from '@/app/stores/useDbReadyStore';
+import { getDb } from '@/db/handle';
+import type { DbHandle } from '@/db/types';
+import { readOldestOperations, removeAcknowledged, type StoredOperation } from './outboxTable';
 import { syncApi } from './syncApi';
 import { isPushAnswer } from './syncAnswers';
-import { discardQueuedOperations, flushQueuedOperations } from './queuedOperations';
 import { nowIso } from './opId';
-import { currentOutboxGeneration, startNewOutboxGeneration, SYNC_ERRORS_KEPT, useSyncStore } from './syncState';
+import { currentOutboxGeneration, SYNC_ERRORS_KEPT, useSyncStore } from './syncState';
 import type { SyncErrorEntry, SyncOperation } from './types';
 
 export const PUSH_BATCH_LIMIT = 500;
@@ -28,13 +31,10 @@ export function cancelPushRetry(): void {
   retryTimer = null;
 }
 
-// Before the session moves to another business: nothing queued for the old one may reach the new account.
-export function resetOutboxForBusinessSwitch(): void {
+// A business switch: the back-off starts over.
+export function resetPushRetry(): void {
   cancelPushRetry();
-  discardQueuedOperations();
   failuresInRow = 0;
-  startNewOutboxGeneration();
-  useSyncStore.setState({ _pendingOps: [], pendingCount: 0, lastSyncVersion: '0' });
 }
 
 function rejectedEntries(batch: readonly SyncOperation[], results: unknown, at: string): SyncErrorEntry[] {
@@ -54,27 +54,35 @@ function rejectedEntries(batch: readonly SyncOperation[], results: unknown, at: 
     });
 }
 
-// Pushes up to PUSH_BATCH_LIMIT operations, and the rest after it succeeds. Never rejects.
+const toSent = ({ seq: _seq, ...operation }: StoredOperation): SyncOperation => operation;
+
+// Pushes the oldest PUSH_BATCH_LIMIT operations, and the rest after it succeeds. Operations leave the outbox
+// only once the server has answered for them. Never rejects.
 export async function runPush(): Promise<boolean> {
-  flushQueuedOperations();
   if (pushRunning) return false;
-  const batch = useSyncStore.getState()._pendingOps.slice(0, PUSH_BATCH_LIMIT);
-  if (batch.length === 0) return true;
   const { accessToken, deviceId } = useAuthStore.getState();
   // Without a session token the push waits for the next sign-in or token refresh.
-  if (!accessToken) return false;
+  if (!accessToken) return useSyncStore.getState().pendingCount === 0;
 
   const generation = currentOutboxGeneration();
   pushRunning = true;
-  useSyncStore.getState().setStatus('syncing');
   try {
-    const answer = await syncApi.push(deviceId, batch);
+    // The outbox is a table of the migrated schema.
+    await whenDbReady();
+    const db = await getDb();
+    const batch = await readOldestOperations(db, PUSH_BATCH_LIMIT);
+    if (batch.length === 0) {
+      pushRunning = false;
+      return true;
+    }
+    useSyncStore.getState().setStatus('syncing');
+    const answer = await syncApi.push(deviceId, batch.map(toSent));
     // A 2xx that is not the server's answer (a captive portal, a proxy) keeps the batch for a retry.
     if (!isPushAnswer(answer.data)) throw new Error('The push answer is not the sync server\'s');
-    pushRunning = false;
     failuresInRow = 0;
-    if (generation === currentOutboxGeneration()) removePushed(batch, answer.data.results);
-    if (useSyncStore.getState()._pendingOps.length > 0) runPush().catch(() => undefined);
+    if (generation === currentOutboxGeneration()) await removePushed(db, batch, answer.data.results);
+    pushRunning = false;
+    if (useSyncStore.getState().pendingCount > 0) runPush().catch(() => undefined);
     return true;
   } catch {
     pushRunning = false;
@@ -84,18 +92,14 @@ export async function runPush(): Promise<boolean> {
   }
 }
 
-function removePushed(batch: readonly SyncOperation[], results: unknown): void {
-    const at = nowIso();
-    const sent = new Set(batch.map((op) => op.opId));
-    const rejected = rejectedEntries(batch, results, at);
-    useSyncStore.setState((state) => {
-      const _pendingOps = state._pendingOps.filter((op) => !sent.has(op.opId));
-      return {
-        _pendingOps,
-        pendingCount: _pendingOps.length,
-        lastSyncAt: at,
-        status: 'online',
-        syncErrors: rejected.length ? state.syncErrors.concat(rejected).slice(-SYNC_ERRORS_KEPT) : state.syncErrors,
-      };
-    });
+async function removePushed(db: DbHandle, batch: readonly StoredOperation[], results: unknown): Promise<void> {
+  const at = nowIso();
+  const rejected = rejectedEntries(batch, results, at);
+  await removeAcknowledged(db, batch, new Set(rejected.flatMap((entry) => (entry.opId ? [entry.opId] : []))));
+  useSyncStore.setState((state) => ({
+    pendingCount: Math.max(0, state.pendingCount - batch.length),
+    lastSyncAt: at,
+    status: 'online',
+    syncErrors: rejected.length ? state.syncErrors.concat(rejected).slice(-SYNC_ERRORS_KEPT) : state.syncErrors,
+  }));
 }

@@ -28,6 +28,7 @@ import {
   V8_SUPPLY_INDEXES,
   V9_CLIENT_RELATIONS,
 } from './trade';
+import { V28_SYNC_OUTBOX } from './deviceState';
 
 export interface SchemaMigration {
   version: number;
@@ -65,4 +66,5 @@ export const SCHEMA_MIGRATIONS: readonly SchemaMigration[] = [
   { version: 25, sql: V25_RECEIPT_ITEM_PACKAGING },
   { version: 26, sql: V26_ACTIVE_PRODUCTS_BY_NAME },
   { version: 27, sql: V27_PRODUCTS_BY_CATEGORY_AND_MINIMUM },
+  { version: 28, sql: V28_SYNC_OUTBOX },
 ];
