@@ -7,6 +7,7 @@ import { socialSignInFeature } from '@/account/social';
 import { cargoFeature } from '@/cargo';
 import { catalogueFeature, provideProductStock } from '@/catalogue';
 import { crmFeature } from '@/crm';
+import { financeFeature } from '@/finance';
 import { posFeature } from '@/pos';
 import { reportsFeature } from '@/reports';
 import { getProductStockByWarehouses, listProductOperationItems, ProductStockAdjustment, stockFeature } from '@/stock';
@@ -26,6 +27,7 @@ export const FEATURES: readonly Feature[] = [
   posFeature,
   crmFeature,
   supplyFeature,
+  financeFeature,
   cargoFeature,
   reportsFeature,
   settingsFeature,

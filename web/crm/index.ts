@@ -1,10 +1,23 @@
 // Customer relations: the public face.
 import type { Feature } from '@/app/featureContract';
-import { clientSearch } from './clientSearch';
+import { clientSearch } from './repositories/clientSearch';
 
 export const crmFeature: Feature = {
   id: 'crm',
   searchSources: [clientSearch],
+  // The client list's figures come from documents, payments, reminders and comments; a client's tabs from
+  // their own tables.
+  invalidation: [
+    {
+      tables: ['counterparties', 'stock_operations', 'stock_operation_items', 'client_payments', 'client_reminders', 'client_comments'],
+      keys: ['crm_clients'],
+    },
+    { tables: ['client_comments'], keys: ['crm_comments'] },
+    { tables: ['client_reminders'], keys: ['crm_reminders'] },
+    { tables: ['client_prices', 'products', 'units'], keys: ['crm_prices'] },
+    { tables: ['client_payments'], keys: ['crm_payments'] },
+    { tables: ['stock_operations', 'stock_operation_items', 'warehouses'], keys: ['crm_orders'] },
+  ],
 };
 
-export { listDueReminders, type DueReminder } from './listDueReminders';
+export { listDueReminders, type DueReminder } from './repositories/dueReminders';

@@ -101,6 +101,7 @@ export interface WarehouseOperation extends Omit<StockOperation, 'counterpartyId
 export interface StockOperationFilters {
   type?: StockOperationType | '';
   warehouseId?: string;
+  counterpartyId?: string;
   search?: string;
   dateFrom?: string;
   dateTo?: string;

@@ -154,6 +154,10 @@ export async function listStockOperations(businessId: string, filters: StockOper
     conditions.push('(o.warehouse_id = ? OR o.target_warehouse_id = ?)');
     values.push(filters.warehouseId, filters.warehouseId);
   }
+  if (filters.counterpartyId) {
+    conditions.push('o.counterparty_id = ?');
+    values.push(filters.counterpartyId);
+  }
   if (filters.search) {
     conditions.push('(o.document_number LIKE ? OR o.note LIKE ?)');
     values.push(`%${filters.search}%`, `%${filters.search}%`);

@@ -1,8 +1,10 @@
 // Supply contracts: the public face.
 import type { Feature } from '@/app/featureContract';
-import { SUPPLY_QUERY_KEYS, SUPPLY_SOURCE_TABLES } from './supplyKeys';
+import { SUPPLY_INVALIDATION } from './hooks/supplyKeys';
 
 export const supplyFeature: Feature = {
   id: 'supply',
-  invalidation: [{ tables: SUPPLY_SOURCE_TABLES, keys: SUPPLY_QUERY_KEYS }],
+  invalidation: SUPPLY_INVALIDATION,
 };
+export { getSupplyDebtSummary } from './repositories/debt';
+export type { SupplyDebtRow } from './types';

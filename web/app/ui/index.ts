@@ -25,3 +25,5 @@ export { UnsavedChangesOverlay } from './UnsavedChangesOverlay';
 export { useMediaQuery, useIsWide, WIDE_QUERY, SMALL_UP_QUERY } from './useMediaQuery';
 export { useDialogLayer } from './useDialogLayer';
 export { usePopover } from './usePopover';
+export { QrCode, type QrCodeProps } from './QrCode';
+export { useCopyToClipboard, COPIED_MARK_MS } from './useCopyToClipboard';

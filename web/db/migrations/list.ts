@@ -24,11 +24,12 @@ import {
   V11_POINT_OF_SALE,
   V18_TAX,
   V25_RECEIPT_ITEM_PACKAGING,
+  V28_SUPPLY_FIGURES,
   V7_SUPPLY,
   V8_SUPPLY_INDEXES,
   V9_CLIENT_RELATIONS,
 } from './trade';
-import { V28_SYNC_OUTBOX } from './deviceState';
+import { V29_SYNC_OUTBOX } from './deviceState';
 
 export interface SchemaMigration {
   version: number;
@@ -66,5 +67,6 @@ export const SCHEMA_MIGRATIONS: readonly SchemaMigration[] = [
   { version: 25, sql: V25_RECEIPT_ITEM_PACKAGING },
   { version: 26, sql: V26_ACTIVE_PRODUCTS_BY_NAME },
   { version: 27, sql: V27_PRODUCTS_BY_CATEGORY_AND_MINIMUM },
-  { version: 28, sql: V28_SYNC_OUTBOX },
+  { version: 28, sql: V28_SUPPLY_FIGURES },
+  { version: 29, sql: V29_SYNC_OUTBOX },
 ];

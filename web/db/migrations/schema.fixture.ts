@@ -174,7 +174,7 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       'FOREIGN KEY (operation_id) REFERENCES stock_operations(id)',
       'FOREIGN KEY (product_id) REFERENCES products(id)',
     ],
-    indexes: [],
+    indexes: [['idx_stock_operation_items_operation', 'operation_id']],
   },
   counterparties: {
     columns: [
@@ -305,7 +305,7 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       'FOREIGN KEY (contract_id) REFERENCES supply_contracts(id) ON DELETE CASCADE',
       'FOREIGN KEY (product_id) REFERENCES products(id)',
     ],
-    indexes: [],
+    indexes: [['idx_supply_contract_items_contract', 'contract_id']],
   },
   supply_schedules: {
     columns: [

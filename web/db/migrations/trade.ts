@@ -219,3 +219,9 @@ ALTER TABLE pos_receipt_items ADD COLUMN package_name TEXT;
 ALTER TABLE pos_receipt_items ADD COLUMN package_short_name TEXT;
 ALTER TABLE pos_receipt_items ADD COLUMN package_size REAL
 `;
+
+// A contract's figures read its items and the lines of its deliveries' receipts by their parent.
+export const V28_SUPPLY_FIGURES = `
+CREATE INDEX IF NOT EXISTS idx_supply_contract_items_contract ON supply_contract_items(contract_id);
+CREATE INDEX IF NOT EXISTS idx_stock_operation_items_operation ON stock_operation_items(operation_id)
+`;

@@ -89,12 +89,12 @@ describe('loadNotifications', () => {
 describe('listDueReminders', () => {
   it('gives overdue and today reminders, not tomorrow or done ones, with "—" for a missing client', async () => {
     const client = await insertCounterparty(db, BIZ, { name: 'Anna', kind: 'client' });
-    await insertReminder(db, BIZ, { clientId: client, body: 'Call back', dueDate: utcDay(-1) });
-    await insertReminder(db, BIZ, { clientId: client, body: 'Send invoice', dueDate: utcDay(0) });
-    await insertReminder(db, BIZ, { clientId: client, body: 'Tomorrow', dueDate: utcDay(1) });
-    await insertReminder(db, BIZ, { clientId: client, body: 'Done', dueDate: utcDay(-3), done: true });
+    await insertReminder(db, BIZ, { clientId: client, body: 'Call back', dueDate: addDaysIsoDate(-1) });
+    await insertReminder(db, BIZ, { clientId: client, body: 'Send invoice', dueDate: addDaysIsoDate(0) });
+    await insertReminder(db, BIZ, { clientId: client, body: 'Tomorrow', dueDate: addDaysIsoDate(1) });
+    await insertReminder(db, BIZ, { clientId: client, body: 'Done', dueDate: addDaysIsoDate(-3), done: true });
     await db.execute('PRAGMA foreign_keys = OFF');
-    await insertReminder(db, BIZ, { clientId: 'gone', body: 'Orphan', dueDate: utcDay(-2) });
+    await insertReminder(db, BIZ, { clientId: 'gone', body: 'Orphan', dueDate: addDaysIsoDate(-2) });
     await db.execute('PRAGMA foreign_keys = ON');
 
     const due = await listDueReminders(BIZ);

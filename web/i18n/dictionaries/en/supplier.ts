@@ -1,6 +1,6 @@
 export default {
   'supplier.title': 'Supply',
-  'supplier.description': 'Buyer contracts, delivery schedules and debts',
+  'supplier.description': 'Contracts, schedules, and accounts receivable',
   'supplier.newContract': 'New contract',
   'supplier.tabs.contracts': 'Contracts',
   'supplier.tabs.schedule': 'Schedule',
@@ -75,7 +75,7 @@ export default {
   'supplier.debt.empty.title': 'No receivables',
   'supplier.debt.empty.description': 'Every buyer has paid under their contracts',
   'supplier.debt.totalReceivable': 'Total receivable',
-  'supplier.receive.title': 'Receive delivery',
+  'supplier.receive.title': 'Receive stock',
   'supplier.receive.items': 'Delivery items',
   'supplier.receive.loadingItems': 'Loading items…',
   'supplier.receive.noContractItems': 'The contract has no items',
@@ -94,5 +94,5 @@ export default {
   'supplier.toast.scheduleDeleted': 'Delivery deleted',
   'supplier.toast.paymentCreated': 'Payment added',
   'supplier.toast.paymentDeleted': 'Payment deleted',
-  'supplier.toast.itemsUpdated': 'Items updated',
+  'supplier.toast.itemsUpdated': 'Contract items updated',
 };

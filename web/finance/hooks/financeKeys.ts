@@ -1,0 +1,42 @@
+// Query keys of the finance figures. None is named after a table: the feature's invalidation declaration
+// names the tables whose change makes them stale.
+import type { QueryClient } from '@tanstack/react-query';
+
+export const FINANCE_QUERY_FAMILIES = [
+  'finance_pnl',
+  'finance_trend',
+  'finance_product',
+  'finance_client',
+  'finance_warehouse',
+  'finance_debts',
+  'finance_tx',
+] as const;
+
+export const financeKeys = {
+  pnl: (businessId: string, from: string, to: string) => ['finance_pnl', businessId, from, to] as const,
+  trend: (businessId: string) => ['finance_trend', businessId] as const,
+  byProduct: (businessId: string, from: string, to: string) => ['finance_product', businessId, from, to] as const,
+  byClient: (businessId: string, from: string, to: string) => ['finance_client', businessId, from, to] as const,
+  byWarehouse: (businessId: string, from: string, to: string) => ['finance_warehouse', businessId, from, to] as const,
+  clientDebts: (businessId: string) => ['finance_debts', businessId] as const,
+  transactions: (businessId: string, type: string | undefined, from: string | undefined, to: string | undefined) =>
+    ['finance_tx', businessId, type ?? 'all', from ?? '', to ?? ''] as const,
+};
+
+// The tables the figures read: sales documents, products' purchase prices, clients, their payments, warehouses,
+// the manual records and the supply debts of the debts tab.
+export const FINANCE_SOURCE_TABLES = [
+  'stock_operations',
+  'stock_operation_items',
+  'products',
+  'counterparties',
+  'client_payments',
+  'warehouses',
+  'finance_transactions',
+  'supply_contracts',
+  'supply_payments',
+] as const;
+
+export async function invalidateFinanceQueries(queryClient: QueryClient, businessId: string): Promise<void> {
+  for (const family of FINANCE_QUERY_FAMILIES) await queryClient.invalidateQueries({ queryKey: [family, businessId] });
+}

@@ -1,0 +1,15 @@
+// Finance and tax: the public face.
+import type { Feature } from '@/app/featureContract';
+import { FINANCE_QUERY_FAMILIES, FINANCE_SOURCE_TABLES } from './hooks/financeKeys';
+
+export const financeFeature: Feature = {
+  id: 'finance',
+  invalidation: [{ tables: FINANCE_SOURCE_TABLES, keys: FINANCE_QUERY_FAMILIES }],
+};
+export { INCOME_CATEGORIES, EXPENSE_CATEGORIES } from './rules/categories';
+export { createTransaction, deleteTransaction, fetchTransactions } from './repositories/transactions';
+export { fetchPnlSummary, fetchMonthlyTrend } from './repositories/pnl';
+export { fetchProfitByProduct, fetchProfitByClient, fetchProfitByWarehouse, fetchClientDebts } from './repositories/breakdowns';
+export { FinanceInputError } from './repositories/transactionInput';
+export { financeKeys, invalidateFinanceQueries } from './hooks/financeKeys';
+export type * from './types';

@@ -1,0 +1,79 @@
+// The profit and loss of a period and the monthly trend, each one statement.
+import { getDb } from '@/db/handle';
+import { marginPct } from '../rules/margin';
+import type { MonthlyTrendRow, PnlSummary } from '../types';
+import { COGS, IN_PERIOD, REVENUE, SALES_LINES } from './salesSql';
+
+interface PnlRow {
+  revenue: number;
+  cogs: number;
+  income: number;
+  expense: number;
+  paid: number;
+}
+
+// Client payments are shown beside the profit and never enter it.
+export async function fetchPnlSummary(businessId: string, from: string, to: string): Promise<PnlSummary> {
+  const [row] = await (await getDb()).select<PnlRow>(
+    `WITH sales AS (SELECT ${REVENUE} AS revenue, ${COGS} AS cogs FROM ${SALES_LINES} AND ${IN_PERIOD}),
+      manual AS (
+        SELECT COALESCE(SUM(CASE WHEN type = 'income' THEN amount END), 0) AS income,
+               COALESCE(SUM(CASE WHEN type = 'expense' THEN amount END), 0) AS expense
+        FROM finance_transactions WHERE business_id = ? AND date BETWEEN ? AND ?
+      ),
+      paid AS (SELECT COALESCE(SUM(amount), 0) AS paid FROM client_payments WHERE business_id = ? AND date(paid_at) BETWEEN ? AND ?)
+    SELECT sales.revenue, sales.cogs, manual.income, manual.expense, paid.paid FROM sales, manual, paid`,
+    [businessId, from, to, businessId, from, to, businessId, from, to],
+  );
+  const revenue = row?.revenue ?? 0;
+  const cogs = row?.cogs ?? 0;
+  const grossProfit = revenue - cogs;
+  const manualIncome = row?.income ?? 0;
+  const manualExpense = row?.expense ?? 0;
+  return {
+    revenue,
+    cogs,
+    grossProfit,
+    grossMarginPct: marginPct(grossProfit, revenue),
+    manualIncome,
+    manualExpense,
+    netProfit: grossProfit + manualIncome - manualExpense,
+    clientPaymentsReceived: row?.paid ?? 0,
+  };
+}
+
+interface TrendRow {
+  month: string;
+  revenue: number;
+  cogs: number;
+  income: number;
+  expense: number;
+}
+
+// The newest `months` months that have sales or records, newest first; months with neither are absent.
+export async function fetchMonthlyTrend(businessId: string, months = 12): Promise<MonthlyTrendRow[]> {
+  const rows = await (await getDb()).select<TrendRow>(
+    `SELECT month, SUM(revenue) AS revenue, SUM(cogs) AS cogs, SUM(income) AS income, SUM(expense) AS expense FROM (
+        SELECT strftime('%Y-%m', COALESCE(o.operated_at, o.created_at)) AS month, SUM(oi.qty * oi.price) AS revenue,
+               SUM(oi.qty * p.purchase_price) AS cogs, 0 AS income, 0 AS expense
+        FROM ${SALES_LINES} GROUP BY 1
+        UNION ALL
+        SELECT strftime('%Y-%m', date), 0, 0, COALESCE(SUM(CASE WHEN type = 'income' THEN amount END), 0),
+               COALESCE(SUM(CASE WHEN type = 'expense' THEN amount END), 0)
+        FROM finance_transactions WHERE business_id = ? GROUP BY 1
+      ) WHERE month IS NOT NULL GROUP BY month ORDER BY month DESC LIMIT ?`,
+    [businessId, businessId, months],
+  );
+  return rows.map((row) => {
+    const grossProfit = row.revenue - row.cogs;
+    return {
+      month: row.month,
+      revenue: row.revenue,
+      cogs: row.cogs,
+      grossProfit,
+      manualIncome: row.income,
+      manualExpense: row.expense,
+      netProfit: grossProfit + row.income - row.expense,
+    };
+  });
+}
