@@ -1,7 +1,9 @@
 import { beginTokenRefresh, finishTokenRefresh } from '@/account/api/tokenRefresh';
 import { BUSINESS_BLOCKED_EVENT, getApiErrorCode, getApiErrorData, getApiErrorStatus } from '@/account/api/errors';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import type { RefreshAnswer } from '@/account/api/refreshRequest';
 import { refreshSession } from '@/account/session/refreshSession';
+import { readKeptRefreshToken } from '@/account/session/keptRefreshToken';
 
 // The last token the gate exchanged. It is kept once settled, so a remount of the gate (the error boundary's
 // retry) neither sends it again nor holds the screens back: a kept session stays without an access token until
@@ -25,10 +27,25 @@ export function isStoredSessionSettled(refreshToken: string): boolean {
   return settling?.refreshToken === refreshToken && settling.settled;
 }
 
-async function exchange(refreshToken: string): Promise<void> {
+const isRefusal = (error: unknown) => [401, 403].includes(getApiErrorStatus(error) ?? 0);
+
+// A token rotated just before a crash is in the database, while local storage may still hold the one before;
+// the stored one is tried too when the kept one is refused.
+async function refreshEither(stored: string): Promise<RefreshAnswer> {
+  const kept = await readKeptRefreshToken();
+  if (kept === null || kept === stored) return refreshSession(stored);
+  try {
+    return await refreshSession(kept);
+  } catch (error) {
+    if (!isRefusal(error)) throw error;
+    return refreshSession(stored);
+  }
+}
+
+async function exchange(stored: string): Promise<void> {
   beginTokenRefresh();
   try {
-    const answer = await refreshSession(refreshToken);
+    const answer = await refreshEither(stored);
     useAuthStore.getState().setTokens(answer.accessToken, answer.refreshToken, answer.permissions);
     finishTokenRefresh(answer.accessToken);
   } catch (error) {
@@ -36,8 +53,7 @@ async function exchange(refreshToken: string): Promise<void> {
     finishTokenRefresh(state.accessToken, error);
     const blocked = getApiErrorCode(error) === 'BUSINESS_BLOCKED';
     if (blocked) window.dispatchEvent(new CustomEvent(BUSINESS_BLOCKED_EVENT, { detail: getApiErrorData(error) }));
-    const status = getApiErrorStatus(error);
-    const refused = (status === 401 || status === 403) && state.accessToken === null && state.refreshToken === refreshToken;
+    const refused = isRefusal(error) && state.accessToken === null && state.refreshToken === stored;
     if (blocked || refused) state.clearAuth();
   }
 }

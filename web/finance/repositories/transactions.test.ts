@@ -68,7 +68,7 @@ describe('createTransaction', () => {
   it("in a caller's write scope, commits and queues with the caller's writes, and a later failure undoes it", async () => {
     const id = await runInWriteScope(undefined, async (scope) => {
       const created = await createTransaction(record(), scope);
-      expect(await takeQueued()).toEqual([]);
+      expect(await scope.tx.select('SELECT COUNT(*) AS n FROM sync_outbox')).toEqual([{ n: 0 }]);
       return created;
     });
     expect((await takeQueued()).map((op) => op.entityId)).toEqual([id]);
