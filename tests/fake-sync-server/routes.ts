@@ -395,9 +395,6 @@ export const sessionRoutes: Route[] = [
     pattern: /^\/cargo\/orders$/,
     handler: (ctx, state) => (ctx.query.get('source') === 'shop' ? recordOf(state, ctx.business).shopOrders : []),
   },
-  { method: 'GET', pattern: /^\/cargo\/orders\/([^/]+)$/, handler: () => fail(404, 'Order not found') },
-  { method: 'DELETE', pattern: /^\/cargo\/orders\/([^/]+)$/, handler: () => ({}) },
-  { method: 'GET', pattern: /^\/cargo\/locations$/, handler: () => [] },
   { method: 'GET', pattern: /^\/tax\/settings$/, handler: (ctx, state) => recordOf(state, ctx.business).taxSettings },
   {
     method: 'PATCH',

@@ -5,6 +5,7 @@ import { createServer, type IncomingMessage, type ServerResponse } from 'node:ht
 import type { AddressInfo } from 'node:net';
 import { Server as SocketServer } from 'socket.io';
 import { Accounts, type FakeBusiness, type LoginResult, type NewAccount } from './accounts';
+import { cargoRoutes, logShopOrder } from './cargo';
 import { BUSINESS_BLOCKED_BODY, FaultScript, type FaultRule } from './faults';
 import type { IncomingOperation } from './opLog';
 import { Answer, publicRoutes, recordOf, sessionRoutes, type ServerState } from './routes';
@@ -185,7 +186,7 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
       reply(answer.status, answer.body);
       return;
     }
-    const route = sessionRoutes.find((r) => r.method === method && r.pattern.test(path));
+    const route = [...sessionRoutes, ...cargoRoutes].find((r) => r.method === method && r.pattern.test(path));
     if (!route) {
       reply(404, { message: `Cannot ${method} ${path}` });
       return;
@@ -266,6 +267,7 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
       const business = accounts.businesses.get(businessId);
       if (!business) throw new Error(`no business ${businessId}`);
       (recordOf(state, business).shopOrders as Record<string, unknown>[]).unshift(order);
+      logShopOrder(business, state, order);
       state.announce(business, 'customer:new_order', order);
     },
     setBusinessPage: (businessId, page) => {

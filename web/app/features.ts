@@ -1,6 +1,6 @@
-// Every feature folder the interface is built from. Routing, the command palette and the sync invalidation
-// take what the features declare from here.
-import type { Feature, FeatureScreen, QueryInvalidation, SearchSource } from '@/app/featureContract';
+// Every feature folder the interface is built from. Routing, the command palette and the invalidation of local
+// writes and sync take what the features declare from here.
+import type { Feature, FeatureRoute, FeatureScreen, QueryInvalidation, SearchSource } from '@/app/featureContract';
 import { loginFeature } from '@/account/login';
 import { myPageFeature } from '@/account/myPage';
 import { socialSignInFeature } from '@/account/social';
@@ -13,6 +13,7 @@ import { reportsFeature } from '@/reports';
 import { getProductStockByWarehouses, listProductOperationItems, ProductStockAdjustment, stockFeature } from '@/stock';
 import { supplyFeature } from '@/supply';
 import { settingsFeature } from '@/settings';
+import { PLANNED_FEATURES } from '@/app/standins/plannedFeatures';
 
 // The products screen shows each product's stock per warehouse and its operation lines, and adjusts its stock.
 provideProductStock({
@@ -34,7 +35,11 @@ export const FEATURES: readonly Feature[] = [
   loginFeature,
   socialSignInFeature,
   myPageFeature,
+  ...PLANNED_FEATURES,
 ];
+
+// Every path of the interface with its screen and permission, in the features' order.
+export const FEATURE_ROUTES: readonly FeatureRoute[] = FEATURES.flatMap((feature) => feature.routes ?? []);
 
 export const FEATURE_SEARCH_SOURCES: readonly SearchSource[] = FEATURES.flatMap((feature) => feature.searchSources ?? [])
   .slice()

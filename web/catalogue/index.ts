@@ -95,6 +95,18 @@ export { provideProductStock } from './screen/productStockSource';
 
 export const catalogueFeature: Feature = {
   id: 'catalogue',
+  routes: [{ path: '/products', screen: 'ProductsPage', permission: 'products.view' }],
   screens: { ProductsPage: lazy(() => import('./screen/ProductsScreen')) },
   searchSources: [productSearch],
+  invalidation: [
+    // The list sums each product's stock; the details show it per warehouse and the product's operation lines.
+    {
+      tables: ['stock_operations', 'stock_operation_items', 'stock_levels', 'warehouses'],
+      keys: ['products', 'product_stock_by_warehouses', 'product_operation_history'],
+    },
+    { tables: ['products'], keys: ['variants', 'product_stock_by_warehouses', 'product_operation_history'] },
+    { tables: ['categories', 'units'], keys: ['products'] },
+    { tables: ['custom_attribute_groups', 'custom_attributes'], keys: ['custom-attributes'] },
+    { tables: ['business_settings'], keys: ['business-packaging', 'business-packaging-units'] },
+  ],
 };

@@ -4,6 +4,7 @@ import { clientSearch } from './repositories/clientSearch';
 
 export const crmFeature: Feature = {
   id: 'crm',
+  routes: [{ path: '/crm', screen: 'CrmPage', permission: 'crm.view' }],
   searchSources: [clientSearch],
   // The client list's figures come from documents, payments, reminders and comments; a client's tabs from
   // their own tables.

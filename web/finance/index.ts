@@ -4,6 +4,7 @@ import { FINANCE_QUERY_FAMILIES, FINANCE_SOURCE_TABLES } from './hooks/financeKe
 
 export const financeFeature: Feature = {
   id: 'finance',
+  routes: [{ path: '/finance', screen: 'FinancePage', permission: 'finance.view' }],
   invalidation: [{ tables: FINANCE_SOURCE_TABLES, keys: FINANCE_QUERY_FAMILIES }],
 };
 export { INCOME_CATEGORIES, EXPENSE_CATEGORIES } from './rules/categories';

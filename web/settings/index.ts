@@ -6,6 +6,10 @@ export { writeIntroSetup, type IntroSetup } from './intro/finishIntroSetup';
 
 export const settingsFeature: Feature = {
   id: 'settings',
+  routes: [
+    { path: '/intro', screen: 'IntroPage', permission: null, withoutBusiness: true },
+    { path: '/settings', screen: 'SettingsPage', permission: null },
+  ],
   screens: {
     IntroPage: lazy(() => import('./intro/IntroPage')),
     SettingsPage: lazy(() => import('./screen/SettingsPage')),

@@ -15,6 +15,7 @@ export {
   listProductOperationItems,
   listStockOperations,
   listWarehouseOperations,
+  STOCK_DOCUMENT_TABLES,
 } from './stockOperationsRepository';
 export { stockLevelSyncId } from './stockLevels';
 export type { StockLevelRow } from './stockLevels';
@@ -49,6 +50,13 @@ export const ProductStockAdjustment = lazy(() => import('./components/ProductSto
 
 export const stockFeature: Feature = {
   id: 'stock',
+  routes: [
+    { path: '/warehouses', screen: 'WarehousesPage', permission: 'warehouses.view' },
+    { path: '/stock', screen: 'StockPage', permission: 'stock.view' },
+    { path: '/inventory', screen: 'InventoryPage', permission: 'inventory.view' },
+    { path: '/counterparties', screen: 'CounterpartiesPage', permission: 'counterparties.view' },
+    { path: '/expiry', screen: 'ExpiryPage', permission: 'expiry.view' },
+  ],
   screens: {
     StockPage: lazy(() => import('./screens/StockPage')),
     WarehousesPage: lazy(() => import('./screens/WarehousesPage')),
@@ -57,10 +65,11 @@ export const stockFeature: Feature = {
     ExpiryPage: lazy(() => import('./screens/ExpiryPage')),
   },
   searchSources: [counterpartySearch, batchSearch],
-  // A stock document also changes the warehouse figures, the form's levels and the batches.
+  // A stock document changes the warehouse figures, the form's levels and the batches; their rows also show the
+  // product's name, prices and unit, the warehouse's and the counterparty's names.
   invalidation: [
     {
-      tables: ['stock_operations', 'stock_operation_items', 'stock_levels'],
+      tables: ['stock_operations', 'stock_operation_items', 'stock_levels', 'products', 'warehouses', 'counterparties'],
       keys: ['warehouses_summary', 'warehouse_detail_stock', 'warehouse_detail_operations', 'stock_levels_form', 'expiry_batches', 'op-doc', 'op-items'],
     },
   ],

@@ -19,6 +19,9 @@ import type {
   WarehouseOperation,
 } from './stockOperationTypes';
 
+// The tables a posted or deleted document changes.
+export const STOCK_DOCUMENT_TABLES = ['stock_operations', 'stock_operation_items', 'stock_levels'] as const;
+
 const OPERATION_COLUMNS =
   'o.id, o.business_id AS businessId, o.type, o.warehouse_id AS warehouseId, o.target_warehouse_id AS targetWarehouseId, o.document_number AS documentNumber, o.counterparty_id AS counterpartyId, o.operated_at AS operatedAt, o.note, o.created_by AS createdBy, o.created_at AS createdAt, o.updated_at AS updatedAt';
 

@@ -4,6 +4,7 @@ import { SUPPLY_INVALIDATION } from './hooks/supplyKeys';
 
 export const supplyFeature: Feature = {
   id: 'supply',
+  routes: [{ path: '/supplier', screen: 'SupplierPage', permission: 'supplier.view' }],
   invalidation: SUPPLY_INVALIDATION,
 };
 export { getSupplyDebtSummary } from './repositories/debt';

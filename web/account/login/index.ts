@@ -6,5 +6,6 @@ export { applyLogin, decideLoginCase, type LoginCase, type LoginOutcome, type Lo
 
 export const loginFeature: Feature = {
   id: 'login',
+  routes: [{ path: '/login', screen: 'LoginPage', permission: null, withoutBusiness: true }],
   screens: { LoginPage: lazy(() => import('./LoginPage')) },
 };

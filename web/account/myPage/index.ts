@@ -4,5 +4,6 @@ import type { Feature } from '@/app/featureContract';
 
 export const myPageFeature: Feature = {
   id: 'my-page',
+  routes: [{ path: '/my-page', screen: 'MyPageEditor', permission: 'page.view' }],
   screens: { MyPageEditor: lazy(() => import('./MyPageEditor')) },
 };

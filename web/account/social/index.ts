@@ -7,6 +7,10 @@ export { isAuthCallbackUrl, parseAuthCallback } from './authCallback';
 
 export const socialSignInFeature: Feature = {
   id: 'social-sign-in',
+  routes: [
+    { path: '/oauth/finishing', screen: 'OAuthFinishingPage', permission: null, withoutBusiness: true },
+    { path: '/social-onboarding', screen: 'SocialOnboardingPage', permission: null, withoutBusiness: true },
+  ],
   screens: {
     OAuthFinishingPage: lazy(() => import('./OAuthFinishingPage')),
     SocialOnboardingPage: lazy(() => import('./SocialOnboardingPage')),

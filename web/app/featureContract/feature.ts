@@ -13,10 +13,22 @@ export interface QueryInvalidation {
 
 export type FeatureScreen = LazyExoticComponent<ComponentType>;
 
+// A path of the interface and the screen it shows.
+export interface FeatureRoute {
+  path: string;
+  // The screen's name in `screens`; a placeholder page stands in while the feature has not declared it.
+  screen: string;
+  // The view permission the screen needs; null for a screen every role may open.
+  permission: string | null;
+  // A page reached without a business (sign-in, the introduction), outside the business layout.
+  withoutBusiness?: boolean;
+}
+
 // What a feature folder offers the rest of the interface, declared in its index.ts.
 export interface Feature {
   id: string;
-  // Lazy screens by the name the route table gives them.
+  routes?: readonly FeatureRoute[];
+  // Lazy screens by the name their route gives them.
   screens?: Readonly<Record<string, FeatureScreen>>;
   searchSources?: readonly SearchSource[];
   invalidation?: readonly QueryInvalidation[];

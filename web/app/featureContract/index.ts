@@ -1,2 +1,3 @@
-export type { Feature, FeatureScreen, QueryInvalidation } from './feature';
+export type { Feature, FeatureRoute, FeatureScreen, QueryInvalidation } from './feature';
 export type { SearchResult, SearchResultType, SearchSource } from './searchSource';
+export { invalidateForTables } from './staleQueries';

@@ -1,25 +1,10 @@
+import { FEATURE_ROUTES } from '@/app/features';
 import type { GrantedTest } from '@/app/screenKit/usePermission';
 
-// Path → the view permission its screen needs (null: none).
-export const ROUTE_PERMISSIONS: Readonly<Record<string, string | null>> = {
-  '/': 'dashboard.view',
-  '/products': 'products.view',
-  '/warehouses': 'warehouses.view',
-  '/stock': 'stock.view',
-  '/inventory': 'inventory.view',
-  '/counterparties': 'counterparties.view',
-  '/reports': 'reports.view',
-  '/settings': null,
-  '/supplier': 'supplier.view',
-  '/crm': 'crm.view',
-  '/finance': 'finance.view',
-  '/pos': 'pos.view',
-  '/expiry': 'expiry.view',
-  '/cargo': 'cargo.view',
-  '/orders': 'cargo.view',
-  '/billiard': 'billiard.view',
-  '/my-page': 'page.view',
-};
+// Path of a business screen → the view permission it needs (null: none), as the features declare them.
+export const ROUTE_PERMISSIONS: Readonly<Record<string, string | null>> = Object.fromEntries(
+  FEATURE_ROUTES.filter((route) => !route.withoutBusiness).map((route) => [route.path, route.permission]),
+);
 
 // Tried in this order when a user is refused a screen; "/settings" needs nothing, so it always renders.
 export const PERMISSION_FALLBACK_ROUTES: readonly { path: string; permission: string }[] = [
@@ -35,6 +20,9 @@ export function firstAllowedRoute(granted: GrantedTest): string {
   return PERMISSION_FALLBACK_ROUTES.find((route) => granted(route.permission))?.path ?? '/settings';
 }
 
-export function routePermission(path: string): string | null {
-  return ROUTE_PERMISSIONS[path] ?? null;
+// Whether the role may open the screen at this path; a path without a permission entry is refused to every role.
+export function routeAllowed(path: string, granted: GrantedTest): boolean {
+  const permission = ROUTE_PERMISSIONS[path];
+  if (permission === undefined) return false;
+  return permission === null || granted(permission);
 }

@@ -1,20 +1,13 @@
 import { Suspense, type ReactNode } from 'react';
 import { Navigate, type RouteObject } from 'react-router';
-import { featureScreen } from '@/app/features';
+import type { FeatureRoute } from '@/app/featureContract';
+import { FEATURE_ROUTES, featureScreen } from '@/app/features';
 import { AppLayout } from '@/app/layout/AppLayout';
 import { Spinner } from '@/app/ui/Spinner';
 import { BusinessGuard } from './BusinessGuard';
 import { PermissionGuard } from './PermissionGuard';
 import { PlaceholderPage } from './PlaceholderPage';
 import { RootRoute } from './RootRoute';
-
-// Pages reachable without a business.
-const PUBLIC_PAGES: readonly { path: string; element: ReactNode }[] = [
-  { path: '/intro', element: screen('IntroPage') },
-  { path: '/login', element: screen('LoginPage') },
-  { path: '/oauth/finishing', element: screen('OAuthFinishingPage') },
-  { path: '/social-onboarding', element: screen('SocialOnboardingPage') },
-];
 
 // The feature's lazy screen of that name, or a placeholder page while it is not built.
 function screen(name: string): ReactNode {
@@ -28,28 +21,8 @@ function screen(name: string): ReactNode {
 }
 
 // Business screens, each in the layout behind its permission guard. Path "/" is the index route.
-const BUSINESS_SCREENS: readonly { path: string; element: ReactNode }[] = [
-  { path: '/', element: screen('DashboardPage') },
-  { path: '/products', element: screen('ProductsPage') },
-  { path: '/warehouses', element: screen('WarehousesPage') },
-  { path: '/stock', element: screen('StockPage') },
-  { path: '/inventory', element: screen('InventoryPage') },
-  { path: '/counterparties', element: screen('CounterpartiesPage') },
-  { path: '/reports', element: screen('ReportsPage') },
-  { path: '/settings', element: screen('SettingsPage') },
-  { path: '/supplier', element: screen('SupplierPage') },
-  { path: '/crm', element: screen('CrmPage') },
-  { path: '/finance', element: screen('FinancePage') },
-  { path: '/pos', element: screen('PosPage') },
-  { path: '/expiry', element: screen('ExpiryPage') },
-  { path: '/cargo', element: screen('CargoPage') },
-  { path: '/orders', element: screen('OrdersPage') },
-  { path: '/billiard', element: screen('BilliardPage') },
-  { path: '/my-page', element: screen('MyPageEditor') },
-];
-
-function screenRoute({ path, element }: { path: string; element: ReactNode }): RouteObject {
-  const guarded = <PermissionGuard path={path}>{element}</PermissionGuard>;
+function screenRoute({ path, screen: name }: FeatureRoute): RouteObject {
+  const guarded = <PermissionGuard path={path}>{screen(name)}</PermissionGuard>;
   return path === '/' ? { index: true, element: guarded } : { path: path.slice(1), element: guarded };
 }
 
@@ -58,7 +31,8 @@ export const appRoutes: RouteObject[] = [
     path: '/',
     element: <RootRoute />,
     children: [
-      ...PUBLIC_PAGES.map(({ path, element }) => ({ path, element })),
+      // Pages reachable without a business.
+      ...FEATURE_ROUTES.filter((route) => route.withoutBusiness).map((route) => ({ path: route.path, element: screen(route.screen) })),
       { path: '/setup', element: <Navigate to="/intro" replace /> },
       {
         element: (
@@ -66,7 +40,7 @@ export const appRoutes: RouteObject[] = [
             <AppLayout />
           </BusinessGuard>
         ),
-        children: BUSINESS_SCREENS.map(screenRoute),
+        children: FEATURE_ROUTES.filter((route) => !route.withoutBusiness).map(screenRoute),
       },
       // No screen lives at any other path.
       { path: '*', element: <Navigate to="/" replace /> },

@@ -6,3 +6,4 @@ export { useModuleEnabled } from './useModuleEnabled';
 export { useShortcuts, SEQUENCE_TIMEOUT_MS, type Shortcut } from './useShortcuts';
 export { usePresearch } from './usePresearch';
 export { useSignOut } from './useSignOut';
+export { registerTablesChanged, tablesChanged } from './tablesChanged';

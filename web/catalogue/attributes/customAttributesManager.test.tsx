@@ -2,6 +2,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, cleanup, configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { registerTablesChanged } from '@/app/screenKit';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
 import { useUiStore } from '@/app/stores/useUiStore';
@@ -11,6 +12,7 @@ import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { attributeFormData, cleanSystemName, EMPTY_ATTRIBUTE_FORM, systemNameFromTitle, withOption } from './attributeForm';
 import { CustomAttributesManager } from './CustomAttributesManager';
 import { emptyOutboxTable, outboxOperations } from '../../../tests/unit/signedInOutbox';
+import { catalogueFeature } from '../index';
 
 configure({ asyncUtilTimeout: 10_000 });
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
@@ -62,6 +64,7 @@ describe('attribute form rules', () => {
 
 function renderManager() {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  registerTablesChanged(client, catalogueFeature.invalidation ?? []);
   return render(
     <QueryClientProvider client={client}>
       <CustomAttributesManager />

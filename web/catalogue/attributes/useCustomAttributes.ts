@@ -1,5 +1,6 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useMutation, useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
+import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast } from '@/app/ui';
 import { fillPlaceholders, useTranslate } from '@/i18n';
@@ -26,7 +27,6 @@ export interface AttributeGroupFormData {
 // The groups of the current business with their attributes, and the state of the two forms.
 export function useCustomAttributes(model = 'product') {
   const t = useTranslate();
-  const client = useQueryClient();
   const { businessId, ready } = useBusinessReady();
   const key = catalogueKeys.attributes(businessId, model);
   const query = useQuery({
@@ -42,7 +42,7 @@ export function useCustomAttributes(model = 'product') {
   const [editingAttr, setEditingAttr] = useState<CustomAttribute | null>(null);
   const [attrGroupId, setAttrGroupId] = useState<number | null>(null);
 
-  const refetch = () => client.invalidateQueries({ queryKey: key });
+  const refetch = () => tablesChanged(['custom_attribute_groups', 'custom_attributes']);
   // A failed write keeps its dialog open with what was typed.
   const onError = (error: unknown) =>
     toast.error(fillPlaceholders(t('common.errorWithMessage', 'Error: {error}'), { error: error instanceof Error ? error.message : String(error) }));

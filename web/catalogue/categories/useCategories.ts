@@ -1,5 +1,6 @@
 import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
+import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast } from '@/app/ui';
 import { fillPlaceholders, useTranslate } from '@/i18n';
@@ -65,7 +66,7 @@ export function useCategories() {
         list?.map((c) => (moved.has(c.id) ? { ...c, parentId: newParentId } : c)),
       );
       // The deleted category's products lost their link.
-      void client.invalidateQueries({ queryKey: ['products'] });
+      void tablesChanged(['products']);
     },
     onError: (error, _id, context) => {
       for (const [key, list] of context?.saved ?? []) client.setQueryData(key, list);

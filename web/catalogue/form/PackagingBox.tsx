@@ -4,6 +4,7 @@ import { DEFAULT_PACKAGING_UNITS } from '@/app/business/packagingUnits';
 import { getPackagingUnits, localizePackagingUnit } from '@/app/businessSettings/businessSettings';
 import { Input, Select } from '@/app/ui';
 import { useTranslate } from '@/i18n';
+import { catalogueKeys } from '../catalogueKeys';
 import { hasAnyPackagingField, type ProductFormState } from './productFormState';
 
 type Packaging = Pick<ProductFormState, 'packageName' | 'packageShortName' | 'packageSize'>;
@@ -23,7 +24,7 @@ const emptyToNull = (text: string) => (text === '' ? null : text);
 export function PackagingBox({ businessId, packagingEnabled, value, unitShortName, error, onChange }: PackagingBoxProps) {
   const t = useTranslate();
   const units = useQuery({
-    queryKey: ['business-packaging-units', businessId],
+    queryKey: catalogueKeys.packagingUnits(businessId),
     queryFn: () => getPackagingUnits(businessId),
     enabled: packagingEnabled && businessId !== '',
   });

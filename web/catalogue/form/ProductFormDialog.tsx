@@ -5,6 +5,7 @@ import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { Button, ResponsiveDialog, Tabs, UnsavedChangesOverlay } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { CustomAttributesSection } from '../attributes/CustomAttributesSection';
+import { catalogueKeys } from '../catalogueKeys';
 import type { Category } from '../categories/categoryRepository';
 import { validatePackaging } from '../packaging/packaging';
 import type { Product, ProductInput, ProductPatch } from '../products/product';
@@ -64,7 +65,7 @@ export function ProductFormDialog(props: ProductFormDialogProps) {
   }, [open, editingProduct, businessId]);
 
   const packaging = useQuery({
-    queryKey: ['business-packaging', businessId],
+    queryKey: catalogueKeys.packagingEnabled(businessId),
     queryFn: () => getPackagingEnabled(businessId),
     enabled: open && businessId !== '',
   });

@@ -1,4 +1,3 @@
-import { useQueryClient } from '@tanstack/react-query';
 import { Plus } from 'lucide-react';
 import { Suspense, useEffect, useState } from 'react';
 import { PageLayout, usePresearch, useShortcuts } from '@/app/screenKit';
@@ -27,7 +26,6 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
   const StockAdjustment = stock?.StockAdjustment;
   const t = useTranslate();
   const wide = useIsWide();
-  const client = useQueryClient();
   const { businessId } = useBusinessReady();
   const preferences = useProductListPreferences();
   const [opening] = useState(() => openingOrder(preferences.quickFilter, preferences.sortBy, preferences.sortDir));
@@ -117,12 +115,7 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
             product={adjusting}
             activeProducts={(screen.openingProducts ?? screen.products).filter((p) => p.isActive)}
             onClose={() => setAdjusting(null)}
-            onSaved={() => {
-              setAdjusting(null);
-              for (const key of ['products', 'stock_levels', 'product_stock_by_warehouses', 'product_operation_history']) {
-                void client.invalidateQueries({ queryKey: [key] });
-              }
-            }}
+            onSaved={() => setAdjusting(null)}
           />
         </Suspense>
       )}

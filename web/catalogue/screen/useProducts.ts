@@ -1,5 +1,6 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
+import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast } from '@/app/ui';
 import { fillPlaceholders, useTranslate } from '@/i18n';
@@ -55,19 +56,19 @@ export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | 
   const units = useQuery({ queryKey: catalogueKeys.units(), queryFn: listUnits, enabled: ready });
   const viewedId = viewingProduct?.id ?? '';
   const warehouseStocks = useQuery({
-    queryKey: ['product_stock_by_warehouses', businessId, viewedId],
+    queryKey: catalogueKeys.stockByWarehouses(businessId, viewedId),
     queryFn: () => stock?.stockByWarehouses(businessId, viewedId) ?? [],
     enabled: ready && viewedId !== '' && stock !== undefined,
   });
   const operations = useQuery({
-    queryKey: ['product_operation_history', businessId, viewedId],
+    queryKey: catalogueKeys.operationHistory(businessId, viewedId),
     queryFn: () => stock?.operationLines(businessId, viewedId) ?? [],
     enabled: ready && viewedId !== '' && stock !== undefined,
   });
 
   const failed = (error: unknown) =>
     toast.error(fillPlaceholders(t('common.errorWithMessage', 'Error: {error}'), { error: error instanceof Error ? error.message : String(error) }));
-  const refresh = () => client.invalidateQueries(PRODUCT_QUERIES);
+  const refresh = () => tablesChanged(['products']);
   const dropFromLists = (ids: readonly string[]) => {
     const gone = new Set(ids);
     client.setQueriesData<Product[]>(PRODUCT_QUERIES, (list) => (Array.isArray(list) ? list.filter((p) => !gone.has(p.id)) : list));
@@ -180,10 +181,7 @@ export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | 
     handleBulkUpdate: (change: { ids: string[]; data: BulkProductPatch }) => bulkUpdate.mutate(change),
     handleBulkDelete: (ids: string[]) => bulkDelete.mutate(ids),
     invalidateProducts: refresh,
-    invalidateVariants: (parentId: string) => {
-      void client.invalidateQueries({ queryKey: catalogueKeys.variants(parentId) });
-      void refresh();
-    },
+    invalidateVariants: refresh,
     isSaving: create.isPending || update.isPending,
     isBulkSaving: bulkUpdate.isPending || bulkDelete.isPending,
   };

@@ -1,10 +1,11 @@
 // The till's working state: the cart, product search and barcode lookup, the queries and the four mutations.
-import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query';
+import { useMutation, useQuery } from '@tanstack/react-query';
 import { useCallback, useState } from 'react';
+import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast } from '@/app/ui';
 import { fillPlaceholders, translate } from '@/i18n';
-import { listWarehouses } from '@/stock';
+import { listWarehouses, STOCK_DOCUMENT_TABLES } from '@/stock';
 import { toReceiptLines } from '../rules/cart';
 import { sumMoney } from '../rules/cartPricing';
 import { posKeys } from '../posKeys';
@@ -24,16 +25,11 @@ const PRODUCTS_FRESH_MS = 30_000;
 const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 const withError = (key: string, fallback: string, error: unknown) => fillPlaceholders(translate(key, fallback), { error: errorText(error) });
 
-function invalidatePosQueries(client: QueryClient, businessId: string, shiftId?: string): void {
-  void client.invalidateQueries({ queryKey: posKeys.openSession(businessId) });
-  void client.invalidateQueries({ queryKey: posKeys.sessions(businessId) });
-  void client.invalidateQueries({ queryKey: posKeys.receiptsOfBusiness(businessId) });
-  if (shiftId) void client.invalidateQueries({ queryKey: posKeys.report(shiftId) });
-}
+// A receipt also posts its stock document.
+const RECEIPT_TABLES = ['pos_receipts', 'pos_receipt_items', ...STOCK_DOCUMENT_TABLES];
 
 export function usePosTerminal() {
   const { businessId, ready } = useBusinessReady();
-  const client = useQueryClient();
   const cart = usePosCart();
   const [tab, setTab] = useState<PosTab>('terminal');
   const [productSearch, setProductSearch] = useState('');
@@ -74,24 +70,19 @@ export function usePosTerminal() {
     enabled: ready && Boolean(shiftId) && tab === 'shift',
   });
 
-  const refreshAfterReceipt = () => {
-    invalidatePosQueries(client, businessId, shiftId);
-    void client.invalidateQueries({ queryKey: posKeys.products(businessId, warehouseId) });
-    void client.invalidateQueries({ queryKey: posKeys.receiptDetails() });
-  };
   // The receipt is read before the refreshed lists, which would otherwise queue ahead of it.
   const showReceiptThenRefresh = async (receiptId: string) => {
     try {
       setLastReceipt(await getPosReceipt(receiptId));
     } finally {
-      refreshAfterReceipt();
+      void tablesChanged(RECEIPT_TABLES);
     }
   };
 
   const openMutation = useMutation({
     mutationFn: (input: PosSessionOpenInput) => openPosSession(input),
     onSuccess: () => {
-      invalidatePosQueries(client, businessId);
+      void tablesChanged(['pos_sessions']);
       setGateDismissed(false);
       toast.success(translate('pos.toast.shiftOpened', 'Shift opened'));
     },
@@ -100,7 +91,7 @@ export function usePosTerminal() {
   const closeMutation = useMutation({
     mutationFn: ({ id, closingCash, note }: { id: string; closingCash: number; note?: string }) => closePosSession(id, closingCash, note),
     onSuccess: async (_result, { id }) => {
-      invalidatePosQueries(client, businessId, id);
+      void tablesChanged(['pos_sessions']);
       setIsCloseShiftOpen(false);
       setGateDismissed(true);
       cart.clearCart();

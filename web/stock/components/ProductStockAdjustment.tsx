@@ -1,11 +1,12 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useMutation, useQuery } from '@tanstack/react-query';
+import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useLocalUserStore } from '@/app/stores/useLocalUserStore';
 import type { StockAdjustmentProps } from '@/catalogue';
 import { useTranslate } from '@/i18n';
 import { failureToast } from '../hooks/failureToast';
-import { DOCUMENT_FAMILIES, invalidateFamilies, stockKeys } from '../hooks/stockKeys';
-import { createStockOperation } from '../stockOperationsRepository';
+import { stockKeys } from '../hooks/stockKeys';
+import { createStockOperation, STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
 import type { StockOperationInput } from '../stockOperationTypes';
 import { listWarehouses } from '../warehousesRepository';
 import { StockOperationFormDialog } from './StockOperationFormDialog';
@@ -13,14 +14,13 @@ import { StockOperationFormDialog } from './StockOperationFormDialog';
 // The adjustment a product screen opens for one product: the stock form of type "adjustment" with it chosen.
 export default function ProductStockAdjustment({ product, activeProducts, onClose, onSaved }: StockAdjustmentProps) {
   const t = useTranslate();
-  const client = useQueryClient();
   const { businessId, ready } = useBusinessReady();
   const createdBy = useLocalUserStore((s) => s.userId);
   const warehouses = useQuery({ queryKey: stockKeys.warehouses(businessId), queryFn: () => listWarehouses(businessId), enabled: ready });
   const post = useMutation({
     mutationFn: (input: StockOperationInput) => createStockOperation({ ...input, createdBy }),
     onSuccess: async () => {
-      await invalidateFamilies(client, DOCUMENT_FAMILIES);
+      await tablesChanged(STOCK_DOCUMENT_TABLES);
       onSaved();
     },
     // The dialog stays open with what was typed; the reason is shown.

@@ -1,6 +1,5 @@
 // Query keys of the stock screens; the first element names the table or the read, so a sync change of that
 // table refreshes them.
-import type { QueryClient } from '@tanstack/react-query';
 import type { CounterpartyKind } from '../counterpartiesRepository';
 
 export const stockKeys = {
@@ -19,22 +18,3 @@ export const stockKeys = {
   inventoryLines: (sessionId: string) => ['inventory_lines', sessionId] as const,
   expiryBatches: (businessId: string) => ['expiry_batches', businessId] as const,
 };
-
-// Every cached query whose key begins with one of the families.
-export function invalidateFamilies(client: QueryClient, families: readonly string[]): Promise<void> {
-  return Promise.all(families.map((family) => client.invalidateQueries({ queryKey: [family] }))).then(() => undefined);
-}
-
-// What a posted or deleted document makes stale.
-export const DOCUMENT_FAMILIES = [
-  'stock_operations',
-  'stock_levels',
-  'stock_levels_form',
-  'products',
-  'warehouses_summary',
-  'warehouse_detail_stock',
-  'warehouse_detail_operations',
-  'product_stock_by_warehouses',
-  'product_operation_history',
-  'expiry_batches',
-] as const;

@@ -1,4 +1,5 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useMutation, useQuery } from '@tanstack/react-query';
+import { tablesChanged } from '@/app/screenKit';
 import { useMemo, useState } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast } from '@/app/ui';
@@ -13,7 +14,7 @@ import {
   type NewCounterparty,
 } from '../counterpartiesRepository';
 import { failureToast } from './failureToast';
-import { invalidateFamilies, stockKeys } from './stockKeys';
+import { stockKeys } from './stockKeys';
 
 const NO_COUNTERPARTIES: Counterparty[] = [];
 
@@ -22,7 +23,6 @@ const NO_COUNTERPARTIES: Counterparty[] = [];
 export function useCounterparties(initialKind: CounterpartyKind | 'all' = 'all') {
   const { businessId, ready } = useBusinessReady();
   const t = useTranslate();
-  const client = useQueryClient();
   const [kind, setKind] = useState<CounterpartyKind | 'all'>(initialKind);
   const [search, setSearch] = useState('');
   const [editing, setEditing] = useState<Counterparty | null>(null);
@@ -40,7 +40,7 @@ export function useCounterparties(initialKind: CounterpartyKind | 'all' = 'all')
     return needle ? all.filter((c) => c.name.toLowerCase().includes(needle)) : all;
   }, [all, search]);
 
-  const refresh = () => invalidateFamilies(client, ['counterparties']);
+  const refresh = () => tablesChanged(['counterparties']);
   const closeForm = () => {
     setFormOpen(false);
     setEditing(null);

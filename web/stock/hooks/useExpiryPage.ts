@@ -1,11 +1,13 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useMutation, useQuery } from '@tanstack/react-query';
+import { tablesChanged } from '@/app/screenKit';
+import { STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
 import { useMemo, useState } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { listExpiryBatches, writeOffBatch, type BatchWriteOff, type ExpiryAlertLevel, type ExpiryBatch } from '../expiryBatches';
 import { failureToast } from './failureToast';
-import { DOCUMENT_FAMILIES, invalidateFamilies, stockKeys } from './stockKeys';
+import { stockKeys } from './stockKeys';
 
 const NO_BATCHES: ExpiryBatch[] = [];
 
@@ -14,7 +16,6 @@ export type AlertFilter = ExpiryAlertLevel | 'all';
 export function useExpiryPage(presearch: string) {
   const { businessId, ready } = useBusinessReady();
   const t = useTranslate();
-  const client = useQueryClient();
   const [search, setSearch] = useState(presearch);
   const [warehouseId, setWarehouseId] = useState('');
   const [alert, setAlert] = useState<AlertFilter>('all');
@@ -44,7 +45,7 @@ export function useExpiryPage(presearch: string) {
   const writeOff = useMutation({
     mutationFn: (batch: BatchWriteOff) => writeOffBatch(batch),
     onSuccess: async () => {
-      await invalidateFamilies(client, DOCUMENT_FAMILIES);
+      await tablesChanged(STOCK_DOCUMENT_TABLES);
       toast.success(t('expiry.toast.batchWrittenOff', 'Batch written off'));
       setWritingOff(null);
     },

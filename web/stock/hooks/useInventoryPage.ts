@@ -1,16 +1,17 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useMutation, useQuery } from '@tanstack/react-query';
+import { tablesChanged } from '@/app/screenKit';
+import { STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
 import { useState } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useTranslate } from '@/i18n';
 import { closeInventorySession, createInventorySession, listInventoryLines, listInventorySessions, setInventoryCount } from '../inventoryRepository';
 import { listWarehouses } from '../warehousesRepository';
 import { failureToast } from './failureToast';
-import { DOCUMENT_FAMILIES, invalidateFamilies, stockKeys } from './stockKeys';
+import { stockKeys } from './stockKeys';
 
 export function useInventoryPage() {
   const { businessId, ready } = useBusinessReady();
   const t = useTranslate();
-  const client = useQueryClient();
   const [shownId, setShownId] = useState<string | null>(null);
   const [dialogOpen, setDialogOpen] = useState(false);
 
@@ -21,7 +22,7 @@ export function useInventoryPage() {
   const create = useMutation({
     mutationFn: ({ warehouseId, note }: { warehouseId: string; note?: string }) => createInventorySession(businessId, warehouseId, note),
     onSuccess: async (id) => {
-      await invalidateFamilies(client, ['inventory_sessions']);
+      await tablesChanged(['inventory_sessions', 'inventory_lines']);
       setShownId(id);
       setDialogOpen(false);
     },
@@ -29,13 +30,13 @@ export function useInventoryPage() {
   });
   const count = useMutation({
     mutationFn: ({ lineId, qty }: { lineId: string; qty: number }) => setInventoryCount(lineId, qty),
-    onSuccess: () => invalidateFamilies(client, ['inventory_lines']),
+    onSuccess: () => tablesChanged(['inventory_lines']),
     onError: (error) => failureToast(t, 'inventory.toast.countError', 'Failed to save the count', error),
   });
   const close = useMutation({
     mutationFn: (sessionId: string) => closeInventorySession(sessionId),
     onSuccess: async () => {
-      await invalidateFamilies(client, ['inventory_sessions', 'inventory_lines', ...DOCUMENT_FAMILIES]);
+      await tablesChanged(['inventory_sessions', 'inventory_lines', ...STOCK_DOCUMENT_TABLES]);
       setShownId(null);
     },
     onError: (error) => failureToast(t, 'inventory.toast.closeError', 'Failed to close the count', error),

@@ -1,4 +1,5 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useMutation, useQuery } from '@tanstack/react-query';
+import { tablesChanged } from '@/app/screenKit';
 import { useMemo } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { catalogueKeys, listUnits, localizeUnit } from '@/catalogue';
@@ -7,14 +8,13 @@ import { createCounterparty, listCounterparties, type CounterpartyKind, type New
 import type { StockOperationType } from '../stockOperationTypes';
 import { getStockLevels } from '../warehousesRepository';
 import { failureToast } from './failureToast';
-import { invalidateFamilies, stockKeys } from './stockKeys';
+import { stockKeys } from './stockKeys';
 
 // What the document form reads besides its props: the chosen warehouse's levels, unit names and the
 // counterparties of the kind the type names; and the quick creation of a counterparty.
 export function useStockOperationFormData(type: StockOperationType, warehouseId: string, onCounterpartyCreated: (id: string) => void) {
   const { businessId, ready } = useBusinessReady();
   const t = useTranslate();
-  const client = useQueryClient();
   const kind: CounterpartyKind | null = type === 'in' ? 'supplier' : type === 'out' ? 'client' : null;
 
   const levels = useQuery({
@@ -35,7 +35,7 @@ export function useStockOperationFormData(type: StockOperationType, warehouseId:
   const quickCreate = useMutation({
     mutationFn: (data: NewCounterparty) => createCounterparty(data),
     onSuccess: async (id) => {
-      await invalidateFamilies(client, ['counterparties']);
+      await tablesChanged(['counterparties']);
       onCounterpartyCreated(id);
     },
     onError: (error) => failureToast(t, 'cp.createError', 'Failed to save counterparty', error),

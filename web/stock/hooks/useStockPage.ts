@@ -1,16 +1,17 @@
-import { useInfiniteQuery, useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { useInfiniteQuery, useMutation, useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
+import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useLocalUserStore } from '@/app/stores/useLocalUserStore';
 import { toast } from '@/app/ui';
 import { catalogueKeys, listProducts } from '@/catalogue';
 import { useTranslate } from '@/i18n';
 import { dateRange, type DatePreset } from '../rules/datePresetRange';
-import { createStockOperation, deleteStockOperation, listStockOperations } from '../stockOperationsRepository';
+import { createStockOperation, deleteStockOperation, listStockOperations, STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
 import type { StockOperationInput, StockOperationType } from '../stockOperationTypes';
 import { listWarehouses } from '../warehousesRepository';
 import { failureToast } from './failureToast';
-import { DOCUMENT_FAMILIES, invalidateFamilies, stockKeys } from './stockKeys';
+import { stockKeys } from './stockKeys';
 
 export const PAGE_SIZE = 50;
 const VIEW_MODE_KEY = 'velmar.operations.viewMode';
@@ -40,7 +41,6 @@ export function activeFilterCount(filters: StockFilters): number {
 export function useStockPage() {
   const { businessId, ready } = useBusinessReady();
   const t = useTranslate();
-  const client = useQueryClient();
   const createdBy = useLocalUserStore((s) => s.userId);
   const [formType, setFormType] = useState<StockOperationType | null>(null);
   const [filters, setFilters] = useState<StockFilters>(NO_FILTERS);
@@ -66,7 +66,7 @@ export function useStockPage() {
   const post = useMutation({
     mutationFn: (input: StockOperationInput) => createStockOperation({ ...input, createdBy }),
     onSuccess: async () => {
-      await invalidateFamilies(client, DOCUMENT_FAMILIES);
+      await tablesChanged(STOCK_DOCUMENT_TABLES);
       setFormType(null);
       toast.success(t('stock.toast.created', 'Document posted'));
     },
@@ -75,7 +75,7 @@ export function useStockPage() {
   const remove = useMutation({
     mutationFn: (operationId: string) => deleteStockOperation(operationId),
     onSuccess: async () => {
-      await invalidateFamilies(client, DOCUMENT_FAMILIES);
+      await tablesChanged(STOCK_DOCUMENT_TABLES);
       setViewedId(null);
       toast.success(t('stock.toast.deleted', 'Document deleted'));
     },

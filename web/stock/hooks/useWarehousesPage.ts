@@ -1,16 +1,16 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
-import { useGrantedTest } from '@/app/screenKit';
+import { tablesChanged, useGrantedTest } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { catalogueKeys, listProducts } from '@/catalogue';
 import { useTranslate } from '@/i18n';
 import type { InitialLine } from '../rules/stockOperationForm';
-import { createStockOperation, listWarehouseOperations } from '../stockOperationsRepository';
+import { createStockOperation, listWarehouseOperations, STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
 import type { StockOperationInput, StockOperationType } from '../stockOperationTypes';
 import type { Warehouse } from '../warehouseTypes';
 import { createWarehouse, getWarehousesSummary, listWarehouses, listWarehouseStock, updateWarehouse, type WarehouseChanges } from '../warehousesRepository';
 import { failureToast } from './failureToast';
-import { DOCUMENT_FAMILIES, invalidateFamilies, stockKeys } from './stockKeys';
+import { stockKeys } from './stockKeys';
 
 export type WarehouseStatusFilter = 'active' | 'archived' | 'all';
 
@@ -58,7 +58,7 @@ export function useWarehousesPage() {
     client.setQueryData<Warehouse[]>(stockKeys.warehouses(businessId), (list = []) =>
       list.some((w) => w.id === warehouse.id) ? list.map((w) => (w.id === warehouse.id ? warehouse : w)) : [...list, warehouse],
     );
-    void invalidateFamilies(client, ['warehouses_summary']);
+    void tablesChanged(['warehouses']);
   };
   const saveFailed = (error: unknown) => failureToast(t, 'warehouseForm.saveError', 'Failed to save the warehouse', error);
 
@@ -82,7 +82,7 @@ export function useWarehousesPage() {
   const post = useMutation({
     mutationFn: (input: StockOperationInput) => createStockOperation(input),
     onSuccess: async () => {
-      await invalidateFamilies(client, DOCUMENT_FAMILIES);
+      await tablesChanged(STOCK_DOCUMENT_TABLES);
       setDocumentRequest(null);
     },
     onError: (error) => failureToast(t, 'stock.toast.createError', 'Failed to post: {error}', error),

@@ -1,8 +1,7 @@
 import type { QueryClient } from '@tanstack/react-query';
-import type { QueryInvalidation } from '@/app/featureContract';
+import { invalidateForTables, type QueryInvalidation } from '@/app/featureContract';
 import { runPull } from '../pull';
 import type { SyncOperation, SyncUpdateEvent } from '../types';
-import { invalidateChangedEntities } from './invalidation';
 import { applyWhenReady } from './initialSync';
 
 function invalidateFor(
@@ -10,7 +9,7 @@ function invalidateFor(
   operations: readonly SyncOperation[],
   rules: readonly QueryInvalidation[],
 ): void {
-  if (operations.length > 0) invalidateChangedEntities(queryClient, operations.map((op) => op.entity), rules);
+  if (operations.length > 0) void invalidateForTables(queryClient, operations.map((op) => op.entity), rules);
 }
 
 // Another device's announced operations are applied at once; the pull after them, from the stored version,

@@ -147,8 +147,9 @@ describe('versions', () => {
 
 describe('announcements', () => {
   it('applies the announced operations, pulls from the stored version and invalidates the changed keys', async () => {
-    const queryClient = new QueryClient();
-    const invalidate = vi.spyOn(queryClient, 'invalidateQueries');
+    const queryClient = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity } } });
+    const cached = ['products', 'stock_levels', 'supply_contracts', 'supply_schedules', 'supply_debt', 'supply_payments', 'dashboard-stats-x', 'dashboard-top', 'dashboard-crm-debt', 'dashboard-period-7', 'pos_session_open'];
+    for (const key of cached) queryClient.setQueryData([key, businessId], []);
     // An operation the channel never announced to this device: the pull after the announcement brings it.
     server.pushFromDevice(businessId, 'device-C', [productOp('missed')]);
     const level: SyncOperation = {
@@ -157,12 +158,8 @@ describe('announcements', () => {
     await handleSyncAnnouncement(queryClient, { senderDeviceId: 'device-B', currentVersion: 7, operations: [productOp('announced'), level] }, FEATURE_INVALIDATION);
     expect(await localIds()).toEqual(['announced', 'missed']);
     expect(server.requestsTo('/sync/pull').map((r) => r.query.since_version)).toEqual(['0']);
-    const keys = invalidate.mock.calls.map(([filters]) => filters?.queryKey?.[0] ?? 'predicate');
-    expect(keys).toEqual(expect.arrayContaining(['products', 'stock_levels', 'supply_contracts', 'supply_schedules', 'supply_debt', 'supply_payments', 'predicate']));
-    const dashboard = invalidate.mock.calls.find(([filters]) => filters?.predicate)?.[0]?.predicate;
-    const query = (key: string) => ({ queryKey: [key] }) as never;
-    expect(['dashboard-stats-x', 'dashboard-top', 'dashboard-crm-debt', 'dashboard-period-7'].every((k) => dashboard?.(query(k)))).toBe(true);
-    expect(dashboard?.(query('products'))).toBe(false);
+    const stale = cached.filter((key) => queryClient.getQueryState([key, businessId])?.isInvalidated);
+    expect(stale).toEqual(cached.filter((key) => key !== 'pos_session_open'));
   });
 
   it('does nothing for an empty announcement', async () => {
