@@ -7,6 +7,7 @@ import type { ModuleId } from '@/app/business/moduleCatalog';
 import { nowIso } from './opId';
 import { flushQueuedOperations } from './queuedOperations';
 import { operationsOfRows } from './outboxTable';
+import { syncRowKey } from './pendingRows';
 import {
   assertApplicableEntity,
   buildSyncInsert,
@@ -106,14 +107,12 @@ function warnFailed(op: SyncOperation, error: unknown): void {
   console.warn(`[SyncApplicator] Failed to apply ${op.operation} on ${op.entity}/${op.entityId}:`, error);
 }
 
-const rowKeyOf = (op: Pick<SyncOperation, 'entity' | 'entityId'>) => `${op.entity}\u0000${op.entityId}`;
-
 // A row with local changes still waiting in the outbox gets them again after the received operations:
 // they reach the server after those, so the row ends as the server will hold it. Skipping the received
 // operation instead would lose a peer's change to the row's other columns for good (the version moves past it).
 async function withPendingReplayed(db: DbHandle, received: readonly SyncOperation[]): Promise<readonly SyncOperation[]> {
   await flushQueuedOperations();
-  const touched = new Map(received.map((op) => [rowKeyOf(op), op]));
+  const touched = new Map(received.map((op) => [syncRowKey(op), op]));
   const replayed = await operationsOfRows(db, [...touched.values()]);
   return replayed.length === 0 ? received : [...received, ...replayed];
 }

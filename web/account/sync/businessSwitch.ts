@@ -9,6 +9,6 @@ export async function resetOutboxForBusinessSwitch(): Promise<void> {
   resetPushRetry();
   discardQueuedOperations();
   startNewOutboxGeneration();
-  useSyncStore.setState({ _pendingOps: [], pendingCount: 0, lastSyncVersion: '0' });
+  useSyncStore.setState({ legacyOutbox: [], pendingCount: 0, lastSyncVersion: '0' });
   await emptyOutbox(await getDb());
 }

@@ -133,13 +133,13 @@ describe('an outbox kept in local storage by an older build', () => {
   }));
 
   it('is carried over into the table once, in order and with its ids, and leaves local storage', async () => {
-    useSyncStore.setState({ _pendingOps: legacy, pendingCount: 3 });
+    useSyncStore.setState({ legacyOutbox: legacy, pendingCount: 3 });
     await openOutbox();
     // Local storage was not written before a crash: the same list comes back at the next start.
-    useSyncStore.setState({ _pendingOps: legacy });
+    useSyncStore.setState({ legacyOutbox: legacy });
     await openOutbox();
     expect(await outboxOperations()).toEqual(legacy);
-    expect(useSyncStore.getState()).toMatchObject({ _pendingOps: [], pendingCount: 3 });
+    expect(useSyncStore.getState()).toMatchObject({ legacyOutbox: [], pendingCount: 3 });
     expect(await marks()).toEqual(['products/a', 'products/b', 'products/c']);
   });
 });

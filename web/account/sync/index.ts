@@ -4,6 +4,7 @@ export type { SyncState } from './syncStore';
 export { enqueueUpsert, enqueueDelete } from './outbox';
 export { flushQueuedOperations } from './queuedOperations';
 export { openOutbox, pendingOperationCount } from './openOutbox';
+export { rowsWithPendingChanges, syncRowKey } from './pendingRows';
 export { OutboxWriteError } from './queueing';
 export { HeldSyncOperations, runInWriteScope } from './writeScope';
 export type { WriteScope } from './writeScope';

@@ -11,7 +11,7 @@ const CARRIED_OVER = 'sync.localStorageOutboxCarriedOver';
 
 export async function openOutbox(): Promise<void> {
   const db = await getDb();
-  const kept = useSyncStore.getState()._pendingOps;
+  const kept = useSyncStore.getState().legacyOutbox;
   if (kept.length > 0) {
     await db.transaction(async (tx) => {
       const done = await tx.select('SELECT 1 FROM device_state WHERE key = ?', [CARRIED_OVER]);
@@ -19,7 +19,7 @@ export async function openOutbox(): Promise<void> {
       await queueInTransaction(tx, kept.map(withOpId));
       await tx.execute('INSERT INTO device_state (key, value) VALUES (?, ?)', [CARRIED_OVER, nowIso()]);
     });
-    useSyncStore.setState({ _pendingOps: [] });
+    useSyncStore.setState({ legacyOutbox: [] });
     syncPersistence.flush();
   }
   useSyncStore.setState({ pendingCount: await countOperations(db) });

@@ -128,6 +128,25 @@ describe('runPush', () => {
     await waitForPushes(7);
   });
 
+  it.each([
+    ['seconds', '5'],
+    ['an HTTP date', 'date'],
+  ])('waits as long as Retry-After in %s asks, also when new writes come meanwhile', async (_name, given) => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'Date'] });
+    const retryAfter = given === 'date' ? new Date(Date.now() + 5000).toUTCString() : given;
+    server.fault({ method: 'POST', path: '/sync/push', status: 429, headers: { 'Retry-After': retryAfter }, times: 1 });
+    write('p1');
+    await vi.waitFor(() => expect(pushes()).toHaveLength(1));
+    await idle();
+    write('p2');
+    await flushQueuedOperations();
+    await vi.advanceTimersByTimeAsync(4000);
+    expect(pushes()).toHaveLength(1);
+    await vi.advanceTimersByTimeAsync(1100);
+    await drained();
+    expect(pushedIds()).toEqual([['p1'], ['p1', 'p2']]);
+  });
+
   it('resolves false while a push runs, and keeps one retry timer for several failures', async () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     server.fault({ method: 'POST', path: '/sync/push', status: 503 });

@@ -1,3 +1,4 @@
+import { getRetryAfterMs } from '@/account/api/errors';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { whenDbReady } from '@/app/stores/useDbReadyStore';
 import { getDb } from '@/db/handle';
@@ -16,9 +17,13 @@ const RETRY_MAX_MS = 60_000;
 let pushRunning = false;
 let failuresInRow = 0;
 let retryTimer: ReturnType<typeof setTimeout> | null = null;
-function scheduleRetry(): void {
+// A server that asked to wait ("Retry-After") gets no push before then, from the retry or from new writes.
+let notBefore = 0;
+
+function scheduleRetry(askedToWaitMs: number | null): void {
+  if (askedToWaitMs !== null) notBefore = Date.now() + askedToWaitMs;
   if (retryTimer !== null) return;
-  const delay = Math.min(RETRY_BASE_MS * 2 ** failuresInRow, RETRY_MAX_MS);
+  const delay = Math.max(Math.min(RETRY_BASE_MS * 2 ** failuresInRow, RETRY_MAX_MS), askedToWaitMs ?? 0);
   failuresInRow += 1;
   retryTimer = setTimeout(() => {
     retryTimer = null;
@@ -35,6 +40,15 @@ export function cancelPushRetry(): void {
 export function resetPushRetry(): void {
   cancelPushRetry();
   failuresInRow = 0;
+  notBefore = 0;
+}
+
+// The network or the channel came back: a push waiting out its back-off goes now, unless the server asked
+// for a pause that has not ended.
+export function pushNow(): Promise<boolean> {
+  if (Date.now() < notBefore) return Promise.resolve(false);
+  cancelPushRetry();
+  return runPush();
 }
 
 function rejectedEntries(batch: readonly SyncOperation[], results: unknown, at: string): SyncErrorEntry[] {
@@ -59,7 +73,7 @@ const toSent = ({ seq: _seq, ...operation }: StoredOperation): SyncOperation => 
 // Pushes the oldest PUSH_BATCH_LIMIT operations, and the rest after it succeeds. Operations leave the outbox
 // only once the server has answered for them. Never rejects.
 export async function runPush(): Promise<boolean> {
-  if (pushRunning) return false;
+  if (pushRunning || Date.now() < notBefore) return false;
   const { accessToken, deviceId } = useAuthStore.getState();
   // Without a session token the push waits for the next sign-in or token refresh.
   if (!accessToken) return useSyncStore.getState().pendingCount === 0;
@@ -84,10 +98,10 @@ export async function runPush(): Promise<boolean> {
     pushRunning = false;
     if (useSyncStore.getState().pendingCount > 0) runPush().catch(() => undefined);
     return true;
-  } catch {
+  } catch (error) {
     pushRunning = false;
     useSyncStore.getState().setStatus('error');
-    scheduleRetry();
+    scheduleRetry(getRetryAfterMs(error));
     return false;
   }
 }

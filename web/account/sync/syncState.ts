@@ -28,8 +28,9 @@ export interface SyncState extends SyncActions {
   lastSyncAt: string | null;
   lastSyncVersion: string;
   syncErrors: SyncErrorEntry[];
-  // An outbox that an older build kept here, until it is carried over into the table at start-up.
-  _pendingOps: SyncOperation[];
+  // An outbox that an older build kept in local storage ("_pendingOps"), until it is carried over into the
+  // table at start-up.
+  legacyOutbox: SyncOperation[];
   setStatus: (status: SyncStatus) => void;
   setPendingCount: (count: number) => void;
   setLastSyncAt: (time: string | null) => void;
@@ -38,7 +39,7 @@ export interface SyncState extends SyncActions {
   enqueuePush: (operations: NewSyncOperation | readonly NewSyncOperation[]) => Promise<void>;
 }
 
-type PersistedSync = Pick<SyncState, 'pendingCount' | 'lastSyncAt' | 'lastSyncVersion' | 'syncErrors' | '_pendingOps'>;
+type PersistedSync = Pick<SyncState, 'pendingCount' | 'lastSyncAt' | 'lastSyncVersion' | 'syncErrors'> & { _pendingOps: SyncOperation[] };
 
 let actions: SyncActions | null = null;
 
@@ -61,7 +62,7 @@ export const useSyncStore = createPersistedStore<SyncState, PersistedSync>(
     lastSyncAt: null,
     lastSyncVersion: '0',
     syncErrors: [],
-    _pendingOps: [],
+    legacyOutbox: [],
     setStatus: (status) => set({ status }),
     setPendingCount: (pendingCount) => set({ pendingCount }),
     setLastSyncAt: (lastSyncAt) => set({ lastSyncAt }),
@@ -81,8 +82,12 @@ export const useSyncStore = createPersistedStore<SyncState, PersistedSync>(
       lastSyncAt: state.lastSyncAt,
       lastSyncVersion: state.lastSyncVersion,
       syncErrors: state.syncErrors,
-      _pendingOps: state._pendingOps,
+      _pendingOps: state.legacyOutbox,
     }),
+    merge: (persisted, current) => {
+      const { _pendingOps, ...stored } = (persisted ?? {}) as Partial<PersistedSync>;
+      return { ...current, ...stored, legacyOutbox: Array.isArray(_pendingOps) ? _pendingOps : [] };
+    },
   },
 );
 

@@ -7,7 +7,7 @@ import { readKeptRefreshToken } from '@/account/session/keptRefreshToken';
 
 // The last token the gate exchanged. It is kept once settled, so a remount of the gate (the error boundary's
 // retry) neither sends it again nor holds the screens back: a kept session stays without an access token until
-// the next start or sign-in.
+// the server answers one of the retries.
 let settling: { refreshToken: string; done: Promise<void>; settled: boolean } | null = null;
 
 // Exchanges the stored refresh token at start. Requests failing with 401 meanwhile wait for this refresh.
@@ -15,7 +15,13 @@ let settling: { refreshToken: string; done: Promise<void>; settled: boolean } | 
 // any other failure (no answer, time-out, server error) keeps the stored session.
 export function settleStoredSession(refreshToken: string): Promise<void> {
   if (settling?.refreshToken === refreshToken) return settling.done;
-  const record = { refreshToken, done: exchange(refreshToken), settled: false };
+  const record = {
+    refreshToken,
+    done: exchange(refreshToken).then((ended) => {
+      if (!ended) retryUntilAnswered(refreshToken);
+    }),
+    settled: false,
+  };
   void record.done.then(() => {
     record.settled = true;
   });
@@ -42,12 +48,14 @@ async function refreshEither(stored: string): Promise<RefreshAnswer> {
   }
 }
 
-async function exchange(stored: string): Promise<void> {
+// Whether the start-up exchange ended the question: a new session, or a refusal that signed out.
+async function exchange(stored: string): Promise<boolean> {
   beginTokenRefresh();
   try {
     const answer = await refreshEither(stored);
     useAuthStore.getState().setTokens(answer.accessToken, answer.refreshToken, answer.permissions);
     finishTokenRefresh(answer.accessToken);
+    return true;
   } catch (error) {
     const state = useAuthStore.getState();
     finishTokenRefresh(state.accessToken, error);
@@ -55,5 +63,39 @@ async function exchange(stored: string): Promise<void> {
     if (blocked) window.dispatchEvent(new CustomEvent(BUSINESS_BLOCKED_EVENT, { detail: getApiErrorData(error) }));
     const refused = isRefusal(error) && state.accessToken === null && state.refreshToken === stored;
     if (blocked || refused) state.clearAuth();
+    return blocked || refused;
   }
+}
+
+// How often a kept session asks the server again while it does not answer.
+export const SESSION_RETRY_MS = 5000;
+
+let retrying: { stop: () => void } | null = null;
+
+// A session kept without an access token (no answer at start) is exchanged again every few seconds and when
+// the network comes back, until the server answers; the sync engine starts with the token. A sign-in or
+// sign-out meanwhile ends it.
+function retryUntilAnswered(kept: string): void {
+  retrying?.stop();
+  let running = false;
+  const attempt = async () => {
+    const { accessToken, refreshToken } = useAuthStore.getState();
+    if (accessToken !== null || refreshToken !== kept) return stop();
+    if (running) return;
+    running = true;
+    try {
+      if (await exchange(kept)) stop();
+    } finally {
+      running = false;
+    }
+  };
+  const timer = setInterval(() => void attempt(), SESSION_RETRY_MS);
+  const online = () => void attempt();
+  window.addEventListener('online', online);
+  const stop = () => {
+    clearInterval(timer);
+    window.removeEventListener('online', online);
+    retrying = null;
+  };
+  retrying = { stop };
 }
