@@ -7,7 +7,7 @@ const LAYERS = [
   { name: 'runtime', path: ['^web/db/(?!backup/|clearing/)', '^web/i18n/'] },
   {
     name: 'foundation',
-    path: ['^web/app/(stores|business|ui|theme|export|featureContract)/'],
+    path: ['^web/app/(stores|business|ui|theme|export|featureContract|money)/'],
   },
   { name: 'server client and session', path: ['^web/account/(api|session)/'] },
   { name: 'business settings', path: ['^web/app/businessSettings/'] },

@@ -7,7 +7,8 @@ import { findPosProductByBarcode } from '@/pos/repositories/products';
 import { createPosSale } from '@/pos/repositories/sales';
 import { openPosSession } from '@/pos/repositories/shifts';
 import { addToCart } from '@/pos/rules/cart';
-import { cartTotals, posLineTotal } from '@/pos/rules/cartPricing';
+import { lineTotal } from '@/app/money';
+import { cartTotals } from '@/pos/rules/cartPricing';
 import { benchDatabase, resetBenchDb } from './support/nodeDb';
 import { comparisonTable, minMedian } from './support/figures';
 import { timed } from './support/timing';
@@ -34,7 +35,7 @@ async function seed(): Promise<string> {
 function saleInput(shiftId: string, offset: number) {
   const items = Array.from({ length: LINES }, (_, i) => {
     const price = ((offset + i) % 997) + 0.5;
-    return { productId: `p${offset + i}`, productName: `Product ${offset + i}`, sku: `SKU-${offset + i}`, qty: 2, price, discountPct: 5, lineTotal: posLineTotal(price, 2, 5) };
+    return { productId: `p${offset + i}`, productName: `Product ${offset + i}`, sku: `SKU-${offset + i}`, qty: 2, price, discountPct: 5, lineTotal: lineTotal(price, 2, 5) };
   });
   const totals = cartTotals(items, 0);
   return { businessId: 'b1', sessionId: shiftId, warehouseId: 'w1', paymentMethod: 'card' as const, items, subtotal: totals.subtotal, discountAmount: 0, total: totals.total };

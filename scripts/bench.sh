@@ -22,9 +22,11 @@ run syncApply "applying pulled sync operations"
 run syncEnqueue "queueing sync operations"
 run stockDocuments "stock documents and the stock query"
 run posSale "a sale of 20 lines and a scanned code among 100,000 products"
+run supplyContracts "the contract list and the debt summary over 500 contracts in 300,000 stock lines"
 run posSaleShell "the till in the shell: scans and a sale of 20 lines among 100,000 products"
 run catalogue "the products list and an XLSX import"
 run productsScreen "time to the first row of the products screen"
+run crmClients "the client list over 2,000 clients and 100,000 documents"
 run firstPageBytes "first-page script bytes and dictionaries"
 
 # A benchmark in bench/ that the list above leaves out.

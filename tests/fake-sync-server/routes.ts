@@ -369,9 +369,6 @@ export const sessionRoutes: Route[] = [
   { method: 'POST', pattern: /^\/driver-admin\/invites\/([^/]+)\/revoke$/, handler: () => ({}) },
   { method: 'GET', pattern: /^\/driver-admin\/locations$/, handler: () => [] },
   { method: 'GET', pattern: /^\/driver-admin\/locations\/([^/]+)$/, handler: () => [] },
-  { method: 'GET', pattern: /^\/customer-admin\/invites$/, handler: () => [] },
-  { method: 'POST', pattern: /^\/customer-admin\/invites$/, handler: () => ({ code: 'CUS-123456', claimed: false }) },
-  { method: 'POST', pattern: /^\/customer-admin\/invites\/([^/]+)\/revoke$/, handler: () => ({}) },
   {
     method: 'POST',
     pattern: /^\/notifications\/token$/,

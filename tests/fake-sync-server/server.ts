@@ -8,9 +8,14 @@ import { Accounts, type FakeBusiness, type LoginResult, type NewAccount } from '
 import { cargoRoutes, logShopOrder } from './cargo';
 import { BUSINESS_BLOCKED_BODY, FaultScript, type FaultRule } from './faults';
 import type { IncomingOperation } from './opLog';
+import { customerClaimRoutes, customerInviteRoutes } from './customerInvites';
 import { Answer, publicRoutes, recordOf, sessionRoutes, type ServerState } from './routes';
 
 export const API_PREFIX = '/api/v1';
+
+// The core routes with each feature's own file of routes.
+const PUBLIC_ROUTES = [...publicRoutes, ...customerClaimRoutes];
+const SESSION_ROUTES = [...sessionRoutes, ...cargoRoutes, ...customerInviteRoutes];
 
 export interface RecordedRequest {
   method: string;
@@ -180,13 +185,13 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
     }
 
     const fields = (typeof body === 'object' && body !== null ? body : {}) as Record<string, unknown>;
-    const open = publicRoutes.find((route) => route.method === method && route.pattern.test(path));
+    const open = PUBLIC_ROUTES.find((route) => route.method === method && route.pattern.test(path));
     if (open) {
       const answer = open.handler(fields, state);
       reply(answer.status, answer.body);
       return;
     }
-    const route = [...sessionRoutes, ...cargoRoutes].find((r) => r.method === method && r.pattern.test(path));
+    const route = SESSION_ROUTES.find((r) => r.method === method && r.pattern.test(path));
     if (!route) {
       reply(404, { message: `Cannot ${method} ${path}` });
       return;

@@ -58,7 +58,7 @@ export {
   productBarcodeExists,
   type BulkProductPatch,
 } from './products/productRepository';
-export { validateProductFields, ProductInputError, type ProductFieldError, type ProductField } from './products/productValidation';
+export { validateProductFields, type ProductFieldError, type ProductField } from './products/productValidation';
 
 export {
   CUSTOM_ATTRIBUTE_TYPES,

@@ -1,10 +1,12 @@
 // Customer relations: the public face.
+import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
 import { clientSearch } from './repositories/clientSearch';
 
 export const crmFeature: Feature = {
   id: 'crm',
   routes: [{ path: '/crm', screen: 'CrmPage', permission: 'crm.view' }],
+  screens: { CrmPage: lazy(() => import('./screens/CrmPage')) },
   searchSources: [clientSearch],
   // The client list's figures come from documents, payments, reminders and comments; a client's tabs from
   // their own tables.

@@ -6,7 +6,7 @@ import { counterpartySearch } from './counterpartySearch';
 
 export * from './stockOperationTypes';
 export { DOCUMENT_PREFIXES, generateDocumentNumber } from './documentNumber';
-export { StockInputError, isDateText } from './stockInputErrors';
+export { isDateText } from './stockInputErrors';
 export {
   createStockOperation,
   deleteStockOperation,
@@ -43,6 +43,10 @@ export {
 export type { InventoryLine, InventorySession, InventorySessionStatus } from './inventoryRepository';
 export { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './expiryBatches';
 export type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from './expiryBatches';
+// The counterparty form, list hook and figure tile the client screens reuse.
+export { CounterpartyFormDialog } from './components/CounterpartyFormDialog';
+export { StatTile } from './components/StatTile';
+export { useCounterparties } from './hooks/useCounterparties';
 export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem } from './stockDocumentPdf';
 
 // The stock adjustment the product screens open for one product (loaded with its first use).

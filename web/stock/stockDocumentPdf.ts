@@ -1,9 +1,10 @@
 import type { jsPDF } from 'jspdf';
+import { lineTotal } from '@/app/money';
 import { downloadBlob } from '@/app/export/downloadBlob';
 import { exportFileName } from '@/app/export/exportDate';
 import { PDF_FONT_FAMILY, loadPdfFonts, registerPdfFonts } from '@/app/export/pdfFonts';
 import { loadPdfLibrary, newPdf } from '@/app/export/tablePdf';
-import { translate as t } from '@/i18n';
+import { formatQuantity, translate as t } from '@/i18n';
 
 export interface StockDocumentItem {
   name: string;
@@ -32,7 +33,6 @@ const FIELD_ROW = 32;
 type Rgb = [number, number, number];
 const INK: Rgb = [30, 30, 30];
 
-const quantityFormat = new Intl.NumberFormat('ru-RU', { maximumFractionDigits: 3 });
 const moneyFormat = new Intl.NumberFormat('ru-RU', { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 
 // Letters outside A-Z, digits, "-" and "_" become "_".
@@ -118,9 +118,9 @@ export async function drawStockDocument(doc: jsPDF, input: StockDocumentInput): 
       item.name,
       item.sku || '—',
       item.batchNumber || '—',
-      item.quantityLabel ?? quantityFormat.format(item.qty),
+      item.quantityLabel ?? formatQuantity(item.qty),
       moneyFormat.format(item.price),
-      moneyFormat.format(item.qty * item.price),
+      moneyFormat.format(lineTotal(item.price, item.qty)),
     ]),
     foot: [['', '', '', '', '', t('stock.document.total', 'Total'), moneyFormat.format(input.total)]],
     showFoot: 'lastPage',

@@ -1,16 +1,5 @@
+import { InputError } from '@/db/inputError';
 import { STOCK_OPERATION_TYPES, type StockOperationInput } from './stockOperationTypes';
-
-// A document the repository refuses before writing anything; `field` names what is wrong.
-export class StockInputError extends Error {
-  constructor(
-    readonly field: 'type' | 'warehouseId' | 'targetWarehouseId' | 'qty' | 'price' | 'expiresAt' | 'productId',
-    message: string,
-    readonly line?: number,
-  ) {
-    super(message);
-    this.name = 'StockInputError';
-  }
-}
 
 const DATE = /^\d{4}-\d{2}-\d{2}$/;
 
@@ -25,20 +14,20 @@ export function isDateText(text: string): boolean {
 const POSITIVE_ONLY = new Set(['in', 'out', 'transfer']);
 
 export function checkStockOperationInput(input: StockOperationInput): void {
-  if (!STOCK_OPERATION_TYPES.includes(input.type)) throw new StockInputError('type', `Unknown document type "${String(input.type)}"`);
-  if (!input.warehouseId) throw new StockInputError('warehouseId', 'Choose a warehouse');
+  if (!STOCK_OPERATION_TYPES.includes(input.type)) throw new InputError({ field: 'type', message: `Unknown document type "${String(input.type)}"` });
+  if (!input.warehouseId) throw new InputError({ field: 'warehouseId', message: 'Choose a warehouse' });
   if (input.type === 'transfer' && input.targetWarehouseId === input.warehouseId) {
-    throw new StockInputError('targetWarehouseId', 'A transfer needs another warehouse as its target');
+    throw new InputError({ field: 'targetWarehouseId', message: 'A transfer needs another warehouse as its target' });
   }
   const targets = input.quantities === 'target';
   input.items.forEach((item, line) => {
-    if (!item.productId) throw new StockInputError('productId', 'Choose a product', line);
-    if (typeof item.qty !== 'number' || !Number.isFinite(item.qty)) throw new StockInputError('qty', 'The quantity is not a number', line);
+    if (!item.productId) throw new InputError({ field: 'productId', message: 'Choose a product', line });
+    if (typeof item.qty !== 'number' || !Number.isFinite(item.qty)) throw new InputError({ field: 'qty', message: 'The quantity is not a number', line });
     if (targets ? item.qty < 0 : POSITIVE_ONLY.has(input.type) && item.qty <= 0) {
-      throw new StockInputError('qty', targets ? 'The quantity cannot be negative' : 'The quantity must be above zero', line);
+      throw new InputError({ field: 'qty', message: targets ? 'The quantity cannot be negative' : 'The quantity must be above zero', line });
     }
     const price = item.price ?? 0;
-    if (typeof price !== 'number' || !Number.isFinite(price) || price < 0) throw new StockInputError('price', 'The price is not a valid amount', line);
-    if (item.expiresAt != null && !isDateText(item.expiresAt)) throw new StockInputError('expiresAt', 'The expiry date is not a date', line);
+    if (typeof price !== 'number' || !Number.isFinite(price) || price < 0) throw new InputError({ field: 'price', message: 'The price is not a valid amount', line });
+    if (item.expiresAt != null && !isDateText(item.expiresAt)) throw new InputError({ field: 'expiresAt', message: 'The expiry date is not a date', line });
   });
 }

@@ -1,4 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { InputError } from '@/db/inputError';
 import { runInWriteScope } from '@/account/sync';
 import type { DbHandle } from '@/db/types';
 import { runMigrations } from '@/db/migrations/runner';
@@ -11,7 +12,6 @@ import {
   getStockOperation,
   listOperationItems,
   listStockOperations,
-  StockInputError,
   type StockOperationInput,
   type StockOperationType,
 } from './index';
@@ -192,8 +192,8 @@ describe('a failing post leaves nothing', () => {
     ['an expiry date that is no date', input('in', [{ productId: P1, qty: 1, expiresAt: '2026-02-30' }]), 'expiresAt'],
   ])('refuses %s before writing', async (_name, doc, field) => {
     const error = await createStockOperation(doc).catch((e: unknown) => e);
-    expect(error).toBeInstanceOf(StockInputError);
-    expect((error as StockInputError).field).toBe(field);
+    expect(error).toBeInstanceOf(InputError);
+    expect((error as InputError).field).toBe(field);
     expect(await count('stock_operations')).toBe(0);
     expect(await levels()).toEqual({ 'p-1@wh-a': 2 });
   });
@@ -252,11 +252,13 @@ describe('reading documents', () => {
     expect(found[0]).toMatchObject({ itemsCount: 1, totalAmount: 10, warehouseName: 'Main', items: [] });
   });
 
-  it('searches number and note, Latin letters in any case', async () => {
+  it('searches number and note in any case, Cyrillic too', async () => {
     const noted = await document('2026-01-01T00:00:00.000Z', { note: 'Delivery from Acme' });
-    await document('2026-01-02T00:00:00.000Z', { documentNumber: 'ПРХ-1' });
+    const numbered = await document('2026-01-02T00:00:00.000Z', { documentNumber: 'ПРХ-1' });
+    const bread = await document('2026-01-03T00:00:00.000Z', { note: 'Хлеб ржаной, 40 шт' });
     expect((await listStockOperations(B, { search: 'acme' })).map((op) => op.id)).toEqual([noted]);
-    expect(await listStockOperations(B, { search: 'ПРХ-1' })).toHaveLength(1);
+    expect((await listStockOperations(B, { search: 'прх-1' })).map((op) => op.id)).toEqual([numbered]);
+    expect((await listStockOperations(B, { search: 'хлеб' })).map((op) => op.id)).toEqual([bread]);
   });
 
   it('lists lines of archived and deleted products, so the view adds up to the list total', async () => {

@@ -1,5 +1,7 @@
 // The one writer of stock documents and of the stock deltas they cause, and the reads of documents.
 import { nowIso, runInWriteScope, type HeldSyncOperations, type WriteScope } from '@/account/sync';
+import { textSearch } from '@/db/likePatterns';
+import { lineTotalMinorSql } from '@/app/money';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { generateDocumentNumber } from './documentNumber';
 import { checkStockOperationInput } from './stockInputErrors';
@@ -162,8 +164,9 @@ export async function listStockOperations(businessId: string, filters: StockOper
     values.push(filters.counterpartyId);
   }
   if (filters.search) {
-    conditions.push('(o.document_number LIKE ? OR o.note LIKE ?)');
-    values.push(`%${filters.search}%`, `%${filters.search}%`);
+    const match = textSearch(['o.document_number', 'o.note'], filters.search);
+    conditions.push(match.sql);
+    values.push(...match.values);
   }
   if (filters.dateFrom) {
     conditions.push('COALESCE(o.operated_at, o.created_at) >= ?');
@@ -176,7 +179,7 @@ export async function listStockOperations(businessId: string, filters: StockOper
   values.push(filters.limit ?? 50, filters.offset ?? 0);
   const db = await getDb();
   const rows = await db.select<Omit<StockOperationSummary, 'items'>>(
-    `SELECT ${OPERATION_COLUMNS}, w.name AS warehouseName, c.name AS counterpartyName, COUNT(i.id) AS itemsCount, COALESCE(SUM(i.qty * i.price), 0) AS totalAmount FROM stock_operations o LEFT JOIN warehouses w ON w.id = o.warehouse_id LEFT JOIN counterparties c ON c.id = o.counterparty_id LEFT JOIN stock_operation_items i ON i.operation_id = o.id WHERE ${conditions.join(' AND ')} GROUP BY o.id ORDER BY COALESCE(o.operated_at, o.created_at) DESC LIMIT ? OFFSET ?`,
+    `SELECT ${OPERATION_COLUMNS}, w.name AS warehouseName, c.name AS counterpartyName, COUNT(i.id) AS itemsCount, COALESCE(SUM(${lineTotalMinorSql('i.price', 'i.qty')}), 0) / 100.0 AS totalAmount FROM stock_operations o LEFT JOIN warehouses w ON w.id = o.warehouse_id LEFT JOIN counterparties c ON c.id = o.counterparty_id LEFT JOIN stock_operation_items i ON i.operation_id = o.id WHERE ${conditions.join(' AND ')} GROUP BY o.id ORDER BY COALESCE(o.operated_at, o.created_at) DESC LIMIT ? OFFSET ?`,
     values,
   );
   return rows.map((row) => ({ ...row, items: [] }));

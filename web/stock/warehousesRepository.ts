@@ -1,5 +1,6 @@
 // Warehouses (archived, never deleted) and the reads of their stock levels.
 import { enqueueUpsert, nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
+import { lineTotalMinorSql } from '@/app/money';
 import { getDb, type SqlValue } from '@/db/handle';
 import type { ProductWarehouseStock, StockLevelWithProduct, Warehouse, WarehouseStockRow, WarehouseSummary } from './warehouseTypes';
 
@@ -113,7 +114,7 @@ export async function listWarehouseStock(businessId: string, warehouseId: string
 export async function getWarehousesSummary(businessId: string): Promise<WarehouseSummary> {
   const db = await getDb();
   const [row] = await db.select<WarehouseSummary>(
-    'SELECT (SELECT COUNT(*) FROM warehouses WHERE business_id = ? AND is_active = 1) AS warehousesCount, COALESCE(SUM(sl.qty * p.purchase_price), 0) AS stockValue, COALESCE(SUM(CASE WHEN p.min_stock > 0 AND sl.qty <= p.min_stock THEN 1 ELSE 0 END), 0) AS lowStockCount FROM stock_levels sl JOIN products p ON p.id = sl.product_id JOIN warehouses w ON w.id = sl.warehouse_id WHERE p.business_id = ? AND p.is_active = 1 AND w.is_active = 1',
+    `SELECT (SELECT COUNT(*) FROM warehouses WHERE business_id = ? AND is_active = 1) AS warehousesCount, COALESCE(SUM(${lineTotalMinorSql('p.purchase_price', 'sl.qty')}), 0) / 100.0 AS stockValue, COALESCE(SUM(CASE WHEN p.min_stock > 0 AND sl.qty <= p.min_stock THEN 1 ELSE 0 END), 0) AS lowStockCount FROM stock_levels sl JOIN products p ON p.id = sl.product_id JOIN warehouses w ON w.id = sl.warehouse_id WHERE p.business_id = ? AND p.is_active = 1 AND w.is_active = 1`,
     [businessId, businessId],
   );
   return {

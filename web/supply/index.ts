@@ -1,10 +1,12 @@
 // Supply contracts: the public face.
+import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
 import { SUPPLY_INVALIDATION } from './hooks/supplyKeys';
 
 export const supplyFeature: Feature = {
   id: 'supply',
   routes: [{ path: '/supplier', screen: 'SupplierPage', permission: 'supplier.view' }],
+  screens: { SupplierPage: lazy(() => import('./screens/SupplierPage')) },
   invalidation: SUPPLY_INVALIDATION,
 };
 export { getSupplyDebtSummary } from './repositories/debt';

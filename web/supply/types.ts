@@ -23,6 +23,8 @@ export interface SupplyContractSummary extends SupplyContract {
   itemsCount: number;
   totalPaid: number;
   totalDelivered: number;
+  // Delivered less paid, negative when overpaid.
+  debt: number;
 }
 
 export interface NewSupplyContract {

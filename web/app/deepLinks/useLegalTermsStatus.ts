@@ -3,8 +3,8 @@ import { useEffect } from 'react';
 import { legalApi } from '@/account/api/endpoints';
 import { getApiErrorMessage } from '@/account/api/errors';
 import { useAuthStore } from '@/account/session/useAuthStore';
-import { toast } from '@/app/ui/toast';
-import { fillPlaceholders, translate } from '@/i18n';
+import { failureToast } from '@/app/ui/failureToast';
+import { translate } from '@/i18n';
 
 export const LEGAL_TERMS_QUERY_KEY = ['legal-terms-status'] as const;
 export const TERMS_UPDATED_EVENT = 'velmar:terms_updated';
@@ -40,10 +40,7 @@ export function useLegalTermsStatus(): LegalTermsStatus {
   const acceptance = useMutation({
     mutationFn: (accepted: string) => legalApi.acceptTerms(accepted),
     onSuccess: () => queryClient.invalidateQueries({ queryKey: LEGAL_TERMS_QUERY_KEY }),
-    onError: (error) => {
-      const message = getApiErrorMessage(error, String(error));
-      toast.error(fillPlaceholders(translate('common.errorWithMessage', 'Ошибка: {error}'), { error: message }));
-    },
+    onError: (error) => failureToast(translate, 'common.errorWithMessage', 'Ошибка: {error}', getApiErrorMessage(error, String(error))),
   });
 
   return {

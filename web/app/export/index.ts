@@ -5,3 +5,5 @@ export { exportXlsx, buildXlsx, XLSX_SHEET_NAME } from './xlsx';
 export { exportTablePdf } from './tablePdf';
 export { ExportDropdown, EXPORT_FORMATS, type ExportDropdownProps } from './ExportDropdown';
 export type { CellValue, TableRows } from './types';
+export { escapeHtml } from './escapeHtml';
+export { printableHtml, printPage } from './printPage';

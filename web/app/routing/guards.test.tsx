@@ -57,7 +57,7 @@ describe('route guards', { timeout: 20_000 }, () => {
     ['viewer without permissions goes to settings', '/products', true, () => signIn('viewer'), '/settings', 'settings-page'],
     ['signed-in member without a role gets settings only', '/', true, () => signIn(null), '/settings', 'settings-page'],
     ['orders needs the cargo permission', '/orders', true, () => signIn('driver', ['cargo.view']), '/orders', 'placeholder-OrdersPage'],
-    ['a switched-off module still opens by path', '/finance', true, () => signIn('accountant', ['finance.view']), '/finance', 'placeholder-FinancePage'],
+    ['a switched-off module still opens by path', '/finance', true, () => signIn('accountant', ['finance.view']), '/finance', 'finance-page'],
   ])('%s', async (_name, path, withBusiness, session, endPath, screenTestId) => {
     if (withBusiness) useBusinessStore.getState().setBusiness(shop);
     session?.();

@@ -27,3 +27,5 @@ export { useDialogLayer } from './useDialogLayer';
 export { usePopover } from './usePopover';
 export { QrCode, type QrCodeProps } from './QrCode';
 export { useCopyToClipboard, COPIED_MARK_MS } from './useCopyToClipboard';
+export { failureToast } from './failureToast';
+export { CardGrid, type CardGridProps } from './CardGrid';

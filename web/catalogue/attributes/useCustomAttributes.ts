@@ -2,8 +2,8 @@ import { useMutation, useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { toast } from '@/app/ui';
-import { fillPlaceholders, useTranslate } from '@/i18n';
+import { failureToast } from '@/app/ui';
+import { useTranslate } from '@/i18n';
 import { catalogueKeys } from '../catalogueKeys';
 import type { AttributeFormData } from './attributeForm';
 import {
@@ -44,8 +44,7 @@ export function useCustomAttributes(model = 'product') {
 
   const refetch = () => tablesChanged(['custom_attribute_groups', 'custom_attributes']);
   // A failed write keeps its dialog open with what was typed.
-  const onError = (error: unknown) =>
-    toast.error(fillPlaceholders(t('common.errorWithMessage', 'Error: {error}'), { error: error instanceof Error ? error.message : String(error) }));
+  const onError = (error: unknown) => failureToast(t, 'common.errorWithMessage', 'Error: {error}', error);
 
   const saveGroup = useMutation({
     mutationFn: async (data: AttributeGroupFormData) => {

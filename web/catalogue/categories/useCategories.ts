@@ -2,8 +2,8 @@ import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tansta
 import { useState } from 'react';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { toast } from '@/app/ui';
-import { fillPlaceholders, useTranslate } from '@/i18n';
+import { failureToast } from '@/app/ui';
+import { useTranslate } from '@/i18n';
 import { catalogueKeys } from '../catalogueKeys';
 import { createCategory, deleteCategory, listCategories, renameCategory, type Category } from './categoryRepository';
 import { buildCategoryTree } from './categoryTree';
@@ -70,7 +70,7 @@ export function useCategories() {
     },
     onError: (error, _id, context) => {
       for (const [key, list] of context?.saved ?? []) client.setQueryData(key, list);
-      toast.error(fillPlaceholders(t('common.errorWithMessage', 'Error: {error}'), { error: String((error as Error).message ?? error) }));
+      failureToast(t, 'common.errorWithMessage', 'Error: {error}', error);
     },
   });
 

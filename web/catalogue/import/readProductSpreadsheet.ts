@@ -1,5 +1,6 @@
 // Reads the first sheet of a CSV, XLS or XLSX file into import rows. Row numbers are those the user sees
 // in the spreadsheet (the header is row 1).
+import { parseTypedNumber } from '@/i18n/typedNumber';
 
 export interface ImportRow {
   row: number;
@@ -47,10 +48,7 @@ const cellText = (cell: Cell) => (cell === null || cell === undefined ? '' : Str
 // "12,50", "1 234.5" and "120" are numbers; an empty cell is 0; any other text is not a number.
 export function readAmount(cell: Cell): number {
   if (typeof cell === 'number') return cell;
-  const text = cellText(cell).replace(/[\s\u00a0]/g, '');
-  if (text === '') return 0;
-  const normal = text.includes(',') && !text.includes('.') ? text.replace(',', '.') : text.replace(/,/g, '');
-  return /^[-+]?(\d+\.?\d*|\.\d+)$/.test(normal) ? Number(normal) : Number.NaN;
+  return parseTypedNumber(cellText(cell)) ?? 0;
 }
 
 function columnsOf(header: readonly Cell[]): Partial<Record<Field, number>> {

@@ -1,4 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { textSearch } from '@/db/likePatterns';
 import { runMigrations } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
 import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../../tests/unit/fixtureRows';
@@ -19,8 +20,9 @@ async function perProductLookups(options: ListProductsOptions): Promise<ReturnTy
   if (!options.includeVariants) conditions.push('p.parent_id IS NULL');
   if (options.activeOnly) conditions.push('p.is_active = 1');
   if (options.search) {
-    conditions.push('(p.name LIKE ? OR p.sku LIKE ? OR p.barcode LIKE ?)');
-    values.push(...Array(3).fill(`%${options.search}%`));
+    const match = textSearch(['p.name', 'p.sku', 'p.barcode'], options.search);
+    conditions.push(match.sql);
+    values.push(...match.values);
   }
   if (options.categoryId) {
     conditions.push('p.category_id = ?');
@@ -73,7 +75,7 @@ describe('listProducts', () => {
     ['variants too', { includeVariants: true }],
     ['variants too, active only', { includeVariants: true, activeOnly: true }],
     ['a search', { search: 'a' }],
-    ['a search matching every name', { search: '%' }],
+    ['a Cyrillic search in lower case', { search: 'молоко' }],
     ['a category', { categoryId: 'c1' }],
   ])('%s: the same rows, totals and order as looking up each product', async (_case, options) => {
     const expected = await perProductLookups(options);

@@ -94,16 +94,19 @@ describe('product repository', () => {
   });
 
   it.each([
-    ['', ['A_1', 'AB1', 'A%1']],
-    ['_', ['A_1', 'AB1', 'A%1']],
-    ['B_', ['AB1']],
-    ['%1', ['A_1', 'AB1', 'A%1']],
-    ['a%', ['A_1', 'AB1', 'A%1']],
+    ['', ['A_1', 'AB1', 'A%1', 'Хлеб ржаной']],
+    ['_', ['A_1']],
+    ['B_', []],
+    ['%1', ['A%1']],
+    ['a%', ['A%1']],
     ['4600', ['AB1']],
-  ])('search %j matches by LIKE', async (search, names) => {
+    ['хлеб', ['Хлеб ржаной']],
+    ['РЖАНОЙ', ['Хлеб ржаной']],
+  ])('search %j finds the typed text in any case, "%" and "_" as themselves', async (search, names) => {
     await insertProduct(db, B, { name: 'A_1' });
     await insertProduct(db, B, { name: 'AB1', barcode: '4600000000000' });
     await insertProduct(db, B, { name: 'A%1' });
+    await insertProduct(db, B, { name: 'Хлеб ржаной' });
     const found = await listProducts(B, { search });
     expect(found.map((p) => p.name).sort()).toEqual([...names].sort());
   });

@@ -1,4 +1,5 @@
 import { runInWriteScope } from '@/account/sync/writeScope';
+import { textSearch } from '@/db/likePatterns';
 import { executeAll } from '@/db/batchedWrites';
 import { getDb } from '@/db/handle';
 import { multiRowStatements } from '@/db/sqlChunks';
@@ -83,9 +84,9 @@ export async function listProducts(businessId: string, options: ListProductsOpti
   if (!options.includeVariants) conditions.push('p.parent_id IS NULL');
   if (options.activeOnly) conditions.push('p.is_active = 1');
   if (options.search) {
-    conditions.push('(p.name LIKE ? OR p.sku LIKE ? OR p.barcode LIKE ?)');
-    const pattern = `%${options.search}%`;
-    values.push(pattern, pattern, pattern);
+    const match = textSearch(['p.name', 'p.sku', 'p.barcode'], options.search);
+    conditions.push(match.sql);
+    values.push(...match.values);
   }
   if (options.categoryId) {
     conditions.push('p.category_id = ?');

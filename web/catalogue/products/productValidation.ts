@@ -1,3 +1,4 @@
+import { InputError } from '@/db/inputError';
 import { hasValidCheckDigit } from '../barcodes/barcodeFormat';
 import { validatePackaging } from '../packaging/packaging';
 import type { ProductPatch } from './product';
@@ -37,14 +38,7 @@ export function validateProductFields(fields: ProductPatch): ProductFieldError[]
   return failed.map((field) => ({ field, key: MESSAGES[field][0], message: MESSAGES[field][1] }));
 }
 
-export class ProductInputError extends Error {
-  constructor(readonly problems: ProductFieldError[]) {
-    super(problems.map((p) => p.message).join('; '));
-    this.name = 'ProductInputError';
-  }
-}
-
 export function assertValidProductFields(fields: ProductPatch): void {
   const problems = validateProductFields(fields);
-  if (problems.length > 0) throw new ProductInputError(problems);
+  if (problems.length > 0) throw new InputError(problems);
 }

@@ -1,3 +1,4 @@
+import { parseTypedNumber } from '@/i18n/typedNumber';
 import { isLowOnStock, markupPercent, type Product } from '../products/product';
 
 export const QUICK_FILTERS = ['all', 'active', 'archive', 'low_stock', 'no_category'] as const;
@@ -43,9 +44,8 @@ const COMPARE: Record<SortField, (a: Product, b: Product) => number> = {
 };
 
 function bound(text: string): number | null {
-  if (text.trim() === '') return null;
-  const value = Number(text.replace(',', '.'));
-  return Number.isFinite(value) ? value : null;
+  const value = parseTypedNumber(text);
+  return value !== null && Number.isFinite(value) ? value : null;
 }
 
 export function filterAndSortProducts(

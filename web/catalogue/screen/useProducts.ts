@@ -2,8 +2,8 @@ import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
 import { useState } from 'react';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { toast } from '@/app/ui';
-import { fillPlaceholders, useTranslate } from '@/i18n';
+import { failureToast, toast } from '@/app/ui';
+import { useTranslate } from '@/i18n';
 import { catalogueKeys } from '../catalogueKeys';
 import { listCategories } from '../categories/categoryRepository';
 import type { Product, ProductInput, ProductPatch } from '../products/product';
@@ -66,8 +66,7 @@ export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | 
     enabled: ready && viewedId !== '' && stock !== undefined,
   });
 
-  const failed = (error: unknown) =>
-    toast.error(fillPlaceholders(t('common.errorWithMessage', 'Error: {error}'), { error: error instanceof Error ? error.message : String(error) }));
+  const failed = (error: unknown) => failureToast(t, 'common.errorWithMessage', 'Error: {error}', error);
   const refresh = () => tablesChanged(['products']);
   const dropFromLists = (ids: readonly string[]) => {
     const gone = new Set(ids);

@@ -8,3 +8,4 @@ export const crmKeys = {
   orders: (clientId: string) => ['crm_orders', clientId] as const,
   activeProducts: (businessId: string) => ['products', businessId, 'active'] as const,
 };
+

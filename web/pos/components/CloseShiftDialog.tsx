@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import { Button, Modal, Textarea } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
-import { subtractMoney } from '../rules/cartPricing';
+import { subtractMoney } from '@/app/money';
 import type { PosSessionReport } from '../types';
 import { NumberField } from './NumberField';
 

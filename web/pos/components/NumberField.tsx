@@ -2,8 +2,7 @@
 // nothing until it is mended; leaving the field puts the last good value back.
 import { useEffect, useState, type InputHTMLAttributes } from 'react';
 import { Input } from '@/app/ui';
-import { useTranslate } from '@/i18n';
-import { parseNumberText } from '../rules/numberText';
+import { parseTypedNumber, useTranslate } from '@/i18n';
 
 export interface NumberFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'onChange' | 'min' | 'max'> {
   value: number;
@@ -23,7 +22,7 @@ export function NumberField({ value, onValue, min, max, aboveMin = false, label,
 
   // A value changed from outside (a button, a reset) replaces the text.
   useEffect(() => {
-    setText((current) => (parseNumberText(current) === value ? current : value === 0 ? '' : String(value)));
+    setText((current) => ((parseTypedNumber(current) ?? 0) === value ? current : value === 0 ? '' : String(value)));
     setProblem(undefined);
   }, [value]);
 
@@ -47,7 +46,7 @@ export function NumberField({ value, onValue, min, max, aboveMin = false, label,
       onChange={(event) => {
         const next = event.target.value;
         setText(next);
-        const parsed = parseNumberText(next);
+        const parsed = parseTypedNumber(next) ?? 0;
         const found = check(parsed);
         setProblem(found);
         if (!found) onValue(parsed);

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { Button, Modal, classNames } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
-import { subtractMoney } from '../rules/cartPricing';
+import { subtractMoney } from '@/app/money';
 import { cashRemainder, settlePayment } from '../rules/payment';
 import type { PosPaymentMethod } from '../types';
 import { NumberField } from './NumberField';

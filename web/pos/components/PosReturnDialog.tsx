@@ -2,7 +2,7 @@ import { Minus, Plus } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { Badge, Button, ResponsiveDialog, Spinner, classNames } from '@/app/ui';
 import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
-import { sumMoney } from '../rules/cartPricing';
+import { sumMoney } from '@/app/money';
 import { useReturnableSale } from '../hooks/usePosReceiptDetail';
 import { buildReturnLines, refundFor } from '../rules/returnRules';
 import type { PosReceipt, PosReceiptLineInput } from '../types';

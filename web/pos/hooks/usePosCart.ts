@@ -1,7 +1,8 @@
 // The cart of the till and its totals; kept in memory while the screen lives.
 import { useCallback, useMemo, useState } from 'react';
 import * as rules from '../rules/cart';
-import { cartTotals, clampDiscountPct } from '../rules/cartPricing';
+import { clampDiscountPct } from '@/app/money';
+import { cartTotals } from '../rules/cartPricing';
 import type { PosProduct } from '../types';
 
 export function usePosCart() {

@@ -3,11 +3,11 @@ import { useMutation, useQuery } from '@tanstack/react-query';
 import { useCallback, useState } from 'react';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { toast } from '@/app/ui';
-import { fillPlaceholders, translate } from '@/i18n';
+import { failureToast, toast } from '@/app/ui';
+import { translate } from '@/i18n';
 import { listWarehouses, STOCK_DOCUMENT_TABLES } from '@/stock';
 import { toReceiptLines } from '../rules/cart';
-import { sumMoney } from '../rules/cartPricing';
+import { sumMoney } from '@/app/money';
 import { posKeys } from '../posKeys';
 import { findPosProductByBarcode, searchPosProducts } from '../repositories/products';
 import { getPosReceipt, listPosReceipts } from '../repositories/receipts';
@@ -22,8 +22,6 @@ export type PosTab = 'terminal' | 'receipts' | 'shift';
 
 const PRODUCTS_FRESH_MS = 30_000;
 
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
-const withError = (key: string, fallback: string, error: unknown) => fillPlaceholders(translate(key, fallback), { error: errorText(error) });
 
 // A receipt also posts its stock document.
 const RECEIPT_TABLES = ['pos_receipts', 'pos_receipt_items', ...STOCK_DOCUMENT_TABLES];
@@ -86,7 +84,7 @@ export function usePosTerminal() {
       setGateDismissed(false);
       toast.success(translate('pos.toast.shiftOpened', 'Shift opened'));
     },
-    onError: (error) => toast.error(withError('common.errorWithMessage', 'Error: {error}', error)),
+    onError: (error) => failureToast(translate, 'common.errorWithMessage', 'Error: {error}', error),
   });
   const closeMutation = useMutation({
     mutationFn: ({ id, closingCash, note }: { id: string; closingCash: number; note?: string }) => closePosSession(id, closingCash, note),
@@ -98,7 +96,7 @@ export function usePosTerminal() {
       toast.success(translate('pos.toast.shiftClosed', 'Shift closed'));
       setClosedReport(await getPosSessionReport(id));
     },
-    onError: (error) => toast.error(withError('common.errorWithMessage', 'Error: {error}', error)),
+    onError: (error) => failureToast(translate, 'common.errorWithMessage', 'Error: {error}', error),
   });
   const saleMutation = useMutation({
     mutationFn: createPosSale,
@@ -107,7 +105,7 @@ export function usePosTerminal() {
       cart.clearCart();
       await showReceiptThenRefresh(receiptId);
     },
-    onError: (error) => toast.error(withError('pos.toast.saleError', 'Sale error: {error}', error)),
+    onError: (error) => failureToast(translate, 'pos.toast.saleError', 'Sale error: {error}', error),
   });
   const returnMutation = useMutation({
     mutationFn: createPosReturn,
@@ -116,7 +114,7 @@ export function usePosTerminal() {
       toast.success(translate('pos.toast.returnCreated', 'Return created'));
       await showReceiptThenRefresh(receiptId);
     },
-    onError: (error) => toast.error(withError('pos.toast.returnError', 'Return error: {error}', error)),
+    onError: (error) => failureToast(translate, 'pos.toast.returnError', 'Return error: {error}', error),
   });
 
   const { addToCart } = cart;
@@ -133,7 +131,7 @@ export function usePosTerminal() {
         addToCart(product);
         toast.success(`${product.name} добавлен`);
       } catch (error) {
-        toast.error(`Ошибка: ${errorText(error)}`);
+        failureToast(translate, 'common.errorWithMessage', 'Ошибка: {error}', error);
       }
     },
     [addToCart, businessId, warehouseId],

@@ -1,14 +1,14 @@
 // Printing receipts and shift reports on 80 mm paper.
+import { printPage } from '@/app/export';
 import { useUiStore } from '@/app/stores/useUiStore';
 import type { PosReceipt, PosSessionReport } from '../types';
 import { printLabelsFor } from './printLabels';
 import { buildPrintablePage } from './printablePage';
-import { printPage } from './printDocument';
 import { buildReceiptText } from './receiptText';
 import { buildShiftReportText } from './shiftReportText';
 
-const RECEIPT_WINDOW_HEIGHT = 600;
-const REPORT_WINDOW_HEIGHT = 700;
+const RECEIPT_WINDOW = { width: 340, height: 600 };
+const REPORT_WINDOW = { width: 340, height: 700 };
 
 const currentLabels = () => printLabelsFor(useUiStore.getState().locale);
 
@@ -23,9 +23,9 @@ export function buildShiftReportHtml(report: PosSessionReport, shopName?: string
 }
 
 export function printReceipt(receipt: PosReceipt, shopName?: string): void {
-  printPage(buildReceiptHtml(receipt, shopName), RECEIPT_WINDOW_HEIGHT);
+  printPage(buildReceiptHtml(receipt, shopName), RECEIPT_WINDOW);
 }
 
 export function printShiftReport(report: PosSessionReport, shopName?: string): void {
-  printPage(buildShiftReportHtml(report, shopName), REPORT_WINDOW_HEIGHT);
+  printPage(buildShiftReportHtml(report, shopName), REPORT_WINDOW);
 }

@@ -54,6 +54,13 @@ describe('product lookup', () => {
     expect((await searchPosProducts('b1', 'w1', search)).map((p) => p.id)).toEqual(ids);
   });
 
+  it('finds a Cyrillic name typed in lower case', async () => {
+    await (await getDb()).execute(
+      "INSERT INTO products (id, business_id, name, sku, sale_price, purchase_price, is_active, created_at, updated_at) VALUES ('rye', 'b1', 'Хлеб ржаной', 'RYE', 1, 0, 1, 'x', 'x')",
+    );
+    expect((await searchPosProducts('b1', 'w1', 'хлеб')).map((p) => p.id)).toEqual(['rye']);
+  });
+
   it('reads the stock of the given warehouse, 0 without a row, and the packaging', async () => {
     expect(await findPosProductByBarcode('b1', 'w1', '4600000000035')).toMatchObject({ id: 'water', stock: 48, packageSize: 24, packageShortName: 'pk', unitShortName: 'шт' });
     expect((await findPosProductByBarcode('b1', 'w2', '4600000000035'))?.stock).toBe(0);

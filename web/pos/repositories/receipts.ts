@@ -1,5 +1,6 @@
 // Reading receipts: lists without lines, one receipt with its lines in the order they were written.
 import { getDb, type DbHandle } from '@/db/handle';
+import { localDayStart } from '@/i18n/localDays';
 import type { PosReceipt, PosReceiptItem, PosReceiptType } from '../types';
 import { toPosReceipt, toPosReceiptItem, type DbRow } from './rows';
 
@@ -13,14 +14,6 @@ export interface PosReceiptFilters {
 }
 
 const DEFAULT_LIST_LIMIT = 100;
-const CALENDAR_DAY = /^(\d{4})-(\d{2})-(\d{2})$/;
-
-// The UTC time at which a local calendar day starts, days later.
-function localDayStart(day: string, daysLater = 0): string {
-  const match = CALENDAR_DAY.exec(day);
-  if (!match) throw new RangeError(`Not a calendar date: ${day}`);
-  return new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]) + daysLater).toISOString();
-}
 
 export const RECEIPT_COLUMNS =
   'id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, counterparty_id, subtotal, discount_amount, total, cash_given, change_given, note, return_for_id, stock_operation_id, created_at';

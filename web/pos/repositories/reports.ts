@@ -1,15 +1,13 @@
 // Today's takings and the shift report, summed in whole minor units so that no float error creeps in.
 import { getDb } from '@/db/handle';
-import { divideRounded, fromMinor, toMinor } from '../rules/exactDecimal';
+import { localDayStart } from '@/i18n/localDays';
+import { divideRounded, fromMinor, toMinor } from '@/app/money';
 import type { PosSessionReport, PosTodaySummary } from '../types';
 import { SESSION_COLUMNS, toPosSession, type DbRow } from './rows';
 
 const cents = (column: string) => `CAST(ROUND(${column} * 100) AS INTEGER)`;
 const minor = (value: unknown) => BigInt(Number(value ?? 0));
 
-function localMidnightIso(now = new Date()): string {
-  return new Date(now.getFullYear(), now.getMonth(), now.getDate()).toISOString();
-}
 
 export async function getPosTodaySummary(businessId: string, now = new Date()): Promise<PosTodaySummary> {
   if (!businessId) return { receiptCount: 0, returnCount: 0, totalSales: 0, totalReturns: 0, netRevenue: 0, activeSessions: 0 };
@@ -19,7 +17,7 @@ export async function getPosTodaySummary(businessId: string, now = new Date()): 
        COALESCE(SUM(CASE WHEN type = 'sale' THEN ${cents('total')} END), 0) AS sales,
        COALESCE(SUM(CASE WHEN type = 'return' THEN ${cents('total')} END), 0) AS refunds
      FROM pos_receipts WHERE business_id = ? AND created_at >= ?`,
-    [businessId, localMidnightIso(now)],
+    [businessId, localDayStart(now)],
   );
   const [open] = await db.select<DbRow>("SELECT COUNT(*) AS n FROM pos_sessions WHERE business_id = ? AND status = 'open'", [businessId]);
   const sales = minor(sums.sales);

@@ -2,9 +2,10 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { getDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { seedPosDb } from '../../../tests/unit/posFixture';
 import { signIn, signOut, takeQueued } from '../../../tests/unit/signedInOutbox';
-import { cartTotals, posLineTotal } from '../rules/cartPricing';
+import { lineTotal } from '@/app/money';
+import { cartTotals } from '../rules/cartPricing';
 import { ReturnBoundError } from '../rules/returnRules';
-import { PosInputError } from '../rules/saleInput';
+import { InputError } from '@/db/inputError';
 import type { PosPaymentMethod, PosReceiptLineInput, PosSaleInput } from '../types';
 import { getPosReceipt } from './receipts';
 import { getPosSessionReport } from './reports';
@@ -20,7 +21,7 @@ type Line = [productId: string, qty: number, discountPct?: number];
 
 function lineInput([productId, qty, pct = 0]: Line): PosReceiptLineInput {
   const price = PRICES[productId];
-  return { productId, productName: NAMES[productId], sku: productId.toUpperCase(), qty, price, discountPct: pct, lineTotal: posLineTotal(price, qty, pct) };
+  return { productId, productName: NAMES[productId], sku: productId.toUpperCase(), qty, price, discountPct: pct, lineTotal: lineTotal(price, qty, pct) };
 }
 
 let shiftId = '';
@@ -147,7 +148,7 @@ describe('a sale', () => {
     { name: 'a line total that does not match', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], lineTotal: 99 }] }), message: /line total/ },
     { name: 'no lines', edit: (s: PosSaleInput) => ({ ...s, items: [] }), message: /no lines/ },
   ])('refuses $name and writes nothing', async ({ edit, message }) => {
-    await expect(createPosSale(edit(sale([['milk', 2]], 0, 'cash', 5)))).rejects.toThrow(PosInputError);
+    await expect(createPosSale(edit(sale([['milk', 2]], 0, 'cash', 5)))).rejects.toThrow(InputError);
     await expect(createPosSale(edit(sale([['milk', 2]], 0, 'cash', 5)))).rejects.toThrow(message);
     expect(await count('pos_receipts')).toBe(0);
     expect((await (await takeQueued()))).toEqual([]);
@@ -191,7 +192,7 @@ describe('a return', () => {
   it.each([
     { name: 'more than was sold', lines: [['milk', 4]] as [string, number][], error: ReturnBoundError },
     { name: 'a product not on the sale', lines: [['water', 1]] as [string, number][], error: ReturnBoundError },
-    { name: 'a quantity of 0', lines: [['milk', 0]] as [string, number][], error: PosInputError },
+    { name: 'a quantity of 0', lines: [['milk', 0]] as [string, number][], error: InputError },
   ])('refuses $name and writes nothing', async ({ lines, error }) => {
     const saleId = await createPosSale(sale([['milk', 3]], 0, 'card'));
     (await (await takeQueued()));

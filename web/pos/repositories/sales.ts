@@ -2,13 +2,14 @@
 // levels, and the receipt's link to the document. A failure at any step leaves none of it, and the sync
 // operations are queued only after the commit.
 import { runInWriteScope, type WriteScope } from '@/account/sync';
+import { InputError } from '@/db/inputError';
 import { executeAll } from '@/db/batchedWrites';
 import { multiRowStatements, placeholders } from '@/db/sqlChunks';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { createStockOperation } from '@/stock';
-import { sumMoney } from '../rules/cartPricing';
+import { sumMoney } from '@/app/money';
 import { buildReturnLines, returnableLines, type ReturnableLine } from '../rules/returnRules';
-import { checkPaymentMethod, checkReceiptLines, checkSaleInput, PosInputError } from '../rules/saleInput';
+import { checkPaymentMethod, checkReceiptLines, checkSaleInput } from '../rules/saleInput';
 import type { PosReceipt, PosReceiptLineInput, PosReturnInput, PosSaleInput } from '../types';
 import { nextReceiptNumber } from './receiptNumbers';
 import { readReceiptItems, RECEIPT_COLUMNS } from './receipts';
@@ -122,11 +123,11 @@ export async function createPosReturn(input: PosReturnInput): Promise<string> {
   checkPaymentMethod(input.paymentMethod);
   return runInWriteScope(undefined, async (scope) => {
     const returnable = await readReturnableSale(scope.tx, input.returnForId);
-    if (!returnable || returnable.sale.businessId !== input.businessId) throw new PosInputError('The sale to return is not found');
+    if (!returnable || returnable.sale.businessId !== input.businessId) throw new InputError({ field: 'returnForId', message: 'The sale to return is not found' });
     const quantities = new Map<string, number>();
     for (const item of input.items) quantities.set(item.productId, (quantities.get(item.productId) ?? 0) + item.qty);
     const lines = buildReturnLines(returnable.lines, quantities);
-    if (lines.length === 0) throw new PosInputError('Nothing to return');
+    if (lines.length === 0) throw new InputError({ field: 'items', message: 'Nothing to return' });
     const total = sumMoney(lines.map((line) => line.lineTotal));
 
     const id = crypto.randomUUID();

@@ -1,6 +1,6 @@
 // The till's cart: one line per product, quantities in base units, whole packages for packaged products.
 import { hasPackaging, toBaseQty } from '@/catalogue';
-import { clampDiscountPct, posLineTotal } from './cartPricing';
+import { clampDiscountPct, lineTotal } from '@/app/money';
 import type { PackagingFields, PosProduct, PosReceiptLineInput } from '../types';
 
 export interface PosCartLine extends PackagingFields {
@@ -18,7 +18,7 @@ export interface PosCartLine extends PackagingFields {
 
 export type PosCart = readonly PosCartLine[];
 
-const priced = (line: PosCartLine): PosCartLine => ({ ...line, lineTotal: posLineTotal(line.price, line.qty, line.discountPct) });
+const priced = (line: PosCartLine): PosCartLine => ({ ...line, lineTotal: lineTotal(line.price, line.qty, line.discountPct) });
 
 const step = (item: PackagingFields) => (hasPackaging(item) ? (item.packageSize as number) : 1);
 

@@ -1,33 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { cartTotals, clampDiscountPct, posLineTotal } from './cartPricing';
+import { cartTotals } from './cartPricing';
 import { settlePayment } from './payment';
-
-describe('posLineTotal', () => {
-  it.each([
-    { price: 100, qty: 3, pct: 10, total: 270 },
-    { price: 1.1, qty: 1, pct: 0, total: 1.1 },
-    { price: 0.1, qty: 3, pct: 0, total: 0.3 },
-    { price: 0.125, qty: 1, pct: 0, total: 0.13 },
-    { price: 0.005, qty: 1, pct: 0, total: 0.01 },
-    { price: 9.99, qty: 0.333, pct: 0, total: 3.33 },
-    { price: 19.99, qty: 3, pct: 12.5, total: 52.47 },
-    { price: 10, qty: 2, pct: 150, total: 0 },
-    { price: 10, qty: 2, pct: -20, total: 20 },
-  ])('$price × $qty at $pct % = $total', ({ price, qty, pct, total }) => {
-    expect(posLineTotal(price, qty, pct)).toBe(total);
-  });
-});
-
-it.each([
-  [-5, 0],
-  [0, 0],
-  [12.5, 12.5],
-  [100, 100],
-  [250, 100],
-  [NaN, 0],
-])('clampDiscountPct(%s) = %s', (pct, expected) => {
-  expect(clampDiscountPct(pct)).toBe(expected);
-});
 
 describe('cartTotals', () => {
   it.each([

@@ -1,6 +1,6 @@
 // How much of a sale can still be returned, and what a return refunds. A line's refund carries its share of
 // the sale's cart discount, so returning everything refunds exactly what was paid.
-import { divideRounded, fromMinor, toMinor, toScaled } from './exactDecimal';
+import { divideRounded, fromMinor, toMinor, toScaled } from '@/app/money';
 import type { PosReceiptItem, PosReceiptLineInput } from '../types';
 
 const QTY_PLACES = 3;

@@ -2,9 +2,8 @@ import { Check } from 'lucide-react';
 import { useState } from 'react';
 import { classNames } from '@/app/ui';
 import { formatPackagedQty, hasPackaging, splitIntoPackages, toBaseQty, unitShortLabel } from '@/catalogue';
-import { useTranslate } from '@/i18n';
+import { formatQuantity, formatSignedQuantity, parseTypedNumber, useTranslate } from '@/i18n';
 import type { InventoryLine } from '../inventoryRepository';
-import { quantityText, signedQuantityText } from '../rules/quantityText';
 
 export interface InventoryCountRowProps {
   line: InventoryLine;
@@ -31,8 +30,8 @@ export function InventoryCountRow({ line, open, onCount }: InventoryCountRowProp
     onCount(toBaseQty(Number(packages || 0), Number(units || 0), line.packageSize as number));
   };
   const storeSingle = () => {
-    const value = Number(single.replace(',', '.'));
-    if (single.trim() === '' || !Number.isFinite(value) || value < 0) return;
+    const value = parseTypedNumber(single);
+    if (value === null || !Number.isFinite(value) || value < 0) return;
     onCount(value);
   };
   const field = 'h-8 rounded-md border border-line bg-base px-2 text-right text-[13px] tabular-nums max-[767px]:text-[16px]';
@@ -54,7 +53,7 @@ export function InventoryCountRow({ line, open, onCount }: InventoryCountRowProp
           </div>
         ) : (
           <div className="flex justify-end">
-            <input className={classNames(field, 'w-20 sm:w-24')} inputMode="decimal" aria-label={`${t('inventory.table.fact', 'Counted')}: ${line.productName}`} placeholder={quantityText(line.systemQty)} value={single} onChange={(e) => setSingle(e.target.value)} onBlur={storeSingle} />
+            <input className={classNames(field, 'w-20 sm:w-24')} inputMode="decimal" aria-label={`${t('inventory.table.fact', 'Counted')}: ${line.productName}`} placeholder={formatQuantity(line.systemQty)} value={single} onChange={(e) => setSingle(e.target.value)} onBlur={storeSingle} />
           </div>
         )}
       </td>
@@ -64,7 +63,7 @@ export function InventoryCountRow({ line, open, onCount }: InventoryCountRowProp
         ) : line.difference === 0 ? (
           <Check size={14} className="ml-auto text-success-text" aria-label="0" />
         ) : (
-          <span className={line.difference > 0 ? 'text-success-text' : 'text-error-text'}>{signedQuantityText(line.difference)}</span>
+          <span className={line.difference > 0 ? 'text-success-text' : 'text-error-text'}>{formatSignedQuantity(line.difference)}</span>
         )}
       </td>
     </tr>

@@ -1,8 +1,7 @@
 import { X } from 'lucide-react';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { classNames } from '@/app/ui';
-import { useTranslate } from '@/i18n';
-import { quantityText } from '../rules/quantityText';
+import { formatQuantity, useTranslate } from '@/i18n';
 import type { FormProduct } from '../rules/stockOperationForm';
 import type { StockOperationType } from '../stockOperationTypes';
 
@@ -136,7 +135,7 @@ export function ProductPicker({ value, onChange, products, stockMap, unitMap, wa
                 </span>
                 {warehouseSelected && (
                   <span className={classNames('shrink-0 tabular-nums', low ? 'text-warning-text' : 'text-fg-secondary')}>
-                    {quantityText(qtyOf(product.id))} {unitOf(product)}
+                    {formatQuantity(qtyOf(product.id))} {unitOf(product)}
                   </span>
                 )}
               </li>
@@ -146,7 +145,7 @@ export function ProductPicker({ value, onChange, products, stockMap, unitMap, wa
       )}
       {chosen && warehouseSelected && (
         <p className={classNames('mt-1 text-[12px]', operationType === 'out' && qtyOf(chosen.id) <= 0 ? 'text-error-text' : 'text-fg-tertiary')}>
-          {t('stock.form.currentStock', 'In stock')}: {quantityText(qtyOf(chosen.id))} {unitOf(chosen)}
+          {t('stock.form.currentStock', 'In stock')}: {formatQuantity(qtyOf(chosen.id))} {unitOf(chosen)}
         </p>
       )}
     </div>

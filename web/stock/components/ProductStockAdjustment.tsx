@@ -1,10 +1,10 @@
 import { useMutation, useQuery } from '@tanstack/react-query';
+import { failureToast } from '@/app/ui';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useLocalUserStore } from '@/app/stores/useLocalUserStore';
 import type { StockAdjustmentProps } from '@/catalogue';
 import { useTranslate } from '@/i18n';
-import { failureToast } from '../hooks/failureToast';
 import { stockKeys } from '../hooks/stockKeys';
 import { createStockOperation, STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
 import type { StockOperationInput } from '../stockOperationTypes';

@@ -1,11 +1,11 @@
 import { useRef, useState } from 'react';
+import { lineTotal } from '@/app/money';
 import { exportStockDocumentPdf } from '../stockDocumentPdf';
-import { Button, Modal, Spinner, useConfirm } from '@/app/ui';
+import { Button, Modal, Spinner, useConfirm, failureToast } from '@/app/ui';
 import { formatPackagedQty, unitShortLabel } from '@/catalogue';
-import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
+import { formatDateTime, formatMoney, getCurrentLocale, useTranslate } from '@/i18n';
 import { useStockDocument } from '../hooks/useStockDocument';
-import { failureToast } from '../hooks/failureToast';
-import { printInNewWindow } from '../rules/printPage';
+import { printDocumentPage } from '../rules/printPage';
 import { isKnownType } from './operationTypeLook';
 
 export interface StockDocumentDialogProps {
@@ -99,7 +99,7 @@ export function StockDocumentDialog({ operationId, onClose, onDelete, isDeleting
             <Button variant="ghost" size="sm" onClick={onClose}>
               {t('action.close', 'Close')}
             </Button>
-            <Button variant="outline" size="sm" disabled={isLoading || !doc} onClick={() => printable.current && printInNewWindow(title, printable.current.innerHTML)}>
+            <Button variant="outline" size="sm" disabled={isLoading || !doc} onClick={() => printable.current && printDocumentPage(getCurrentLocale(), title, printable.current.innerHTML)}>
               {t('stock.document.print', 'Print')}
             </Button>
             <Button size="sm" disabled={isLoading || !doc || lines.length === 0} loading={exporting} onClick={downloadPdf}>
@@ -153,7 +153,7 @@ export function StockDocumentDialog({ operationId, onClose, onDelete, isDeleting
                     <td className="whitespace-nowrap px-1.5 py-1 text-fg-secondary">{line.batchNumber || '—'}</td>
                     <td className="right whitespace-nowrap px-1.5 py-1 text-right tabular-nums">{quantity(line)}</td>
                     <td className="right whitespace-nowrap px-1.5 py-1 text-right tabular-nums">{formatMoney(line.price)}</td>
-                    <td className="right whitespace-nowrap px-1.5 py-1 text-right tabular-nums">{formatMoney(line.qty * line.price)}</td>
+                    <td className="right whitespace-nowrap px-1.5 py-1 text-right tabular-nums">{formatMoney(lineTotal(line.price, line.qty))}</td>
                   </tr>
                 ))}
                 <tr className="font-semibold">

@@ -1,10 +1,10 @@
 import { Info, Package, Plus, Trash2 } from 'lucide-react';
+import { lineTotal, linesTotal } from '@/app/money';
 import { useEffect, useMemo, useState } from 'react';
 import { Button, classNames, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
 import { BarcodeScanButton, hasPackaging } from '@/catalogue';
-import { fillPlaceholders, formatDate, formatMoney, useTranslate } from '@/i18n';
+import { fillPlaceholders, formatDate, formatMoney, formatQuantity, formatSignedQuantity, useTranslate } from '@/i18n';
 import { useStockOperationFormData } from '../hooks/useStockOperationFormData';
-import { quantityText, signedQuantityText } from '../rules/quantityText';
 import {
   applyScan,
   buildStockInput,
@@ -106,10 +106,11 @@ export function StockOperationFormDialog(props: StockOperationFormDialogProps) {
   const setLine = (key: string, change: (line: FormLine) => FormLine) =>
     setForm((f) => ({ ...f, lines: f.lines.map((line) => (line.key === key ? change(line) : line)) }));
 
-  const documentTotal = form.lines.reduce((sum, line) => {
-    const total = lineQuantity(line, productMap.get(line.productId)) * numberOf(line.price);
-    return total > 0 ? sum + total : sum;
-  }, 0);
+  // Lines without an amount yet (no quantity or price typed) count nothing.
+  const documentTotal = linesTotal(
+    form.lines.filter((line) => lineQuantity(line, productMap.get(line.productId)) > 0 && numberOf(line.price) > 0),
+    (line) => ({ price: numberOf(line.price), qty: lineQuantity(line, productMap.get(line.productId)) }),
+  );
 
   const submit = () => {
     if (input) onSave(input);
@@ -292,7 +293,7 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
   const packaged = product !== undefined && hasPackaging(product);
   const unit = product ? (unitMap.get(product.unitId) ?? '') : '';
   const qty = lineQuantity(line, product);
-  const total = qty * numberOf(line.price);
+  const total = lineTotal(numberOf(line.price), qty);
   const problem = line.productId ? lineProblem(line, product, form.type, form.mode) : null;
   const problemText = (field: string) => (problem?.field === field ? t(problem.message, ERROR_TEXTS[problem.message]) : undefined);
   const minimum = form.type === 'adjustment' && form.mode === 'delta' ? undefined : 0;
@@ -364,7 +365,7 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
               <span className="text-[12px] text-fg-secondary">{unit}</span>
             </div>
             <span className="text-[12px] text-fg-tertiary">
-              {t('stock.form.totalBase', 'Total')}: {quantityText(qty)} {unit}
+              {t('stock.form.totalBase', 'Total')}: {formatQuantity(qty)} {unit}
             </span>
           </div>
         ) : (
@@ -399,9 +400,9 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
 
       {targets && form.type === 'adjustment' && product && form.warehouseId && (
         <p className="mt-1 text-[12px] text-fg-secondary">
-          {t('stock.form.now', 'Now')}: {quantityText(current)} {unit}
+          {t('stock.form.now', 'Now')}: {formatQuantity(current)} {unit}
           {(packaged || line.qty.trim() !== '') && (
-            <span className={classNames('ml-1', qty - current >= 0 ? 'text-success-text' : 'text-error-text')}>({signedQuantityText(qty - current)})</span>
+            <span className={classNames('ml-1', qty - current >= 0 ? 'text-success-text' : 'text-error-text')}>({formatSignedQuantity(qty - current)})</span>
           )}
         </p>
       )}

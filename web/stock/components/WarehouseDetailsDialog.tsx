@@ -1,8 +1,7 @@
 import { useEffect, useState } from 'react';
 import { Badge, Button, Modal, Tabs } from '@/app/ui';
-import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
+import { formatDateTime, formatMoney, formatQuantity, useTranslate } from '@/i18n';
 import { isActiveWarehouse, type DocumentRequest } from '../hooks/useWarehousesPage';
-import { quantityText } from '../rules/quantityText';
 import { moveAllStockLines, stockFigures } from '../rules/warehouseStock';
 import type { StockOperationType, WarehouseOperation } from '../stockOperationTypes';
 import type { Warehouse, WarehouseStockRow } from '../warehouseTypes';
@@ -112,7 +111,7 @@ export function WarehouseDetailsDialog({ warehouse, stock, operations, can, onCl
             </div>
             <div className="grid grid-cols-2 gap-2 sm:grid-cols-3">
               <StatTile label={t('warehouseDetail.productsCount', 'Products')} value={figures.productsCount} />
-              <StatTile label={t('warehouseDetail.totalQty', 'Total quantity')} value={quantityText(figures.totalQty)} />
+              <StatTile label={t('warehouseDetail.totalQty', 'Total quantity')} value={formatQuantity(figures.totalQty)} />
               <StatTile label={t('warehouseDetail.purchaseValue', 'Purchase value')} value={formatMoney(figures.purchaseValue)} />
               <StatTile label={t('warehouseDetail.saleValue', 'Sale value')} value={formatMoney(figures.saleValue)} />
               <StatTile label={t('warehouseDetail.lowStock', 'Low stock')} value={figures.lowStock} tone="warning" />

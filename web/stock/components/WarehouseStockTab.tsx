@@ -1,10 +1,11 @@
 import { ArrowDownAZ, ArrowUpAZ, Search } from 'lucide-react';
+import { lineTotal } from '@/app/money';
 import { useMemo, useState } from 'react';
 import { ExportDropdown } from '@/app/export';
 import { Badge, Button, EmptyState, Input, Select } from '@/app/ui';
 import { formatPackagedQty, unitShortLabel } from '@/catalogue';
 import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
-import { filterAndSortStock, stockProblem, type StockSort } from '../rules/warehouseStock';
+import { filterAndSortStock, stockFigures, stockProblem, type StockSort } from '../rules/warehouseStock';
 import type { Warehouse, WarehouseStockRow } from '../warehouseTypes';
 import type { DocumentRequest } from '../hooks/useWarehousesPage';
 import { StatTile } from './StatTile';
@@ -46,8 +47,7 @@ export function WarehouseStockTab({ warehouse, rows, canCreateDocuments, onDocum
   }
 
   const unit = (row: WarehouseStockRow) => unitShortLabel(row.unitShortName);
-  const purchase = shown.reduce((sum, r) => sum + r.qty * r.purchasePrice, 0);
-  const sale = shown.reduce((sum, r) => sum + r.qty * r.salePrice, 0);
+  const { purchaseValue: purchase, saleValue: sale } = stockFigures(shown);
   const stockTab = t('warehouseDetail.tabs.stock', 'Stock');
   return (
     <div className="flex flex-col gap-3">
@@ -84,7 +84,7 @@ export function WarehouseStockTab({ warehouse, rows, canCreateDocuments, onDocum
           title={`${stockTab}: ${warehouse.name}`}
           headers={['products.export.name', 'products.export.sku', 'products.export.barcode', 'products.table.stock', 'products.export.unit', 'products.export.purchasePrice', 'warehouseDetail.export.costTotal', 'products.export.salePrice', 'warehouseDetail.export.saleTotal'].map((key) => t(key))}
           rows={() =>
-            shown.map((r) => [r.productName, r.sku, r.barcode ?? '', r.qty, formatPackagedQty(r.qty, r, unit(r)), formatMoney(r.purchasePrice), formatMoney(r.qty * r.purchasePrice), formatMoney(r.salePrice), formatMoney(r.qty * r.salePrice)])
+            shown.map((r) => [r.productName, r.sku, r.barcode ?? '', r.qty, formatPackagedQty(r.qty, r, unit(r)), formatMoney(r.purchasePrice), formatMoney(lineTotal(r.purchasePrice, r.qty)), formatMoney(r.salePrice), formatMoney(lineTotal(r.salePrice, r.qty))])
           }
         />
       </div>
@@ -116,7 +116,7 @@ export function WarehouseStockTab({ warehouse, rows, canCreateDocuments, onDocum
                   >
                     <span className="tabular-nums">{formatPackagedQty(row.qty, row, unit(row))}</span>
                   </Button>
-                  <div className="text-[12px] tabular-nums text-fg-tertiary">{formatMoney(row.qty * row.purchasePrice)}</div>
+                  <div className="text-[12px] tabular-nums text-fg-tertiary">{formatMoney(lineTotal(row.purchasePrice, row.qty))}</div>
                 </div>
               </li>
             );

@@ -1,8 +1,7 @@
 import { useEffect, useState } from 'react';
 import { Button, classNames, Input, ResponsiveDialog, Textarea } from '@/app/ui';
-import { fillPlaceholders, useTranslate } from '@/i18n';
+import { fillPlaceholders, formatQuantity, parseTypedNumber, useTranslate } from '@/i18n';
 import type { BatchWriteOff, ExpiryBatch } from '../expiryBatches';
-import { quantityText } from '../rules/quantityText';
 
 export interface WriteOffDialogProps {
   batch: ExpiryBatch | null;
@@ -23,8 +22,8 @@ export function WriteOffDialog({ batch, businessId, isSaving, onClose, onSubmit 
   }, [batch]);
   if (!batch) return <ResponsiveDialog open={false} onClose={onClose} title="" />;
 
-  const amount = Number(qty.replace(',', '.'));
-  const valid = qty.trim() !== '' && Number.isFinite(amount) && amount > 0;
+  const amount = parseTypedNumber(qty) ?? Number.NaN;
+  const valid = Number.isFinite(amount) && amount > 0;
   const d = batch.daysUntilExpiry;
   const expiryLine =
     d < 0
@@ -77,7 +76,7 @@ export function WriteOffDialog({ batch, businessId, isSaving, onClose, onSubmit 
           step={0.01}
           min={0.01}
           max={batch.qtyRemaining}
-          hint={fillPlaceholders(t('expiry.writeOff.available', 'Available: {qty}'), { qty: quantityText(batch.qtyRemaining) })}
+          hint={fillPlaceholders(t('expiry.writeOff.available', 'Available: {qty}'), { qty: formatQuantity(batch.qtyRemaining) })}
           value={qty}
           onChange={(e) => setQty(e.target.value)}
         />

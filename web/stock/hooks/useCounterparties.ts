@@ -2,7 +2,7 @@ import { useMutation, useQuery } from '@tanstack/react-query';
 import { tablesChanged } from '@/app/screenKit';
 import { useMemo, useState } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { toast } from '@/app/ui';
+import { toast, failureToast } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import {
   createCounterparty,
@@ -13,7 +13,6 @@ import {
   type CounterpartyKind,
   type NewCounterparty,
 } from '../counterpartiesRepository';
-import { failureToast } from './failureToast';
 import { stockKeys } from './stockKeys';
 
 const NO_COUNTERPARTIES: Counterparty[] = [];

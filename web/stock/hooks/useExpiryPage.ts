@@ -3,10 +3,9 @@ import { tablesChanged } from '@/app/screenKit';
 import { STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
 import { useMemo, useState } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { toast } from '@/app/ui';
+import { toast, failureToast } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { listExpiryBatches, writeOffBatch, type BatchWriteOff, type ExpiryAlertLevel, type ExpiryBatch } from '../expiryBatches';
-import { failureToast } from './failureToast';
 import { stockKeys } from './stockKeys';
 
 const NO_BATCHES: ExpiryBatch[] = [];

@@ -1,4 +1,5 @@
 import { useMutation, useQuery } from '@tanstack/react-query';
+import { failureToast } from '@/app/ui';
 import { tablesChanged } from '@/app/screenKit';
 import { STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
 import { useState } from 'react';
@@ -6,7 +7,6 @@ import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useTranslate } from '@/i18n';
 import { closeInventorySession, createInventorySession, listInventoryLines, listInventorySessions, setInventoryCount } from '../inventoryRepository';
 import { listWarehouses } from '../warehousesRepository';
-import { failureToast } from './failureToast';
 import { stockKeys } from './stockKeys';
 
 export function useInventoryPage() {

@@ -1,4 +1,5 @@
 import { useQuery } from '@tanstack/react-query';
+import { linesTotal } from '@/app/money';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { getStockOperation, listOperationItems } from '../stockOperationsRepository';
 import { stockKeys } from './stockKeys';
@@ -13,7 +14,7 @@ export function useStockDocument(operationId: string | null) {
   return {
     document: document.data ?? null,
     lines,
-    total: lines.reduce((sum, line) => sum + line.qty * line.price, 0),
+    total: linesTotal(lines, (line) => line),
     organization,
     isLoading: document.isLoading || items.isLoading,
   };

@@ -1,4 +1,5 @@
 import { useMutation, useQuery } from '@tanstack/react-query';
+import { failureToast } from '@/app/ui';
 import { tablesChanged } from '@/app/screenKit';
 import { useMemo } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
@@ -7,7 +8,6 @@ import { useTranslate } from '@/i18n';
 import { createCounterparty, listCounterparties, type CounterpartyKind, type NewCounterparty } from '../counterpartiesRepository';
 import type { StockOperationType } from '../stockOperationTypes';
 import { getStockLevels } from '../warehousesRepository';
-import { failureToast } from './failureToast';
 import { stockKeys } from './stockKeys';
 
 // What the document form reads besides its props: the chosen warehouse's levels, unit names and the

@@ -3,14 +3,13 @@ import { useState } from 'react';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useLocalUserStore } from '@/app/stores/useLocalUserStore';
-import { toast } from '@/app/ui';
+import { toast, failureToast } from '@/app/ui';
 import { catalogueKeys, listProducts } from '@/catalogue';
 import { useTranslate } from '@/i18n';
 import { dateRange, type DatePreset } from '../rules/datePresetRange';
 import { createStockOperation, deleteStockOperation, listStockOperations, STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
 import type { StockOperationInput, StockOperationType } from '../stockOperationTypes';
 import { listWarehouses } from '../warehousesRepository';
-import { failureToast } from './failureToast';
 import { stockKeys } from './stockKeys';
 
 export const PAGE_SIZE = 50;

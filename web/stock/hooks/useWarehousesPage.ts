@@ -1,4 +1,5 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
+import { failureToast } from '@/app/ui';
 import { useState } from 'react';
 import { tablesChanged, useGrantedTest } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
@@ -9,7 +10,6 @@ import { createStockOperation, listWarehouseOperations, STOCK_DOCUMENT_TABLES } 
 import type { StockOperationInput, StockOperationType } from '../stockOperationTypes';
 import type { Warehouse } from '../warehouseTypes';
 import { createWarehouse, getWarehousesSummary, listWarehouses, listWarehouseStock, updateWarehouse, type WarehouseChanges } from '../warehousesRepository';
-import { failureToast } from './failureToast';
 import { stockKeys } from './stockKeys';
 
 export type WarehouseStatusFilter = 'active' | 'archived' | 'all';

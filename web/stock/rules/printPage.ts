@@ -1,4 +1,6 @@
 // The page printed for a stock document: its printable area's markup under a fixed print style.
+import { printableHtml, printPage } from '@/app/export';
+
 const PRINT_STYLE = `
 body { font-family: Arial, sans-serif; font-size: 13px; color: #000; padding: 24px; margin: 0; }
 h1, h2 { font-size: 16px; margin: 0 0 4px; }
@@ -14,21 +16,13 @@ td { font-size: 12px; border-bottom: 1px solid #ddd; padding: 4px 6px; }
 .signature-line { border-bottom: 1px solid #000; margin-top: 40px; }
 `;
 
-export function escapeHtml(text: string): string {
-  return text.replace(/[&<>"']/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' })[c]!);
+const DOCUMENT_WINDOW = { width: 800, height: 600 };
+
+export function printPageHtml(lang: string, title: string, bodyHtml: string): string {
+  return printableHtml({ lang, title, style: PRINT_STYLE, body: bodyHtml });
 }
 
-export function printPageHtml(title: string, bodyHtml: string): string {
-  return `<!doctype html><html><head><meta charset="utf-8"><title>${escapeHtml(title)}</title><style>${PRINT_STYLE}</style></head><body>${bodyHtml}</body></html>`;
-}
-
-// Opens a window of 800 × 600 and prints the page; nothing happens when no window can be opened.
-export function printInNewWindow(title: string, bodyHtml: string): void {
-  const view = window.open('', '_blank', 'width=800,height=600');
-  if (!view) return;
-  view.document.open();
-  view.document.write(printPageHtml(title, bodyHtml));
-  view.document.close();
-  view.focus();
-  view.print();
+// Prints the document through the one printing path of the page (a window of its own in the shell).
+export function printDocumentPage(lang: string, title: string, bodyHtml: string): void {
+  printPage(printPageHtml(lang, title, bodyHtml), DOCUMENT_WINDOW);
 }

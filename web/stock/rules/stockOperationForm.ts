@@ -1,5 +1,6 @@
 // The stock document form as plain data: lines typed as text, their quantities, validity and the input posted.
 import { hasPackaging, splitIntoPackages, toBaseQty, type PackagingFields } from '@/catalogue';
+import { parseTypedNumber } from '@/i18n/typedNumber';
 import { isDateText } from '../stockInputErrors';
 import type { StockOperationInput, StockOperationItemInput, StockOperationType } from '../stockOperationTypes';
 
@@ -45,13 +46,14 @@ export function emptyLine(productId = ''): FormLine {
 
 // Empty or invalid text reads as 0.
 export function numberOf(text: string): number {
-  const value = Number(text.trim().replace(',', '.'));
-  return text.trim() === '' || !Number.isFinite(value) ? 0 : value;
+  const value = parseTypedNumber(text);
+  return value === null || !Number.isFinite(value) ? 0 : value;
 }
 
 // Text that is no number, as the field shows it; empty text is no error.
 export function isNumberText(text: string): boolean {
-  return text.trim() === '' || Number.isFinite(Number(text.trim().replace(',', '.')));
+  const value = parseTypedNumber(text);
+  return value === null || Number.isFinite(value);
 }
 
 export function defaultPrice(type: StockOperationType, product: FormProduct): number {

@@ -1,5 +1,6 @@
 // Stock rows of a warehouse: problems, figures, search and sort, and the lines of "move all stock".
 import type { InitialLine } from './stockOperationForm';
+import { lineTotalMinor, linesTotal } from '@/app/money';
 import type { WarehouseStockRow } from '../warehouseTypes';
 
 export type StockProblem = 'negative' | 'zero' | 'low' | null;
@@ -17,8 +18,8 @@ export function stockFigures(rows: readonly WarehouseStockRow[]) {
   return {
     productsCount: rows.length,
     totalQty: rows.reduce((sum, r) => sum + r.qty, 0),
-    purchaseValue: rows.reduce((sum, r) => sum + r.qty * r.purchasePrice, 0),
-    saleValue: rows.reduce((sum, r) => sum + r.qty * r.salePrice, 0),
+    purchaseValue: linesTotal(rows, (r) => ({ price: r.purchasePrice, qty: r.qty })),
+    saleValue: linesTotal(rows, (r) => ({ price: r.salePrice, qty: r.qty })),
     lowStock: rows.filter(isLowRow).length,
   };
 }
@@ -37,7 +38,7 @@ export function filterAndSortStock(rows: readonly WarehouseStockRow[], search: s
   const compare: Record<StockSort, (a: WarehouseStockRow, b: WarehouseStockRow) => number> = {
     name: (a, b) => collator.compare(a.productName, b.productName),
     qty: (a, b) => a.qty - b.qty,
-    value: (a, b) => a.qty * a.purchasePrice - b.qty * b.purchasePrice,
+    value: (a, b) => Number(lineTotalMinor(a.purchasePrice, a.qty) - lineTotalMinor(b.purchasePrice, b.qty)),
     updated: (a, b) => a.updatedAt.localeCompare(b.updatedAt),
   };
   return shown.sort((a, b) => (ascending ? 1 : -1) * compare[sort](a, b));

@@ -1,11 +1,10 @@
 import { PageLayout, usePresearch } from '@/app/screenKit';
 import { CheckCircle2, Search } from 'lucide-react';
 import { Badge, Button, DataTable, Input, Select, type BadgeVariant, type TableColumn } from '@/app/ui';
-import { fillPlaceholders, useTranslate, type TranslateFn } from '@/i18n';
+import { fillPlaceholders, formatQuantity, useTranslate, type TranslateFn } from '@/i18n';
 import { WriteOffDialog } from '../components/WriteOffDialog';
 import type { ExpiryBatch } from '../expiryBatches';
 import { useExpiryPage, type AlertFilter } from '../hooks/useExpiryPage';
-import { quantityText } from '../rules/quantityText';
 
 const LEVEL_BADGE: Record<ExpiryBatch['alertLevel'], { variant: BadgeVariant; className: string }> = {
   expired: { variant: 'error', className: '' },
@@ -58,7 +57,7 @@ export default function ExpiryPage() {
         </Badge>
       ),
     },
-    { key: 'qty', header: 'Остаток', align: 'right', render: (b) => <span className="tabular-nums">{quantityText(b.qtyRemaining)}</span> },
+    { key: 'qty', header: 'Остаток', align: 'right', render: (b) => <span className="tabular-nums">{formatQuantity(b.qtyRemaining)}</span> },
     {
       key: 'action',
       header: t('expiry.batch.action', 'Action'),

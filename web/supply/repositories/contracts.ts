@@ -12,11 +12,12 @@ import { columnsOf, CONTRACT_COLUMNS, storedRow, toSupplyContractSummary, type D
 export async function listSupplyContracts(businessId: string): Promise<SupplyContractSummary[]> {
   const db = await getDb();
   const rows = await db.select<DbRow>(
-    `SELECT ${columnsOf('c', CONTRACT_COLUMNS)}, cp.name AS counterparty_name, ${ITEMS_COUNT_SQL} AS items_count,
-       ${PAID_SQL} AS total_paid, ${DELIVERED_SQL} AS total_delivered
-     FROM supply_contracts c JOIN counterparties cp ON cp.id = c.counterparty_id
-     WHERE c.business_id = ?
-     ORDER BY c.status ASC, c.created_at DESC`,
+    `SELECT *, ROUND(total_delivered - total_paid, 2) AS debt
+     FROM (SELECT ${columnsOf('c', CONTRACT_COLUMNS)}, cp.name AS counterparty_name, ${ITEMS_COUNT_SQL} AS items_count,
+             ${PAID_SQL} AS total_paid, ${DELIVERED_SQL} AS total_delivered
+           FROM supply_contracts c JOIN counterparties cp ON cp.id = c.counterparty_id
+           WHERE c.business_id = ?)
+     ORDER BY status ASC, created_at DESC`,
     [businessId],
   );
   return rows.map(toSupplyContractSummary);

@@ -34,7 +34,7 @@ describe('contract figures', () => {
     await addSupplyPayment({ contractId: id, amount: 30, paidAt: '2026-05-02', note: null });
 
     const [summary] = await listSupplyContracts('b1');
-    expect(summary).toMatchObject({ totalDelivered: 60, totalPaid: 30, itemsCount: 0, counterpartyName: 'Alfa LLC' });
+    expect(summary).toMatchObject({ totalDelivered: 60, totalPaid: 30, debt: 30, itemsCount: 0, counterpartyName: 'Alfa LLC' });
     expect(await getSupplyDebtSummary('b1', new Date(2026, 5, 15))).toEqual([
       { contractId: id, contractName: 'Main', counterpartyId: 'alfa', counterpartyName: 'Alfa LLC', totalDelivered: 60, totalPaid: 30, debt: 30, overdueCount: 1 },
     ]);

@@ -39,6 +39,7 @@ export function toSupplyContractSummary(row: DbRow): SupplyContractSummary {
     itemsCount: amount(row.items_count),
     totalPaid: amount(row.total_paid),
     totalDelivered: amount(row.total_delivered),
+    debt: amount(row.debt),
   };
 }
 

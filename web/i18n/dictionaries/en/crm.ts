@@ -53,4 +53,9 @@ export default {
   'crm.reminders.placeholder': 'What should we remind you of?',
   'crm.reminders.empty': 'No reminders',
   'crm.reminders.deleteConfirm.title': 'Delete reminder?',
+  'crm.clients.notFound': 'Nothing found',
+  'crm.customerInvite.accessTitle': 'How to open the customer app',
+  'crm.customerInvite.step1': 'Send the client the link (it can be added to the Home screen).',
+  'crm.customerInvite.step2': 'The client scans the QR code or types the code above.',
+  'crm.customerInvite.step3': 'The client sets their PIN, and that is it.',
 };

@@ -53,4 +53,9 @@ export default {
   'crm.reminders.placeholder': 'О чём напомнить?',
   'crm.reminders.empty': 'Напоминаний нет',
   'crm.reminders.deleteConfirm.title': 'Удалить напоминание?',
+  'crm.clients.notFound': 'Ничего не найдено',
+  'crm.customerInvite.accessTitle': 'Как открыть приложение клиента',
+  'crm.customerInvite.step1': 'Отправьте клиенту ссылку (можно «Добавить на экран Домой»).',
+  'crm.customerInvite.step2': 'Клиент сканирует QR или вводит код выше.',
+  'crm.customerInvite.step3': 'Клиент задаёт свой PIN — готово.',
 };

@@ -1,5 +1,5 @@
-import { toast } from '@/app/ui';
 import { fillPlaceholders, type TranslateFn } from '@/i18n';
+import { toast } from './toast';
 
 function reasonOf(error: unknown): string {
   return error instanceof Error ? error.message : String(error);

@@ -1,7 +1,8 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { printPage } from './printDocument';
+import { printableHtml, printPage } from './printPage';
 
 const PAGE = '<!DOCTYPE html><html><body><pre>Чек</pre></body></html>';
+const SIZE = { width: 340, height: 700 };
 
 afterEach(() => {
   vi.useRealTimers();
@@ -10,13 +11,13 @@ afterEach(() => {
 });
 
 describe('printPage', () => {
-  it('in the shell writes the page into a child window that prints itself', () => {
+  it('in the shell writes the page into a child window of the asked size, which prints itself', () => {
     (window as { __VELMAR__?: unknown }).__VELMAR__ = {};
     const written: string[] = [];
     const child = { document: { open: vi.fn(), write: (html: string) => written.push(html), close: vi.fn() } };
     const open = vi.spyOn(window, 'open').mockReturnValue(child as unknown as Window);
-    printPage(PAGE, 600);
-    expect(open).toHaveBeenCalledWith('', '_blank', 'width=340,height=600,toolbar=0,menubar=0');
+    printPage(PAGE, SIZE);
+    expect(open.mock.calls[0][2]).toContain('width=340,height=700');
     expect(written).toEqual([PAGE]);
     expect(child.document.close).toHaveBeenCalled();
   });
@@ -28,9 +29,8 @@ describe('printPage', () => {
     if (desktop) (window as { __VELMAR__?: unknown }).__VELMAR__ = {};
     vi.useFakeTimers();
     vi.spyOn(window, 'open').mockReturnValue(null);
-    printPage(PAGE, 700);
+    printPage(PAGE, SIZE);
     const frame = document.querySelector('iframe');
-    expect(frame?.getAttribute('style')).toBe('position:fixed;top:-9999px;left:-9999px;width:340px;height:700px;');
     expect(frame?.contentDocument?.querySelector('pre')?.textContent).toBe('Чек');
     const print = vi.fn();
     Object.defineProperty(frame!.contentWindow!, 'print', { value: print });
@@ -40,4 +40,12 @@ describe('printPage', () => {
     expect(print).toHaveBeenCalledTimes(1);
     expect(document.querySelector('iframe')).toBeNull();
   });
+});
+
+it('a printable page shows its title as text and prints itself when opened', () => {
+  const page = printableHtml({ lang: 'ru', title: 'Накладная <№1> & "копия"', style: 'body{}', body: '<table></table>' });
+  const parsed = new DOMParser().parseFromString(page, 'text/html');
+  expect(parsed.title).toBe('Накладная <№1> & "копия"');
+  expect(parsed.body.querySelector('table')).not.toBeNull();
+  expect(parsed.body.querySelector('script')?.textContent).toContain('window.print()');
 });

@@ -1,0 +1,3 @@
+// Exact money: amounts as scaled integers, rounded half upward at two decimals.
+export { divideRounded, fromMinor, MINOR_PLACES, roundMoney, toMinor, toScaled } from './exactDecimal';
+export { clampDiscountPct, discountMinor, linesTotal, lineTotal, lineTotalMinor, lineTotalMinorSql, subtractMoney, sumMoney } from './lineTotals';
