@@ -21,7 +21,7 @@ let made = 0;
 const input = (): ProductInput => {
   made += 1;
   return {
-    businessId: 'b1', name: `Товар номер ${made} с названием обычной длины`, sku: `SKU-${made}`, barcode: String(4600000000000 + made),
+    businessId: 'b1', name: `Товар номер ${made} с названием обычной длины`, sku: `SKU-${made}`, barcode: null,
     unitId: 'unit_pcs', purchasePrice: 100, salePrice: 150.5, minStock: 5, description: 'Описание товара средней длины',
     isActive: true, tags: ['a', 'b'], customFields: {},
   };
