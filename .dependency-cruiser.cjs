@@ -51,6 +51,28 @@ module.exports = {
         pathNot: [`^web/(${FEATURES})/index\\.tsx?$`, '^web/$1/'],
       },
     },
+    // Inside every feature folder, by kind folder.
+    {
+      name: 'feature-components-thin',
+      comment: "A feature's components and screens run no query and reach no repository; their hook does.",
+      severity: 'error',
+      from: { path: `^web/(${FEATURES})/(components|screens)/`, pathNot: TESTS },
+      to: { path: ['^web/[^/]+/repositories/', '^node_modules/@tanstack/react-query/'] },
+    },
+    {
+      name: 'feature-rules-pure',
+      comment: "A feature's rules are pure: no React, no database (but its input error), no account.",
+      severity: 'error',
+      from: { path: `^web/(${FEATURES})/rules/`, pathNot: TESTS },
+      to: { path: ['^node_modules/react/', '^node_modules/react-dom/', '^web/db/(?!inputError\\.ts$)', '^web/account/'] },
+    },
+    {
+      name: 'feature-repositories-plain',
+      comment: "A feature's repositories import no React, no kit and none of the feature's hooks, components or screens.",
+      severity: 'error',
+      from: { path: `^web/(${FEATURES})/repositories/`, pathNot: TESTS },
+      to: { path: ['^node_modules/react/', '^node_modules/react-dom/', '^web/app/ui/', '^web/$1/(hooks|components|screens)/'] },
+    },
     {
       name: 'every-module-in-a-layer',
       comment: 'A module outside every layer has no place in the import order; add its folder to a layer.',

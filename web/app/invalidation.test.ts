@@ -26,6 +26,11 @@ const READERS: readonly [string, readonly string[]][] = [
   ['pos_sessions', ['pos_sessions', 'pos_session_open', 'pos_report']],
   ['pos_receipts', ['pos_receipts', 'pos_report', 'pos_receipt_detail']],
   ['pos_receipt_items', ['pos_report', 'pos_receipt_detail']],
+  ['cargo_orders', ['cargo_orders', 'cargo_order_detail', 'cargo_stats', 'new-orders-count', 'cargo-dashboard']],
+  ['cargo_order_items', ['cargo_orders', 'cargo_order_detail']],
+  ['cargo_status_history', ['cargo_orders', 'cargo_order_detail']],
+  ['cargo_drivers', ['cargo_drivers', 'cargo_orders', 'cargo_vehicles', 'cargo_stats']],
+  ['cargo_vehicles', ['cargo_vehicles', 'cargo_orders', 'cargo_drivers', 'cargo_stats']],
 ];
 const EVERY_KEY = [...new Set([...READERS.flatMap(([, keys]) => keys), 'dashboard-stats'])];
 

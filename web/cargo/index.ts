@@ -1,5 +1,7 @@
 // Cargo and delivery: the public face.
+import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
+import { CARGO_INVALIDATION } from './hooks/cargoKeys';
 import { orderSearch } from './orderSearch';
 
 export const cargoFeature: Feature = {
@@ -8,6 +10,15 @@ export const cargoFeature: Feature = {
     { path: '/cargo', screen: 'CargoPage', permission: 'cargo.view' },
     { path: '/orders', screen: 'OrdersPage', permission: 'cargo.view' },
   ],
+  screens: {
+    CargoPage: lazy(() => import('./screens/CargoPage')),
+    OrdersPage: lazy(() => import('./screens/OrdersPage')),
+  },
   searchSources: [orderSearch],
+  invalidation: CARGO_INVALIDATION,
 };
 export { orderStatusText } from './orderStatusText';
+export { useNewOrdersCount } from './hooks/useNewOrdersCount';
+export { cargoKeys } from './hooks/cargoKeys';
+export { getCargoDashboardStats, countPendingIncomingOrders } from './repositories';
+export type { CargoDashboardStats, CargoOrderStatus } from './types';

@@ -4,7 +4,7 @@ const ORDER_STATUS_TEXTS: Readonly<Record<string, [key: string, fallback: string
   pending: ['cargo.order.status.pending', 'Ожидает'],
   assigned: ['cargo.order.status.assigned', 'Назначен'],
   picked_up: ['cargo.order.status.picked_up', 'Забран'],
-  in_transit: ['cargo.order.status.inProgress', 'В пути'],
+  in_transit: ['cargo.order.status.in_transit', 'В пути'],
   delivered: ['cargo.order.status.delivered', 'Доставлен'],
   failed: ['cargo.order.status.failed', 'Не доставлен'],
   cancelled: ['cargo.order.status.cancelled', 'Отменён'],

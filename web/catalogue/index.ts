@@ -92,6 +92,8 @@ export { BarcodeScanButton, type BarcodeScanButtonProps } from './barcodes/Barco
 
 export type { ProductStockSource, ProductWarehouseStockRow, ProductOperationLine, StockAdjustmentProps } from './screen/productStockSource';
 export { provideProductStock } from './screen/productStockSource';
+// Pictures other folders store (a delivery photo), scaled down the same way.
+export { pickImageFile } from './form/pickImageFile';
 
 export const catalogueFeature: Feature = {
   id: 'catalogue',

@@ -1,12 +1,12 @@
 // The stock subsystem's public face: warehouses, stock documents and levels, counterparties, counts, expiry.
 import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
-import { batchSearch } from './batchSearch';
-import { counterpartySearch } from './counterpartySearch';
+import { batchSearch } from './repositories/batchSearch';
+import { counterpartySearch } from './repositories/counterpartySearch';
 
-export * from './stockOperationTypes';
-export { DOCUMENT_PREFIXES, generateDocumentNumber } from './documentNumber';
-export { isDateText } from './stockInputErrors';
+export * from './types';
+export { DOCUMENT_PREFIXES, generateDocumentNumber } from './rules/documentNumber';
+export { isDateText } from './rules/stockInputErrors';
 export {
   createStockOperation,
   deleteStockOperation,
@@ -16,10 +16,10 @@ export {
   listStockOperations,
   listWarehouseOperations,
   STOCK_DOCUMENT_TABLES,
-} from './stockOperationsRepository';
-export { stockLevelSyncId } from './stockLevels';
-export type { StockLevelRow } from './stockLevels';
-export * from './warehouseTypes';
+} from './repositories/stockOperationsRepository';
+export { stockLevelSyncId } from './repositories/stockLevels';
+export type { StockLevelRow } from './repositories/stockLevels';
+export * from './types';
 export {
   createWarehouse,
   getProductStockByWarehouses,
@@ -28,10 +28,9 @@ export {
   listWarehouseStock,
   listWarehouses,
   updateWarehouse,
-} from './warehousesRepository';
-export type { NewWarehouse, WarehouseChanges } from './warehousesRepository';
-export { createCounterparty, deleteCounterparty, listCounterparties, updateCounterparty } from './counterpartiesRepository';
-export type { Counterparty, CounterpartyFields, CounterpartyKind, NewCounterparty } from './counterpartiesRepository';
+} from './repositories/warehousesRepository';
+export type { NewWarehouse, WarehouseChanges } from './repositories/warehousesRepository';
+export { createCounterparty, deleteCounterparty, listCounterparties, updateCounterparty } from './repositories/counterpartiesRepository';
 export {
   InventoryClosedError,
   closeInventorySession,
@@ -39,15 +38,13 @@ export {
   listInventoryLines,
   listInventorySessions,
   setInventoryCount,
-} from './inventoryRepository';
-export type { InventoryLine, InventorySession, InventorySessionStatus } from './inventoryRepository';
-export { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './expiryBatches';
-export type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from './expiryBatches';
+} from './repositories/inventoryRepository';
+export { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './repositories/expiryBatches';
 // The counterparty form, list hook and figure tile the client screens reuse.
 export { CounterpartyFormDialog } from './components/CounterpartyFormDialog';
 export { StatTile } from './components/StatTile';
 export { useCounterparties } from './hooks/useCounterparties';
-export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem } from './stockDocumentPdf';
+export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem } from './print/stockDocumentPdf';
 
 // The stock adjustment the product screens open for one product (loaded with its first use).
 export const ProductStockAdjustment = lazy(() => import('./components/ProductStockAdjustment'));

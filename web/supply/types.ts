@@ -27,14 +27,7 @@ export interface SupplyContractSummary extends SupplyContract {
   debt: number;
 }
 
-export interface NewSupplyContract {
-  businessId: string;
-  counterpartyId: string;
-  name: string;
-  status: SupplyContractStatus;
-  paymentTermsDays: number;
-  note: string | null;
-}
+export type NewSupplyContract = Pick<SupplyContract, 'businessId' | 'counterpartyId' | 'name' | 'status' | 'paymentTermsDays' | 'note'>;
 
 export type SupplyContractPatch = Partial<Pick<SupplyContract, 'name' | 'status' | 'counterpartyId' | 'paymentTermsDays' | 'note'>>;
 

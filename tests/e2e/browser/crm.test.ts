@@ -6,6 +6,7 @@ import type { BrowserContext, Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { newDevice, storeBeforeStart } from '../support/browser';
 import { chromiumOnSourceWithSync } from '../support/chromiumOnSource';
+import { cutTexts } from '../support/overflow';
 import { screenshotDir, shootThemes } from '../support/screenshots';
 import { seedInPage } from '../support/seedStatements';
 import { signedInEntries } from '../support/signedInDevice';
@@ -90,7 +91,12 @@ const tiles = (page: Page) => page.getByTestId('crm-tiles');
 describe('the client screen', { timeout: 300_000 }, () => {
   it.each([1280, 390])('creates, tags, sells to and is paid by a client, and invites it, at %i px', async (width) => {
     const dir = screenshotDir('crm');
-    const shoot = (name: string) => shootThemes(page, dir, name);
+    const shoot = async (name: string) => {
+      await shootThemes(page, dir, name);
+      // The sidebar's account block (the signed-in name and e-mail) is the layout's, measured at no width.
+      const { pageWiderThanWindow, cut } = await cutTexts(page);
+      expect({ pageWiderThanWindow, cut: cut.filter((text) => !text.text.startsWith('crm-')) }, `${name} at ${width} px`).toEqual({ pageWiderThanWindow: false, cut: [] });
+    };
     const { context, page, businessId, errors } = await signedInDevice(width);
     await openCrm(page);
     await page.getByText('No clients yet').waitFor();

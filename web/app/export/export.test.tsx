@@ -10,7 +10,7 @@ import { ExportDropdown } from './ExportDropdown';
 import { exportDate, exportFileName } from './exportDate';
 import { registerPdfFonts, type PdfFontPair } from './pdfFonts';
 import { setCurrentLocale } from '@/i18n';
-import { drawStockDocument, signatureBlockTop, stockDocumentFileName, type StockDocumentInput } from '@/stock/stockDocumentPdf';
+import { drawStockDocument, signatureBlockTop, stockDocumentFileName, type StockDocumentInput } from '@/stock/print/stockDocumentPdf';
 import { exportTablePdf } from './tablePdf';
 import { buildXlsx, columnWidths, toTextGrid } from './xlsx';
 

@@ -1,5 +1,5 @@
 import { createContext, useContext, useMemo, type ReactNode } from 'react';
-import { useNewOrdersCount } from '@/app/standins/useNewOrdersCount';
+import { useNewOrdersCount } from '@/cargo';
 import { useGrantedTest } from '@/app/screenKit/usePermission';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';

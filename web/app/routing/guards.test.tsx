@@ -56,7 +56,7 @@ describe('route guards', { timeout: 20_000 }, () => {
     ['cashier opens settings', '/settings', true, () => signIn('cashier', ['pos.view']), '/settings', 'settings-page'],
     ['viewer without permissions goes to settings', '/products', true, () => signIn('viewer'), '/settings', 'settings-page'],
     ['signed-in member without a role gets settings only', '/', true, () => signIn(null), '/settings', 'settings-page'],
-    ['orders needs the cargo permission', '/orders', true, () => signIn('driver', ['cargo.view']), '/orders', 'placeholder-OrdersPage'],
+    ['orders needs the cargo permission', '/orders', true, () => signIn('driver', ['cargo.view']), '/orders', 'orders-page'],
     ['a switched-off module still opens by path', '/finance', true, () => signIn('accountant', ['finance.view']), '/finance', 'finance-page'],
   ])('%s', async (_name, path, withBusiness, session, endPath, screenTestId) => {
     if (withBusiness) useBusinessStore.getState().setBusiness(shop);

@@ -7,3 +7,4 @@ export { useShortcuts, SEQUENCE_TIMEOUT_MS, type Shortcut } from './useShortcuts
 export { usePresearch } from './usePresearch';
 export { useSignOut } from './useSignOut';
 export { registerTablesChanged, tablesChanged } from './tablesChanged';
+export { useViewMode, type ViewMode } from './useViewMode';

@@ -9,3 +9,4 @@ export * from './orderDelete';
 export * from './proof';
 export * from './maintenance';
 export * from './figures';
+export * from './driverInvites';

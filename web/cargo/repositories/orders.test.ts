@@ -238,10 +238,11 @@ describe('the list filters', () => {
     const driverId = await createCargoDriver({ businessId: B, name: 'Д' });
     await order({ orderNumber: 'CRG-001', recipientName: 'Жанна Ахметова' });
     await order({ orderNumber: 'CRG-002', recipientName: 'Пётр', recipientAddress: 'ул. ЖЕЛТОКСАН', driverId });
-    await order({ orderNumber: 'CRG-003', recipientName: 'Ivan' });
+    await order({ orderNumber: 'CRG-003', recipientName: '100% Ivan' });
     const numbers = async (filters: Parameters<typeof listCargoOrders>[1]) => (await listCargoOrders(B, filters)).map((o) => o.orderNumber).sort();
     expect(await numbers({ search: 'ЖАННА' })).toEqual(['CRG-001']);
     expect(await numbers({ search: 'желтоксан' })).toEqual(['CRG-002']);
+    expect(await numbers({ search: '%' })).toEqual(['CRG-003']);
     expect(await numbers({ status: 'assigned' })).toEqual(['CRG-002']);
     expect(await numbers({ driverId })).toEqual(['CRG-002']);
     expect(await numbers({ status: '', driverId: '', search: ' ' })).toEqual(['CRG-001', 'CRG-002', 'CRG-003']);

@@ -1,9 +1,9 @@
 import { nowIso, runInWriteScope } from '@/account/sync';
 import { getDb } from '@/db/handle';
 import { casePatterns, matchAny } from '@/db/likePatterns';
+import { localDayRange } from '@/i18n';
 import type { SqlValue } from '@/db/types';
 import type { CargoOrder, CargoOrderFilters } from '../types';
-import { localDayBounds } from './localDayBounds';
 import { holdRowsOf, insertRow, newId, updateFields } from './rowWrites';
 import { toCargoOrder, type Row } from './rows';
 
@@ -65,14 +65,14 @@ export async function listCargoOrders(businessId: string, filters: CargoOrderFil
     values.push(filters.driverId);
   }
   if (filters.source === 'incoming') where.push("o.source IN ('customer', 'shop')");
-  const { from, before } = localDayBounds(filters.dateFrom, filters.dateTo);
+  const { from, to } = localDayRange(filters.dateFrom || undefined, filters.dateTo || undefined);
   if (from) {
     where.push('o.created_at >= ?');
     values.push(from);
   }
-  if (before) {
+  if (to) {
     where.push('o.created_at < ?');
-    values.push(before);
+    values.push(to);
   }
   const search = filters.search?.trim();
   if (search) {

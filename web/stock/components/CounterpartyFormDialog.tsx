@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { Button, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
 import { useTranslate } from '@/i18n';
-import type { Counterparty, CounterpartyKind, NewCounterparty } from '../counterpartiesRepository';
+import type { Counterparty, CounterpartyKind, NewCounterparty } from '../types';
 
 export interface CounterpartyFormDialogProps {
   open: boolean;

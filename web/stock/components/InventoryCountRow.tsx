@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { classNames } from '@/app/ui';
 import { formatPackagedQty, hasPackaging, splitIntoPackages, toBaseQty, unitShortLabel } from '@/catalogue';
 import { formatQuantity, formatSignedQuantity, parseTypedNumber, useTranslate } from '@/i18n';
-import type { InventoryLine } from '../inventoryRepository';
+import type { InventoryLine } from '../types';
 
 export interface InventoryCountRowProps {
   line: InventoryLine;

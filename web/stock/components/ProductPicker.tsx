@@ -3,7 +3,7 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 import { classNames } from '@/app/ui';
 import { formatQuantity, useTranslate } from '@/i18n';
 import type { FormProduct } from '../rules/stockOperationForm';
-import type { StockOperationType } from '../stockOperationTypes';
+import type { StockOperationType } from '../types';
 
 export interface ProductPickerProps {
   value: string;

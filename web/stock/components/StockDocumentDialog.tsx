@@ -1,11 +1,11 @@
 import { useRef, useState } from 'react';
 import { lineTotal } from '@/app/money';
-import { exportStockDocumentPdf } from '../stockDocumentPdf';
+import { exportStockDocumentPdf } from '../print/stockDocumentPdf';
 import { Button, Modal, Spinner, useConfirm, failureToast } from '@/app/ui';
 import { formatPackagedQty, unitShortLabel } from '@/catalogue';
 import { formatDateTime, formatMoney, getCurrentLocale, useTranslate } from '@/i18n';
 import { useStockDocument } from '../hooks/useStockDocument';
-import { printDocumentPage } from '../rules/printPage';
+import { printDocumentPage } from '../print/printPage';
 import { isKnownType } from './operationTypeLook';
 
 export interface StockDocumentDialogProps {

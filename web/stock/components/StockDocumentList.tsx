@@ -1,7 +1,7 @@
 import { ExternalLink } from 'lucide-react';
 import { Button, Card, DataTable, EmptyState, Skeleton, type TableColumn } from '@/app/ui';
 import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
-import type { StockOperationSummary } from '../stockOperationTypes';
+import type { StockOperationSummary } from '../types';
 import { OperationTypeBadge } from './operationTypeLook';
 
 export interface StockDocumentListProps {

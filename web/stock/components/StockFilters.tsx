@@ -3,8 +3,8 @@ import { Button, classNames, Input, Select } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { StockFilters as Filters } from '../hooks/useStockPage';
 import type { DatePreset } from '../rules/datePresetRange';
-import { STOCK_OPERATION_TYPES } from '../stockOperationTypes';
-import type { Warehouse } from '../warehouseTypes';
+import { STOCK_OPERATION_TYPES } from '../types';
+import type { Warehouse } from '../types';
 import { operationTypeLabel } from './operationTypeLook';
 
 export interface StockFiltersProps {

@@ -24,8 +24,8 @@ import {
   type FormState,
   type InitialLine,
 } from '../rules/stockOperationForm';
-import type { StockOperationInput, StockOperationType } from '../stockOperationTypes';
-import type { Warehouse } from '../warehouseTypes';
+import type { StockOperationInput, StockOperationType } from '../types';
+import type { Warehouse } from '../types';
 import { CounterpartyFormDialog } from './CounterpartyFormDialog';
 import { ProductPicker } from './ProductPicker';
 

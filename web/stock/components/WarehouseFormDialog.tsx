@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { Button, Input, ResponsiveDialog } from '@/app/ui';
 import { useTranslate } from '@/i18n';
-import type { Warehouse } from '../warehouseTypes';
+import type { Warehouse } from '../types';
 
 export interface WarehouseFormDialogProps {
   open: boolean;

@@ -6,7 +6,7 @@ import { Badge, Button, EmptyState, Input, Select } from '@/app/ui';
 import { formatPackagedQty, unitShortLabel } from '@/catalogue';
 import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
 import { filterAndSortStock, stockFigures, stockProblem, type StockSort } from '../rules/warehouseStock';
-import type { Warehouse, WarehouseStockRow } from '../warehouseTypes';
+import type { Warehouse, WarehouseStockRow } from '../types';
 import type { DocumentRequest } from '../hooks/useWarehousesPage';
 import { StatTile } from './StatTile';
 

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { Button, classNames, Input, ResponsiveDialog, Textarea } from '@/app/ui';
 import { fillPlaceholders, formatQuantity, parseTypedNumber, useTranslate } from '@/i18n';
-import type { BatchWriteOff, ExpiryBatch } from '../expiryBatches';
+import type { BatchWriteOff, ExpiryBatch } from '../types';
 
 export interface WriteOffDialogProps {
   batch: ExpiryBatch | null;

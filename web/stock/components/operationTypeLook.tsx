@@ -3,7 +3,7 @@ import { ArrowDownToLine, ArrowLeftRight, ArrowUpFromLine, ClipboardCheck, Slide
 import type { BadgeVariant } from '@/app/ui';
 import type { TranslateFn } from '@/i18n';
 import { Badge } from '@/app/ui';
-import type { StockOperationType } from '../stockOperationTypes';
+import type { StockOperationType } from '../types';
 
 interface TypeLook {
   labelKey: string;

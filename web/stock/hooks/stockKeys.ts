@@ -1,6 +1,6 @@
 // Query keys of the stock screens; the first element names the table or the read, so a sync change of that
 // table refreshes them.
-import type { CounterpartyKind } from '../counterpartiesRepository';
+import type { CounterpartyKind } from '../types';
 
 export const stockKeys = {
   // The pages loaded so far live under one key (an infinite query).

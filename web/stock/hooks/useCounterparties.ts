@@ -4,15 +4,8 @@ import { useMemo, useState } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast, failureToast } from '@/app/ui';
 import { useTranslate } from '@/i18n';
-import {
-  createCounterparty,
-  deleteCounterparty,
-  listCounterparties,
-  updateCounterparty,
-  type Counterparty,
-  type CounterpartyKind,
-  type NewCounterparty,
-} from '../counterpartiesRepository';
+import { createCounterparty, deleteCounterparty, listCounterparties, updateCounterparty } from '../repositories/counterpartiesRepository';
+import type { Counterparty, CounterpartyKind, NewCounterparty } from '../types';
 import { stockKeys } from './stockKeys';
 
 const NO_COUNTERPARTIES: Counterparty[] = [];

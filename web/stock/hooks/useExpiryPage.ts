@@ -1,11 +1,12 @@
 import { useMutation, useQuery } from '@tanstack/react-query';
 import { tablesChanged } from '@/app/screenKit';
-import { STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
+import { STOCK_DOCUMENT_TABLES } from '../repositories/stockOperationsRepository';
 import { useMemo, useState } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast, failureToast } from '@/app/ui';
 import { useTranslate } from '@/i18n';
-import { listExpiryBatches, writeOffBatch, type BatchWriteOff, type ExpiryAlertLevel, type ExpiryBatch } from '../expiryBatches';
+import { listExpiryBatches, writeOffBatch } from '../repositories/expiryBatches';
+import type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from '../types';
 import { stockKeys } from './stockKeys';
 
 const NO_BATCHES: ExpiryBatch[] = [];

@@ -1,12 +1,12 @@
 import { useMutation, useQuery } from '@tanstack/react-query';
 import { failureToast } from '@/app/ui';
 import { tablesChanged } from '@/app/screenKit';
-import { STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
+import { STOCK_DOCUMENT_TABLES } from '../repositories/stockOperationsRepository';
 import { useState } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useTranslate } from '@/i18n';
-import { closeInventorySession, createInventorySession, listInventoryLines, listInventorySessions, setInventoryCount } from '../inventoryRepository';
-import { listWarehouses } from '../warehousesRepository';
+import { closeInventorySession, createInventorySession, listInventoryLines, listInventorySessions, setInventoryCount } from '../repositories/inventoryRepository';
+import { listWarehouses } from '../repositories/warehousesRepository';
 import { stockKeys } from './stockKeys';
 
 export function useInventoryPage() {

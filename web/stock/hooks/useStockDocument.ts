@@ -1,7 +1,7 @@
 import { useQuery } from '@tanstack/react-query';
 import { linesTotal } from '@/app/money';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
-import { getStockOperation, listOperationItems } from '../stockOperationsRepository';
+import { getStockOperation, listOperationItems } from '../repositories/stockOperationsRepository';
 import { stockKeys } from './stockKeys';
 
 // One document with its lines, for the document view.

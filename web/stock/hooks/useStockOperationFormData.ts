@@ -5,9 +5,10 @@ import { useMemo } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { catalogueKeys, listUnits, localizeUnit } from '@/catalogue';
 import { useTranslate } from '@/i18n';
-import { createCounterparty, listCounterparties, type CounterpartyKind, type NewCounterparty } from '../counterpartiesRepository';
-import type { StockOperationType } from '../stockOperationTypes';
-import { getStockLevels } from '../warehousesRepository';
+import { createCounterparty, listCounterparties } from '../repositories/counterpartiesRepository';
+import type { CounterpartyKind, NewCounterparty } from '../types';
+import type { StockOperationType } from '../types';
+import { getStockLevels } from '../repositories/warehousesRepository';
 import { stockKeys } from './stockKeys';
 
 // What the document form reads besides its props: the chosen warehouse's levels, unit names and the

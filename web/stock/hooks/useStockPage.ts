@@ -7,9 +7,9 @@ import { toast, failureToast } from '@/app/ui';
 import { catalogueKeys, listProducts } from '@/catalogue';
 import { useTranslate } from '@/i18n';
 import { dateRange, type DatePreset } from '../rules/datePresetRange';
-import { createStockOperation, deleteStockOperation, listStockOperations, STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
-import type { StockOperationInput, StockOperationType } from '../stockOperationTypes';
-import { listWarehouses } from '../warehousesRepository';
+import { createStockOperation, deleteStockOperation, listStockOperations, STOCK_DOCUMENT_TABLES } from '../repositories/stockOperationsRepository';
+import type { StockOperationInput, StockOperationType } from '../types';
+import { listWarehouses } from '../repositories/warehousesRepository';
 import { stockKeys } from './stockKeys';
 
 export const PAGE_SIZE = 50;

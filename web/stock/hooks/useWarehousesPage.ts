@@ -6,10 +6,10 @@ import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { catalogueKeys, listProducts } from '@/catalogue';
 import { useTranslate } from '@/i18n';
 import type { InitialLine } from '../rules/stockOperationForm';
-import { createStockOperation, listWarehouseOperations, STOCK_DOCUMENT_TABLES } from '../stockOperationsRepository';
-import type { StockOperationInput, StockOperationType } from '../stockOperationTypes';
-import type { Warehouse } from '../warehouseTypes';
-import { createWarehouse, getWarehousesSummary, listWarehouses, listWarehouseStock, updateWarehouse, type WarehouseChanges } from '../warehousesRepository';
+import { createStockOperation, listWarehouseOperations, STOCK_DOCUMENT_TABLES } from '../repositories/stockOperationsRepository';
+import type { StockOperationInput, StockOperationType } from '../types';
+import type { Warehouse } from '../types';
+import { createWarehouse, getWarehousesSummary, listWarehouses, listWarehouseStock, updateWarehouse, type WarehouseChanges } from '../repositories/warehousesRepository';
 import { stockKeys } from './stockKeys';
 
 export type WarehouseStatusFilter = 'active' | 'archived' | 'all';

@@ -1,8 +1,8 @@
 // The stock document form as plain data: lines typed as text, their quantities, validity and the input posted.
 import { hasPackaging, splitIntoPackages, toBaseQty, type PackagingFields } from '@/catalogue';
 import { parseTypedNumber } from '@/i18n/typedNumber';
-import { isDateText } from '../stockInputErrors';
-import type { StockOperationInput, StockOperationItemInput, StockOperationType } from '../stockOperationTypes';
+import { isDateText } from './stockInputErrors';
+import type { StockOperationInput, StockOperationItemInput, StockOperationType } from '../types';
 
 export interface FormProduct extends PackagingFields {
   id: string;

@@ -1,7 +1,7 @@
 // Stock rows of a warehouse: problems, figures, search and sort, and the lines of "move all stock".
 import type { InitialLine } from './stockOperationForm';
 import { lineTotalMinor, linesTotal } from '@/app/money';
-import type { WarehouseStockRow } from '../warehouseTypes';
+import type { WarehouseStockRow } from '../types';
 
 export type StockProblem = 'negative' | 'zero' | 'low' | null;
 

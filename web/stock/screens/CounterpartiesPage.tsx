@@ -4,7 +4,7 @@ import { useEffect } from 'react';
 import { Badge, Button, DataTable, EmptyState, Input, Select, useConfirm, type TableColumn } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { CounterpartyFormDialog } from '../components/CounterpartyFormDialog';
-import type { Counterparty, CounterpartyKind } from '../counterpartiesRepository';
+import type { Counterparty, CounterpartyKind } from '../types';
 import { useCounterparties } from '../hooks/useCounterparties';
 
 export default function CounterpartiesPage() {

@@ -3,7 +3,7 @@ import { CheckCircle2, Search } from 'lucide-react';
 import { Badge, Button, DataTable, Input, Select, type BadgeVariant, type TableColumn } from '@/app/ui';
 import { fillPlaceholders, formatQuantity, useTranslate, type TranslateFn } from '@/i18n';
 import { WriteOffDialog } from '../components/WriteOffDialog';
-import type { ExpiryBatch } from '../expiryBatches';
+import type { ExpiryBatch } from '../types';
 import { useExpiryPage, type AlertFilter } from '../hooks/useExpiryPage';
 
 const LEVEL_BADGE: Record<ExpiryBatch['alertLevel'], { variant: BadgeVariant; className: string }> = {

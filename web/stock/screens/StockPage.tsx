@@ -10,7 +10,7 @@ import { StockFilters } from '../components/StockFilters';
 import { StockOperationFormDialog } from '../components/StockOperationFormDialog';
 import { OPERATION_TYPE_LOOK, operationTypeLabel } from '../components/operationTypeLook';
 import { activeFilterCount, useStockPage } from '../hooks/useStockPage';
-import { STOCK_OPERATION_TYPES, type StockOperationType } from '../stockOperationTypes';
+import { STOCK_OPERATION_TYPES, type StockOperationType } from '../types';
 
 const TYPE_BUTTON_VARIANT = { in: 'text-success-text', out: 'text-error-text', transfer: 'text-primary-text', adjustment: 'text-warning-text', inventory: 'text-info-text' } as const;
 

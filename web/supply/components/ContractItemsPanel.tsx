@@ -1,20 +1,13 @@
 import { Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import type { Category, Product } from '@/catalogue';
-import { Button, Input } from '@/app/ui';
+import { Button } from '@/app/ui';
 import { formatMoney, formatNumber, useTranslate } from '@/i18n';
 import type { SupplyContractItem, SupplyContractItemInput } from '../types';
+import { DecimalInput } from './DecimalInput';
 import { SupplyProductPicker } from './SupplyProductPicker';
 
-export interface EditedItem {
-  id: string;
-  productId: string;
-  agreedPrice: number;
-  minQty: number;
-  productName: string;
-  sku: string;
-  unitShortName: string | null;
-}
+type EditedItem = Omit<SupplyContractItem, 'contractId'>;
 
 export interface ContractItemsPanelProps {
   items: SupplyContractItem[];
@@ -112,22 +105,14 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
                 <span className="block truncate text-[14px] font-medium text-fg">{row.productName}</span>
                 <span className="block truncate text-[12px] text-fg-secondary">{row.sku || '—'}</span>
               </span>
-              <Input
-                type="number"
-                min={0}
-                step="any"
-                inputMode="decimal"
+              <DecimalInput
                 containerClassName="w-28"
                 aria-label={t('pos.price', 'Цена')}
                 placeholder={t('pos.price', 'Цена')}
                 defaultValue={row.agreedPrice}
                 onChange={(event) => change(row.id, { agreedPrice: typedNumber(event.target.value, 0) })}
               />
-              <Input
-                type="number"
-                min={0}
-                step="any"
-                inputMode="decimal"
+              <DecimalInput
                 containerClassName="w-24"
                 aria-label={t('supplier.min', 'Мин.')}
                 placeholder={t('supplier.min', 'Мин.')}
@@ -154,22 +139,14 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
         />
         {picked && <p className="truncate text-[13px] font-medium text-fg">{picked.name}</p>}
         <div className="flex flex-wrap items-end gap-2">
-          <Input
-            type="number"
-            min={0}
-            step="any"
-            inputMode="decimal"
+          <DecimalInput
             containerClassName="w-28"
             aria-label={t('pos.price', 'Цена')}
             placeholder={t('pos.price', 'Цена')}
             value={priceText}
             onChange={(event) => setPriceText(event.target.value)}
           />
-          <Input
-            type="number"
-            min={0}
-            step="any"
-            inputMode="decimal"
+          <DecimalInput
             containerClassName="w-24"
             aria-label={t('supplier.min', 'Мин.')}
             placeholder={t('supplier.min', 'Мин.')}

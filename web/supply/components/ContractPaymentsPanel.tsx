@@ -1,5 +1,6 @@
 import { Trash2 } from 'lucide-react';
 import { Button, Input } from '@/app/ui';
+import { DecimalInput } from './DecimalInput';
 import { formatDate, formatMoney, useTranslate } from '@/i18n';
 import type { SupplyPayment } from '../types';
 
@@ -29,12 +30,8 @@ export function ContractPaymentsPanel({ payments, isLoading, draft, onDraft, onA
       <section className="flex flex-col gap-2 rounded-lg bg-subtle p-3">
         <h3 className="text-[13px] font-semibold text-fg">{t('supplier.payment.add', 'Добавить оплату')}</h3>
         <div className="grid grid-cols-1 gap-2 sm:grid-cols-3">
-          <Input
+          <DecimalInput
             label={t('pos.amount', 'Сумма')}
-            type="number"
-            min={0}
-            step="any"
-            inputMode="decimal"
             placeholder="0"
             value={draft.amount}
             onChange={(event) => onDraft({ amount: event.target.value })}

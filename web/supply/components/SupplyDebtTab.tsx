@@ -1,10 +1,11 @@
 import { CheckCircle2 } from 'lucide-react';
-import { Badge, Card, DataTable, EmptyState, Input, Spinner, type TableColumn } from '@/app/ui';
+import { Badge, Card, DataTable, EmptyState, Spinner, type TableColumn } from '@/app/ui';
 import { fillPlaceholders, formatMoney, useTranslate } from '@/i18n';
 import type { SupplyViewMode } from '../hooks/useSupplyViewMode';
 import type { DebtFilters } from '../rules/debtRows';
 import type { SupplyDebtRow } from '../types';
 import { DebtFigure } from './DebtFigure';
+import { SearchField } from './SearchField';
 import { ToggleChip } from './ToggleChip';
 
 export interface SupplyDebtTabProps {
@@ -48,14 +49,7 @@ export function SupplyDebtTab({ hasAny, isLoading, rows, total, filters, viewMod
   return (
     <div className="flex flex-col gap-4">
       <div className="flex flex-wrap items-center gap-2">
-        <Input
-          type="search"
-          containerClassName="min-w-0 flex-1 basis-60"
-          aria-label={t('supplier.search.clientOrContract', 'Поиск по покупателю или договору')}
-          placeholder={t('supplier.search.clientOrContract', 'Поиск по покупателю или договору')}
-          value={filters.search}
-          onChange={(event) => onFilters({ search: event.target.value })}
-        />
+        <SearchField label={t('supplier.search.clientOrContract', 'Поиск по покупателю или договору')} value={filters.search} onChange={(search) => onFilters({ search })} className="min-w-0 flex-1 basis-60" />
         <ToggleChip pressed={filters.overdueOnly} onChange={(overdueOnly) => onFilters({ overdueOnly })}>
           {t('supplier.filters.overdueOnly', 'Только просроченные')}
         </ToggleChip>

@@ -1,4 +1,5 @@
 import { Button, Input, ResponsiveDialog, Select } from '@/app/ui';
+import { DecimalInput } from './DecimalInput';
 import { formatMoney, useTranslate } from '@/i18n';
 import type { SupplyReceive } from '../hooks/useSupplyReceive';
 import type { SupplyContractSummary } from '../types';
@@ -64,11 +65,7 @@ export function SupplyReceiveDialog({ open, contract, receive }: SupplyReceiveDi
                       {line.sku || '—'} · {formatMoney(line.agreedPrice)} / {t('supplier.unit', 'ед')}
                     </span>
                   </span>
-                  <Input
-                    type="number"
-                    min={0}
-                    step="any"
-                    inputMode="decimal"
+                  <DecimalInput
                     containerClassName="w-24 shrink-0"
                     aria-label={`${t('stock.table.qty', 'Кол-во')}: ${line.productName}`}
                     defaultValue={line.qty}

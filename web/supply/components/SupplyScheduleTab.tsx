@@ -5,6 +5,7 @@ import type { SupplyViewMode } from '../hooks/useSupplyViewMode';
 import { moreCount, type ScheduleFilters, type ScheduleSection } from '../rules/scheduleSections';
 import type { SupplySchedule } from '../types';
 import { ScheduleEntry } from './ScheduleEntry';
+import { SearchField } from './SearchField';
 import { ToggleChip } from './ToggleChip';
 
 export interface SupplyScheduleTabProps {
@@ -52,14 +53,7 @@ export function SupplyScheduleTab(props: SupplyScheduleTabProps) {
   return (
     <div className="flex flex-col gap-4">
       <div className="grid grid-cols-2 gap-2 lg:grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1fr)_auto] lg:items-end">
-        <Input
-          type="search"
-          containerClassName="col-span-2 lg:col-span-1"
-          aria-label={t('supplier.search.clientOrContract', 'Поиск по покупателю или договору')}
-          placeholder={t('supplier.search.clientOrContract', 'Поиск по покупателю или договору')}
-          value={filters.search}
-          onChange={(event) => onFilters({ search: event.target.value })}
-        />
+        <SearchField label={t('supplier.search.clientOrContract', 'Поиск по покупателю или договору')} value={filters.search} onChange={(search) => onFilters({ search })} className="col-span-2 lg:col-span-1" />
         <Select containerClassName="col-span-2 lg:col-span-1" aria-label={t('common.status', 'Статус')} value={filters.status} options={statusOptions} onChange={(event) => onFilters({ status: event.target.value as ScheduleFilters['status'] })} />
         <Input type="date" aria-label={t('common.from', 'С')} value={filters.fromDate} onChange={(event) => onFilters({ fromDate: event.target.value })} />
         <Input type="date" aria-label={t('common.to', 'По')} value={filters.toDate} onChange={(event) => onFilters({ toDate: event.target.value })} />

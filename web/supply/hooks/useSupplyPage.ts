@@ -95,7 +95,7 @@ export function useSupplyPage() {
     today,
     contracts: contractList,
     clients: clients.data ?? [],
-    contractsLoading: contracts.isPending && ready,
+    contractsLoading: contracts.isPending,
     contractsError: contracts.isError,
     schedules: schedules.data ?? [],
     schedulesLoading: schedules.isPending,

@@ -23,3 +23,8 @@ export function filterDebtRows(rows: readonly SupplyDebtRow[], filters: DebtFilt
 export function totalReceivable(rows: readonly SupplyDebtRow[]): number {
   return rows.reduce((cents, row) => cents + Math.round(row.debt * 100), 0) / 100;
 }
+
+// What clients owe under supply contracts: overpaid contracts count 0 here.
+export function owedTotal(rows: readonly SupplyDebtRow[]): number {
+  return rows.reduce((cents, row) => cents + Math.max(0, Math.round(row.debt * 100)), 0) / 100;
+}

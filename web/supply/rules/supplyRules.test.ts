@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Product } from '@/catalogue';
 import type { SupplyDebtRow, SupplySchedule } from '../types';
-import { filterDebtRows, NO_DEBT_FILTERS, totalReceivable } from './debtRows';
+import { filterDebtRows, NO_DEBT_FILTERS, owedTotal, totalReceivable } from './debtRows';
 import { customFieldLines, PICKER_LIMIT, pickableProducts } from './productPicker';
 import { receivedLines, receiveLinesFrom } from './receiveLines';
 import { filterSchedules, moreCount, NO_SCHEDULE_FILTERS, scheduleSections } from './scheduleSections';
@@ -62,6 +62,11 @@ describe('the debt rows', () => {
   it('total what is owed, overpaid contracts lowering it, in whole cents', () => {
     expect(totalReceivable(rows)).toBe(300.3);
     expect(totalReceivable([row('a', 500), row('b', -200)])).toBe(300);
+  });
+
+  it('owed in all counts an overpaid contract as 0', () => {
+    expect(owedTotal(rows)).toBe(500.3);
+    expect(owedTotal([row('b', -200)])).toBe(0);
   });
 
   it.each([

@@ -67,7 +67,7 @@ export default function SupplierPage() {
       actions={page.tab === 'contracts' ? [{ label: t('supplier.newContract', 'Новый договор'), icon: <Plus size={14} />, onClick: page.openCreate }] : []}
     >
       <div className="flex flex-col gap-4">
-        <div className="sticky top-0 z-[2] -mx-1 flex flex-wrap items-center justify-between gap-2 bg-[var(--app-bg,transparent)] px-1 py-1">
+        <div className="sticky top-0 z-[2] -mx-1 flex flex-wrap items-center justify-between gap-2 bg-page px-1 py-1">
           <div role="tablist" className="inline-flex max-w-full gap-1 overflow-x-auto rounded-lg bg-inset p-1">
             {tabs.map((tab) => (
               <button

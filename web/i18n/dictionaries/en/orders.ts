@@ -1,5 +1,5 @@
 export default {
-  'orders.title': 'Orders',
-  'orders.description': 'Customer orders from your page',
-  'orders.moveToCargo': 'Send to delivery',
+  'orders.title': 'Customer Orders',
+  'orders.description': 'New orders from customers and the online shop — review and move to Cargo for processing',
+  'orders.moveToCargo': 'Move to Cargo',
 };

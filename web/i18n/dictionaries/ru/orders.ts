@@ -1,5 +1,5 @@
 export default {
-  'orders.title': 'Заказы',
+  'orders.title': 'Заказы клиентов',
   'orders.description': 'Заказы покупателей с вашей страницы',
-  'orders.moveToCargo': 'Передать в доставку',
+  'orders.moveToCargo': 'Переместить в Карго',
 };

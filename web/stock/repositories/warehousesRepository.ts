@@ -2,7 +2,7 @@
 import { enqueueUpsert, nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
 import { lineTotalMinorSql } from '@/app/money';
 import { getDb, type SqlValue } from '@/db/handle';
-import type { ProductWarehouseStock, StockLevelWithProduct, Warehouse, WarehouseStockRow, WarehouseSummary } from './warehouseTypes';
+import type { ProductWarehouseStock, StockLevelWithProduct, Warehouse, WarehouseStockRow, WarehouseSummary } from '../types';
 
 const WAREHOUSE_COLUMNS =
   'id, business_id AS businessId, name, address, is_active AS isActive, created_at AS createdAt, updated_at AS updatedAt';

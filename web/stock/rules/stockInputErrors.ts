@@ -1,5 +1,5 @@
 import { InputError } from '@/db/inputError';
-import { STOCK_OPERATION_TYPES, type StockOperationInput } from './stockOperationTypes';
+import { STOCK_OPERATION_TYPES, type StockOperationInput } from '../types';
 
 const DATE = /^\d{4}-\d{2}-\d{2}$/;
 

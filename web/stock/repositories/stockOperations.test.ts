@@ -3,9 +3,9 @@ import { InputError } from '@/db/inputError';
 import { runInWriteScope } from '@/account/sync';
 import type { DbHandle } from '@/db/types';
 import { runMigrations } from '@/db/migrations/runner';
-import { getDb, resetTestDb, roundTripsOf } from '../../tests/unit/testDb';
-import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../tests/unit/fixtureRows';
-import { signIn, signOut, takeQueued } from '../../tests/unit/signedInOutbox';
+import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
+import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../../tests/unit/fixtureRows';
+import { signIn, signOut, takeQueued } from '../../../tests/unit/signedInOutbox';
 import {
   createStockOperation,
   deleteStockOperation,
@@ -14,9 +14,9 @@ import {
   listStockOperations,
   type StockOperationInput,
   type StockOperationType,
-} from './index';
+} from '../index';
 
-vi.mock('@/db/handle', () => import('../../tests/unit/testDb'));
+vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
 let db: DbHandle;
 const B = 'biz-1';

@@ -1,4 +1,4 @@
-import type { StockOperationType } from './stockOperationTypes';
+import type { StockOperationType } from '../types';
 
 export const DOCUMENT_PREFIXES: Readonly<Record<StockOperationType, string>> = {
   in: 'ПРХ',

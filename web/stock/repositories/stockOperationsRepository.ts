@@ -3,8 +3,8 @@ import { nowIso, runInWriteScope, type HeldSyncOperations, type WriteScope } fro
 import { textSearch } from '@/db/likePatterns';
 import { lineTotalMinorSql } from '@/app/money';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
-import { generateDocumentNumber } from './documentNumber';
-import { checkStockOperationInput } from './stockInputErrors';
+import { generateDocumentNumber } from '../rules/documentNumber';
+import { checkStockOperationInput } from '../rules/stockInputErrors';
 import { holdStockLevelUpserts, readStockLevels, stockLevelChanges, type LevelDelta, type LevelKey } from './stockLevels';
 import { executeAll } from '@/db/batchedWrites';
 import { multiRowStatements } from '@/db/sqlChunks';
@@ -19,7 +19,7 @@ import type {
   StockOperationSummary,
   StockOperationType,
   WarehouseOperation,
-} from './stockOperationTypes';
+} from '../types';
 
 // The tables a posted or deleted document changes.
 export const STOCK_DOCUMENT_TABLES = ['stock_operations', 'stock_operation_items', 'stock_levels'] as const;

@@ -108,3 +108,132 @@ export interface StockOperationFilters {
   limit?: number;
   offset?: number;
 }
+
+export interface Warehouse {
+  id: string;
+  businessId: string;
+  name: string;
+  address: string | null;
+  // 0 or 1 as read; a boolean from create and update.
+  isActive: boolean | number;
+  createdAt: string;
+  updatedAt: string;
+}
+
+export interface WarehouseSummary {
+  warehousesCount: number;
+  stockValue: number;
+  lowStockCount: number;
+}
+
+export interface StockLevelWithProduct {
+  productId: string;
+  warehouseId: string;
+  qty: number;
+  updatedAt: string;
+  productName: string;
+  sku: string;
+  unitShortName: string;
+}
+
+export interface WarehouseStockRow extends StockLevelWithProduct {
+  barcode: string | null;
+  purchasePrice: number;
+  salePrice: number;
+  minStock: number;
+  packageName: string | null;
+  packageShortName: string | null;
+  packageSize: number | null;
+}
+
+export interface ProductWarehouseStock {
+  productId: string;
+  warehouseId: string;
+  qty: number;
+  updatedAt: string | null;
+  warehouseName: string;
+  warehouseAddress: string | null;
+  unitShortName: string;
+  packageName: string | null;
+  packageShortName: string | null;
+  packageSize: number | null;
+}
+
+export type InventorySessionStatus = 'open' | 'closed';
+
+export interface InventorySession {
+  id: string;
+  businessId: string;
+  warehouseId: string;
+  warehouseName: string;
+  status: InventorySessionStatus;
+  note: string | null;
+  createdAt: string;
+  updatedAt: string;
+}
+
+export interface InventoryLine {
+  id: string;
+  sessionId: string;
+  productId: string;
+  productName: string;
+  sku: string;
+  unitShortName: string;
+  packageName: string | null;
+  packageShortName: string | null;
+  packageSize: number | null;
+  systemQty: number;
+  countedQty: number | null;
+  difference: number;
+}
+
+export type CounterpartyKind = 'supplier' | 'client';
+
+export interface Counterparty {
+  id: string;
+  businessId: string;
+  kind: CounterpartyKind;
+  name: string;
+  phone: string | null;
+  email: string | null;
+  note: string | null;
+  createdAt: string;
+  updatedAt: string;
+}
+
+export interface CounterpartyFields {
+  name: string;
+  phone?: string | null;
+  email?: string | null;
+  note?: string | null;
+}
+
+export interface NewCounterparty extends CounterpartyFields {
+  businessId: string;
+  kind: CounterpartyKind;
+}
+
+export type ExpiryAlertLevel = 'expired' | 'critical' | 'warning' | 'notice' | 'ok';
+
+export interface ExpiryBatch {
+  productId: string;
+  productName: string;
+  sku: string;
+  warehouseId: string;
+  warehouseName: string;
+  batchNumber: string | null;
+  expiresAt: string;
+  qtyRemaining: number;
+  daysUntilExpiry: number;
+  alertLevel: ExpiryAlertLevel;
+}
+
+export interface BatchWriteOff {
+  businessId: string;
+  warehouseId: string;
+  productId: string;
+  batchNumber: string | null;
+  expiresAt: string;
+  qty: number;
+  note?: string;
+}

@@ -1,20 +1,7 @@
 // Suppliers and buyers named by stock documents, supply contracts and the client records.
 import { enqueueDelete, enqueueUpsert, nowIso } from '@/account/sync';
+import type { Counterparty, CounterpartyFields, CounterpartyKind, NewCounterparty } from '../types';
 import { getDb, type SqlValue } from '@/db/handle';
-
-export type CounterpartyKind = 'supplier' | 'client';
-
-export interface Counterparty {
-  id: string;
-  businessId: string;
-  kind: CounterpartyKind;
-  name: string;
-  phone: string | null;
-  email: string | null;
-  note: string | null;
-  createdAt: string;
-  updatedAt: string;
-}
 
 const COLUMNS = 'id, business_id AS businessId, kind, name, phone, email, note, created_at AS createdAt, updated_at AS updatedAt';
 
@@ -22,18 +9,6 @@ export async function listCounterparties(businessId: string, kind?: Counterparty
   const db = await getDb();
   if (kind) return db.select<Counterparty>(`SELECT ${COLUMNS} FROM counterparties WHERE business_id = ? AND kind = ? ORDER BY name`, [businessId, kind]);
   return db.select<Counterparty>(`SELECT ${COLUMNS} FROM counterparties WHERE business_id = ? ORDER BY name`, [businessId]);
-}
-
-export interface CounterpartyFields {
-  name: string;
-  phone?: string | null;
-  email?: string | null;
-  note?: string | null;
-}
-
-export interface NewCounterparty extends CounterpartyFields {
-  businessId: string;
-  kind: CounterpartyKind;
 }
 
 function requiredName(name: string): string {

@@ -2,9 +2,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { DbHandle } from '@/db/types';
 import { runMigrations } from '@/db/migrations/runner';
 import { toLocalIsoDate } from '@/i18n/formatDate';
-import { getDb, resetTestDb } from '../../tests/unit/testDb';
-import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../tests/unit/fixtureRows';
-import { signIn, takeQueued } from '../../tests/unit/signedInOutbox';
+import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../../tests/unit/fixtureRows';
+import { signIn, takeQueued } from '../../../tests/unit/signedInOutbox';
 import {
   closeInventorySession,
   createInventorySession,
@@ -17,9 +17,9 @@ import {
   listStockOperations,
   setInventoryCount,
   writeOffBatch,
-} from './index';
+} from '../index';
 
-vi.mock('@/db/handle', () => import('../../tests/unit/testDb'));
+vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
 let db: DbHandle;
 const B = 'biz-1';

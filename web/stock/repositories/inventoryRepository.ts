@@ -1,38 +1,11 @@
 // Inventory counts: a snapshot of a warehouse's stock, the counted quantities, and closing, which posts the
 // differences as one inventory document.
 import { enqueueUpsert, nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
+import type { InventoryLine, InventorySession, InventorySessionStatus } from '../types';
 import { getDb } from '@/db/handle';
 import { executeAll } from '@/db/batchedWrites';
 import { multiRowStatements } from '@/db/sqlChunks';
 import { createStockOperation } from './stockOperationsRepository';
-
-export type InventorySessionStatus = 'open' | 'closed';
-
-export interface InventorySession {
-  id: string;
-  businessId: string;
-  warehouseId: string;
-  warehouseName: string;
-  status: InventorySessionStatus;
-  note: string | null;
-  createdAt: string;
-  updatedAt: string;
-}
-
-export interface InventoryLine {
-  id: string;
-  sessionId: string;
-  productId: string;
-  productName: string;
-  sku: string;
-  unitShortName: string;
-  packageName: string | null;
-  packageShortName: string | null;
-  packageSize: number | null;
-  systemQty: number;
-  countedQty: number | null;
-  difference: number;
-}
 
 interface SessionRow {
   id: string;

@@ -1,21 +1,7 @@
 import { getDb } from '@/db/handle';
+import type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from '../types';
 import { toLocalIsoDate } from '@/i18n/formatDate';
 import { createStockOperation } from './stockOperationsRepository';
-
-export type ExpiryAlertLevel = 'expired' | 'critical' | 'warning' | 'notice' | 'ok';
-
-export interface ExpiryBatch {
-  productId: string;
-  productName: string;
-  sku: string;
-  warehouseId: string;
-  warehouseName: string;
-  batchNumber: string | null;
-  expiresAt: string;
-  qtyRemaining: number;
-  daysUntilExpiry: number;
-  alertLevel: ExpiryAlertLevel;
-}
 
 export function expiryAlertLevel(days: number): ExpiryAlertLevel {
   if (days < 0) return 'expired';
@@ -50,16 +36,6 @@ export async function listExpiryBatches(businessId: string, today: string = toLo
       alertLevel: expiryAlertLevel(days),
     };
   });
-}
-
-export interface BatchWriteOff {
-  businessId: string;
-  warehouseId: string;
-  productId: string;
-  batchNumber: string | null;
-  expiresAt: string;
-  qty: number;
-  note?: string;
 }
 
 // One issue document for the batch; the quantity is not limited to what is left of it.

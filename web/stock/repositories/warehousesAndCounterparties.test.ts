@@ -1,9 +1,9 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { DbHandle } from '@/db/types';
 import { runMigrations } from '@/db/migrations/runner';
-import { getDb, resetTestDb } from '../../tests/unit/testDb';
-import { insertBusiness, insertProduct, setStockLevel } from '../../tests/unit/fixtureRows';
-import { signIn, takeQueued } from '../../tests/unit/signedInOutbox';
+import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import { insertBusiness, insertProduct, setStockLevel } from '../../../tests/unit/fixtureRows';
+import { signIn, takeQueued } from '../../../tests/unit/signedInOutbox';
 import {
   createCounterparty,
   createWarehouse,
@@ -15,9 +15,9 @@ import {
   listWarehouseStock,
   updateCounterparty,
   updateWarehouse,
-} from './index';
+} from '../index';
 
-vi.mock('@/db/handle', () => import('../../tests/unit/testDb'));
+vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
 let db: DbHandle;
 const B = 'biz-1';

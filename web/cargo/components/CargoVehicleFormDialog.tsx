@@ -1,0 +1,100 @@
+import { useEffect, useState } from 'react';
+import { Button, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
+import { useTranslate } from '@/i18n';
+import type { CargoVehicleChanges, NewCargoVehicle } from '../repositories';
+import { trimmedOrNull, typedNumberOrNull } from '../rules/formInput';
+import { CARGO_VEHICLE_STATUSES, CARGO_VEHICLE_TYPES, type CargoVehicle, type CargoVehicleStatus, type CargoVehicleType } from '../types';
+import { vehicleStatusText, vehicleTypeText } from './cargoLook';
+
+export interface CargoVehicleFormDialogProps {
+  open: boolean;
+  vehicle: CargoVehicle | null;
+  businessId: string;
+  saving: boolean;
+  onCreate: (input: NewCargoVehicle) => void;
+  onUpdate: (id: string, changes: CargoVehicleChanges) => void;
+  onClose: () => void;
+}
+
+const EMPTY = { name: '', plate: '', type: 'van' as CargoVehicleType, capacity: '', status: 'active' as CargoVehicleStatus, notes: '' };
+
+export function CargoVehicleFormDialog({ open, vehicle, businessId, saving, onCreate, onUpdate, onClose }: CargoVehicleFormDialogProps) {
+  const t = useTranslate();
+  const [fields, setFields] = useState(EMPTY);
+  const set = (changes: Partial<typeof EMPTY>) => setFields((current) => ({ ...current, ...changes }));
+  useEffect(() => {
+    if (!open) return;
+    setFields(
+      vehicle
+        ? { name: vehicle.name, plate: vehicle.plate, type: vehicle.type, capacity: vehicle.capacityKg === null ? '' : String(vehicle.capacityKg), status: vehicle.status, notes: vehicle.notes ?? '' }
+        : EMPTY,
+    );
+  }, [open, vehicle]);
+  const capacity = typedNumberOrNull(fields.capacity);
+  const capacityRefused = fields.capacity.trim() !== '' && (capacity === null || capacity < 0);
+  const canSave = fields.name.trim() !== '' && fields.plate.trim() !== '' && !capacityRefused && !saving;
+  const save = () => {
+    if (!canSave) return;
+    const changes = {
+      name: fields.name.trim(),
+      plate: fields.plate.trim().toUpperCase(),
+      type: fields.type,
+      capacityKg: capacity,
+      status: fields.status,
+      notes: trimmedOrNull(fields.notes),
+    };
+    if (vehicle) onUpdate(vehicle.id, changes);
+    else onCreate({ ...changes, businessId });
+  };
+  return (
+    <ResponsiveDialog
+      open={open}
+      onClose={onClose}
+      size="sm"
+      title={vehicle ? t('cargo.vehicle.edit', 'Edit vehicle') : t('cargo.vehicle.new', 'New vehicle')}
+      footer={
+        <div className="flex justify-end gap-2">
+          <Button variant="secondary" onClick={onClose}>
+            {t('action.cancel', 'Cancel')}
+          </Button>
+          <Button onClick={save} disabled={!canSave} loading={saving}>
+            {vehicle ? t('action.save', 'Save') : t('action.add', 'Add')}
+          </Button>
+        </div>
+      }
+    >
+      <form
+        className="flex flex-col gap-3"
+        onSubmit={(event) => {
+          event.preventDefault();
+          save();
+        }}
+      >
+        <Input label={t('cargo.vehicle.name', 'Name')} placeholder={t('cargo.vehicle.namePlaceholder', '')} required value={fields.name} onChange={(e) => set({ name: e.target.value })} />
+        <Input label={t('cargo.vehicle.plate', 'Plate')} placeholder="ABC 123 KZ" required value={fields.plate} onChange={(e) => set({ plate: e.target.value })} />
+        <Select
+          label={t('cargo.vehicle.type', 'Type')}
+          value={fields.type}
+          onChange={(e) => set({ type: e.target.value as CargoVehicleType })}
+          options={CARGO_VEHICLE_TYPES.map((type) => ({ value: type, label: vehicleTypeText(type) }))}
+        />
+        <Input
+          label={t('cargo.vehicle.capacityKg', 'Capacity, kg')}
+          inputMode="decimal"
+          placeholder="1500"
+          value={fields.capacity}
+          error={capacityRefused ? t('cargo.order.negativeAmount', 'The amount cannot be negative') : undefined}
+          onChange={(e) => set({ capacity: e.target.value })}
+        />
+        <Select
+          label={t('products.table.status', 'Status')}
+          value={fields.status}
+          onChange={(e) => set({ status: e.target.value as CargoVehicleStatus })}
+          options={CARGO_VEHICLE_STATUSES.map((status) => ({ value: status, label: vehicleStatusText(status) }))}
+        />
+        <Textarea label={t('cp.note', 'Note')} rows={2} value={fields.notes} onChange={(e) => set({ notes: e.target.value })} />
+        <button type="submit" hidden aria-hidden />
+      </form>
+    </ResponsiveDialog>
+  );
+}
