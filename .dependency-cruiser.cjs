@@ -57,7 +57,8 @@ module.exports = {
       comment: "A feature's components and screens run no query and reach no repository; their hook does.",
       severity: 'error',
       from: { path: `^web/(${FEATURES})/(components|screens)/`, pathNot: TESTS },
-      to: { path: ['^web/[^/]+/repositories/', '^node_modules/@tanstack/react-query/'] },
+      // A record type named in a repository may be used; nothing of it runs in the component.
+      to: { path: ['^web/[^/]+/repositories/', '^node_modules/@tanstack/react-query/'], dependencyTypesNot: ['type-only'] },
     },
     {
       name: 'feature-rules-pure',

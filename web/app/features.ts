@@ -4,6 +4,7 @@ import type { Feature, FeatureRoute, FeatureScreen, QueryInvalidation, SearchSou
 import { loginFeature } from '@/account/login';
 import { myPageFeature } from '@/account/myPage';
 import { socialSignInFeature } from '@/account/social';
+import { billiardFeature } from '@/billiard';
 import { cargoFeature } from '@/cargo';
 import { catalogueFeature, provideProductStock } from '@/catalogue';
 import { crmFeature } from '@/crm';
@@ -13,7 +14,6 @@ import { reportsFeature } from '@/reports';
 import { getProductStockByWarehouses, listProductOperationItems, ProductStockAdjustment, stockFeature } from '@/stock';
 import { supplyFeature } from '@/supply';
 import { settingsFeature } from '@/settings';
-import { PLANNED_FEATURES } from '@/app/standins/plannedFeatures';
 
 // The products screen shows each product's stock per warehouse and its operation lines, and adjusts its stock.
 provideProductStock({
@@ -30,12 +30,12 @@ export const FEATURES: readonly Feature[] = [
   supplyFeature,
   financeFeature,
   cargoFeature,
+  billiardFeature,
   reportsFeature,
   settingsFeature,
   loginFeature,
   socialSignInFeature,
   myPageFeature,
-  ...PLANNED_FEATURES,
 ];
 
 // Every path of the interface with its screen and permission, in the features' order.

@@ -1,13 +1,13 @@
 // Finance and tax: the public face.
 import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
-import { FINANCE_QUERY_FAMILIES, FINANCE_SOURCE_TABLES } from './hooks/financeKeys';
+import { FINANCE_QUERY_FAMILIES, FINANCE_SOURCE_TABLES, TAX_INVALIDATION } from './hooks/financeKeys';
 
 export const financeFeature: Feature = {
   id: 'finance',
   routes: [{ path: '/finance', screen: 'FinancePage', permission: 'finance.view' }],
   screens: { FinancePage: lazy(() => import('./screens/FinancePage')) },
-  invalidation: [{ tables: FINANCE_SOURCE_TABLES, keys: FINANCE_QUERY_FAMILIES }],
+  invalidation: [{ tables: FINANCE_SOURCE_TABLES, keys: FINANCE_QUERY_FAMILIES }, ...TAX_INVALIDATION],
 };
 export { INCOME_CATEGORIES, EXPENSE_CATEGORIES } from './rules/categories';
 export { createTransaction, deleteTransaction, fetchTransactions } from './repositories/transactions';

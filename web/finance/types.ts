@@ -14,6 +14,8 @@ export interface FinanceTransaction {
 }
 
 export interface NewFinanceTransaction {
+  // A caller whose record must be the same on every device derives the id; otherwise a new one.
+  id?: string;
   businessId: string;
   type: FinanceTransactionType;
   category: string;
@@ -98,4 +100,62 @@ export interface ClientDebtRow {
   totalPurchases: number;
   totalPaid: number;
   debt: number;
+}
+
+export type TaxRegime = 'vat_income' | 'simplified_revenue' | 'simplified_profit' | 'custom';
+export type TaxPeriodType = 'monthly' | 'quarterly' | 'annual';
+export type TaxPeriodStatus = 'draft' | 'filed';
+export type TaxPresetKey =
+  | 'kz_vat'
+  | 'kz_simplified'
+  | 'ru_vat'
+  | 'ru_usn6'
+  | 'ru_usn15'
+  | 'uz_enp'
+  | 'us_federal'
+  | 'eu_standard'
+  | 'eu_small'
+  | 'cn_general'
+  | 'cn_small'
+  | 'custom';
+
+export interface TaxSettings {
+  businessId: string;
+  regime: TaxRegime;
+  // Percent, 0 … 100.
+  vatRate: number;
+  // True: VAT is inside the prices; false: on top.
+  vatInclusive: boolean;
+  incomeTaxRate: number;
+  simplifiedRate: number;
+  taxBase: 'revenue';
+  periodType: TaxPeriodType;
+  presetKey: string | null;
+  notes: string | null;
+}
+
+export interface TaxPeriod {
+  id: string;
+  businessId: string;
+  startDate: string;
+  endDate: string;
+  revenue: number;
+  costOfGoods: number;
+  profit: number;
+  vatAmount: number;
+  incomeTaxAmount: number;
+  totalTax: number;
+  // The user's actual amount, which replaces totalTax wherever a total is shown.
+  overrideTotal: number | null;
+  status: TaxPeriodStatus;
+  notes: string | null;
+  calculatedAt: string;
+  createdAt: string;
+  updatedAt: string;
+}
+
+export interface TaxPeriodPatch {
+  overrideTotal?: number | null;
+  status?: TaxPeriodStatus;
+  notes?: string | null;
 }

@@ -4,47 +4,22 @@ import type { Feature } from '@/app/featureContract';
 import { batchSearch } from './repositories/batchSearch';
 import { counterpartySearch } from './repositories/counterpartySearch';
 
-export * from './types';
-export { DOCUMENT_PREFIXES, generateDocumentNumber } from './rules/documentNumber';
+export type * from './types';
 export { isDateText } from './rules/stockInputErrors';
 export {
   createStockOperation,
   deleteStockOperation,
-  getStockOperation,
-  listOperationItems,
   listProductOperationItems,
   listStockOperations,
-  listWarehouseOperations,
   STOCK_DOCUMENT_TABLES,
 } from './repositories/stockOperationsRepository';
-export { stockLevelSyncId } from './repositories/stockLevels';
-export type { StockLevelRow } from './repositories/stockLevels';
-export * from './types';
-export {
-  createWarehouse,
-  getProductStockByWarehouses,
-  getStockLevels,
-  getWarehousesSummary,
-  listWarehouseStock,
-  listWarehouses,
-  updateWarehouse,
-} from './repositories/warehousesRepository';
-export type { NewWarehouse, WarehouseChanges } from './repositories/warehousesRepository';
-export { createCounterparty, deleteCounterparty, listCounterparties, updateCounterparty } from './repositories/counterpartiesRepository';
-export {
-  InventoryClosedError,
-  closeInventorySession,
-  createInventorySession,
-  listInventoryLines,
-  listInventorySessions,
-  setInventoryCount,
-} from './repositories/inventoryRepository';
-export { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './repositories/expiryBatches';
+export { createWarehouse, getProductStockByWarehouses, listWarehouseStock, listWarehouses } from './repositories/warehousesRepository';
+export { listCounterparties } from './repositories/counterpartiesRepository';
+export { listExpiryBatches } from './repositories/expiryBatches';
 // The counterparty form, list hook and figure tile the client screens reuse.
 export { CounterpartyFormDialog } from './components/CounterpartyFormDialog';
 export { StatTile } from './components/StatTile';
 export { useCounterparties } from './hooks/useCounterparties';
-export { exportStockDocumentPdf, type StockDocumentInput, type StockDocumentItem } from './print/stockDocumentPdf';
 
 // The stock adjustment the product screens open for one product (loaded with its first use).
 export const ProductStockAdjustment = lazy(() => import('./components/ProductStockAdjustment'));

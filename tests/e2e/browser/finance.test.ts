@@ -168,4 +168,57 @@ describe('the finance screen', () => {
     await expect(page.getByRole('row').filter({ hasText: 'Ремонт витрины' }).innerText()).resolves.toContain('−1\u00a0461');
     await context.close();
   });
+
+  it('the tax tab: a preset saved, the current period calculated, adjusted and filed, light and dark, wide and narrow', { timeout: 400_000 }, async () => {
+    const dir = screenshotDir('finance');
+    const shop = localBusiness('b-finance-tax', 'Магазин «Береке»');
+    const context = await businessDevice(chromium.browser, shop, { modules: ['finance', 'tax'] });
+    const page = await context.newPage();
+    await page.goto(`${chromium.url}/`, { waitUntil: 'commit' });
+    await waitForDatabase(page);
+    await seedInPage(page, financeSeedStatements(shop.id));
+    const shoot = async (name: string) => {
+      await expectNothingCut(page, name);
+      await shootThemes(page, dir, name);
+    };
+    await openFinance(page);
+    await showTab(page, 'Налоги');
+    const tab = page.getByTestId('tax-tab');
+    await tab.getByText('Нет рассчитанных периодов. Нажмите «Рассчитать текущий период».').waitFor();
+    await tab.getByLabel('Ставка НДС (%)').fill('120');
+    await tab.getByText('Не может быть больше 100').waitFor();
+    await shoot('tax-settings');
+    await tab.getByRole('button', { name: /KZ — Общеустановленный режим/ }).click();
+    await expect(tab.getByLabel('Ставка НДС (%)').inputValue()).resolves.toBe('12');
+    await tab.getByRole('button', { name: 'Сохранить' }).click();
+    await tab.getByText('🇰🇿 KZ — Общеустановленный режим (НДС 12% + КПН 20%)').waitFor();
+    await expect(tab.getByText('Ежеквартально')).toBeTruthy();
+    await tab.getByRole('button', { name: 'Рассчитать текущий период' }).click();
+    await tab.locator('[data-tax-period="draft"]').waitFor();
+    await page.getByRole('button', { name: 'Изменить' }).click();
+    const dialog = page.getByRole('dialog');
+    await dialog.getByLabel('Фактическая сумма налога (необязательно)').fill('5000');
+    await dialog.getByLabel('Заметки').fill('Сверено с бухгалтером');
+    for (const [width, height] of [
+      [1280, 800],
+      [390, 844],
+    ]) {
+      await page.setViewportSize({ width, height });
+      await shoot('tax-adjust');
+    }
+    await dialog.getByRole('button', { name: 'Сохранить' }).click();
+    await tab.getByText('Сверено с бухгалтером').waitFor();
+    await expect(tab.locator('[data-tax-period="draft"]').innerText()).resolves.toContain('5\u00a0000');
+    for (const [width, height] of [
+      [1280, 800],
+      [390, 844],
+    ]) {
+      await page.setViewportSize({ width, height });
+      await shoot('tax-periods');
+    }
+    await tab.getByRole('button', { name: 'Отметить как сданный' }).click();
+    await tab.locator('[data-tax-period="filed"]').waitFor();
+    await shoot('tax-filed');
+    await context.close();
+  });
 });

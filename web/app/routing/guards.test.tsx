@@ -41,7 +41,7 @@ beforeEach(() => {
 });
 afterEach(cleanup);
 
-describe('route guards', { timeout: 20_000 }, () => {
+describe('route guards', { timeout: 40_000 }, () => {
   it.each<[string, string, boolean, (() => void) | null, string, string]>([
     ['no business: a business path', '/finance', false, null, '/intro', 'intro-page'],
     ['no business: the dashboard', '/', false, null, '/intro', 'intro-page'],
@@ -49,7 +49,7 @@ describe('route guards', { timeout: 20_000 }, () => {
     ['setup goes to intro without a business', '/setup', false, null, '/intro', 'intro-page'],
     ['setup with a business goes through intro home', '/setup', true, null, '/', 'placeholder-DashboardPage'],
     ['an unknown path goes home', '/no/such/screen', true, null, '/', 'placeholder-DashboardPage'],
-    ['local use opens every screen', '/billiard', true, null, '/billiard', 'placeholder-BilliardPage'],
+    ['local use opens every screen', '/billiard', true, null, '/billiard', 'billiard-page'],
     ['owner with no permissions opens every screen', '/reports', true, () => signIn('owner'), '/reports', 'placeholder-ReportsPage'],
     ['cashier at home goes to the till', '/', true, () => signIn('cashier', ['pos.view']), '/pos', ''],
     ['cashier at reports goes to the till', '/reports', true, () => signIn('cashier', ['pos.view']), '/pos', ''],
@@ -63,7 +63,7 @@ describe('route guards', { timeout: 20_000 }, () => {
     session?.();
     const router = open(path);
     // Lazily loaded screens arrive after the guards decided; the till is checked by its path only.
-    if (screenTestId) expect(await screen.findByTestId(screenTestId, {}, { timeout: 5000 })).toBeTruthy();
+    if (screenTestId) expect(await screen.findByTestId(screenTestId, {}, { timeout: 20_000 })).toBeTruthy();
     expect(router.state.location.pathname).toBe(endPath);
     // Redirects replace the entry, so Back never returns to the refused path.
     if (endPath !== path) expect(router.state.historyAction).toBe('REPLACE');

@@ -3,6 +3,8 @@ import { classNames } from './classNames';
 export interface TabItem {
   key: string;
   label: string;
+  // A count shown beside the label (none when absent or 0).
+  badge?: number;
 }
 
 export interface TabsProps {
@@ -31,6 +33,11 @@ export function Tabs({ tabs, activeKey, onChange, className }: TabsProps) {
             )}
           >
             {tab.label}
+            {tab.badge ? (
+              <span className="ml-1.5 inline-flex min-w-5 justify-center rounded-full bg-warning px-1.5 text-[11px] font-semibold leading-5 text-white">
+                {tab.badge}
+              </span>
+            ) : null}
           </button>
         );
       })}

@@ -37,6 +37,17 @@ export const FINANCE_SOURCE_TABLES = [
   'supply_payments',
 ] as const;
 
+// The tax tab's queries; the two tables belong to it alone and are not synchronised.
+export const taxKeys = {
+  settings: (businessId: string) => ['tax-settings', businessId] as const,
+  periods: (businessId: string) => ['tax-periods', businessId] as const,
+};
+
+export const TAX_INVALIDATION = [
+  { tables: ['tax_settings'], keys: ['tax-settings'] },
+  { tables: ['tax_periods'], keys: ['tax-periods'] },
+] as const;
+
 export async function invalidateFinanceQueries(queryClient: QueryClient, businessId: string): Promise<void> {
   for (const family of FINANCE_QUERY_FAMILIES) await queryClient.invalidateQueries({ queryKey: [family, businessId] });
 }

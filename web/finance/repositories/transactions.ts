@@ -12,7 +12,7 @@ const DEFAULT_LIMIT = 200;
 export async function createTransaction(input: NewFinanceTransaction, scope?: WriteScope): Promise<string> {
   checkNewTransaction(input);
   return runInWriteScope(scope, async ({ tx, held }) => {
-    const id = crypto.randomUUID();
+    const id = input.id ?? crypto.randomUUID();
     const now = new Date().toISOString();
     await tx.execute(`INSERT INTO finance_transactions (${TRANSACTION_COLUMNS}) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)`, [
       id,

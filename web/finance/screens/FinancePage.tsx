@@ -6,9 +6,11 @@ import { ClientsTab, ProductsTab, WarehousesTab } from '../components/BreakdownT
 import { DebtsTab } from '../components/DebtsTab';
 import { PeriodBar } from '../components/PeriodBar';
 import { SummaryTab } from '../components/SummaryTab';
+import { TaxTab } from '../components/TaxTab';
 import { TransactionsTab } from '../components/TransactionsTab';
 import { ViewModeToggle } from '../components/ViewModeToggle';
 import { FINANCE_TABS, useFinancePage, type FinanceTab } from '../hooks/useFinancePage';
+import { useTaxTab } from '../hooks/useTaxTab';
 
 const TAB_FALLBACKS: Record<FinanceTab, string> = {
   summary: 'Summary',
@@ -19,6 +21,26 @@ const TAB_FALLBACKS: Record<FinanceTab, string> = {
   debts: 'Debts',
   tax: 'Tax',
 };
+
+// The tax tab owns its queries; it runs them only while shown.
+function TaxSection() {
+  const tax = useTaxTab();
+  return (
+    <TaxTab
+      settings={tax.settings}
+      settingsLoading={tax.settingsLoading}
+      settingsError={tax.settingsError}
+      periods={tax.periods}
+      periodsLoading={tax.periodsLoading}
+      currentDraft={tax.currentDraft}
+      saving={tax.saving}
+      onSaveSettings={tax.saveSettings}
+      calculating={tax.calculating}
+      onCalculate={tax.calculateCurrent}
+      onUpdatePeriod={tax.updatePeriod}
+    />
+  );
+}
 
 export default function FinancePage() {
   const t = useTranslate();
@@ -88,6 +110,7 @@ export default function FinancePage() {
             {page.tab === 'products' && <ProductsTab rows={page.productRows} isLoading={page.productsLoading} viewMode={page.viewMode} />}
             {page.tab === 'clients' && <ClientsTab rows={page.clientRows} isLoading={page.clientsLoading} viewMode={page.viewMode} />}
             {page.tab === 'warehouses' && <WarehousesTab rows={page.warehouseRows} isLoading={page.warehousesLoading} viewMode={page.viewMode} />}
+            {page.tab === 'tax' && <TaxSection />}
             {page.tab === 'debts' && (
               <DebtsTab
                 clientDebts={page.clientDebts} clientDebtsLoading={page.clientDebtsLoading} clientDebtTotal={page.clientDebtTotal}

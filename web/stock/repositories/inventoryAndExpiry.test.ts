@@ -5,19 +5,9 @@ import { toLocalIsoDate } from '@/i18n/formatDate';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../../tests/unit/fixtureRows';
 import { signIn, takeQueued } from '../../../tests/unit/signedInOutbox';
-import {
-  closeInventorySession,
-  createInventorySession,
-  createStockOperation,
-  expiryAlertLevel,
-  InventoryClosedError,
-  listExpiryBatches,
-  listInventoryLines,
-  listOperationItems,
-  listStockOperations,
-  setInventoryCount,
-  writeOffBatch,
-} from '../index';
+import { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './expiryBatches';
+import { closeInventorySession, createInventorySession, InventoryClosedError, listInventoryLines, setInventoryCount } from './inventoryRepository';
+import { createStockOperation, listOperationItems, listStockOperations } from './stockOperationsRepository';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 

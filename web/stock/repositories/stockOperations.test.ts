@@ -6,15 +6,8 @@ import { runMigrations } from '@/db/migrations/runner';
 import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../../tests/unit/fixtureRows';
 import { signIn, signOut, takeQueued } from '../../../tests/unit/signedInOutbox';
-import {
-  createStockOperation,
-  deleteStockOperation,
-  getStockOperation,
-  listOperationItems,
-  listStockOperations,
-  type StockOperationInput,
-  type StockOperationType,
-} from '../index';
+import { createStockOperation, deleteStockOperation, getStockOperation, listOperationItems, listStockOperations } from './stockOperationsRepository';
+import { type StockOperationInput, type StockOperationType } from '../types';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 

@@ -4,18 +4,8 @@ import { runMigrations } from '@/db/migrations/runner';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { insertBusiness, insertProduct, setStockLevel } from '../../../tests/unit/fixtureRows';
 import { signIn, takeQueued } from '../../../tests/unit/signedInOutbox';
-import {
-  createCounterparty,
-  createWarehouse,
-  deleteCounterparty,
-  getProductStockByWarehouses,
-  getWarehousesSummary,
-  listCounterparties,
-  listWarehouses,
-  listWarehouseStock,
-  updateCounterparty,
-  updateWarehouse,
-} from '../index';
+import { createCounterparty, deleteCounterparty, listCounterparties, updateCounterparty } from './counterpartiesRepository';
+import { createWarehouse, getProductStockByWarehouses, getWarehousesSummary, listWarehouses, listWarehouseStock, updateWarehouse } from './warehousesRepository';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 

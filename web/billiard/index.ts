@@ -1,0 +1,15 @@
+// The billiard club's public face: the screen, and the figures the dashboard and the reports read.
+import { lazy } from 'react';
+import type { Feature } from '@/app/featureContract';
+
+export const billiardFeature: Feature = {
+  id: 'billiard',
+  routes: [{ path: '/billiard', screen: 'BilliardPage', permission: 'billiard.view' }],
+  screens: { BilliardPage: lazy(() => import('./screens/BilliardPage')) },
+  invalidation: [
+    { tables: ['billiard_sessions', 'billiard_reservations', 'billiard_tables'], keys: ['billiard_dashboard', 'billiard_daily', 'billiard_per_table'] },
+  ],
+};
+export { getBilliardDashboardStats, getBilliardDailyStats, getBilliardTableStats } from './repositories/stats';
+export { billiardKeys } from './hooks/billiardKeys';
+export type { BilliardDailyStat, BilliardDashboardStats, BilliardTableStat } from './types';
