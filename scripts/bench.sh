@@ -28,6 +28,7 @@ run catalogue "the products list and an XLSX import"
 run productsScreen "time to the first row of the products screen"
 run crmClients "the client list over 2,000 clients and 100,000 documents"
 run firstPageBytes "first-page script bytes and dictionaries"
+run reports "report statements and the dashboard over a million stock lines"
 
 # A benchmark in bench/ that the list above leaves out.
 for file in bench/*.ts bench/*.cpp; do

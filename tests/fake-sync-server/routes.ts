@@ -322,8 +322,6 @@ export const sessionRoutes: Route[] = [
       return requests[requests.length - 1] ?? null;
     },
   },
-  { method: 'GET', pattern: /^\/content\/news$/, handler: () => [] },
-  { method: 'GET', pattern: /^\/content\/featured$/, handler: () => [] },
   { method: 'GET', pattern: /^\/users\/me$/, handler: ({ user }) => ({ id: user.id, name: user.name, email: user.email }) },
   {
     method: 'PATCH',
@@ -356,14 +354,6 @@ export const sessionRoutes: Route[] = [
   },
   { method: 'PATCH', pattern: /^\/roles\/([^/]+)$/, handler: () => ({}) },
   { method: 'DELETE', pattern: /^\/roles\/([^/]+)$/, handler: () => ({}) },
-  {
-    method: 'GET',
-    pattern: /^\/members$/,
-    handler: ({ user }) => [{ id: user.id, user: { name: user.name, email: user.email }, roleId: 'role-owner', warehouseName: null, isActive: true, isSelf: true }],
-  },
-  { method: 'POST', pattern: /^\/members$/, handler: () => ({}) },
-  { method: 'PATCH', pattern: /^\/members\/([^/]+)$/, handler: () => ({}) },
-  { method: 'DELETE', pattern: /^\/members\/([^/]+)$/, handler: () => ({}) },
   { method: 'GET', pattern: /^\/driver-admin\/invites$/, handler: () => [] },
   { method: 'POST', pattern: /^\/driver-admin\/invites$/, handler: () => ({ code: 'DRV-123456', claimed: false }) },
   { method: 'POST', pattern: /^\/driver-admin\/invites\/([^/]+)\/revoke$/, handler: () => ({}) },
@@ -379,11 +369,6 @@ export const sessionRoutes: Route[] = [
     },
   },
   { method: 'DELETE', pattern: /^\/notifications\/token$/, handler: () => ({}) },
-  {
-    method: 'GET',
-    pattern: /^\/warnings\/active$/,
-    handler: () => ({ active: false, show: false, type: 'info', title: '', message: '', updatedAt: new Date(0).toISOString() }),
-  },
   { method: 'GET', pattern: /^\/legal\/terms\/status$/, handler: () => ({ needsAcceptance: false, title: '', body: '', url: '', version: '1' }) },
   { method: 'POST', pattern: /^\/legal\/terms\/accept$/, handler: () => ({}) },
   { method: 'POST', pattern: /^\/feedback$/, handler: () => ({}) },

@@ -6,6 +6,7 @@ import type { AddressInfo } from 'node:net';
 import { Server as SocketServer } from 'socket.io';
 import { Accounts, type FakeBusiness, type LoginResult, type NewAccount } from './accounts';
 import { cargoRoutes, logShopOrder } from './cargo';
+import { dashboardRoutes } from './dashboard';
 import { BUSINESS_BLOCKED_BODY, FaultScript, type FaultRule } from './faults';
 import type { IncomingOperation } from './opLog';
 import { customerClaimRoutes, customerInviteRoutes } from './customerInvites';
@@ -15,7 +16,7 @@ export const API_PREFIX = '/api/v1';
 
 // The core routes with each feature's own file of routes.
 const PUBLIC_ROUTES = [...publicRoutes, ...customerClaimRoutes];
-const SESSION_ROUTES = [...sessionRoutes, ...cargoRoutes, ...customerInviteRoutes];
+const SESSION_ROUTES = [...sessionRoutes, ...cargoRoutes, ...customerInviteRoutes, ...dashboardRoutes];
 
 export interface RecordedRequest {
   method: string;

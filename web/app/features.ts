@@ -10,7 +10,7 @@ import { catalogueFeature, provideProductStock } from '@/catalogue';
 import { crmFeature } from '@/crm';
 import { financeFeature } from '@/finance';
 import { posFeature } from '@/pos';
-import { reportsFeature } from '@/reports';
+import { provideReportExtensions, reportsFeature } from '@/reports';
 import { getProductStockByWarehouses, listProductOperationItems, ProductStockAdjustment, stockFeature } from '@/stock';
 import { supplyFeature } from '@/supply';
 import { settingsFeature } from '@/settings';
@@ -40,6 +40,12 @@ export const FEATURES: readonly Feature[] = [
 
 // Every path of the interface with its screen and permission, in the features' order.
 export const FEATURE_ROUTES: readonly FeatureRoute[] = FEATURES.flatMap((feature) => feature.routes ?? []);
+
+// The dashboard's cards and the reports' tabs come from every feature.
+provideReportExtensions({
+  dashboardCards: FEATURES.flatMap((feature) => feature.dashboardCards ?? []),
+  reportTabs: FEATURES.flatMap((feature) => feature.reportTabs ?? []),
+});
 
 export const FEATURE_SEARCH_SOURCES: readonly SearchSource[] = FEATURES.flatMap((feature) => feature.searchSources ?? [])
   .slice()

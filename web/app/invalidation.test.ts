@@ -11,10 +11,10 @@ vi.mock('@/db/handle', () => import('../../tests/unit/testDb'));
 
 // Each table a feature writes, and the cached reads that show its rows.
 const READERS: readonly [string, readonly string[]][] = [
-  ['products', ['products', 'variants', 'pos_products', 'warehouse_detail_stock', 'warehouses_summary', 'stock_levels_form', 'expiry_batches', 'product_stock_by_warehouses']],
-  ['stock_levels', ['stock_levels', 'products', 'pos_products', 'warehouses_summary', 'warehouse_detail_stock', 'stock_levels_form', 'product_stock_by_warehouses']],
-  ['stock_operations', ['stock_operations', 'op-doc', 'warehouse_detail_operations', 'product_operation_history', 'expiry_batches', 'products']],
-  ['stock_operation_items', ['op-items', 'product_operation_history', 'expiry_batches', 'warehouse_detail_operations']],
+  ['products', ['products', 'variants', 'pos_products', 'warehouse_detail_stock', 'warehouses_summary', 'stock_levels_form', 'expiry_batches', 'product_stock_by_warehouses', 'report-movement', 'report-lowstock', 'report-abc']],
+  ['stock_levels', ['stock_levels', 'products', 'pos_products', 'warehouses_summary', 'warehouse_detail_stock', 'stock_levels_form', 'product_stock_by_warehouses', 'report-lowstock']],
+  ['stock_operations', ['stock_operations', 'op-doc', 'warehouse_detail_operations', 'product_operation_history', 'expiry_batches', 'products', 'report-movement', 'report-movement-totals', 'report-abc', 'expiry-dashboard']],
+  ['stock_operation_items', ['op-items', 'product_operation_history', 'expiry_batches', 'warehouse_detail_operations', 'report-movement', 'report-movement-totals', 'report-abc', 'expiry-dashboard']],
   ['warehouses', ['warehouses', 'warehouses_summary', 'warehouse_detail_stock', 'product_stock_by_warehouses']],
   ['counterparties', ['counterparties', 'op-doc']],
   ['categories', ['categories', 'products']],
@@ -23,8 +23,8 @@ const READERS: readonly [string, readonly string[]][] = [
   ['business_settings', ['business-packaging', 'business-packaging-units']],
   ['inventory_sessions', ['inventory_sessions']],
   ['inventory_lines', ['inventory_lines']],
-  ['pos_sessions', ['pos_sessions', 'pos_session_open', 'pos_report']],
-  ['pos_receipts', ['pos_receipts', 'pos_report', 'pos_receipt_detail']],
+  ['pos_sessions', ['pos_sessions', 'pos_session_open', 'pos_report', 'pos-today-summary']],
+  ['pos_receipts', ['pos_receipts', 'pos_report', 'pos_receipt_detail', 'pos-today-summary']],
   ['pos_receipt_items', ['pos_report', 'pos_receipt_detail']],
   ['cargo_orders', ['cargo_orders', 'cargo_order_detail', 'cargo_stats', 'new-orders-count', 'cargo-dashboard']],
   ['cargo_order_items', ['cargo_orders', 'cargo_order_detail']],

@@ -76,7 +76,7 @@ describe('layout chrome in the built interface', () => {
     const sheet = page.getByTestId('more-sheet');
     await sheet.waitFor();
     await sheet.getByText('Отчёты').click();
-    await page.getByTestId('placeholder-ReportsPage').waitFor();
+    await page.getByTestId('reports-page').waitFor();
     await sheet.waitFor({ state: 'detached' });
 
     await page.setViewportSize({ width: 768, height: 800 });

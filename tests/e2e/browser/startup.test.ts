@@ -31,7 +31,7 @@ describe('start-up in a browser', () => {
     const logged: string[] = [];
     page.on('console', (message) => logged.push(message.text()));
     await page.goto(`${app.url}/`);
-    await page.getByTestId('app-layout').getByTestId('placeholder-DashboardPage').waitFor();
+    await page.getByTestId('app-layout').getByTestId('dashboard-page').waitFor();
     expect(new URL(page.url()).pathname).toBe('/');
     const keys = await page.getByTestId('sidebar').locator('[data-testid^="nav-"]').evaluateAll((links) =>
       links.map((link) => link.getAttribute('data-testid')!.slice('nav-'.length)),

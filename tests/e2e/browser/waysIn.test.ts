@@ -42,7 +42,7 @@ describe('first-run wizard', { timeout: 240_000 }, () => {
     await expect(page.locator('#intro-warehouse-name').inputValue()).resolves.toBe('Main warehouse');
     await page.locator('#intro-warehouse-address').fill('Abay 10');
     await page.getByRole('button', { name: 'Done' }).click();
-    await page.getByTestId('app-layout').getByTestId('placeholder-DashboardPage').waitFor({ timeout: 60_000 });
+    await page.getByTestId('app-layout').getByTestId('dashboard-page').waitFor({ timeout: 60_000 });
     expect(new URL(page.url()).pathname).toBe('/');
 
     const stored = await page.evaluate(async () => {

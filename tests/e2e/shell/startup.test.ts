@@ -63,7 +63,7 @@ describe('start-up in the shell', () => {
     await first.close();
 
     const session = (shell = await driver!.newSession());
-    await session.waitFor(shown('[data-testid="app-layout"] [data-testid="placeholder-DashboardPage"]'));
+    await session.waitFor(shown('[data-testid="app-layout"] [data-testid="dashboard-page"]'));
     expect(await session.url()).toBe(`${shellOrigin}/`);
     const keys = await session.execute<string[]>(
       `return [...document.querySelectorAll('[data-testid="sidebar"] [data-testid^="nav-"]')]

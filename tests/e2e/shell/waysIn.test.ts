@@ -70,7 +70,7 @@ describe('the ways in, in the shell', () => {
     await shell.execute(`[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Next').click()`);
     await fill(shell, '#intro-warehouse-name', 'Back room');
     await shell.execute(`[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Done').click()`);
-    await shell.waitFor(shown('[data-testid="app-layout"] [data-testid="placeholder-DashboardPage"]'), 30_000);
+    await shell.waitFor(shown('[data-testid="app-layout"] [data-testid="dashboard-page"]'), 30_000);
     expect(await shell.url()).toBe(`${shellOrigin}/`);
 
     const home = driver!.profile.dataHome;

@@ -12,7 +12,7 @@ export { runPush, PUSH_BATCH_LIMIT } from './push';
 export { resetOutboxForBusinessSwitch } from './businessSwitch';
 export { runPull, PULL_PAGE_FULL } from './pull';
 export { compositeEntityId, splitCompositeId, COMPOSITE_KEYS } from './compositeId';
-export { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDATE_EVENT, CUSTOMER_ORDER_EVENT } from './channel';
+export { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDATE_EVENT, CUSTOMER_ORDER_EVENT, ADMIN_WARNING_EVENT } from './channel';
 export { makeOpId, nowIso } from './opId';
 export type * from './types';
 export { applySyncOperations } from './applySyncOperations';

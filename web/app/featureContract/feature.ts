@@ -1,4 +1,5 @@
 import type { ComponentType, LazyExoticComponent } from 'react';
+import type { DashboardCard, ReportTab } from './dashboardExtensions';
 import type { SearchSource } from './searchSource';
 
 // Query keys of a feature that a change to some tables makes stale, besides the keys named after the tables.
@@ -32,4 +33,7 @@ export interface Feature {
   screens?: Readonly<Record<string, FeatureScreen>>;
   searchSources?: readonly SearchSource[];
   invalidation?: readonly QueryInvalidation[];
+  // Stat cards on the dashboard and tabs on the reports screen.
+  dashboardCards?: readonly DashboardCard[];
+  reportTabs?: readonly ReportTab[];
 }

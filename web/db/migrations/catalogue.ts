@@ -248,3 +248,10 @@ export const V27_PRODUCTS_BY_CATEGORY_AND_MINIMUM = `
 CREATE INDEX IF NOT EXISTS idx_products_category ON products(category_id);
 CREATE INDEX IF NOT EXISTS idx_products_business_active_minimum ON products(business_id, is_active, min_stock)
 `;
+
+// Reports reach a product's lines without SQLite building a transient index over every line; the dashboard and
+// the journal read a business's documents by time.
+export const V29_REPORT_INDEXES = `
+CREATE INDEX IF NOT EXISTS idx_stock_operation_items_product ON stock_operation_items(product_id);
+CREATE INDEX IF NOT EXISTS idx_ops_business_created ON stock_operations(business_id, created_at)
+`;

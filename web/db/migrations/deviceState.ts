@@ -3,7 +3,7 @@
 // The sync outbox, oldest first by `seq`, and the rows written here that the server has not confirmed yet
 // (each mark holds the seq of the row's latest queued operation); `device_state` holds what must outlive a
 // crash, such as the rotated refresh token.
-export const V29_SYNC_OUTBOX = `
+export const V30_SYNC_OUTBOX = `
 CREATE TABLE IF NOT EXISTS sync_outbox (
   seq INTEGER PRIMARY KEY AUTOINCREMENT,
   op_id TEXT NOT NULL,

@@ -13,6 +13,7 @@ import {
   V24_PACKAGING_ON_FOR_EXISTING,
   V26_ACTIVE_PRODUCTS_BY_NAME,
   V27_PRODUCTS_BY_CATEGORY_AND_MINIMUM,
+  V29_REPORT_INDEXES,
   V2_PRODUCT_MEDIA,
   V3_CUSTOM_ATTRIBUTES,
   V4_CUSTOM_ATTRIBUTES_AGAIN,
@@ -29,7 +30,7 @@ import {
   V8_SUPPLY_INDEXES,
   V9_CLIENT_RELATIONS,
 } from './trade';
-import { V29_SYNC_OUTBOX } from './deviceState';
+import { V30_SYNC_OUTBOX } from './deviceState';
 
 export interface SchemaMigration {
   version: number;
@@ -68,5 +69,6 @@ export const SCHEMA_MIGRATIONS: readonly SchemaMigration[] = [
   { version: 26, sql: V26_ACTIVE_PRODUCTS_BY_NAME },
   { version: 27, sql: V27_PRODUCTS_BY_CATEGORY_AND_MINIMUM },
   { version: 28, sql: V28_SUPPLY_FIGURES },
-  { version: 29, sql: V29_SYNC_OUTBOX },
+  { version: 29, sql: V29_REPORT_INDEXES },
+  { version: 30, sql: V30_SYNC_OUTBOX },
 ];

@@ -156,6 +156,7 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       ['idx_ops_business', 'business_id'],
       ['idx_ops_type', 'type'],
       ['idx_ops_created_at', 'created_at'],
+      ['idx_ops_business_created', 'business_id, created_at'],
     ],
   },
   stock_operation_items: {
@@ -174,7 +175,10 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       'FOREIGN KEY (operation_id) REFERENCES stock_operations(id)',
       'FOREIGN KEY (product_id) REFERENCES products(id)',
     ],
-    indexes: [['idx_stock_operation_items_operation', 'operation_id']],
+    indexes: [
+      ['idx_stock_operation_items_operation', 'operation_id'],
+      ['idx_stock_operation_items_product', 'product_id'],
+    ],
   },
   counterparties: {
     columns: [

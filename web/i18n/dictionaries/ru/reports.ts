@@ -26,7 +26,7 @@ export default {
   'reports.abc.share': 'Доля',
   'reports.abc.cumulativeShare': 'Накопленная доля',
   'reports.abc.exportTitle': 'ABC-анализ',
-  'reports.abc.empty': 'Нет продаж за выбранный период',
+  'reports.abc.empty': 'Нет данных — проведите расходные операции',
   'reports.loading': 'Формируем отчёт…',
   'reports.emptyPeriod': 'Нет данных за выбранный период',
   'reports.days7': '7 дней',
@@ -55,4 +55,5 @@ export default {
   'reports.pnl.income': 'Доходы',
   'reports.pnl.expenses': 'Расходы',
   'reports.pnl.metric': 'Показатель',
+  'reports.movement.newestOf': 'Показаны последние {shown} из {total}',
 };
