@@ -147,10 +147,26 @@ describe('a sale', () => {
     { name: 'a total that does not match', edit: (s: PosSaleInput) => ({ ...s, total: s.total + 0.01 }), message: /total does not match/ },
     { name: 'a line total that does not match', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], lineTotal: 99 }] }), message: /line total/ },
     { name: 'no lines', edit: (s: PosSaleInput) => ({ ...s, items: [] }), message: /no lines/ },
-  ])('refuses $name and writes nothing', async ({ edit, message }) => {
+    { name: 'a quantity of 0.0000001', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], qty: 0.0000001, lineTotal: 0 }], subtotal: 0, total: 0 }), message: /thousandths/ },
+    { name: 'a 25-digit quantity', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], qty: 1e24 }] }), message: /thousandths/ },
+    { name: 'change larger than the cash given', edit: (s: PosSaleInput) => ({ ...s, changeGiven: 50 }), message: /change does not match/ },
+    { name: 'mixed change as large as the cash', edit: (s: PosSaleInput) => ({ ...s, paymentMethod: 'mixed' as const, changeGiven: 5 }), message: /change does not match/ },
+    { name: 'a product of another business', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], productId: 'foreign' }] }), message: /Line 1 \(Milk\): the product is not found/ },
+    { name: 'a warehouse of another business', edit: (s: PosSaleInput) => ({ ...s, warehouseId: 'w-foreign' }), message: /warehouse is not found/ },
+    { name: 'an archived warehouse', edit: (s: PosSaleInput) => ({ ...s, warehouseId: 'w2' }), message: /warehouse is archived/ },
+    { name: 'a shift already closed', edit: (s: PosSaleInput) => s, closeShift: true, message: /shift is already closed/ },
+  ])('refuses $name and writes nothing', async ({ edit, message, closeShift }) => {
+    const db = await getDb();
+    await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b2', 'Other', 'retail', 'T', 'T')");
+    await db.execute("INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES ('w-foreign', 'b2', 'Theirs', 'T', 'T')");
+    await db.execute("INSERT INTO products (id, business_id, name, sale_price, created_at, updated_at) VALUES ('foreign', 'b2', 'Theirs', 1.1, 'T', 'T')");
+    await db.execute("UPDATE warehouses SET is_active = 0 WHERE id = 'w2'");
+    if (closeShift) await db.execute("UPDATE pos_sessions SET status = 'closed' WHERE id = ?", [shiftId]);
+    const levelsBefore = await levels();
     await expect(createPosSale(edit(sale([['milk', 2]], 0, 'cash', 5)))).rejects.toThrow(InputError);
     await expect(createPosSale(edit(sale([['milk', 2]], 0, 'cash', 5)))).rejects.toThrow(message);
-    expect(await count('pos_receipts')).toBe(0);
+    expect([await count('pos_receipts'), await count('stock_operations')]).toEqual([0, 0]);
+    expect(await levels()).toEqual(levelsBefore);
     expect(takeQueued()).toEqual([]);
   });
 });
