@@ -1,65 +1,65 @@
-// Queueing sync operations: the cost per operation for outboxes of 1,000 and 10,000 operations, queued in one
-// burst, one per awaited statement (as repositories do) and one per task. The reference does the same work by
-// hand with the same spacing: the same operation records (time stamp, random id), appended to an array, the
-// list written to local storage as JSON once. App and reference alternate, 5 rounds.
+// Queueing sync operations into the outbox table, in the transaction of the rows they carry: a product form save
+// (one row), a 1,000-row and a 10,000-row import through the product repository, signed in, beside the same
+// writes signed out (the rows alone, nothing queued); each with 1,000, 10,000 and 100,000 operations already
+// waiting, so the cost per operation shows whether it stays flat. WebAssembly SQLite in Node, app and reference
+// alternating, 5 rounds.
 import { performance } from 'node:perf_hooks';
 import { useAuthStore } from '@/account/session/useAuthStore';
-import { enqueueUpsert } from '@/account/sync/outbox';
-import { makeOpId, nowIso } from '@/account/sync/opId';
-import { flushQueuedOperations } from '@/account/sync/queuedOperations';
-import { resetOutboxForBusinessSwitch } from '@/account/sync/push';
-import { syncPersistence, useSyncStore } from '@/account/sync/syncStore';
+import { insertOperations } from '@/account/sync/outboxTable';
+import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
+import { createProducts } from '@/catalogue/products/productRepository';
+import type { ProductInput } from '@/catalogue/products/product';
+import { runMigrations } from '@/db/migrations/runner';
 import { alternate, comparisonTable, type TableRow } from './support/figures';
+import { resetBenchDb } from './support/nodeDb';
+import { businessRow } from './support/syncWork';
 
-const T = '2024-05-01T10:00:00.000Z';
 const ROUNDS = 5;
-const row = (i: number) => ({ id: `p${i}`, businessId: 'b1', name: `Product ${i}`, salePrice: i, createdAt: T, updatedAt: T });
+const T = '2024-05-01T10:00:00.000Z';
+let made = 0;
 
-type Spacing = 'one burst' | 'one per awaited statement' | 'one per task';
-const pause: Record<Spacing, () => Promise<unknown> | undefined> = {
-  'one burst': () => undefined,
-  'one per awaited statement': () => Promise.resolve(),
-  'one per task': () => new Promise((resolve) => setImmediate(resolve)),
+const input = (): ProductInput => {
+  made += 1;
+  return {
+    businessId: 'b1', name: `Товар номер ${made} с названием обычной длины`, sku: `SKU-${made}`, barcode: null,
+    unitId: 'unit_pcs', purchasePrice: 100, salePrice: 150.5, minStock: 5, description: 'Описание товара средней длины',
+    isActive: true, tags: ['a', 'b'], customFields: {},
+  };
 };
 
-// Microseconds per operation.
-async function queue(count: number, spacing: Spacing): Promise<number[]> {
-  resetOutboxForBusinessSwitch();
-  const start = performance.now();
-  for (let i = 0; i < count; i++) {
-    enqueueUpsert('products', `p${i}`, row(i));
-    await pause[spacing]();
+// Operations already waiting (no access token: nothing is pushed).
+async function fillOutbox(waiting: number): Promise<void> {
+  const db = await resetBenchDb();
+  await runMigrations();
+  await db.execute(businessRow);
+  const operations = Array.from({ length: waiting }, (_, i) => ({
+    opId: `waiting-${i}`, entity: 'products', entityId: `w${i}`, operation: 'upsert' as const,
+    payload: { id: `w${i}`, name: `Waiting ${i}`, updated_at: T }, clientTs: T,
+  }));
+  for (let start = 0; start < operations.length; start += 10_000) {
+    await db.transaction((tx) => insertOperations(tx, operations.slice(start, start + 10_000)));
   }
-  flushQueuedOperations();
-  await new Promise((resolve) => setTimeout(resolve, 0));
-  syncPersistence.flush();
-  const elapsed = performance.now() - start;
-  if (useSyncStore.getState().pendingCount !== count) throw new Error('outbox lost operations');
-  return [(elapsed * 1000) / count];
 }
 
-async function byHand(count: number, spacing: Spacing): Promise<number[]> {
+// Milliseconds of one write of `rows` products, signed in or not.
+async function write(rows: number, signedIn: boolean): Promise<number[]> {
+  useAuthStore.setState({ accessToken: null, refreshToken: signedIn ? 'bench' : null });
+  const inputs = Array.from({ length: rows }, input);
   const start = performance.now();
-  const list: unknown[] = [];
-  for (let i = 0; i < count; i++) {
-    list.push({ entity: 'products', entityId: `p${i}`, operation: 'upsert', payload: row(i), clientTs: nowIso(), opId: makeOpId() });
-    await pause[spacing]();
-  }
-  await new Promise((resolve) => setTimeout(resolve, 0));
-  localStorage.setItem('velmar-bench-outbox', JSON.stringify({ state: { _pendingOps: list, pendingCount: list.length }, version: 0 }));
-  return [((performance.now() - start) * 1000) / count];
+  await createProducts(inputs);
+  return [performance.now() - start];
 }
 
 export async function run(): Promise<void> {
-  // Queued while a refresh token is stored and no access token is held: nothing is pushed.
-  useAuthStore.setState({ accessToken: null, refreshToken: 'bench' });
+  useDbReadyStore.setState({ dbReady: true });
   const rows: TableRow[] = [];
-  for (const count of [1_000, 10_000]) {
-    for (const spacing of Object.keys(pause) as Spacing[]) {
-      const [figures] = await alternate(ROUNDS, () => queue(count, spacing), () => byHand(count, spacing));
-      rows.push({ label: `${count.toLocaleString('en')} operations, ${spacing}`, figures });
+  for (const waiting of [1_000, 10_000, 100_000]) {
+    await fillOutbox(waiting);
+    for (const count of [1, 1_000, 10_000]) {
+      const [figures] = await alternate(ROUNDS, () => write(count, true), () => write(count, false));
+      rows.push({ label: `${count.toLocaleString('en')} product(s), ${waiting.toLocaleString('en')} waiting`, figures });
     }
   }
-  console.log(`Queueing sync operations; ${ROUNDS} rounds, app and reference alternating.`);
-  console.log(comparisonTable({ app: 'enqueueUpsert', reference: 'by hand' }, rows, 'µs per operation'));
+  console.log(`Product writes with their operations queued in the same transaction; ${ROUNDS} rounds, alternating.`);
+  console.log(comparisonTable({ app: 'rows + outbox', reference: 'rows alone' }, rows));
 }

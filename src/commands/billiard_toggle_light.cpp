@@ -38,12 +38,16 @@ std::string relay_url(const Json& config) {
   return found != config.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-void switch_http_relay(const std::string& config_text, bool on, const LightRelayOptions& options) {
+void switch_http_relay(const std::string& config_text, bool on, const LightRelayOptions& options,
+                       std::function<void(std::optional<std::string>)> done) {
   const std::string address = relay_address(Json::parse(config_text), on);
   const auto url = parse_http_url(address);
   if (!url) throw CommandError("Relay URL must be an absolute http or https address");
-  const int status = http_get_status(*url, options.timeout);
-  if (status < 200 || status > 299) throw CommandError("HTTP " + std::to_string(status));
+  http_get_status(*url, options.timeout, [done = std::move(done)](HttpStatusOutcome outcome) {
+    if (const auto* error = std::get_if<std::string>(&outcome)) return done(*error);
+    const int status = std::get<int>(outcome);
+    done(status >= 200 && status <= 299 ? std::nullopt : std::optional<std::string>("HTTP " + std::to_string(status)));
+  });
 }
 
 }  // namespace
@@ -53,21 +57,24 @@ std::string relay_address(const Json& config, bool on) {
   return relay_url(settings) + "/?pin=" + std::to_string(relay_pin(settings)) + "&state=" + (on ? "1" : "0");
 }
 
-void toggle_table_light(const std::string& driver, const std::string& config, bool on,
-                        const LightRelayOptions& options) {
-  if (driver == "http_relay") return switch_http_relay(config, on, options);
+void toggle_table_light(const std::string& driver, const std::string& config, bool on, const LightRelayOptions& options,
+                        std::function<void(std::optional<std::string>)> done) {
+  if (driver == "http_relay") return switch_http_relay(config, on, options, std::move(done));
   if (driver == "tuya") throw CommandError("Tuya driver: not yet implemented in this build");
   if (driver == "mqtt") throw CommandError("MQTT driver: coming in next version");
   // A table without a known driver has nothing to switch.
+  done(std::nullopt);
 }
 
-Json billiard_toggle_light_command(const Json& args) {
+void billiard_toggle_light_command(const Json& args, WorkerPool&, const ReplyPtr& reply) {
   const std::string command = "billiard_toggle_light";
   const std::string driver = require_string(command, args, "driver");
   const std::string config = require_string(command, args, "config");
   const bool on = require_bool(command, args, "on");
-  toggle_table_light(driver, config, on);
-  return nullptr;
+  toggle_table_light(driver, config, on, {}, [reply](std::optional<std::string> error) {
+    if (error) return reply->reject(std::move(*error));
+    reply->resolve(nullptr);
+  });
 }
 
 }  // namespace velmar

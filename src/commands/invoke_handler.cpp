@@ -20,17 +20,9 @@ void resolve_with(const Json& args, WorkerPool&, const ReplyPtr& reply) {
   reply->resolve(answer(args));
 }
 
-// Bodies that may wait on the network for seconds run on a small pool of their own, so they never hold a
-// worker of the pool that the database statements run on, and a burst of calls waits instead of starting
-// a thread each.
-enum class Runs { at_once, on_pool, on_network_pool };
-
-constexpr unsigned network_threads = 8;
-
-WorkerPool& network_pool() {
-  static WorkerPool pool(network_threads);
-  return pool;
-}
+// A body that waits on the network runs briefly on the pool and answers from the network thread (net/http_get),
+// holding no worker meanwhile.
+enum class Runs { at_once, on_pool };
 
 struct OwnCommand {
   std::string_view name;
@@ -41,7 +33,7 @@ struct OwnCommand {
 constexpr std::array own_commands{
     OwnCommand{"greet", Runs::at_once, resolve_with<greet_command>},
     OwnCommand{"oauth_login_loopback", Runs::on_pool, oauth_login_loopback_command},
-    OwnCommand{"billiard_toggle_light", Runs::on_network_pool, resolve_with<billiard_toggle_light_command>},
+    OwnCommand{"billiard_toggle_light", Runs::on_pool, billiard_toggle_light_command},
     OwnCommand{"get_native_push_token", Runs::on_pool, resolve_with<get_native_push_token_command>},
     OwnCommand{"get_platform_device_id", Runs::at_once, resolve_with<get_platform_device_id_command>},
 };
@@ -75,9 +67,6 @@ bool invoke_handler(Invoke invoke, WorkerPool& pool) {
       break;
     case Runs::on_pool:
       pool.post([command, invoke = std::move(invoke), &pool] { run(*command, invoke, pool); });
-      break;
-    case Runs::on_network_pool:
-      network_pool().post([command, invoke = std::move(invoke), &pool] { run(*command, invoke, pool); });
       break;
   }
   return true;

@@ -10,8 +10,8 @@
 #include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 #include <asio/write.hpp>
+#include <list>
 #include <memory>
-#include <set>
 
 #include "bridge/args.h"
 #include "net/http_url.h"
@@ -28,6 +28,11 @@ constexpr std::size_t max_request_head = 8 * 1024;
 // Read and dropped from a refused request before its connection closes, so that closing with unread data does
 // not reset the connection before the client has the answer.
 constexpr std::size_t max_discarded_request = 1024 * 1024;
+// Connections the listener keeps open at once; past it the oldest one goes, so idle connections cannot take the
+// process's file descriptors (the bridge, the database and WebKit need them) nor keep out the real callback.
+constexpr std::size_t max_open_connections = 32;
+// Wait before accepting again when the process has no descriptor free for the next connection.
+constexpr auto accept_pause = std::chrono::milliseconds(100);
 
 // Ends a read at the blank line after the request's headers.
 struct EndOfRequestHead {
@@ -126,7 +131,11 @@ using ConnectionPtr = std::shared_ptr<Connection>;
 class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
  public:
   LoopbackListener(const asio::any_io_executor& executor, std::function<void(SignInOutcome)> done)
-      : strand_(asio::make_strand(executor)), acceptor_(strand_), deadline_(strand_), done_(std::move(done)) {}
+      : strand_(asio::make_strand(executor)),
+        acceptor_(strand_),
+        deadline_(strand_),
+        accept_pause_(strand_),
+        done_(std::move(done)) {}
 
   std::error_code listen() {
     std::error_code error;
@@ -155,13 +164,29 @@ class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
     acceptor_.async_accept([self = shared_from_this()](std::error_code error, tcp::socket socket) {
       if (self->finished_ || error == asio::error::operation_aborted) return;
       if (error == asio::error::connection_aborted) return self->accept_next();
+      if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space) {
+        self->close_oldest();
+        return self->accept_after_pause();
+      }
       if (error) return self->finish(SignInFailure{error.message()});
       close_on_exec(socket.native_handle());
+      if (self->connections_.size() >= max_open_connections) self->close_oldest();
       auto connection = std::make_shared<Connection>(std::move(socket));
-      self->connections_.insert(connection);
+      self->connections_.push_back(connection);
       self->read_request(connection);
       self->accept_next();
     });
+  }
+
+  void accept_after_pause() {
+    accept_pause_.expires_after(accept_pause);
+    accept_pause_.async_wait([self = shared_from_this()](std::error_code error) {
+      if (!error && !self->finished_) self->accept_next();
+    });
+  }
+
+  void close_oldest() {
+    if (!connections_.empty()) close(ConnectionPtr(connections_.front()));
   }
 
   void read_request(const ConnectionPtr& connection) {
@@ -226,7 +251,7 @@ class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
     std::error_code ignored;
     connection->socket.shutdown(tcp::socket::shutdown_both, ignored);
     connection->socket.close(ignored);
-    connections_.erase(connection);
+    connections_.remove(connection);
   }
 
   void finish(SignInOutcome outcome) {
@@ -234,6 +259,7 @@ class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
     std::error_code ignored;
     acceptor_.close(ignored);
     deadline_.cancel();
+    accept_pause_.cancel();
     for (const auto& connection : connections_) connection->socket.close(ignored);
     connections_.clear();
     done_(std::move(outcome));
@@ -242,8 +268,9 @@ class LoopbackListener : public std::enable_shared_from_this<LoopbackListener> {
   asio::strand<asio::any_io_executor> strand_;
   tcp::acceptor acceptor_;
   asio::steady_timer deadline_;
+  asio::steady_timer accept_pause_;
   std::function<void(SignInOutcome)> done_;
-  std::set<ConnectionPtr> connections_;
+  std::list<ConnectionPtr> connections_;  // oldest first
   bool callback_taken_ = false;
   bool finished_ = false;
 };

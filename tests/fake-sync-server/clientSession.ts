@@ -40,7 +40,7 @@ export async function freshDevice(business: { id: string; name?: string; type?: 
   const { runMigrations } = await import('@/db/migrations/runner');
   const { useBusinessStore } = await import('@/app/stores/useBusinessStore');
   const { useDbReadyStore } = await import('@/app/stores/useDbReadyStore');
-  const { resetOutboxForBusinessSwitch } = await import('@/account/sync/push');
+  const { resetOutboxForBusinessSwitch } = await import('@/account/sync/businessSwitch');
   const { useSyncStore } = await import('@/account/sync/syncStore');
   resetTestDb();
   await runMigrations();
@@ -61,6 +61,6 @@ export async function freshDevice(business: { id: string; name?: string; type?: 
   );
   useBusinessStore.getState().setBusiness(record);
   useDbReadyStore.setState({ dbReady: true });
-  resetOutboxForBusinessSwitch();
+  await resetOutboxForBusinessSwitch();
   useSyncStore.setState({ syncErrors: [], status: 'offline', lastSyncAt: null });
 }

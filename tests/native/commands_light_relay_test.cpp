@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "commands/billiard_toggle_light.h"
@@ -82,8 +83,10 @@ class FakeRelay {
 std::optional<std::string> toggle(const std::string& driver, const std::string& config, bool on,
                                   std::chrono::milliseconds timeout = 5s) {
   try {
-    velmar::toggle_table_light(driver, config, on, {.timeout = timeout});
-    return std::nullopt;
+    std::promise<std::optional<std::string>> outcome;
+    velmar::toggle_table_light(driver, config, on, {.timeout = timeout},
+                               [&outcome](std::optional<std::string> error) { outcome.set_value(std::move(error)); });
+    return outcome.get_future().get();
   } catch (const std::exception& error) {
     return error.what();
   }
@@ -259,6 +262,83 @@ TEST(LightRelay, EndlessAnswerIsCutAfterItsStatus) {
   EXPECT_EQ(toggle("http_relay", Json{{"url", relay.url()}}.dump(), true, 5s), std::nullopt);
   // What the socket buffers took before the client hung up; the client itself kept a few KiB.
   EXPECT_LT(relay.streamed_bytes(), 16u * 1024 * 1024);
+}
+
+// A board whose answer's headers never end: it writes header lines until the client hangs up.
+class EndlessHeadersBoard {
+ public:
+  EndlessHeadersBoard() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 4);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      const int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) return;
+      std::string status = "HTTP/1.1 200 OK\r\n";
+      ::send(client, status.data(), status.size(), MSG_NOSIGNAL);
+      const std::string line = "X-Filler: " + std::string(1000, 'a') + "\r\n";
+      // Bounded, so that a client that never hangs up ends the test instead of filling the memory.
+      while (sent_ < 256u * 1024 * 1024 && ::send(client, line.data(), line.size(), MSG_NOSIGNAL) > 0) {
+        sent_ += line.size();
+      }
+      ::close(client);
+    });
+  }
+  ~EndlessHeadersBoard() {
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::size_t sent_bytes() const { return sent_; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<std::size_t> sent_ = 0;
+  std::thread thread_;
+};
+
+TEST(LightRelay, HeadersThatNeverEndAreCutAtTheirLimit) {
+  EndlessHeadersBoard board;
+  const auto started = std::chrono::steady_clock::now();
+  const auto rejection = toggle("http_relay", Json{{"url", board.url()}}.dump(), true, 5s);
+  ASSERT_TRUE(rejection);
+  EXPECT_NE(rejection->find("headers above 16 KiB"), std::string::npos) << *rejection;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+  // What the socket buffers took before the client hung up.
+  EXPECT_LT(board.sent_bytes(), 16u * 1024 * 1024);
+}
+
+// Each board is slow, so every call to it waits; a call to another board is not held up by them.
+TEST(LightRelay, SlowBoardsDoNotStarveTheOthers) {
+  std::vector<std::unique_ptr<FakeRelay>> slow;
+  velmar::WorkerPool pool(1);
+  const auto call = [&pool](const std::string& url) {
+    auto reply = std::make_shared<velmar::testing::RecordingReply>();
+    const Json args = {{"driver", "http_relay"}, {"config", Json{{"url", url}}.dump()}, {"on", true}};
+    EXPECT_TRUE(velmar::invoke_handler({"billiard_toggle_light", args, "main", "velmar-app://localhost", reply}, pool));
+    return reply;
+  };
+  std::vector<std::shared_ptr<velmar::testing::RecordingReply>> waiting;
+  for (int board = 0; board < 9; ++board) {
+    slow.push_back(std::make_unique<FakeRelay>());
+    slow.back()->hold_answers_for(4s);
+    for (int i = 0; i < 3; ++i) waiting.push_back(call(slow.back()->url()));
+  }
+  FakeRelay quick;
+  const auto started = std::chrono::steady_clock::now();
+  const auto answer = call(quick.url())->wait(3s);
+  ASSERT_TRUE(answer) << "the quick board's call waited behind the slow ones";
+  EXPECT_TRUE(answer->resolved) << answer->error;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+  for (const auto& reply : waiting) EXPECT_TRUE(reply->wait(15s));
 }
 
 std::size_t thread_count() {

@@ -330,6 +330,31 @@ TEST(LoopbackSignIn, SilentConnectionDoesNotHoldUpTheCallback) {
   EXPECT_EQ(sign_in.result().code, "after-silent");
 }
 
+std::size_t open_descriptors() {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+TEST(LoopbackSignIn, IdleConnectionsTakeABoundedNumberOfDescriptorsAndTheCallbackStillComes) {
+  SignIn sign_in;
+  const unsigned short port = sign_in.port();
+  asio::io_context io;
+  tcp::socket with_reactor(io, tcp::v4());  // the client's own reactor opens its descriptors first
+  const std::size_t before = open_descriptors();
+  std::vector<tcp::socket> idle;
+  constexpr std::size_t opened = 300, cap = 32;
+  for (std::size_t i = 0; i < opened; ++i) idle.push_back(connect_to(io, port));
+  // Once the listener has taken them all, it has closed every one but the newest ones within its cap.
+  tcp::socket& last_closed = idle[opened - cap - 1];
+  std::error_code error;
+  char byte = 0;
+  asio::read(last_closed, asio::buffer(&byte, 1), error);
+  EXPECT_EQ(error, asio::error::eof);
+  // Give or take a descriptor the runtime opens on its own (it was 300 before the cap).
+  EXPECT_LE(open_descriptors() - before - opened, cap + 2);
+  get(port, "/cb?code=after-idle");
+  EXPECT_EQ(sign_in.result().code, "after-idle");
+}
+
 TEST(LoopbackSignIn, TimesOutAndFreesThePort) {
   SignIn sign_in("https://sync.example", "google", 150ms);
   const unsigned short port = sign_in.port();

@@ -1,10 +1,15 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -132,6 +137,62 @@ TEST(SingleInstance, ALaterStartHandsItsLinkToTheRunningOne) {
   platform::release_single_instance();
   EXPECT_EQ(platform::claim_single_instance(key + "-other", "", [](const std::string&) {}),
             platform::InstanceClaim::primary);
+  platform::release_single_instance();
+}
+
+// A local process that connects and drips its message, or sends too much, holds up neither the main loop nor
+// a real later start, and is not taken as a message.
+TEST(SingleInstance, ASlowOrOversizedSenderHoldsNothingUp) {
+  const std::string key = "/tmp/velmar-instance-slow-" + std::to_string(::getpid());
+  std::vector<std::string> received;
+  ASSERT_EQ(platform::claim_single_instance(key, "", [&](const std::string& m) { received.push_back(m); }),
+            platform::InstanceClaim::primary);
+  const std::string name = "velmar-" + std::to_string(getuid()) + "-" + std::to_string(std::hash<std::string>{}(key));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  const auto connected = [&] {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), length), 0);
+    return fd;
+  };
+  std::atomic<bool> done = false;
+  std::thread dripping([&] {
+    const int fd = connected();
+    for (int i = 0; i < 6 && !done; ++i) {
+      ::send(fd, "x", 1, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    }
+    ::close(fd);
+  });
+  std::thread oversized([&] {
+    const int fd = connected();
+    const std::string flood(100 * 1024, 'y');
+    ::send(fd, flood.data(), flood.size(), MSG_NOSIGNAL);
+    ::shutdown(fd, SHUT_WR);
+    char answer = 0;
+    ::recv(fd, &answer, 1, 0);
+    ::close(fd);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  auto later = std::async(std::launch::async, [&key] {
+    return platform::claim_single_instance(key, "velmar://auth?code=3", [](const std::string&) {});
+  });
+  auto slowest = std::chrono::steady_clock::duration::zero();
+  const auto started = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(3000)) {
+    const auto before = std::chrono::steady_clock::now();
+    g_main_context_iteration(nullptr, FALSE);
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  done = true;
+  dripping.join();
+  oversized.join();
+  EXPECT_EQ(later.get(), platform::InstanceClaim::handed_over);
+  EXPECT_LT(slowest, std::chrono::milliseconds(200));
+  EXPECT_EQ(received, std::vector<std::string>{"velmar://auth?code=3"});
   platform::release_single_instance();
 }
 

@@ -208,6 +208,47 @@ TEST_F(SqlConnection, RefusesAttachAndDetach) {
   EXPECT_FALSE(std::filesystem::exists(other));
 }
 
+struct TokenizerCase {
+  const char* setup;  // may hide the call in the schema
+  const char* statement;
+};
+
+class SqlNativeAddresses : public SqlConnection, public ::testing::WithParamInterface<TokenizerCase> {};
+
+TEST_P(SqlNativeAddresses, TheTokenizerFunctionIsRefusedInEveryForm) {
+  connection.execute("CREATE TABLE item (name TEXT)", Json::array());
+  const auto& [setup, statement] = GetParam();
+  if (*setup != '\0') connection.execute(setup, Json::array());
+  EXPECT_NE(error_of(statement).find("not authorized"), std::string::npos) << statement;
+  // A tokenizer named by a pointer was never registered: the table is refused, the process lives.
+  EXPECT_EQ(error_of("CREATE VIRTUAL TABLE doc USING fts3(body, tokenize=x)"), "unknown tokenizer: x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, SqlNativeAddresses,
+    ::testing::Values(TokenizerCase{"", "SELECT fts3_tokenizer('x', x'4141414141414141')"},
+                      TokenizerCase{"", "SELECT FTS3_Tokenizer('simple')"},
+                      TokenizerCase{"", "SELECT length(quote(fts3_tokenizer('porter')))"},
+                      TokenizerCase{"CREATE VIEW pointer AS SELECT fts3_tokenizer('simple') AS p",
+                                    "SELECT * FROM pointer"},
+                      TokenizerCase{"CREATE VIEW registers AS SELECT fts3_tokenizer('x', x'4141414141414141') AS p",
+                                    "SELECT * FROM registers"},
+                      TokenizerCase{"CREATE TRIGGER leak AFTER INSERT ON item BEGIN "
+                                    "SELECT fts3_tokenizer('x', x'4141414141414141'); END",
+                                    "INSERT INTO item VALUES ('a')"}));
+
+TEST_F(SqlConnection, RefusesTemporarySchema) {
+  connection.execute("CREATE TABLE item (name TEXT)", Json::array());
+  for (const char* statement : {"CREATE TEMP TABLE item (name TEXT)", "CREATE TEMPORARY TABLE other (x)",
+                                "CREATE TABLE temp.other (x)", "CREATE TEMP VIEW shadow AS SELECT 1",
+                                "CREATE TEMP TRIGGER rename AFTER INSERT ON item BEGIN UPDATE item SET name = 'x'; END",
+                                "CREATE VIRTUAL TABLE temp.doc USING fts4(body)"}) {
+    EXPECT_EQ(error_of(statement), "not authorized") << statement;
+  }
+  EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM temp.sqlite_master", Json::array())[0]["n"], 0);
+  EXPECT_NO_THROW(connection.execute("CREATE VIRTUAL TABLE doc USING fts4(body)", Json::array()));
+}
+
 TEST_F(SqlConnection, EnforcesForeignKeysAndResetsThemWithTheSession) {
   connection.execute("CREATE TABLE parent (id INTEGER PRIMARY KEY)", Json::array());
   connection.execute("CREATE TABLE child (parent_id INTEGER REFERENCES parent(id))", Json::array());

@@ -410,6 +410,34 @@ TEST_F(SqlPlugin, SettingsSentByThePageDoNotStayOnPooledConnections) {
   for (auto& write : writes) EXPECT_TRUE(write->wait().value().resolved) << write->current()->error;
 }
 
+TEST_F(SqlPlugin, TemporarySchemaSentByThePageStaysOnNoPooledConnection) {
+  ASSERT_TRUE(sql("execute", "CREATE TABLE products (id INTEGER PRIMARY KEY, price REAL)").resolved);
+  ASSERT_TRUE(sql("execute", "INSERT INTO products (price) VALUES (1), (2), (3)").resolved);
+  // Sent many times at once, so that every connection of the pool gets them.
+  std::vector<std::shared_ptr<RecordingReply>> attempts;
+  for (int i = 0; i < 20; ++i) {
+    for (const char* statement :
+         {"CREATE TEMP TABLE products (id INTEGER PRIMARY KEY, price REAL)",
+          "CREATE TEMP TRIGGER reprice AFTER UPDATE ON main.products BEGIN UPDATE main.products SET price = 0; END"}) {
+      attempts.push_back(send("execute", {{"db", db}, {"query", statement}, {"values", Json::array()}}));
+    }
+  }
+  for (auto& attempt : attempts) EXPECT_EQ(attempt->wait().value().error, "not authorized");
+  std::vector<std::shared_ptr<RecordingReply>> reads;
+  for (int i = 0; i < 20; ++i) {
+    reads.push_back(
+        send("execute",
+             {{"db", db}, {"query", "UPDATE products SET price = price WHERE id = 1"}, {"values", Json::array()}}));
+    reads.push_back(
+        send("select", {{"db", db}, {"query", "SELECT SUM(price) AS total FROM products"}, {"values", Json::array()}}));
+  }
+  for (auto& read : reads) {
+    const auto answer = read->wait().value();
+    ASSERT_TRUE(answer.resolved) << answer.error;
+    if (answer.value.contains("rows")) EXPECT_EQ(velmar::testing::row_objects(answer.value)[0]["total"], 6.0);
+  }
+}
+
 TEST_F(SqlPlugin, LoadOpensOnlyDatabaseFilesOfTheDataFolder) {
   const auto device_id = dir.path() / "data" / "analytics_device_id.txt";
   { std::ofstream(device_id) << "3f6c1d2e-device"; }

@@ -6,6 +6,15 @@ export const billiardFeature: Feature = {
   id: 'billiard',
   routes: [{ path: '/billiard', screen: 'BilliardPage', permission: 'billiard.view' }],
   screens: { BilliardPage: lazy(() => import('./screens/BilliardPage')) },
+  dashboardCards: [
+    {
+      widget: 'billiardStatus',
+      order: 110,
+      module: 'billiard',
+      label: { key: 'dashboard.widgets.billiardStatus', fallback: 'Billiard now' },
+      Card: lazy(() => import('./screens/cards/BilliardStatusCard')),
+    },
+  ],
   invalidation: [
     { tables: ['billiard_sessions', 'billiard_reservations', 'billiard_tables'], keys: ['billiard_dashboard', 'billiard_daily', 'billiard_per_table'] },
   ],

@@ -8,6 +8,15 @@ export const crmFeature: Feature = {
   routes: [{ path: '/crm', screen: 'CrmPage', permission: 'crm.view' }],
   screens: { CrmPage: lazy(() => import('./screens/CrmPage')) },
   searchSources: [clientSearch],
+  dashboardCards: [
+    {
+      widget: 'debts',
+      order: 70,
+      module: 'crm',
+      label: { key: 'dashboard.widgets.debts', fallback: 'Debts' },
+      Card: lazy(() => import('./screens/cards/ClientDebtCard')),
+    },
+  ],
   // The client list's figures come from documents, payments, reminders and comments; a client's tabs from
   // their own tables.
   invalidation: [

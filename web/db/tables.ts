@@ -22,6 +22,9 @@ export interface TableFacts {
   readonly upload?: number;
   // Place in the one-time re-upload of tables older versions never synced.
   readonly reupload?: number;
+  // This installation's own state (the sync outbox and its marks, the session): never synced, backed up,
+  // cleared or wiped with a business's data.
+  readonly deviceOnly?: boolean;
 }
 
 export const TABLES = [
@@ -135,6 +138,9 @@ export const TABLES = [
   { name: 'client_payments', businessRows: true, backup: true, removal: 24, sync: 21, upload: 23, reupload: 12 },
   { name: 'tax_settings', businessRows: true },
   { name: 'tax_periods', businessRows: true },
+  { name: 'sync_outbox', deviceOnly: true },
+  { name: 'sync_unconfirmed', deviceOnly: true },
+  { name: 'device_state', deviceOnly: true },
 ] as const satisfies readonly TableFacts[];
 
 export type TableName = (typeof TABLES)[number]['name'];

@@ -44,11 +44,13 @@ function isHandled(request) {
   return !SERVER_PATH.test(url.pathname);
 }
 
-// The application's page answers "/", "/index.html" and every in-app route; other files (the static
-// pages) are not it.
-function isApplicationPage(url) {
-  const { pathname } = new URL(url);
-  return pathname === '/index.html' || !/\.[A-Za-z0-9]+$/.test(pathname);
+// Only a document carrying the application page's own mark is the application page: a host that serves the
+// static pages at addresses without ".html" (or anything else) answers navigations with other documents.
+const APPLICATION_PAGE_MARK = '<meta name="velmar-page" content="application"';
+
+async function isApplicationPage(answer) {
+  if (answer.status !== 200 || !(answer.headers.get('Content-Type') ?? '').startsWith('text/html')) return false;
+  return (await answer.clone().text()).includes(APPLICATION_PAGE_MARK);
 }
 
 // Network first; the cached page when offline. The application's page answered 200 refreshes the cached
@@ -57,9 +59,7 @@ async function answerNavigation(request) {
   const cache = await caches.open(SHELL_CACHE);
   try {
     const answer = await fetch(request);
-    if (answer.status === 200 && isApplicationPage(request.url)) {
-      await cache.put('/index.html', answer.clone());
-    }
+    if (await isApplicationPage(answer)) await cache.put('/index.html', answer.clone());
     return answer;
   } catch (error) {
     const cached = (await cache.match('/index.html')) ?? (await cache.match('/'));

@@ -2,15 +2,20 @@
 // Both ends check the peer's user, since abstract names are visible to every user of the machine.
 #include <glib-unix.h>
 #include <glib.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/platform.h"
 
@@ -19,6 +24,12 @@ namespace {
 
 constexpr int handover_timeout_ms = 5000;
 constexpr char acknowledgement = '\n';
+// A later start's message is read off the main thread, whole within this time and size, or dropped.
+constexpr auto message_read_time = std::chrono::seconds(2);
+constexpr std::size_t message_limit = 64 * 1024;
+// Hand-overs read at once; more connections meanwhile are closed unread.
+constexpr int readers_at_once = 4;
+std::atomic<int> readers = 0;
 
 struct Listener {
   int fd = -1;
@@ -68,26 +79,65 @@ bool send_all(int fd, const std::string& text) {
   return true;
 }
 
-// The message runs to the end of the stream (the sender shuts its side down).
-std::string receive_all(int fd) {
-  constexpr size_t limit = 64 * 1024;
+// The message runs to the end of the stream (the sender shuts its side down); nothing when it is not whole
+// within the read time and the size limit.
+std::optional<std::string> receive_message(int fd) {
+  const auto deadline = std::chrono::steady_clock::now() + message_read_time;
   std::string text;
   char buffer[4096];
-  ssize_t n;
-  while (text.size() < limit && (n = recv(fd, buffer, sizeof buffer, 0)) > 0) text.append(buffer, n);
-  return text;
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd readable{fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+    const ssize_t n = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n == 0) return text;
+    if (n < 0) {
+      if (errno == EAGAIN || errno == EINTR) continue;
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > message_limit) return std::nullopt;
+  }
+}
+
+struct Handover {
+  int fd;
+  std::string message;
+};
+
+// On the main loop: the running instance takes the message, then the sender learns it was taken.
+gboolean deliver_handover(gpointer data) {
+  auto* handover = static_cast<Handover*>(data);
+  if (listener.source != 0 && listener.on_message) {
+    listener.on_message(handover->message);
+    send_all(handover->fd, std::string(1, acknowledgement));
+  }
+  close(handover->fd);
+  delete handover;
+  return G_SOURCE_REMOVE;
+}
+
+void read_handover(int client) {
+  const auto message = receive_message(client);
+  --readers;
+  if (!message) {
+    close(client);
+    return;
+  }
+  g_main_context_invoke(nullptr, deliver_handover, new Handover{client, *message});
 }
 
 gboolean accept_start(gint fd, GIOCondition, gpointer) {
   const int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
   if (client < 0) return G_SOURCE_CONTINUE;
   set_timeout(client, 1000);
-  if (peer_is_same_user(client)) {
-    const std::string message = receive_all(client);
-    if (listener.on_message) listener.on_message(message);
-    send_all(client, std::string(1, acknowledgement));
+  if (!peer_is_same_user(client) || readers >= readers_at_once) {
+    close(client);
+    return G_SOURCE_CONTINUE;
   }
-  close(client);
+  ++readers;
+  std::thread(read_handover, client).detach();
   return G_SOURCE_CONTINUE;
 }
 

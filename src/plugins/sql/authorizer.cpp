@@ -27,9 +27,14 @@ bool listed(std::string_view name, const auto& list) {
   return std::find(std::begin(list), std::end(list), name) != std::end(list);
 }
 
-int authorize_pragma(const char* name_text, const char* value) {
-  std::string name(name_text != nullptr ? name_text : "");
+std::string lower(const char* text) {
+  std::string name(text != nullptr ? text : "");
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name;
+}
+
+int authorize_pragma(const char* name_text, const char* value) {
+  const std::string name = lower(name_text);
   if (listed(name, settable) || listed(name, reporting)) return SQLITE_OK;
   if (value == nullptr && listed(name, readable)) return SQLITE_OK;
   return SQLITE_DENY;
@@ -37,11 +42,22 @@ int authorize_pragma(const char* name_text, const char* value) {
 
 }  // namespace
 
-int authorize_statement(void*, int action, const char* first, const char* second, const char*, const char*) {
+int authorize_statement(void*, int action, const char* first, const char* second, const char* database, const char*) {
   switch (action) {
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
+    // Temporary schema would stay on the pooled connection and shadow or rewrite what later calls see.
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_TEMP_VIEW:
       return SQLITE_DENY;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_VTABLE:
+      return lower(database) == "temp" ? SQLITE_DENY : SQLITE_OK;
     case SQLITE_PRAGMA:
       return authorize_pragma(first, second);
     default:

@@ -1,6 +1,7 @@
 #pragma once
-// What the page's statements may do beyond reading and writing tables: no ATTACH or DETACH, and only the pragmas
-// the program uses, so no statement changes a pooled connection's settings (or the process's) for later callers.
+// What the page's statements may do beyond reading and writing tables: no ATTACH or DETACH, no temporary schema,
+// and only the pragmas the program uses, so no statement changes a pooled connection's settings or schema (or the
+// process's) for later callers.
 namespace velmar::sql {
 
 // An sqlite3_set_authorizer callback.

@@ -14,6 +14,19 @@ constexpr int busy_timeout_ms = 5000;
 
 [[noreturn]] void fail(sqlite3* db) { throw SqlError(sqlite3_errmsg(db)); }
 
+// fts3_tokenizer answers a tokenizer's native address and registers one given as a blob. Replaced on every
+// connection, so that no statement, view or trigger reaches it; FTS tables still find their tokenizers by name.
+void refuse_tokenizer_function(sqlite3_context* context, int, sqlite3_value**) {
+  sqlite3_result_error(context, "not authorized to use function: fts3_tokenizer", -1);
+}
+
+void replace_tokenizer_function(sqlite3* db) {
+  for (const int arguments : {1, 2}) {
+    sqlite3_create_function_v2(db, "fts3_tokenizer", arguments, SQLITE_UTF8, nullptr, refuse_tokenizer_function,
+                               nullptr, nullptr, nullptr);
+  }
+}
+
 void append_column(std::string& out, sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
@@ -64,6 +77,8 @@ Connection::Connection(const std::filesystem::path& file) : opened_at_(std::chro
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busy_timeout_ms);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+  replace_tokenizer_function(db_);
   // Readers and the writer of the pool's connections do not block each other.
   if (sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
     const std::string message = sqlite3_errmsg(db_);

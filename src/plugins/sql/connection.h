@@ -1,6 +1,7 @@
 #pragma once
 // One SQLite connection as every connection of the shell is set up: foreign keys on, 5 s busy time-out, WAL,
-// ATTACH and DETACH refused, only the pragmas the program uses allowed, prepared statements kept by their text.
+// ATTACH, DETACH, temporary schema and fts3_tokenizer refused, only the pragmas the program uses allowed, prepared
+// statements kept by their text.
 // Used by one thread at a time (the pool hands it out).
 #include <sqlite3.h>
 

@@ -80,6 +80,7 @@ describe('page head and manifest', () => {
       'link apple-touch-icon /apple-touch-icon.png',
       'meta apple-mobile-web-app-capable=yes',
       'meta apple-mobile-web-app-title=Velmar',
+      'meta velmar-page=application',
       'script module /assets/index-<hash>.js',
       'link stylesheet /assets/index-<hash>.css',
     ]);
@@ -214,6 +215,25 @@ describe('shell worker', () => {
     await page.goto(`${app.url}/privacy-policy.html`);
     const cached = await page.evaluate(async () => (await (await caches.open('velmar-shell-v1')).match('/index.html'))!.text());
     expect(cached).toContain('<div id="root">');
+    await context.close();
+  });
+
+  it('keeps the application page offline after a static page was opened at an address without ".html"', async () => {
+    const context = await newDevice(app.browser);
+    await storeBeforeStart(context, storedBusinessEntries(), 'velmar-business');
+    const privacyPage = await (await fetch(`${app.url}/privacy-policy.html`)).text();
+    // As a host with clean addresses serves it.
+    await context.route('**/privacy-policy', (route) => route.fulfill({ status: 200, contentType: 'text/html; charset=utf-8', body: privacyPage }));
+    const page = await openControlled(context);
+    await page.getByTestId('app-layout').waitFor();
+    await page.goto(`${app.url}/privacy-policy`);
+    await page.getByRole('heading', { level: 1 }).waitFor();
+    await context.setOffline(true);
+    for (const path of ['/', '/pos']) {
+      await page.goto(`${app.url}${path}`);
+      await page.getByTestId('app-layout').waitFor();
+      expect(await page.title()).toBe('Velmar — Управление складом и торговлей');
+    }
     await context.close();
   });
 });

@@ -267,6 +267,26 @@ describe('child windows', () => {
     expect(await shell.invoke('plugin:app|version')).toEqual({ ok: '1.0.10' });
   });
 
+  it('an empty window opened without an opener is granted nothing', async () => {
+    const main = await shell.windowHandle();
+    expect(await shell.execute(`return window.open('', '_blank', 'noopener,width=420,height=500')`)).toBeNull();
+    const child = (await waitForHandles(2)).find((handle) => handle !== main)!;
+    await shell.switchToWindow(child);
+    try {
+      const bridge = await shell.execute<string>('return typeof window.__VELMAR__');
+      if (bridge !== 'undefined') {
+        for (const command of ['plugin:app|version', 'plugin:sql|load', 'get_platform_device_id', 'greet']) {
+          const outcome = await shell.invoke(command, { db: 'sqlite:velmar.db', name: 'x' });
+          expect(outcome).toHaveProperty('error', expect.stringMatching(/ not allowed on window "child-\d+"$/));
+        }
+      }
+      await shell.execute('setTimeout(() => window.close(), 50)');
+    } finally {
+      await shell.switchToWindow(main);
+    }
+    expect(await waitForHandles(1)).toEqual([main]);
+  });
+
   it('an empty window the page writes into gets no bridge of its own', async () => {
     const bridge = await shell.execute<string>(
       `const receipt = window.open('', 'receipt', 'width=420,height=500');

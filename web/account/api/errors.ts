@@ -24,6 +24,16 @@ export function getApiErrorStatus(error: unknown): number | undefined {
   return isAxiosError(error) ? error.response?.status : undefined;
 }
 
+// How long the server asked the client to wait ("Retry-After" in seconds or as an HTTP date), or null.
+export function getRetryAfterMs(error: unknown, now = Date.now()): number | null {
+  const header: unknown = isAxiosError(error) ? error.response?.headers?.['retry-after'] : undefined;
+  if (typeof header !== 'string' || header.trim() === '') return null;
+  const text = header.trim();
+  if (/^\d+$/.test(text)) return Number(text) * 1000;
+  const at = Date.parse(text);
+  return Number.isNaN(at) ? null : Math.max(0, at - now);
+}
+
 // The server's own message, else the error's text, else the caller's fallback.
 export function getApiErrorMessage(error: unknown, fallback: string): string {
   const message = getApiErrorData(error)?.message;

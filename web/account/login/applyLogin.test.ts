@@ -8,6 +8,7 @@ import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import { listBackupSnapshots, deleteBackupSnapshot } from '@/db/backup';
 import { applyLogin, type LoginCase, type LoginProgress } from './applyLogin';
+import { outboxOperations } from '../../../tests/unit/signedInOutbox';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
@@ -41,7 +42,7 @@ async function prepare(device: Device): Promise<{ email: string; account: string
   await db.execute("INSERT INTO custom_attributes (id, name, title, group_id, created_at, updated_at) VALUES (3, 'size', 'Size', 7, ?, ?)", [T, T]);
   useModulesStore.setState({ enabledByBusiness: { [local]: ['crm'] } });
   if (device.storedBusiness === 'none') useBusinessStore.getState().clearBusiness();
-  useSyncStore.getState().enqueuePush(
+  await useSyncStore.getState().enqueuePush(
     Array.from({ length: device.queued }, (_, i) => ({ entity: 'warehouses', entityId: `q${i}`, operation: 'upsert' as const, payload: { id: `q${i}` }, clientTs: T })),
   );
   useSyncStore.setState({ lastSyncVersion: device.synchronisedBefore ? '12' : '0' });
@@ -100,7 +101,7 @@ describe('applyLogin', { timeout: 30_000 }, () => {
     expect(progress.every((p) => Boolean(p.snapshotKept) === snapshot)).toBe(true);
     const ids = (await rows('SELECT id FROM warehouses ORDER BY id')).map((r) => String((r as { id: string }).id).replace(/^server-w\d+$/, 'server'));
     expect(ids.sort()).toEqual(warehouses);
-    expect(useSyncStore.getState()._pendingOps).toHaveLength(outbox);
+    expect((await outboxOperations())).toHaveLength(outbox);
     expect(useAuthStore.getState().accessToken).not.toBeNull();
     expect(useBusinessStore.getState().business?.id).toBe(account);
 
@@ -135,7 +136,7 @@ describe('applyLogin', { timeout: 30_000 }, () => {
     await expect(applyLogin(server.signIn(email))).rejects.toThrow('quota exceeded');
     spy.mockRestore();
     expect(await rows('SELECT id FROM warehouses')).toEqual([{ id: 'w-local' }]);
-    expect(useSyncStore.getState()._pendingOps).toHaveLength(1);
+    expect((await outboxOperations())).toHaveLength(1);
     expect(useBusinessStore.getState().business?.id).toBe(LOCAL);
     expect(useAuthStore.getState().accessToken).toBeNull();
   });

@@ -3,6 +3,7 @@ import type { LoginResult } from '@/account/api/types';
 import {
   applySyncOperations,
   bulkUploadLocalData,
+  pendingOperationCount,
   pullUntilExhausted,
   resetOutboxForBusinessSwitch,
   runPull,
@@ -84,7 +85,7 @@ export async function applyLogin(result: LoginResult, onProgress: LoginProgressC
   // Operations not sent yet would be lost with the wipe: they are kept in a local snapshot first, and
   // without that snapshot nothing is changed.
   let snapshotId: string | null = null;
-  if (loginCase === 'wipe-and-pull' && sync._pendingOps.length > 0) {
+  if (loginCase === 'wipe-and-pull' && (await pendingOperationCount()) > 0) {
     snapshotId = (await createBackupSnapshot()).id;
   }
 
@@ -106,7 +107,7 @@ export async function applyLogin(result: LoginResult, onProgress: LoginProgressC
       onProgress({ phase: 'reading', total: 0, current: 0, ...snapshotKept });
       await wipeAllTables();
       await upsertBusiness(business);
-      resetOutboxForBusinessSwitch();
+      await resetOutboxForBusinessSwitch();
       onProgress({ phase: 'pulling', total: 0, current: 0, ...snapshotKept });
       await pullFirstPage();
       onProgress({ phase: 'done', total: 0, current: 0, ...snapshotKept });

@@ -1,11 +1,13 @@
 import { batchEachAsAdded } from '@/db/batchedWrites';
 import { getDb } from '@/db/handle';
+import type { DbHandle } from '@/db/types';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import type { ModuleId } from '@/app/business/moduleCatalog';
 import { nowIso } from './opId';
 import { flushQueuedOperations } from './queuedOperations';
-import { useSyncStore } from './syncState';
+import { operationsOfRows } from './outboxTable';
+import { syncRowKey } from './pendingRows';
 import {
   assertApplicableEntity,
   buildSyncInsert,
@@ -105,17 +107,13 @@ function warnFailed(op: SyncOperation, error: unknown): void {
   console.warn(`[SyncApplicator] Failed to apply ${op.operation} on ${op.entity}/${op.entityId}:`, error);
 }
 
-const rowKeyOf = (op: Pick<SyncOperation, 'entity' | 'entityId'>) => `${op.entity}\u0000${op.entityId}`;
-
 // A row with local changes still waiting in the outbox gets them again after the received operations:
 // they reach the server after those, so the row ends as the server will hold it. Skipping the received
 // operation instead would lose a peer's change to the row's other columns for good (the version moves past it).
-function withPendingReplayed(received: readonly SyncOperation[]): readonly SyncOperation[] {
-  flushQueuedOperations();
-  const pending = useSyncStore.getState()._pendingOps;
-  if (pending.length === 0) return received;
-  const touched = new Set(received.map(rowKeyOf));
-  const replayed = pending.filter((op) => touched.has(rowKeyOf(op)));
+async function withPendingReplayed(db: DbHandle, received: readonly SyncOperation[]): Promise<readonly SyncOperation[]> {
+  await flushQueuedOperations();
+  const touched = new Map(received.map((op) => [syncRowKey(op), op]));
+  const replayed = await operationsOfRows(db, [...touched.values()]);
   return replayed.length === 0 ? received : [...received, ...replayed];
 }
 
@@ -128,8 +126,8 @@ function recordsOnly(received: readonly SyncOperation[]): SyncOperation[] {
 }
 
 async function applyList(received: readonly SyncOperation[]): Promise<void> {
-  const operations = withPendingReplayed(recordsOnly(received));
   const db = await getDb();
+  const operations = await withPendingReplayed(db, recordsOnly(received));
   const businessId = useBusinessStore.getState().business?.id;
   const shapes = new Map<string, TableShape>();
   for (const entity of new Set(operations.map((op) => op.entity))) {

@@ -13,6 +13,24 @@ export const ADMIN_WARNING_EVENT = 'velmar:admin_warning';
 export const TERMS_UPDATED_EVENT = 'velmar:terms_updated';
 
 let channel: Socket | null = null;
+let reopenTimer: ReturnType<typeof setTimeout> | null = null;
+
+// After the server refused or dropped the channel, or the client's own attempts ran out, it is opened again.
+export const CHANNEL_REOPEN_MS = 5000;
+
+function reopenLater(socket: Socket): void {
+  if (reopenTimer !== null) return;
+  reopenTimer = setTimeout(() => {
+    reopenTimer = null;
+    if (channel !== socket || socket.connected) return;
+    connectWebSocket();
+  }, CHANNEL_REOPEN_MS);
+}
+
+function cancelReopen(): void {
+  if (reopenTimer !== null) clearTimeout(reopenTimer);
+  reopenTimer = null;
+}
 
 // Namespace "/sync" on the server's origin: the first "/api/v1" goes, trailing slashes go, "/sync" is added.
 export function syncChannelUrl(serverUrl = getServerUrl()): string {
@@ -50,8 +68,16 @@ export function connectWebSocket(): void {
     setStatus('online');
     relay(SYNC_CONNECTED_EVENT);
   });
-  socket.on('disconnect', () => setStatus('offline'));
-  socket.on('connect_error', () => setStatus('error'));
+  socket.on('disconnect', () => {
+    setStatus('offline');
+    // A disconnection the server made is not retried by the client itself.
+    if (!socket.active) reopenLater(socket);
+  });
+  socket.on('connect_error', () => {
+    setStatus('error');
+    if (!socket.active) reopenLater(socket);
+  });
+  socket.io.on('reconnect_failed', () => reopenLater(socket));
   socket.on('customer:new_order', (payload: unknown) => relay(CUSTOMER_ORDER_EVENT, payload));
   socket.on('admin:warning', (payload: unknown) => relay(ADMIN_WARNING_EVENT, payload));
   socket.on('legal:terms_updated', () => relay(TERMS_UPDATED_EVENT));
@@ -65,6 +91,7 @@ export function connectWebSocket(): void {
 }
 
 export function disconnectWebSocket(): void {
+  cancelReopen();
   if (channel) {
     channel.removeAllListeners();
     channel.close();

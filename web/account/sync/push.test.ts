@@ -3,18 +3,28 @@ import type { FaultRule } from '../../../tests/fake-sync-server/faults';
 import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
 import { signInAs, withFakeSyncServer } from '../../../tests/fake-sync-server/clientSession';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
+import { runMigrations } from '@/db/migrations/runner';
+import { outboxOperations } from '../../../tests/unit/signedInOutbox';
+import { resetTestDb } from '../../../tests/unit/testDb';
+import { resetOutboxForBusinessSwitch } from './businessSwitch';
 import { enqueueUpsert, enqueueDelete } from './outbox';
 import { flushQueuedOperations } from './queuedOperations';
-import { resetOutboxForBusinessSwitch, runPush } from './push';
+import { runPush } from './push';
 import { runPull } from './pull';
 import { syncPersistence, useSyncStore } from './syncStore';
+
+vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
 let server: FakeSyncServer;
 let accountNo = 0;
 
 withFakeSyncServer((started) => (server = started));
-beforeEach(() => {
-  resetOutboxForBusinessSwitch();
+beforeEach(async () => {
+  resetTestDb();
+  await runMigrations();
+  useDbReadyStore.setState({ dbReady: true });
+  await resetOutboxForBusinessSwitch();
   useSyncStore.setState({ syncErrors: [], status: 'offline', lastSyncAt: null });
   server.clearFaults();
   server.rejectOperations(undefined);
@@ -34,9 +44,10 @@ const pushedIds = () => pushes().map((r) => (r.body as { operations: { entityId:
 function idle() {
   return vi.waitFor(() => expect(useSyncStore.getState().status).not.toBe('syncing'));
 }
+const outboxIds = async () => (await outboxOperations()).map((op) => op.entityId);
 // Waits until the queued burst has reached the outbox and every push has ended.
 async function drained() {
-  await Promise.resolve();
+  await flushQueuedOperations();
   await vi.waitFor(() => expect(useSyncStore.getState().pendingCount).toBe(0));
   await idle();
 }
@@ -50,25 +61,25 @@ describe('queueing', () => {
   ])('with $session queues $queued operation(s)', async ({ signedOut, queued }) => {
     useAuthStore.setState(signedOut);
     enqueueDelete('products', 'p1');
-    flushQueuedOperations();
-    expect(useSyncStore.getState()._pendingOps).toHaveLength(queued);
+    await flushQueuedOperations();
+    expect(await outboxIds()).toHaveLength(queued);
     expect(useSyncStore.getState().pendingCount).toBe(queued);
     await idle();
   });
 
-  it('appends a burst in one store update and writes local storage once', async () => {
+  it('writes a burst to the outbox table in one transaction and keeps no operation in local storage', async () => {
     useAuthStore.setState({ accessToken: null, refreshToken: 'rt-stored' });
-    const updates = vi.fn();
-    const unsubscribe = useSyncStore.subscribe(updates);
-    const setItem = vi.spyOn(Storage.prototype, 'setItem');
+    const { getDb } = await import('../../../tests/unit/testDb');
+    const db = await getDb();
+    const transaction = vi.spyOn(db, 'transaction');
     for (let i = 0; i < 100; i++) write(`p${i}`);
-    await Promise.resolve();
-    unsubscribe();
-    expect(updates).toHaveBeenCalledTimes(1);
-    // The write is deferred by a delay that follows how long earlier writes took.
-    await vi.waitFor(() => expect(setItem.mock.calls.filter(([key]) => key === 'velmar-sync')).toHaveLength(1));
-    setItem.mockRestore();
-    expect(JSON.parse(localStorage.getItem('velmar-sync')!).state._pendingOps).toHaveLength(100);
+    await flushQueuedOperations();
+    expect(transaction).toHaveBeenCalledTimes(1);
+    transaction.mockRestore();
+    expect(await outboxIds()).toEqual(Array.from({ length: 100 }, (_, i) => `p${i}`));
+    expect(useSyncStore.getState().pendingCount).toBe(100);
+    syncPersistence.flush();
+    expect(JSON.parse(localStorage.getItem('velmar-sync')!).state._pendingOps).toEqual([]);
   });
 });
 
@@ -117,11 +128,30 @@ describe('runPush', () => {
     await waitForPushes(7);
   });
 
+  it.each([
+    ['seconds', '5'],
+    ['an HTTP date', 'date'],
+  ])('waits as long as Retry-After in %s asks, also when new writes come meanwhile', async (_name, given) => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'Date'] });
+    const retryAfter = given === 'date' ? new Date(Date.now() + 5000).toUTCString() : given;
+    server.fault({ method: 'POST', path: '/sync/push', status: 429, headers: { 'Retry-After': retryAfter }, times: 1 });
+    write('p1');
+    await vi.waitFor(() => expect(pushes()).toHaveLength(1));
+    await idle();
+    write('p2');
+    await flushQueuedOperations();
+    await vi.advanceTimersByTimeAsync(4000);
+    expect(pushes()).toHaveLength(1);
+    await vi.advanceTimersByTimeAsync(1100);
+    await drained();
+    expect(pushedIds()).toEqual([['p1'], ['p1', 'p2']]);
+  });
+
   it('resolves false while a push runs, and keeps one retry timer for several failures', async () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     server.fault({ method: 'POST', path: '/sync/push', status: 503 });
     write('p1');
-    flushQueuedOperations();
+    await flushQueuedOperations();
     const first = runPush();
     await expect(runPush()).resolves.toBe(false);
     await expect(first).resolves.toBe(false);
@@ -165,10 +195,11 @@ describe('runPush', () => {
     await vi.waitFor(() => expect(pushes()).toHaveLength(1));
     await idle();
     write('queued-not-flushed');
-    resetOutboxForBusinessSwitch();
+    await resetOutboxForBusinessSwitch();
     await vi.advanceTimersByTimeAsync(60_000);
     expect(pushes()).toHaveLength(1);
-    expect(useSyncStore.getState()).toMatchObject({ pendingCount: 0, _pendingOps: [], lastSyncVersion: '0' });
+    expect(useSyncStore.getState()).toMatchObject({ pendingCount: 0, lastSyncVersion: '0' });
+    expect(await outboxIds()).toEqual([]);
   });
 });
 
@@ -204,10 +235,13 @@ describe('answers that are not the sync server\'s', () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     for (const rule of faults) server.fault({ ...rule, method: 'POST', path: '/sync/push' });
     write('p1');
-    flushQueuedOperations();
+    await flushQueuedOperations();
+    await vi.waitFor(() => expect(pushes()).toHaveLength(1));
+    await idle();
     await expect(runPush()).resolves.toBe(false);
+    expect(pushes()).toHaveLength(2);
     expect(useSyncStore.getState()).toMatchObject({ pendingCount: 1, status: 'error' });
-    expect(useSyncStore.getState()._pendingOps.map((op) => op.entityId)).toEqual(['p1']);
+    expect(await outboxIds()).toEqual(['p1']);
   });
 
   it.each<[string, Answer[]]>([

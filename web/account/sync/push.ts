@@ -1,9 +1,13 @@
+import { getRetryAfterMs } from '@/account/api/errors';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { whenDbReady } from '@/app/stores/useDbReadyStore';
+import { getDb } from '@/db/handle';
+import type { DbHandle } from '@/db/types';
+import { readOldestOperations, removeAcknowledged, type StoredOperation } from './outboxTable';
 import { syncApi } from './syncApi';
 import { isPushAnswer } from './syncAnswers';
-import { discardQueuedOperations, flushQueuedOperations } from './queuedOperations';
 import { nowIso } from './opId';
-import { currentOutboxGeneration, startNewOutboxGeneration, SYNC_ERRORS_KEPT, useSyncStore } from './syncState';
+import { currentOutboxGeneration, SYNC_ERRORS_KEPT, useSyncStore } from './syncState';
 import type { SyncErrorEntry, SyncOperation } from './types';
 
 export const PUSH_BATCH_LIMIT = 500;
@@ -13,9 +17,13 @@ const RETRY_MAX_MS = 60_000;
 let pushRunning = false;
 let failuresInRow = 0;
 let retryTimer: ReturnType<typeof setTimeout> | null = null;
-function scheduleRetry(): void {
+// A server that asked to wait ("Retry-After") gets no push before then, from the retry or from new writes.
+let notBefore = 0;
+
+function scheduleRetry(askedToWaitMs: number | null): void {
+  if (askedToWaitMs !== null) notBefore = Date.now() + askedToWaitMs;
   if (retryTimer !== null) return;
-  const delay = Math.min(RETRY_BASE_MS * 2 ** failuresInRow, RETRY_MAX_MS);
+  const delay = Math.max(Math.min(RETRY_BASE_MS * 2 ** failuresInRow, RETRY_MAX_MS), askedToWaitMs ?? 0);
   failuresInRow += 1;
   retryTimer = setTimeout(() => {
     retryTimer = null;
@@ -28,13 +36,19 @@ export function cancelPushRetry(): void {
   retryTimer = null;
 }
 
-// Before the session moves to another business: nothing queued for the old one may reach the new account.
-export function resetOutboxForBusinessSwitch(): void {
+// A business switch: the back-off starts over.
+export function resetPushRetry(): void {
   cancelPushRetry();
-  discardQueuedOperations();
   failuresInRow = 0;
-  startNewOutboxGeneration();
-  useSyncStore.setState({ _pendingOps: [], pendingCount: 0, lastSyncVersion: '0' });
+  notBefore = 0;
+}
+
+// The network or the channel came back: a push waiting out its back-off goes now, unless the server asked
+// for a pause that has not ended.
+export function pushNow(): Promise<boolean> {
+  if (Date.now() < notBefore) return Promise.resolve(false);
+  cancelPushRetry();
+  return runPush();
 }
 
 function rejectedEntries(batch: readonly SyncOperation[], results: unknown, at: string): SyncErrorEntry[] {
@@ -54,48 +68,52 @@ function rejectedEntries(batch: readonly SyncOperation[], results: unknown, at: 
     });
 }
 
-// Pushes up to PUSH_BATCH_LIMIT operations, and the rest after it succeeds. Never rejects.
+const toSent = ({ seq: _seq, ...operation }: StoredOperation): SyncOperation => operation;
+
+// Pushes the oldest PUSH_BATCH_LIMIT operations, and the rest after it succeeds. Operations leave the outbox
+// only once the server has answered for them. Never rejects.
 export async function runPush(): Promise<boolean> {
-  flushQueuedOperations();
-  if (pushRunning) return false;
-  const batch = useSyncStore.getState()._pendingOps.slice(0, PUSH_BATCH_LIMIT);
-  if (batch.length === 0) return true;
+  if (pushRunning || Date.now() < notBefore) return false;
   const { accessToken, deviceId } = useAuthStore.getState();
   // Without a session token the push waits for the next sign-in or token refresh.
-  if (!accessToken) return false;
+  if (!accessToken) return useSyncStore.getState().pendingCount === 0;
 
   const generation = currentOutboxGeneration();
   pushRunning = true;
-  useSyncStore.getState().setStatus('syncing');
   try {
-    const answer = await syncApi.push(deviceId, batch);
+    // The outbox is a table of the migrated schema.
+    await whenDbReady();
+    const db = await getDb();
+    const batch = await readOldestOperations(db, PUSH_BATCH_LIMIT);
+    if (batch.length === 0) {
+      pushRunning = false;
+      return true;
+    }
+    useSyncStore.getState().setStatus('syncing');
+    const answer = await syncApi.push(deviceId, batch.map(toSent));
     // A 2xx that is not the server's answer (a captive portal, a proxy) keeps the batch for a retry.
     if (!isPushAnswer(answer.data)) throw new Error('The push answer is not the sync server\'s');
-    pushRunning = false;
     failuresInRow = 0;
-    if (generation === currentOutboxGeneration()) removePushed(batch, answer.data.results);
-    if (useSyncStore.getState()._pendingOps.length > 0) runPush().catch(() => undefined);
+    if (generation === currentOutboxGeneration()) await removePushed(db, batch, answer.data.results);
+    pushRunning = false;
+    if (useSyncStore.getState().pendingCount > 0) runPush().catch(() => undefined);
     return true;
-  } catch {
+  } catch (error) {
     pushRunning = false;
     useSyncStore.getState().setStatus('error');
-    scheduleRetry();
+    scheduleRetry(getRetryAfterMs(error));
     return false;
   }
 }
 
-function removePushed(batch: readonly SyncOperation[], results: unknown): void {
-    const at = nowIso();
-    const sent = new Set(batch.map((op) => op.opId));
-    const rejected = rejectedEntries(batch, results, at);
-    useSyncStore.setState((state) => {
-      const _pendingOps = state._pendingOps.filter((op) => !sent.has(op.opId));
-      return {
-        _pendingOps,
-        pendingCount: _pendingOps.length,
-        lastSyncAt: at,
-        status: 'online',
-        syncErrors: rejected.length ? state.syncErrors.concat(rejected).slice(-SYNC_ERRORS_KEPT) : state.syncErrors,
-      };
-    });
+async function removePushed(db: DbHandle, batch: readonly StoredOperation[], results: unknown): Promise<void> {
+  const at = nowIso();
+  const rejected = rejectedEntries(batch, results, at);
+  await removeAcknowledged(db, batch, new Set(rejected.flatMap((entry) => (entry.opId ? [entry.opId] : []))));
+  useSyncStore.setState((state) => ({
+    pendingCount: Math.max(0, state.pendingCount - batch.length),
+    lastSyncAt: at,
+    status: 'online',
+    syncErrors: rejected.length ? state.syncErrors.concat(rejected).slice(-SYNC_ERRORS_KEPT) : state.syncErrors,
+  }));
 }

@@ -3,7 +3,6 @@
 import { createPersistedStore } from '@/app/storage/createPersistedStore';
 import { localStoragePersistence } from '@/app/storage/persistStorage';
 import { deferredPersistence } from './deferredPersistence';
-import { makeOpId } from './opId';
 import type { SyncErrorEntry, SyncOperation, SyncStatus } from './types';
 
 export const SYNC_ERRORS_KEPT = 50;
@@ -14,6 +13,7 @@ export type NewSyncOperation = Omit<SyncOperation, 'opId'> & { opId?: string };
 export type ApplyPulled = (operations: SyncOperation[]) => Promise<boolean>;
 
 export interface SyncActions {
+  enqueuePush: (operations: readonly NewSyncOperation[]) => Promise<void>;
   runPush: () => Promise<boolean>;
   runPull: (apply?: ApplyPulled) => Promise<SyncOperation[]>;
   connectWebSocket: () => void;
@@ -23,20 +23,23 @@ export interface SyncActions {
 
 export interface SyncState extends SyncActions {
   status: SyncStatus;
+  // Operations in the outbox table; read from it at start-up and after each push.
   pendingCount: number;
   lastSyncAt: string | null;
   lastSyncVersion: string;
   syncErrors: SyncErrorEntry[];
-  _pendingOps: SyncOperation[];
+  // An outbox that an older build kept in local storage ("_pendingOps"), until it is carried over into the
+  // table at start-up.
+  legacyOutbox: SyncOperation[];
   setStatus: (status: SyncStatus) => void;
   setPendingCount: (count: number) => void;
   setLastSyncAt: (time: string | null) => void;
   clearSyncErrors: () => void;
-  // Appends one or many operations in one update; does not push.
-  enqueuePush: (operations: NewSyncOperation | readonly NewSyncOperation[]) => void;
+  // Writes one or many operations to the outbox in one transaction; does not push.
+  enqueuePush: (operations: NewSyncOperation | readonly NewSyncOperation[]) => Promise<void>;
 }
 
-type PersistedSync = Pick<SyncState, 'pendingCount' | 'lastSyncAt' | 'lastSyncVersion' | 'syncErrors' | '_pendingOps'>;
+type PersistedSync = Pick<SyncState, 'pendingCount' | 'lastSyncAt' | 'lastSyncVersion' | 'syncErrors'> & { _pendingOps: SyncOperation[] };
 
 let actions: SyncActions | null = null;
 
@@ -59,22 +62,12 @@ export const useSyncStore = createPersistedStore<SyncState, PersistedSync>(
     lastSyncAt: null,
     lastSyncVersion: '0',
     syncErrors: [],
-    _pendingOps: [],
+    legacyOutbox: [],
     setStatus: (status) => set({ status }),
     setPendingCount: (pendingCount) => set({ pendingCount }),
     setLastSyncAt: (lastSyncAt) => set({ lastSyncAt }),
     clearSyncErrors: () => set({ syncErrors: [] }),
-    enqueuePush: (operations) => {
-      const list = (Array.isArray(operations) ? operations : [operations]) as readonly NewSyncOperation[];
-      if (list.length === 0) return;
-      const added = list.map((op) => (op.opId ? (op as SyncOperation) : { ...op, opId: makeOpId() }));
-      // Appended in place so queueing costs the same however long the outbox is; the outbox array is
-      // append-only until a push or a reset replaces it, and pendingCount tells subscribers it grew.
-      set((state) => {
-        for (const op of added) state._pendingOps.push(op);
-        return { _pendingOps: state._pendingOps, pendingCount: state._pendingOps.length };
-      });
-    },
+    enqueuePush: (operations) => boundActions().enqueuePush(Array.isArray(operations) ? operations : [operations as NewSyncOperation]),
     runPush: () => boundActions().runPush(),
     runPull: (apply) => boundActions().runPull(apply),
     connectWebSocket: () => boundActions().connectWebSocket(),
@@ -89,8 +82,12 @@ export const useSyncStore = createPersistedStore<SyncState, PersistedSync>(
       lastSyncAt: state.lastSyncAt,
       lastSyncVersion: state.lastSyncVersion,
       syncErrors: state.syncErrors,
-      _pendingOps: state._pendingOps,
+      _pendingOps: state.legacyOutbox,
     }),
+    merge: (persisted, current) => {
+      const { _pendingOps, ...stored } = (persisted ?? {}) as Partial<PersistedSync>;
+      return { ...current, ...stored, legacyOutbox: Array.isArray(_pendingOps) ? _pendingOps : [] };
+    },
   },
 );
 

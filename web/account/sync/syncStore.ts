@@ -2,9 +2,12 @@
 import { connectWebSocket, disconnectWebSocket, isWebSocketConnected } from './channel';
 import { runPull } from './pull';
 import { runPush } from './push';
+import { withOpId } from './queuedOperations';
+import { writeToOutbox } from './queueing';
 import { bindSyncActions } from './syncState';
 
 bindSyncActions({
+  enqueuePush: (operations) => writeToOutbox(operations.map(withOpId)),
   runPush: () => runPush(),
   runPull: (apply) => runPull(apply),
   connectWebSocket: () => connectWebSocket(),

@@ -1,8 +1,10 @@
-// Writes that span several statements run in one transaction and queue their sync operations only once the
-// outermost transaction committed; a rollback queues nothing.
+// Writes that span several statements run in one transaction, and their sync operations are written to the
+// outbox as its last statements: the rows and their operations commit together, a rollback queues nothing.
 import { getDb } from '@/db/handle';
-import type { DbHandle } from '@/db/types';
-import { enqueueDelete, enqueueUpsert } from './outbox';
+import type { DbHandle, TransactionOptions } from '@/db/types';
+import { makeOpId, nowIso } from './opId';
+import { hasSyncSession, operationsCommitted, queueInTransaction } from './queueing';
+import type { SyncOperation } from './types';
 
 type HeldOperation =
   | { operation: 'upsert'; entity: string; entityId: string; payload: Record<string, unknown> }
@@ -29,26 +31,35 @@ export class HeldSyncOperations {
     return this.held.length;
   }
 
-  // Hands every held operation to the outbox, in the order they were held.
-  queue(): void {
+  // Every held operation as it goes to the outbox, in the order they were held, all at one time.
+  take(): SyncOperation[] {
     const held = this.held;
     this.held = [];
-    for (const op of held) {
-      if (op.operation === 'upsert') enqueueUpsert(op.entity, op.entityId, op.payload);
-      else enqueueDelete(op.entity, op.entityId);
-    }
+    const clientTs = nowIso();
+    return held.map((op) => ({
+      opId: makeOpId(),
+      entity: op.entity,
+      entityId: op.entityId,
+      operation: op.operation,
+      payload: op.operation === 'upsert' ? op.payload : { id: op.entityId },
+      clientTs,
+    }));
   }
 }
 
-// A caller's open transaction and the operations it queues after its commit.
+// A caller's open transaction and the operations it queues with its commit.
 export interface WriteScope {
   tx: DbHandle;
   held: HeldSyncOperations;
 }
 
 // Runs fn as one transaction. Inside a caller's scope it is a savepoint whose operations join the caller's
-// only when it succeeds; otherwise it is a transaction of its own, queued right after its commit.
-export async function runInWriteScope<T>(scope: WriteScope | undefined, fn: (scope: WriteScope) => Promise<T>): Promise<T> {
+// only when it succeeds; otherwise it is a transaction of its own whose operations enter the outbox in it.
+export async function runInWriteScope<T>(
+  scope: WriteScope | undefined,
+  fn: (scope: WriteScope) => Promise<T>,
+  options?: TransactionOptions,
+): Promise<T> {
   const held = new HeldSyncOperations();
   if (scope) {
     const result = await scope.tx.transaction((tx) => fn({ tx, held }));
@@ -56,7 +67,13 @@ export async function runInWriteScope<T>(scope: WriteScope | undefined, fn: (sco
     return result;
   }
   const db = await getDb();
-  const result = await db.transaction((tx) => fn({ tx, held }));
-  held.queue();
+  let queued: SyncOperation[] = [];
+  const result = await db.transaction(async (tx) => {
+    const value = await fn({ tx, held });
+    queued = hasSyncSession() ? held.take() : [];
+    await queueInTransaction(tx, queued);
+    return value;
+  }, options);
+  operationsCommitted(queued);
   return result;
 }

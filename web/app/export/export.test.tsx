@@ -60,13 +60,49 @@ describe('CSV', () => {
     ['a leading tab', '\tx', "'\tx"],
     ['a leading carriage return', '\rx', `"'\rx"`],
     ['plain text', 'Молоко', 'Молоко'],
-    ['text with a semicolon', 'x;=1+1', '"x;=1+1"'],
-    ['a formula after spaces', '  =1+1', "'  =1+1"],
-    ['a formula after a no-break space', '\u00a0=1+1', "'\u00a0=1+1"],
+    ['text with a semicolon', 'x;=1+1', `"x;'=1+1"`],
+    ['a formula after spaces', '  =1+1', "  '=1+1"],
+    ['a formula after a no-break space', '\u00a0=1+1', "\u00a0'=1+1"],
     ['a full-width equals sign', '\uff1d1+1', "'\uff1d1+1"],
-    ['a minus after a space', ' -2+3', "' -2+3"],
+    ['a minus after a space', ' -2+3', " '-2+3"],
   ])('%s', (_name, value, expected) => {
     expect(csvCell(value)).toBe(expected);
+  });
+
+  // Cells as a spreadsheet's text import reads them with `separator`: a quote opens a quoted part only at a
+  // cell's start, and a line break outside one ends the row.
+  function spreadsheetCells(csv: string, separator: string): string[] {
+    const cells: string[] = [];
+    let at = 0;
+    while (at <= csv.length) {
+      let cell = '';
+      if (csv[at] === '"') {
+        at += 1;
+        while (at < csv.length && !(csv[at] === '"' && csv[at + 1] !== '"')) {
+          cell += csv[at];
+          at += csv[at] === '"' ? 2 : 1;
+        }
+        at += 1;
+      }
+      while (at < csv.length && csv[at] !== separator && csv[at] !== '\n' && csv[at] !== '\r') cell += csv[at++];
+      cells.push(cell);
+      at += 1;
+    }
+    return cells;
+  }
+
+  const formulaLikeTexts = [
+    '=1+1', '+1+1', '-1+1', '@SUM(A1)', '\uff1d1+1', ' =1+1', '\u00a0=1+1', '\t=1+1', '\r=1+1', 'a,=1+1',
+    'a;=1+1', 'a\t=1+1', 'a =1+1', 'a\n=1+1', 'a\r\n=1+1', 'a;+1+1', 'a;-1+1', 'a;@SUM(A1)', 'a; =1+1',
+    'a;\u00a0=1+1', 'a;"=1+1', 'a;""=1+1', '"=1+1"', 'a";=1+1', 'a,"b;=1+1', 'a;\uff1d1+1', 'x\t@cmd',
+    '=HYPERLINK("http://127.0.0.1/";"x")', 'a;=1+1;=2+2',
+  ];
+
+  it.each([',', ';', '\t', ' '])('no cell starts a formula when the file is read with %j as the separator', (separator) => {
+    expect(formulaLikeTexts).toHaveLength(29);
+    const csv = buildCsv(['x', 'y'], formulaLikeTexts.map((text) => ['x', text])).slice(1);
+    const cells = spreadsheetCells(csv, separator).map((cell) => cell.replace(/^[\s\u00a0]+/, ''));
+    expect(cells.filter((cell) => /^[=+\-@\uff1d]/.test(cell))).toEqual([]);
   });
 
   it('starts with the byte-order mark, joins lines with CR LF and ends without a line break', () => {

@@ -1,11 +1,13 @@
 import { beginTokenRefresh, finishTokenRefresh } from '@/account/api/tokenRefresh';
 import { BUSINESS_BLOCKED_EVENT, getApiErrorCode, getApiErrorData, getApiErrorStatus } from '@/account/api/errors';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import type { RefreshAnswer } from '@/account/api/refreshRequest';
 import { refreshSession } from '@/account/session/refreshSession';
+import { readKeptRefreshToken } from '@/account/session/keptRefreshToken';
 
 // The last token the gate exchanged. It is kept once settled, so a remount of the gate (the error boundary's
 // retry) neither sends it again nor holds the screens back: a kept session stays without an access token until
-// the next start or sign-in.
+// the server answers one of the retries.
 let settling: { refreshToken: string; done: Promise<void>; settled: boolean } | null = null;
 
 // Exchanges the stored refresh token at start. Requests failing with 401 meanwhile wait for this refresh.
@@ -13,7 +15,13 @@ let settling: { refreshToken: string; done: Promise<void>; settled: boolean } | 
 // any other failure (no answer, time-out, server error) keeps the stored session.
 export function settleStoredSession(refreshToken: string): Promise<void> {
   if (settling?.refreshToken === refreshToken) return settling.done;
-  const record = { refreshToken, done: exchange(refreshToken), settled: false };
+  const record = {
+    refreshToken,
+    done: exchange(refreshToken).then((ended) => {
+      if (!ended) retryUntilAnswered(refreshToken);
+    }),
+    settled: false,
+  };
   void record.done.then(() => {
     record.settled = true;
   });
@@ -25,19 +33,69 @@ export function isStoredSessionSettled(refreshToken: string): boolean {
   return settling?.refreshToken === refreshToken && settling.settled;
 }
 
-async function exchange(refreshToken: string): Promise<void> {
+const isRefusal = (error: unknown) => [401, 403].includes(getApiErrorStatus(error) ?? 0);
+
+// A token rotated just before a crash is in the database, while local storage may still hold the one before;
+// the stored one is tried too when the kept one is refused.
+async function refreshEither(stored: string): Promise<RefreshAnswer> {
+  const kept = await readKeptRefreshToken();
+  if (kept === null || kept === stored) return refreshSession(stored);
+  try {
+    return await refreshSession(kept);
+  } catch (error) {
+    if (!isRefusal(error)) throw error;
+    return refreshSession(stored);
+  }
+}
+
+// Whether the start-up exchange ended the question: a new session, or a refusal that signed out.
+async function exchange(stored: string): Promise<boolean> {
   beginTokenRefresh();
   try {
-    const answer = await refreshSession(refreshToken);
+    const answer = await refreshEither(stored);
     useAuthStore.getState().setTokens(answer.accessToken, answer.refreshToken, answer.permissions);
     finishTokenRefresh(answer.accessToken);
+    return true;
   } catch (error) {
     const state = useAuthStore.getState();
     finishTokenRefresh(state.accessToken, error);
     const blocked = getApiErrorCode(error) === 'BUSINESS_BLOCKED';
     if (blocked) window.dispatchEvent(new CustomEvent(BUSINESS_BLOCKED_EVENT, { detail: getApiErrorData(error) }));
-    const status = getApiErrorStatus(error);
-    const refused = (status === 401 || status === 403) && state.accessToken === null && state.refreshToken === refreshToken;
+    const refused = isRefusal(error) && state.accessToken === null && state.refreshToken === stored;
     if (blocked || refused) state.clearAuth();
+    return blocked || refused;
   }
+}
+
+// How often a kept session asks the server again while it does not answer.
+export const SESSION_RETRY_MS = 5000;
+
+let retrying: { stop: () => void } | null = null;
+
+// A session kept without an access token (no answer at start) is exchanged again every few seconds and when
+// the network comes back, until the server answers; the sync engine starts with the token. A sign-in or
+// sign-out meanwhile ends it.
+function retryUntilAnswered(kept: string): void {
+  retrying?.stop();
+  let running = false;
+  const attempt = async () => {
+    const { accessToken, refreshToken } = useAuthStore.getState();
+    if (accessToken !== null || refreshToken !== kept) return stop();
+    if (running) return;
+    running = true;
+    try {
+      if (await exchange(kept)) stop();
+    } finally {
+      running = false;
+    }
+  };
+  const timer = setInterval(() => void attempt(), SESSION_RETRY_MS);
+  const online = () => void attempt();
+  window.addEventListener('online', online);
+  const stop = () => {
+    clearInterval(timer);
+    window.removeEventListener('online', online);
+    retrying = null;
+  };
+  retrying = { stop };
 }

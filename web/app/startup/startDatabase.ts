@@ -1,4 +1,5 @@
 import { apiClient } from '@/account/api/apiClient';
+import { openOutbox } from '@/account/sync';
 import { loadEnabledModules } from '@/app/businessSettings/businessSettings';
 import type { ModuleId } from '@/app/business/moduleCatalog';
 import { clearOrphanCategoryLinks } from '@/catalogue';
@@ -27,6 +28,7 @@ export async function startDatabase(): Promise<void> {
   setDbReady(false);
   try {
     await runMigrations();
+    await openOutbox();
     warnWhenDataIsNotKept(await getDb());
     const business = useBusinessStore.getState().business;
     if (business) {

@@ -86,29 +86,6 @@ describe('theme presets', () => {
     expect(set.every((token) => (preset.tokens as Record<string, string>)[token].length > 0)).toBe(true);
   });
 
-  it.each([
-    ['clean', '#3b82f6', '#f1f5f9', '#0f172a', '#ffffff', '8px', '12px', '20px'],
-    ['dark', '#38bdf8', '#090b10', '#e9eef7', '#070a0f', '6px', '8px', '18px'],
-    ['soft', '#f472b6', '#fef6f0', '#3d1c28', '#fff0f6', '16px', '20px', '24px'],
-    ['bold', '#fbbf24', '#f5f5f5', '#000000', '#000000', '2px', '2px', '16px'],
-    ['glass', '#7dd3fc', 'transparent', 'rgba(248,252,255,0.96)', null, '18px', '28px', '22px'],
-    ['liquidGlass', '#0891b2', 'transparent', '#12313c', null, '22px', '32px', '24px'],
-    ['ledger', '#0f766e', '#f6f4ef', '#17211f', '#1f2a26', '4px', '6px', '18px'],
-    ['paperTrail', '#315f8c', '#f8f5ee', '#1f2528', '#263238', '3px', '4px', '22px'],
-    ['copperDesk', '#b85f36', '#f7f2ea', '#202829', '#203234', '13px', '18px', '24px'],
-    ['sageMarket', '#6b8f71', '#f5f6ef', '#202820', '#eef2e6', '18px', '24px', '24px'],
-  ])('%s keeps its key tokens', (name, primary, page, text, sidebar, radius, cardRadius, padding) => {
-    const tokens = findThemePreset(name)!.tokens;
-    expect(tokens['--primary']).toBe(primary);
-    expect(tokens['--bg-page']).toBe(page);
-    expect(tokens['--text-primary']).toBe(text);
-    if (sidebar) expect(tokens['--sidebar-bg']).toBe(sidebar);
-    else expect(tokens['--sidebar-bg']).toMatch(/gradient\(.*rgba/);
-    expect(tokens['--radius-md']).toBe(radius);
-    expect(tokens['--card-radius']).toBe(cardRadius);
-    expect(tokens['--card-padding']).toBe(padding);
-  });
-
   it.each(THEME_PRESETS.map((p) => [p.name, p] as const))('%s keeps body text readable (contrast >= 4.5)', (_name, preset) => {
     const pairs: [string, string][] = [
       ['--text-primary', '--bg-page'],

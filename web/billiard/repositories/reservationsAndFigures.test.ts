@@ -17,7 +17,7 @@ beforeEach(async () => {
   await seedPosDb();
   signIn();
   tableId = await createBilliardTable({ businessId: 'b1', name: 'VIP 1', type: 'vip' });
-  takeQueued();
+  await takeQueued();
 });
 
 afterEach(() => {
@@ -60,18 +60,18 @@ describe('reservations', () => {
     const now = Date.now();
     await expect(reserve(now + from * hour, now + until * hour)).rejects.toThrow('позже');
     expect(await (await getDb()).select('SELECT id FROM billiard_reservations')).toEqual([]);
-    expect(takeQueued()).toEqual([]);
+    expect((await takeQueued())).toEqual([]);
   });
 
   it('queues an edit as the whole row, and refuses an end moved before the stored start', async () => {
     const now = Date.now();
     const id = await reserve(now + hour, now + 2 * hour);
-    takeQueued();
+    await takeQueued();
     await updateBilliardReservation(id, { status: 'confirmed', note: 'у окна' });
-    const [op] = takeQueued();
+    const [op] = (await takeQueued());
     expect(op.payload).toMatchObject({ id, business_id: 'b1', table_id: tableId, client_name: 'Алия', status: 'confirmed', note: 'у окна' });
     await expect(updateBilliardReservation(id, { reservedUntil: new Date(now).toISOString() })).rejects.toThrow();
-    expect(takeQueued()).toEqual([]);
+    expect((await takeQueued())).toEqual([]);
   });
 
   it('proposes local clock times and stores them as UTC five hours east of it', () => {
@@ -86,10 +86,10 @@ describe('reservations', () => {
 describe('tariffs', () => {
   it('keep their creation time when saved again; each queued copy is the row as read back', async () => {
     const id = await saveBilliardTariff({ businessId: 'b1', name: '1 ч', durationMinutes: 60, price: 1200, sortOrder: 0 });
-    const [first] = takeQueued();
+    const [first] = (await takeQueued());
     await new Promise((resolve) => setTimeout(resolve, 5));
     await saveBilliardTariff({ id, businessId: 'b1', name: 'Час', durationMinutes: 60, price: 1500, sortOrder: 0 });
-    const [second] = takeQueued();
+    const [second] = (await takeQueued());
     expect(second.payload).toMatchObject({ id, name: 'Час', price: 1500, created_at: first.payload.created_at });
     expect(second.payload.updated_at).not.toBe(first.payload.created_at);
   });

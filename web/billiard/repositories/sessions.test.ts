@@ -18,7 +18,7 @@ beforeEach(async () => {
   await seedPosDb();
   signIn();
   tableId = await createBilliardTable({ businessId: 'b1', name: 'Стол 3', type: 'pool' });
-  takeQueued();
+  await takeQueued();
 });
 
 const start = (over: Partial<Parameters<typeof startBilliardSession>[0]> = {}) =>
@@ -32,7 +32,7 @@ describe('starting a game', () => {
     const id = await start({ note: 'Иван' });
     const [table] = await listBilliardTables('b1');
     expect(table).toMatchObject({ status: 'playing', activeSession: { id, isUnlimited: true, note: 'Иван' } });
-    const queued = takeQueued();
+    const queued = (await takeQueued());
     expect(queued.map((op) => [op.entity, op.entityId])).toEqual([
       ['billiard_sessions', id],
       ['billiard_tables', tableId],
@@ -42,10 +42,10 @@ describe('starting a game', () => {
 
   it('is refused while the table has an open game, writing nothing', async () => {
     await start();
-    takeQueued();
+    await takeQueued();
     await expect(start()).rejects.toThrow('уже идёт игра');
     expect(await select('SELECT id FROM billiard_sessions')).toHaveLength(1);
-    expect(takeQueued()).toEqual([]);
+    expect((await takeQueued())).toEqual([]);
   });
 });
 
@@ -55,7 +55,7 @@ describe('ending a game', () => {
     { amount: 0, income: null },
   ])('amount $amount: the session closes, the table is idle, income $income', async ({ amount, income }) => {
     const id = await start();
-    takeQueued();
+    await takeQueued();
     expect(await end(id, amount, '2026-03-01T22:30:00.000Z')).toBe(true);
     expect(await tableStatus(tableId)).toBe('idle');
     const [session] = await listBilliardHistory('b1');
@@ -74,7 +74,7 @@ describe('ending a game', () => {
         }),
       ]);
     }
-    expect(takeQueued().map((op) => op.entity)).toEqual(
+    expect((await takeQueued()).map((op) => op.entity)).toEqual(
       income === null ? ['billiard_sessions', 'billiard_tables'] : ['finance_transactions', 'billiard_sessions', 'billiard_tables'],
     );
   });
@@ -82,20 +82,20 @@ describe('ending a game', () => {
   it('records one income when ended twice (a double click, a second window)', async () => {
     const id = await start();
     expect(await end(id, 300)).toBe(true);
-    takeQueued();
+    await takeQueued();
     expect(await end(id, 300)).toBe(false);
     expect(await incomes()).toHaveLength(1);
-    expect(takeQueued()).toEqual([]);
+    expect((await takeQueued())).toEqual([]);
   });
 
   it('leaves the session open and the table playing when the income cannot be recorded', async () => {
     const id = await start();
-    takeQueued();
+    await takeQueued();
     await expect(end(id, 300, 'not a time')).rejects.toThrow();
     expect(await select('SELECT id FROM billiard_sessions WHERE ended_at IS NULL')).toHaveLength(1);
     expect(await tableStatus(tableId)).toBe('playing');
     expect(await incomes()).toEqual([]);
-    expect(takeQueued()).toEqual([]);
+    expect((await takeQueued())).toEqual([]);
   });
 
   it('derives the same income id for the same session on every device', async () => {

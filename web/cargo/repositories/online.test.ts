@@ -1,9 +1,9 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { apiClient } from '@/account/api/apiClient';
-import { flushQueuedOperations, useSyncStore } from '@/account/sync';
 import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
 import { freshDevice, signInAs, withFakeSyncServer } from '../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../tests/unit/testDb';
+import { emptyOutboxTable, outboxOperations } from '../../../tests/unit/signedInOutbox';
 import { createCargoOrder, deleteCargoOrder, getCargoOrderDetail, updateCargoOrder } from './index';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
@@ -27,10 +27,7 @@ function seedServer(id: string, fields: Record<string, unknown> = {}) {
   ]);
 }
 
-const pendingOps = () => {
-  flushQueuedOperations();
-  return useSyncStore.getState()._pendingOps.map((op) => [op.entity, op.operation, op.entityId]);
-};
+const pendingOps = async () => (await outboxOperations()).map((op) => [op.entity, op.operation, op.entityId]);
 const localOrder = async (id: string) => (await (await getDb()).select<Record<string, unknown>>('SELECT * FROM cargo_orders WHERE id = ?', [id]))[0];
 
 beforeEach(async () => {
@@ -49,7 +46,7 @@ describe('the order detail online', () => {
     const detail = await getCargoOrderDetail(id);
     expect(detail.items.map((item) => [item.name, item.orderId])).toEqual([['Пакет', id]]);
     expect(await localOrder(id)).toMatchObject({ recipient_name: 'С сервера', status: 'assigned' });
-    expect(pendingOps()).toEqual([]);
+    expect((await pendingOps())).toEqual([]);
   });
 
   it('served from the log: items and history in order', async () => {
@@ -93,7 +90,7 @@ describe('deleting an order online', () => {
   const localOrderOnly = async () => {
     const id = await createCargoOrder({ businessId, orderNumber: 'CRG-001', recipientName: 'Л', recipientAddress: 'А' });
     server.fault({ method: 'POST', path: '/sync/push', status: 500 });
-    useSyncStore.setState({ _pendingOps: [], pendingCount: 0 });
+    await emptyOutboxTable();
     return id;
   };
 
@@ -103,7 +100,7 @@ describe('deleting an order online', () => {
     await getCargoOrderDetail(id);
     await deleteCargoOrder(id);
     expect(await localOrder(id)).toBeUndefined();
-    expect(pendingOps()).toEqual([]);
+    expect((await pendingOps())).toEqual([]);
     expect(server.requestsTo(`/cargo/orders/${id}`, 'DELETE').map((r) => r.status)).toEqual([200]);
     expect(await getCargoOrderDetail(id).then(() => server.requestsTo(`/cargo/orders/${id}`, 'GET').at(-1)?.status)).toBe(404);
   });
@@ -113,7 +110,7 @@ describe('deleting an order online', () => {
     server.fault({ method: 'DELETE', path: `/cargo/orders/${id}`, status: 403, body: { message: 'Нет права удалять заказы' } });
     await expect(deleteCargoOrder(id)).rejects.toThrow('Нет права удалять заказы');
     expect(await localOrder(id)).toBeDefined();
-    expect(pendingOps()).toEqual([]);
+    expect((await pendingOps())).toEqual([]);
   });
 
   it.each([
@@ -127,6 +124,6 @@ describe('deleting an order online', () => {
     else server.fault({ method: 'DELETE', path: `/cargo/orders/${id}`, status });
     await deleteCargoOrder(id);
     expect(await localOrder(id)).toBeUndefined();
-    expect(pendingOps()).toEqual([['cargo_orders', 'delete', id]]);
+    expect((await pendingOps())).toEqual([['cargo_orders', 'delete', id]]);
   });
 });

@@ -1,5 +1,5 @@
 import { onlineGet, isOnlineMode } from '@/account/api/onlineMode';
-import { applySyncOperations, flushQueuedOperations, makeOpId, nowIso, useSyncStore, type SyncOperation } from '@/account/sync';
+import { applySyncOperations, makeOpId, nowIso, rowsWithPendingChanges, syncRowKey, type SyncOperation } from '@/account/sync';
 import { getDb } from '@/db/handle';
 import type { CargoOrderDetail } from '../types';
 import { toCargoOrderItem, toCargoStatusChange, type Row } from './rows';
@@ -16,11 +16,6 @@ function stripViewFields(order: ServerRow): ServerRow {
   return Object.fromEntries(Object.entries(order).filter(([key]) => !VIEW_FIELDS.includes(key)));
 }
 
-function pendingRowKeys(): Set<string> {
-  flushQueuedOperations();
-  return new Set(useSyncStore.getState()._pendingOps.map((op) => `${op.entity}\u0000${op.entityId}`));
-}
-
 const timeOf = (row: ServerRow | Row | undefined): string => String(row?.updatedAt ?? row?.updated_at ?? '');
 
 // The server's copy goes into the local tables through the sync applier (its column filter drops what the
@@ -29,7 +24,6 @@ const timeOf = (row: ServerRow | Row | undefined): string => String(row?.updated
 async function writeThrough(orderId: string, order: ServerRow): Promise<void> {
   const db = await getDb();
   const [local] = await db.select<Row>('SELECT updated_at FROM cargo_orders WHERE id = ?', [orderId]);
-  const pending = pendingRowKeys();
   const upsert = (entity: string, row: ServerRow): SyncOperation => ({
     opId: makeOpId(),
     entity,
@@ -43,7 +37,8 @@ async function writeThrough(orderId: string, order: ServerRow): Promise<void> {
   if (!orderIsNewerHere) operations.push(upsert('cargo_orders', stripViewFields(order)));
   for (const item of recordsOf(order.items)) operations.push(upsert('cargo_order_items', { ...item, orderId }));
   for (const change of recordsOf(order.statusHistory)) operations.push(upsert('cargo_status_history', { ...change, orderId }));
-  await applySyncOperations(operations.filter((op) => !pending.has(`${op.entity}\u0000${op.entityId}`)));
+  const pending = await rowsWithPendingChanges(operations);
+  await applySyncOperations(operations.filter((op) => !pending.has(syncRowKey(op))));
 }
 
 async function readLocalDetail(orderId: string): Promise<CargoOrderDetail> {

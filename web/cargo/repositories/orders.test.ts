@@ -49,7 +49,7 @@ async function orderIn(status: CargoOrderStatus) {
   await db.execute('UPDATE cargo_drivers SET total_deliveries = 4 WHERE id = ?', [driverId]);
   const id = await order({ driverId });
   await db.execute('UPDATE cargo_orders SET status = ? WHERE id = ?', [status, id]);
-  takeQueued();
+  await takeQueued();
   return { id, driverId };
 }
 
@@ -61,9 +61,9 @@ describe('orders', () => {
     ['without a driver', false, 'pending'],
   ])('created %s: status and first history row in one write, both queued whole', async (_name, withDriver, status) => {
     const driverId = withDriver ? await createCargoDriver({ businessId: B, name: 'Ерлан' }) : null;
-    takeQueued();
+    await takeQueued();
     const id = await order({ driverId });
-    const queued = takeQueued();
+    const queued = (await takeQueued());
     expect(queued.map((op) => op.entity)).toEqual(['cargo_orders', 'cargo_status_history']);
     expect(queued[0].payload).toEqual(await rowOf('cargo_orders', id));
     expect(queued[0].payload).toMatchObject({ status, shipping_cost: 0, cod_amount: 0, source: 'manual' });
@@ -73,9 +73,9 @@ describe('orders', () => {
   it('an update queues the whole row read back and never changes the status', async () => {
     const id = await order();
     const driverId = await createCargoDriver({ businessId: B, name: 'Ерлан' });
-    takeQueued();
+    await takeQueued();
     await updateCargoOrder(id, { driverId, notes: null, shippingCost: 1500 });
-    const [op] = takeQueued();
+    const [op] = (await takeQueued());
     expect(op.payload).toEqual(await rowOf('cargo_orders', id));
     expect(op.payload).toMatchObject({ driver_id: driverId, status: 'pending', shipping_cost: 1500 });
   });
@@ -84,7 +84,7 @@ describe('orders', () => {
     await expect(order({ recipientName: null as unknown as string })).rejects.toThrow();
     expect(await db.select('SELECT id FROM cargo_orders')).toEqual([]);
     expect(await db.select('SELECT id FROM cargo_status_history')).toEqual([]);
-    expect(takeQueued()).toEqual([]);
+    expect((await takeQueued())).toEqual([]);
   });
 
   const pairs = CARGO_ORDER_STATUSES.flatMap((from) => CARGO_ORDER_STATUSES.map((to) => [from, to, CARGO_STATUS_TRANSITIONS[from].includes(to)] as const));
@@ -96,7 +96,7 @@ describe('orders', () => {
     if (!allowed) {
       await expect(change).rejects.toThrow(`"${from}" cannot become "${to}"`);
       expect(await rowOf('cargo_orders', id)).toEqual(before);
-      expect(takeQueued()).toEqual([]);
+      expect((await takeQueued())).toEqual([]);
       return;
     }
     await change;
@@ -109,7 +109,7 @@ describe('orders', () => {
     expect(history.at(-1)).toEqual({ status: to, notes: 'причина', created_at: after.updated_at });
     const driverStatus = ['picked_up', 'in_transit'].includes(to) ? 'on_delivery' : 'active';
     expect(driver).toMatchObject({ status: driverStatus, total_deliveries: to === 'delivered' ? 5 : 4 });
-    const queued = takeQueued();
+    const queued = (await takeQueued());
     expect(queued.map((op) => op.entity)).toEqual(['cargo_orders', 'cargo_status_history', ...(to === 'assigned' ? [] : ['cargo_drivers'])]);
     expect(queued[0].payload).toEqual(after);
     if (to !== 'assigned') expect(queued[2].payload).toEqual(driver);
@@ -139,9 +139,9 @@ describe('orders', () => {
     const id = await order();
     await replaceCargoOrderItems(id, B, [{ name: 'Коробка', qty: 2 }]);
     const [first] = await db.select<{ id: string }>('SELECT id FROM cargo_order_items');
-    takeQueued();
+    await takeQueued();
     await replaceCargoOrderItems(id, B, [{ name: 'Б', qty: 1, weightKg: 2.5 }, { name: 'А', qty: 3 }]);
-    const queued = takeQueued();
+    const queued = (await takeQueued());
     expect(queued[0]).toEqual({ entity: 'cargo_order_items', entityId: first.id, operation: 'delete', payload: { id: first.id } });
     expect(queued.slice(1).map((op) => op.payload.name)).toEqual(['Б', 'А']);
     const detail = await getCargoOrderDetail(id);
@@ -152,9 +152,9 @@ describe('orders', () => {
   it('deleting an order offline removes it with its items and history, queueing its delete', async () => {
     const id = await order();
     await replaceCargoOrderItems(id, B, [{ name: 'Коробка', qty: 1 }]);
-    takeQueued();
+    await takeQueued();
     await deleteCargoOrder(id);
-    expect(takeQueued()).toEqual([{ entity: 'cargo_orders', entityId: id, operation: 'delete', payload: { id } }]);
+    expect((await takeQueued())).toEqual([{ entity: 'cargo_orders', entityId: id, operation: 'delete', payload: { id } }]);
     for (const table of ['cargo_orders', 'cargo_order_items', 'cargo_status_history']) expect(await db.select(`SELECT 1 FROM ${table}`)).toEqual([]);
   });
 
@@ -257,10 +257,10 @@ describe('vehicles and drivers', () => {
     const orderId = await order({ driverId: a, vehicleId });
     await db.execute("INSERT INTO cargo_maintenance (id, vehicle_id, business_id, service_date, created_at) VALUES ('m1', ?, ?, '2026-01-01', '2026-01-01')", [vehicleId, B]);
     expect(await listCargoVehicles(B)).toMatchObject([{ id: vehicleId, assignedDriverName: 'Алия' }]);
-    takeQueued();
+    await takeQueued();
 
     await deleteCargoVehicle(vehicleId);
-    const queued = takeQueued();
+    const queued = (await takeQueued());
     expect(queued.filter((op) => op.operation === 'upsert').map((op) => [op.entity, op.payload.vehicle_id])).toEqual([
       ['cargo_drivers', null], ['cargo_drivers', null], ['cargo_orders', null],
     ]);
@@ -268,7 +268,7 @@ describe('vehicles and drivers', () => {
     expect(await listCargoDrivers(B)).toMatchObject([{ vehicleId: null, vehicleName: null }, { vehicleId: null }]);
 
     await deleteCargoDriver(a);
-    expect(takeQueued().map((op) => [op.entity, op.operation, op.payload.driver_id])).toEqual([['cargo_orders', 'upsert', null], ['cargo_drivers', 'delete', undefined]]);
+    expect((await takeQueued()).map((op) => [op.entity, op.operation, op.payload.driver_id])).toEqual([['cargo_orders', 'upsert', null], ['cargo_drivers', 'delete', undefined]]);
     expect(await rowOf('cargo_orders', orderId)).toMatchObject({ driver_id: null, vehicle_id: null });
   });
 });

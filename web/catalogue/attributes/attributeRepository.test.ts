@@ -1,28 +1,23 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { flushQueuedOperations } from '@/account/sync/queuedOperations';
-import { useSyncStore } from '@/account/sync/syncStore';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { runMigrations } from '@/db/migrations/runner';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { applyAttributePresets } from './attributePresets';
 import { createAttribute, createAttributeGroup, deleteAttributeGroup, fetchAttributeGroups, updateAttributeGroup } from './attributeRepository';
 import { randomRowId } from './randomRowId';
+import { emptyOutboxTable, outboxOperations } from '../../../tests/unit/signedInOutbox';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 vi.mock('@/account/sync/push', () => ({ runPush: async () => true }));
 
 const B = 'biz-1';
-const outbox = () => {
-  flushQueuedOperations();
-  return useSyncStore.getState()._pendingOps;
-};
+const outbox = () => outboxOperations();
 
 beforeEach(async () => {
   resetTestDb();
   await runMigrations();
   useAuthStore.setState({ accessToken: 'token', refreshToken: 'refresh' });
-  flushQueuedOperations();
-  useSyncStore.setState({ _pendingOps: [], pendingCount: 0 });
+  await emptyOutboxTable();
 });
 
 describe('custom attributes', () => {
@@ -47,7 +42,7 @@ describe('custom attributes', () => {
     const groups = await fetchAttributeGroups(B);
     expect(groups).toHaveLength(2);
     expect(groups[1].attributes.map((a) => a.name)).toEqual(groups[0].attributes.map((a) => a.name));
-    expect(outbox().filter((op) => op.entity === 'custom_attributes')).toHaveLength(16);
+    expect((await outbox()).filter((op) => op.entity === 'custom_attributes')).toHaveLength(16);
   });
 
   it.each([
@@ -66,21 +61,19 @@ describe('custom attributes', () => {
     const groupId = await createAttributeGroup({ name: 'G', modelId: B });
     await createAttribute({ name: 'a', title: 'A', type: 'text', groupId });
     await createAttribute({ name: 'b', title: 'B', type: 'select', values: ['x'], groupId });
-    flushQueuedOperations();
-    useSyncStore.setState({ _pendingOps: [] });
+    await emptyOutboxTable();
     await deleteAttributeGroup(groupId);
     const db = await getDb();
     expect(await db.select('SELECT id FROM custom_attributes')).toEqual([]);
-    expect(outbox().map((op) => [op.entity, op.operation, op.entityId])).toEqual([['custom_attribute_groups', 'delete', String(groupId)]]);
+    expect((await outbox()).map((op) => [op.entity, op.operation, op.entityId])).toEqual([['custom_attribute_groups', 'delete', String(groupId)]]);
   });
 
   it('a group update queues only the changed columns; an empty patch writes nothing', async () => {
     const groupId = await createAttributeGroup({ name: 'G', modelId: B });
-    flushQueuedOperations();
-    useSyncStore.setState({ _pendingOps: [] });
+    await emptyOutboxTable();
     await updateAttributeGroup(groupId, {});
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
     await updateAttributeGroup(groupId, { name: 'H', isFilterable: true });
-    expect(outbox()[0].payload).toEqual({ id: groupId, name: 'H', is_filterable: 1, updated_at: expect.any(String) });
+    expect((await outbox())[0].payload).toEqual({ id: groupId, name: 'H', is_filterable: 1, updated_at: expect.any(String) });
   });
 });

@@ -1,8 +1,6 @@
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { act, cleanup, configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { flushQueuedOperations } from '@/account/sync/queuedOperations';
-import { useSyncStore } from '@/account/sync/syncStore';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { registerTablesChanged } from '@/app/screenKit';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
@@ -13,6 +11,7 @@ import { runMigrations } from '@/db/migrations/runner';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { attributeFormData, cleanSystemName, EMPTY_ATTRIBUTE_FORM, systemNameFromTitle, withOption } from './attributeForm';
 import { CustomAttributesManager } from './CustomAttributesManager';
+import { emptyOutboxTable, outboxOperations } from '../../../tests/unit/signedInOutbox';
 import { catalogueFeature } from '../index';
 
 configure({ asyncUtilTimeout: 10_000 });
@@ -21,10 +20,7 @@ vi.mock('@/account/sync/push', () => ({ runPush: async () => true }));
 
 const B = 'b-attrs';
 const rows = async (sql: string) => (await getDb()).select(sql);
-const queued = () => {
-  flushQueuedOperations();
-  return useSyncStore.getState()._pendingOps.map((op) => `${op.operation} ${op.entity}`);
-};
+const queued = async () => (await outboxOperations()).map((op) => `${op.operation} ${op.entity}`);
 
 describe('attribute form rules', () => {
   it.each([
@@ -86,8 +82,7 @@ describe('CustomAttributesManager', () => {
     useBusinessStore.setState({ business: { id: B, name: 'Shop', type: 'retail', currency: 'KZT', timezone: 'Asia/Almaty', address: null, createdAt: at, updatedAt: at } });
     useDbReadyStore.setState({ dbReady: true });
     useUiStore.setState({ locale: 'en' });
-    flushQueuedOperations();
-    useSyncStore.setState({ _pendingOps: [], pendingCount: 0 });
+    await emptyOutboxTable();
   });
   afterEach(cleanup);
 
@@ -152,7 +147,7 @@ describe('CustomAttributesManager', () => {
     }
     await screen.findByText('Attributes not configured');
     expect(await rows('SELECT COUNT(*) AS n FROM custom_attributes')).toEqual([{ n: 0 }]);
-    expect(queued()).toEqual([
+    expect((await queued())).toEqual([
       'upsert custom_attribute_groups',
       'upsert custom_attributes',
       'upsert custom_attributes',

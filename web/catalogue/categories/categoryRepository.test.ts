@@ -1,6 +1,4 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { flushQueuedOperations } from '@/account/sync/queuedOperations';
-import { useSyncStore } from '@/account/sync/syncStore';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { runMigrations } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
@@ -8,20 +6,15 @@ import { insertBusiness, insertProduct } from '../../../tests/unit/fixtureRows';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { clearOrphanCategoryLinks, createCategory, deleteCategory, listCategories, renameCategory } from './categoryRepository';
 import { buildCategoryTree } from './categoryTree';
+import { emptyOutboxTable, outboxOperations } from '../../../tests/unit/signedInOutbox';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 vi.mock('@/account/sync/push', () => ({ runPush: async () => true }));
 
 let db: DbHandle;
 const B = 'biz-1';
-const outbox = () => {
-  flushQueuedOperations();
-  return useSyncStore.getState()._pendingOps;
-};
-const clearOutbox = () => {
-  flushQueuedOperations();
-  useSyncStore.setState({ _pendingOps: [], pendingCount: 0 });
-};
+const outbox = () => outboxOperations();
+const clearOutbox = () => emptyOutboxTable();
 
 beforeEach(async () => {
   resetTestDb();
@@ -29,7 +22,7 @@ beforeEach(async () => {
   db = await getDb();
   await insertBusiness(db, B);
   useAuthStore.setState({ accessToken: 'token', refreshToken: 'refresh' });
-  clearOutbox();
+  await clearOutbox();
 });
 
 describe('category repository', () => {
@@ -42,7 +35,7 @@ describe('category repository', () => {
     const p1 = await insertProduct(db, B, { name: 'p1' });
     const p2 = await insertProduct(db, B, { name: 'p2' });
     await db.execute('UPDATE products SET category_id = ?', [mid.id]);
-    clearOutbox();
+    await clearOutbox();
 
     const result = await deleteCategory(mid.id);
 
@@ -51,40 +44,40 @@ describe('category repository', () => {
     const byId = new Map((await listCategories(B)).map((c) => [c.id, c.parentId]));
     expect(Object.fromEntries(byId)).toEqual({ [top.id]: null, [a.id]: top.id, [b.id]: top.id, [grand.id]: b.id });
     expect(await db.select('SELECT category_id FROM products')).toEqual([{ category_id: null }, { category_id: null }]);
-    expect(outbox().map((op) => [op.entity, op.operation, op.entityId])).toEqual([
+    expect((await outbox()).map((op) => [op.entity, op.operation, op.entityId])).toEqual([
       ['categories', 'upsert', expect.any(String)],
       ['categories', 'upsert', expect.any(String)],
       ['products', 'upsert', expect.any(String)],
       ['products', 'upsert', expect.any(String)],
       ['categories', 'delete', mid.id],
     ]);
-    expect(outbox().filter((op) => op.entity === 'products').map((op) => op.entityId).sort()).toEqual([p1, p2].sort());
+    expect((await outbox()).filter((op) => op.entity === 'products').map((op) => op.entityId).sort()).toEqual([p1, p2].sort());
   });
 
   it('deleting a root makes its children roots; deleting a missing one still queues its delete', async () => {
     const root = await createCategory(B, 'Root');
     const child = await createCategory(B, 'Child', root.id);
     expect(await deleteCategory(root.id)).toEqual({ reparentedIds: [child.id], newParentId: null });
-    clearOutbox();
+    await clearOutbox();
     expect(await deleteCategory('gone')).toEqual({ reparentedIds: [], newParentId: null });
-    expect(outbox().map((op) => [op.operation, op.entityId])).toEqual([['delete', 'gone']]);
+    expect((await outbox()).map((op) => [op.operation, op.entityId])).toEqual([['delete', 'gone']]);
   });
 
   it('renaming a missing category answers null and queues nothing', async () => {
     expect(await renameCategory('gone', 'X')).toBeNull();
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
   });
 
   it('the start-up repair clears dangling links everywhere but queues only the current business', async () => {
     await insertBusiness(db, 'biz-2', 'Other');
     await clearOrphanCategoryLinks(B);
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
     const mine = await insertProduct(db, B, { name: 'mine' });
     await insertProduct(db, 'biz-2', { name: 'theirs' });
     await db.transaction(async (tx) => tx.execute("UPDATE products SET category_id = 'deleted-elsewhere'"), { foreignKeys: false });
     await clearOrphanCategoryLinks(B);
     expect(await db.select('SELECT category_id FROM products')).toEqual([{ category_id: null }, { category_id: null }]);
-    expect(outbox().map((op) => op.entityId)).toEqual([mine]);
+    expect((await outbox()).map((op) => op.entityId)).toEqual([mine]);
   });
 
   it('the start-up repair clears exactly the links to missing categories, of every business and of variants too', async () => {
@@ -108,17 +101,17 @@ describe('category repository', () => {
       ids.push(id);
     }
     const before = await db.select<{ id: string; updated_at: string }>('SELECT id, updated_at FROM products ORDER BY rowid');
-    clearOutbox();
+    await clearOutbox();
 
     await clearOrphanCategoryLinks(B);
 
     const after = await db.select<{ id: string; category_id: string | null; updated_at: string }>('SELECT id, category_id, updated_at FROM products ORDER BY rowid');
     expect(after.map((row) => row.category_id)).toEqual(links.map(([, category, cleared]) => (cleared ? null : category)));
     expect(after.filter((row, i) => row.updated_at !== before[i].updated_at).map((row) => row.id)).toEqual(ids.filter((_, i) => links[i][2]));
-    expect(outbox().map((op) => op.entityId).sort()).toEqual(ids.filter((_, i) => links[i][2] && links[i][0] === B).sort());
-    clearOutbox();
+    expect((await outbox()).map((op) => op.entityId).sort()).toEqual(ids.filter((_, i) => links[i][2] && links[i][0] === B).sort());
+    await clearOutbox();
     await clearOrphanCategoryLinks(B);
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
   });
 
   it('the tree leaves out a category whose parent is missing and keeps list order', () => {

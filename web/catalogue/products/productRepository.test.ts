@@ -1,6 +1,4 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { flushQueuedOperations } from '@/account/sync/queuedOperations';
-import { useSyncStore } from '@/account/sync/syncStore';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { runMigrations } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
@@ -20,6 +18,7 @@ import {
   productSkuExists,
   updateProduct,
 } from './productRepository';
+import { emptyOutboxTable, outboxOperations } from '../../../tests/unit/signedInOutbox';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 vi.mock('@/account/sync/push', () => ({ runPush: async () => true }));
@@ -27,10 +26,7 @@ vi.mock('@/account/sync/push', () => ({ runPush: async () => true }));
 let db: DbHandle;
 const B = 'biz-1';
 
-const outbox = () => {
-  flushQueuedOperations();
-  return useSyncStore.getState()._pendingOps;
-};
+const outbox = () => outboxOperations();
 
 const milk: ProductInput = {
   businessId: B,
@@ -50,7 +46,7 @@ beforeEach(async () => {
   await runMigrations();
   db = await getDb();
   await insertBusiness(db, B);
-  useSyncStore.setState({ _pendingOps: [], pendingCount: 0 });
+  await emptyOutboxTable();
   useAuthStore.setState({ accessToken: 'token', refreshToken: 'refresh' });
 });
 
@@ -59,7 +55,7 @@ describe('product repository', () => {
     const id = await createProduct(milk);
     const [row] = await db.select('SELECT * FROM products WHERE id = ?', [id]);
     expect(row).toMatchObject({ name: 'Молоко 1л', is_active: 1, tags: '["dairy"]', images: '[]', custom_fields: '{}' });
-    expect(outbox()).toEqual([expect.objectContaining({ entity: 'products', entityId: id, operation: 'upsert', payload: row })]);
+    expect((await outbox())).toEqual([expect.objectContaining({ entity: 'products', entityId: id, operation: 'upsert', payload: row })]);
   });
 
   it('a failure part-way through a batch leaves no row and queues nothing', async () => {
@@ -67,7 +63,7 @@ describe('product repository', () => {
     const inputs = Array.from({ length: 60 }, (_, i) => ({ ...milk, sku: `S-${i}`, name: i === 50 ? 'boom' : `P ${i}` }));
     await expect(createProducts(inputs)).rejects.toThrow('refused');
     expect(await db.select('SELECT id FROM products')).toEqual([]);
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
   });
 
   it.each([
@@ -181,32 +177,32 @@ describe('product repository', () => {
   it('duplicating or updating a missing product fails with "Product not found"', async () => {
     await expect(duplicateProduct('nope')).rejects.toThrow('Product not found');
     await expect(updateProduct('nope', { name: 'X' })).rejects.toThrow('Product not found');
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
   });
 
   it('an empty patch writes and queues nothing; a null barcode clears it', async () => {
     const id = await createProduct(milk);
-    outbox().length = 0;
+    await emptyOutboxTable();
     const before = await db.select('SELECT updated_at FROM products');
     await updateProduct(id, {});
     expect(await db.select('SELECT updated_at FROM products')).toEqual(before);
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
     await updateProduct(id, { barcode: null });
     expect((await getProduct(id))!.barcode).toBeNull();
-    expect(outbox()).toHaveLength(1);
+    expect((await outbox())).toHaveLength(1);
   });
 
   it('bulk operations change every row in one go and queue one upsert each; empty lists do nothing', async () => {
     const ids = [await createProduct(milk), await createProduct({ ...milk, name: 'B' })];
-    outbox().length = 0;
+    await emptyOutboxTable();
     await bulkUpdateProducts([], { isActive: false });
     await bulkDeactivateProducts([]);
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
     await bulkDeactivateProducts(ids);
     expect((await listProducts(B, { activeOnly: true })).length).toBe(0);
     await bulkUpdateProducts(ids, { isActive: true, categoryId: null });
     expect((await listProducts(B, { activeOnly: true })).length).toBe(2);
-    expect(outbox().map((op) => op.entityId).sort()).toEqual([...ids, ...ids].sort());
+    expect((await outbox()).map((op) => op.entityId).sort()).toEqual([...ids, ...ids].sort());
   });
 
   it.each([

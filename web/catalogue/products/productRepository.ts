@@ -1,4 +1,4 @@
-import { enqueueUpsert } from '@/account/sync/outbox';
+import { runInWriteScope } from '@/account/sync/writeScope';
 import { textSearch } from '@/db/likePatterns';
 import { executeAll } from '@/db/batchedWrites';
 import { getDb } from '@/db/handle';
@@ -69,16 +69,13 @@ async function insertRows(tx: DbHandle, rows: readonly ColumnValues[]): Promise<
   await executeAll(tx, multiRowStatements(`INSERT INTO products (${COLUMNS.join(', ')})`, rows.map((row) => COLUMNS.map((column) => row[column]))));
 }
 
-function queueRows(rows: readonly ProductRow[]): void {
-  for (const row of rows) enqueueUpsert('products', row.id, row);
-}
-
-// Runs the writes in one transaction, reads the touched rows back in it and queues them after the commit.
-async function writeProducts(write: (tx: DbHandle) => Promise<string[]>): Promise<ProductRow[]> {
-  const db = await getDb();
-  const rows = await db.transaction(async (tx) => readProductRows(tx, await write(tx)));
-  queueRows(rows);
-  return rows;
+// Runs the writes in one transaction, reads the touched rows back in it and queues them with its commit.
+function writeProducts(write: (tx: DbHandle) => Promise<string[]>): Promise<ProductRow[]> {
+  return runInWriteScope(undefined, async ({ tx, held }) => {
+    const rows = await readProductRows(tx, await write(tx));
+    for (const row of rows) held.upsert('products', row.id, row);
+    return rows;
+  });
 }
 
 export async function listProducts(businessId: string, options: ListProductsOptions = {}): Promise<Product[]> {

@@ -138,7 +138,7 @@ describe('writes queued for sync', () => {
     const db = await getDb();
     const [row] = await db.select<Record<string, unknown>>("SELECT * FROM counterparties WHERE id = 'chen'");
     expect(row.tags).toBe('["vip","new"]');
-    expect(takeQueued()).toEqual([{ entity: 'counterparties', entityId: 'chen', operation: 'upsert', payload: row }]);
+    expect(await takeQueued()).toEqual([{ entity: 'counterparties', entityId: 'chen', operation: 'upsert', payload: row }]);
   });
 
   it('tags of a supplier or an unknown id change nothing', async () => {
@@ -146,19 +146,19 @@ describe('writes queued for sync', () => {
     await updateClientTags('nobody', ['vip']);
     const [row] = await (await getDb()).select<{ tags: string }>("SELECT tags FROM counterparties WHERE id = 'supplier'");
     expect(row.tags).toBe('[]');
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it('a reminder change writes only the given columns and queues the whole row', async () => {
     const id = await addClientReminder({ clientId: 'anna', businessId: 'b1', body: 'Call', dueDate: '2026-03-10' });
-    const [added] = takeQueued();
+    const [added] = (await takeQueued());
     expect(added.payload).toMatchObject({ id, body: 'Call', due_date: '2026-03-10', is_done: 0 });
     await updateClientReminder(id, { isDone: true, business_id: 'b2' } as never);
     const [row] = await (await getDb()).select<Record<string, unknown>>('SELECT * FROM client_reminders WHERE id = ?', [id]);
     expect(row).toMatchObject({ body: 'Call', due_date: '2026-03-10', is_done: 1, business_id: 'b1' });
-    expect(takeQueued()).toEqual([{ entity: 'client_reminders', entityId: id, operation: 'upsert', payload: row }]);
+    expect(await takeQueued()).toEqual([{ entity: 'client_reminders', entityId: id, operation: 'upsert', payload: row }]);
     await updateClientReminder(id, {});
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it.each([
@@ -166,10 +166,10 @@ describe('writes queued for sync', () => {
     ['a due date that is no date', { dueDate: '2026-02-30' }],
   ])('a reminder change with %s is refused and writes nothing', async (_name, changes) => {
     const id = await addClientReminder({ clientId: 'anna', businessId: 'b1', body: 'Call', dueDate: '2026-03-10' });
-    takeQueued();
+    (await takeQueued());
     await expect(updateClientReminder(id, changes)).rejects.toThrow();
     const [row] = await (await getDb()).select<Record<string, unknown>>('SELECT body, due_date FROM client_reminders WHERE id = ?', [id]);
     expect(row).toEqual({ body: 'Call', due_date: '2026-03-10' });
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 });

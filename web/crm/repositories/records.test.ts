@@ -37,7 +37,7 @@ describe('individual prices', () => {
     expect(rows).toHaveLength(1);
     expect(rows[0]).toMatchObject({ id: first.id, created_at: first.created_at, price: 12.5 });
     expect(rows[0].updated_at).not.toBe(first.updated_at);
-    expect(takeQueued()).toEqual([
+    expect(await takeQueued()).toEqual([
       { entity: 'client_prices', entityId: 'anna:tea', operation: 'upsert', payload: first },
       { entity: 'client_prices', entityId: 'anna:tea', operation: 'upsert', payload: rows[0] },
     ]);
@@ -56,12 +56,12 @@ describe('individual prices', () => {
   it('deleting queues the delete under both ids; an unknown id deletes and queues nothing', async () => {
     await upsertClientPrice({ clientId: 'anna', businessId: 'b1', productId: 'tea', price: 10 });
     const [{ id }] = await listClientPrices('anna');
-    takeQueued();
+    (await takeQueued());
     await deleteClientPrice('unknown');
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
     await deleteClientPrice(id);
     expect(await count('client_prices')).toBe(0);
-    expect(takeQueued()).toEqual([{ entity: 'client_prices', entityId: 'anna:tea', operation: 'delete', payload: { id: 'anna:tea' } }]);
+    expect(await takeQueued()).toEqual([{ entity: 'client_prices', entityId: 'anna:tea', operation: 'delete', payload: { id: 'anna:tea' } }]);
   });
 
   it.each([
@@ -71,7 +71,7 @@ describe('individual prices', () => {
   ])('%s is refused with nothing written or queued', async (_name, input) => {
     await expect(upsertClientPrice({ clientId: 'anna', businessId: 'b1', ...input })).rejects.toThrow();
     expect(await count('client_prices')).toBe(0);
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 });
 
@@ -84,9 +84,9 @@ describe('payments', () => {
       [early, 100, '2026-01-05', 'cash'],
     ]);
     const rows = await stored('SELECT * FROM client_payments ORDER BY paid_at');
-    expect(takeQueued()).toEqual(rows.map((payload) => ({ entity: 'client_payments', entityId: payload.id, operation: 'upsert', payload })));
+    expect(await takeQueued()).toEqual(rows.map((payload) => ({ entity: 'client_payments', entityId: payload.id, operation: 'upsert', payload })));
     await deleteClientPayment(early);
-    expect(takeQueued()).toEqual([{ entity: 'client_payments', entityId: early, operation: 'delete', payload: { id: early } }]);
+    expect(await takeQueued()).toEqual([{ entity: 'client_payments', entityId: early, operation: 'delete', payload: { id: early } }]);
   });
 
   it.each([
@@ -101,7 +101,7 @@ describe('payments', () => {
   ])('%s is refused with a message and nothing written or queued', async (_name, amount, paidAt) => {
     await expect(addClientPayment({ clientId: 'anna', businessId: 'b1', amount, paidAt })).rejects.toThrow(/amount|date/);
     expect(await count('client_payments')).toBe(0);
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 });
 
@@ -114,9 +114,9 @@ describe('comments', () => {
       [second, 'Called', 'member-7'],
       [first, 'Line one\nLine two', 'owner'],
     ]);
-    expect(takeQueued().map((op) => op.payload.created_by)).toEqual(['owner', 'member-7']);
+    expect((await takeQueued()).map((op) => op.payload.created_by)).toEqual(['owner', 'member-7']);
     await deleteClientComment(first);
-    expect(takeQueued()).toEqual([{ entity: 'client_comments', entityId: first, operation: 'delete', payload: { id: first } }]);
+    expect(await takeQueued()).toEqual([{ entity: 'client_comments', entityId: first, operation: 'delete', payload: { id: first } }]);
     await expect(addClientComment({ clientId: 'anna', businessId: 'b1', body: ' ' })).rejects.toThrow();
     expect(await count('client_comments')).toBe(1);
   });

@@ -1,8 +1,7 @@
 // The user's "clear database": one business's data deleted here and, while signed in, on every device.
-import { enqueueDelete, nowIso } from '@/account/sync';
+import { runInWriteScope } from '@/account/sync';
 import { compositeEntityId, keyColumnsOf } from '@/account/sync/compositeId';
 import { executeAll } from '../batchedWrites';
-import { getDb } from '../handle';
 import { CLEARED_TABLES, type TableEntry } from '../tables';
 import type { DbHandle } from '../types';
 
@@ -54,18 +53,16 @@ async function collectClearedRows(tx: DbHandle, businessId: string): Promise<Cle
   return cleared;
 }
 
-// All or nothing: the deletes run in one transaction, and their sync operations are queued only after it
-// committed. A failure rolls everything back, queues nothing and rejects with the database's error.
+// All or nothing: the deletes and their sync operations (one time for all) commit in one transaction. A
+// failure rolls everything back, queues nothing and rejects with the database's error.
 export async function clearDatabase(businessId: string): Promise<void> {
-  const db = await getDb();
-  const cleared = await db.transaction(
-    async (tx) => {
+  await runInWriteScope(
+    undefined,
+    async ({ tx, held }) => {
       const rows = await collectClearedRows(tx, businessId);
       await executeAll(tx, CLEAR_DELETE_QUERIES.map(({ table, where }) => ({ sql: `DELETE FROM ${table} WHERE ${where}`, values: [businessId] })));
-      return rows;
+      for (const { entity, entityId } of rows) held.delete(entity, entityId);
     },
     { foreignKeys: false },
   );
-  const clearedAt = nowIso();
-  for (const { entity, entityId } of cleared) enqueueDelete(entity, entityId, clearedAt);
 }

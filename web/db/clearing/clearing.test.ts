@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { useSyncStore, type SyncOperation } from '@/account/sync';
+import type { SyncOperation } from '@/account/sync';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
 import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { BACKUP_TABLES } from '../backup/backupFile';
 import { exportBackup } from '../backup/exportBackup';
@@ -8,6 +9,7 @@ import { runMigrations } from '../migrations/runner';
 import type { DbHandle } from '../types';
 import { CLEAR_DELETE_QUERIES, clearDatabase } from './clearDatabase';
 import { WIPE_TABLES, wipeAllTables } from './wipeAllTables';
+import { emptyOutboxTable, outboxOperations } from '../../../tests/unit/signedInOutbox';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 // What each push sends to the server.
@@ -86,7 +88,7 @@ const rowsOfEveryTable = async () => {
   return counts;
 };
 
-const outbox = () => useSyncStore.getState()._pendingOps;
+const outbox = () => outboxOperations();
 const sentOperations = () => pushed.mock.calls.flatMap(([, operations]) => operations as SyncOperation[]);
 const flushed = () => new Promise((resolve) => setTimeout(resolve, 0));
 
@@ -94,7 +96,8 @@ beforeEach(async () => {
   resetTestDb();
   db = await getDb();
   await runMigrations();
-  useSyncStore.setState({ _pendingOps: [], pendingCount: 0 });
+  await emptyOutboxTable();
+  useDbReadyStore.setState({ dbReady: true });
   useAuthStore.setState({ accessToken: null, refreshToken: null });
   pushed.mockClear();
 });
@@ -131,7 +134,7 @@ describe('clearDatabase', () => {
     await clearDatabase('A');
     await flushed();
     expect(await count('products')).toBe(0);
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
     expect(pushed).not.toHaveBeenCalled();
   });
 
@@ -141,8 +144,7 @@ describe('clearDatabase', () => {
     useAuthStore.setState({ accessToken: 'token' });
     await seed('A', 'B');
     await clearDatabase('A');
-    await flushed();
-    expect(pushed).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(pushed).toHaveBeenCalledTimes(1));
     const operations = sentOperations();
     expect(operations.every((op) => op.operation === 'delete' && op.clientTs === T)).toBe(true);
     expect(operations.every((op) => op.payload.id === op.entityId)).toBe(true);
@@ -167,7 +169,7 @@ describe('clearDatabase', () => {
     useAuthStore.setState({ accessToken: 'token' });
     await seed('A');
     await clearDatabase('A');
-    await flushed();
+    await vi.waitFor(() => expect(pushed).toHaveBeenCalled());
     stamp.mockRestore();
     const stamps = new Set(sentOperations().map((op) => op.clientTs));
     expect(sentOperations().length).toBeGreaterThan(1);
@@ -182,7 +184,7 @@ describe('clearDatabase', () => {
     await expect(clearDatabase('A')).rejects.toThrow('products are locked');
     await flushed();
     expect(await rowsOfEveryTable()).toEqual(before);
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
     expect(pushed).not.toHaveBeenCalled();
     expect(await db.select('PRAGMA foreign_keys')).toEqual([{ foreign_keys: 1 }]);
   });
@@ -198,7 +200,7 @@ describe('wipeAllTables', () => {
     expect(WIPE_TABLES).toHaveLength(33);
     for (const table of ['businesses', 'business_settings', 'tax_settings', 'tax_periods']) expect(await count(table)).toBe(2);
     expect(await count('units')).toBe(7);
-    expect(outbox()).toEqual([]);
+    expect((await outbox())).toEqual([]);
     expect(await db.select('PRAGMA foreign_keys')).toEqual([{ foreign_keys: 1 }]);
   });
 

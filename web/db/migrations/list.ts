@@ -30,6 +30,7 @@ import {
   V8_SUPPLY_INDEXES,
   V9_CLIENT_RELATIONS,
 } from './trade';
+import { V30_SYNC_OUTBOX } from './deviceState';
 
 export interface SchemaMigration {
   version: number;
@@ -69,4 +70,5 @@ export const SCHEMA_MIGRATIONS: readonly SchemaMigration[] = [
   { version: 27, sql: V27_PRODUCTS_BY_CATEGORY_AND_MINIMUM },
   { version: 28, sql: V28_SUPPLY_FIGURES },
   { version: 29, sql: V29_REPORT_INDEXES },
+  { version: 30, sql: V30_SYNC_OUTBOX },
 ];

@@ -774,4 +774,34 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       ['idx_billiard_reservations_table', 'table_id, reserved_from'],
     ],
   },
+  sync_outbox: {
+    columns: [
+      ['seq', 'INTEGER', 'PRIMARY KEY AUTOINCREMENT'],
+      ['op_id', 'TEXT', 'NOT NULL'],
+      ['entity', 'TEXT', 'NOT NULL'],
+      ['entity_id', 'TEXT', 'NOT NULL'],
+      ['operation', 'TEXT', "NOT NULL CHECK(operation IN ('upsert', 'delete'))"],
+      ['payload', 'TEXT', 'NOT NULL'],
+      ['client_ts', 'TEXT', 'NOT NULL'],
+    ],
+    constraints: [],
+    indexes: [['idx_sync_outbox_row', 'entity, entity_id']],
+  },
+  sync_unconfirmed: {
+    columns: [
+      ['entity', 'TEXT', 'NOT NULL'],
+      ['entity_id', 'TEXT', 'NOT NULL'],
+      ['seq', 'INTEGER', 'NOT NULL'],
+    ],
+    constraints: ['PRIMARY KEY (entity, entity_id)'],
+    indexes: [['idx_sync_unconfirmed_seq', 'seq']],
+  },
+  device_state: {
+    columns: [
+      ['key', 'TEXT', 'PRIMARY KEY'],
+      ['value', 'TEXT', 'NOT NULL'],
+    ],
+    constraints: [],
+    indexes: [],
+  },
 };

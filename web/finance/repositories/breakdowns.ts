@@ -1,11 +1,12 @@
 // Profit of a period by product, by client and by warehouse, and the clients' all-time debts; one statement each.
+import { subtractMoney } from '@/app/money';
 import { getDb } from '@/db/handle';
 import { marginPct } from '../rules/margin';
 import type { ClientDebtRow, ClientProfitRow, ProductProfitRow, WarehouseProfitRow } from '../types';
 import { CLIENT_BALANCES, COGS, IN_PERIOD, REVENUE, SALES_LINES } from './salesSql';
 
 const withProfit = <T extends { revenue: number; cogs: number }>(row: T) => {
-  const grossProfit = row.revenue - row.cogs;
+  const grossProfit = subtractMoney(row.revenue, row.cogs);
   return { ...row, grossProfit, marginPct: marginPct(grossProfit, row.revenue) };
 };
 

@@ -1,4 +1,5 @@
 // The profit and loss of a period and the monthly trend, each one statement.
+import { subtractMoney, sumMoney } from '@/app/money';
 import { getDb } from '@/db/handle';
 import { marginPct } from '../rules/margin';
 import type { MonthlyTrendRow, PnlSummary } from '../types';
@@ -27,7 +28,7 @@ export async function fetchPnlSummary(businessId: string, from: string, to: stri
   );
   const revenue = row?.revenue ?? 0;
   const cogs = row?.cogs ?? 0;
-  const grossProfit = revenue - cogs;
+  const grossProfit = subtractMoney(revenue, cogs);
   const manualIncome = row?.income ?? 0;
   const manualExpense = row?.expense ?? 0;
   return {
@@ -37,7 +38,7 @@ export async function fetchPnlSummary(businessId: string, from: string, to: stri
     grossMarginPct: marginPct(grossProfit, revenue),
     manualIncome,
     manualExpense,
-    netProfit: grossProfit + manualIncome - manualExpense,
+    netProfit: subtractMoney(sumMoney([grossProfit, manualIncome]), manualExpense),
     clientPaymentsReceived: row?.paid ?? 0,
   };
 }
@@ -65,7 +66,7 @@ export async function fetchMonthlyTrend(businessId: string, months = 12): Promis
     [businessId, businessId, months],
   );
   return rows.map((row) => {
-    const grossProfit = row.revenue - row.cogs;
+    const grossProfit = subtractMoney(row.revenue, row.cogs);
     return {
       month: row.month,
       revenue: row.revenue,
@@ -73,7 +74,7 @@ export async function fetchMonthlyTrend(businessId: string, months = 12): Promis
       grossProfit,
       manualIncome: row.income,
       manualExpense: row.expense,
-      netProfit: grossProfit + row.income - row.expense,
+      netProfit: subtractMoney(sumMoney([grossProfit, row.income]), row.expense),
     };
   });
 }

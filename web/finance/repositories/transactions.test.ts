@@ -31,7 +31,7 @@ describe('createTransaction', () => {
     const [saved] = await fetchTransactions('b1');
     expect(saved).toMatchObject({ id, businessId: 'b1', type: 'income', category: 'sales', amount: 150.5, date: '2026-03-10', description: 'Billiard table 2' });
     expect(saved.createdAt).toBe(saved.updatedAt);
-    expect(takeQueued()).toEqual([
+    expect(await takeQueued()).toEqual([
       {
         entity: 'finance_transactions',
         entityId: id,
@@ -62,16 +62,16 @@ describe('createTransaction', () => {
   ])('refuses %s and leaves no row and nothing queued', async (_name, input, error) => {
     await expect(createTransaction(input)).rejects.toThrow(error);
     expect(await rowCount()).toBe(0);
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it("in a caller's write scope, commits and queues with the caller's writes, and a later failure undoes it", async () => {
     const id = await runInWriteScope(undefined, async (scope) => {
       const created = await createTransaction(record(), scope);
-      expect(takeQueued()).toEqual([]);
+      expect(await scope.tx.select('SELECT COUNT(*) AS n FROM sync_outbox')).toEqual([{ n: 0 }]);
       return created;
     });
-    expect(takeQueued().map((op) => op.entityId)).toEqual([id]);
+    expect((await takeQueued()).map((op) => op.entityId)).toEqual([id]);
 
     await expect(
       runInWriteScope(undefined, async (scope) => {
@@ -80,7 +80,7 @@ describe('createTransaction', () => {
       }),
     ).rejects.toThrow('the session could not be closed');
     expect(await rowCount()).toBe(1);
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 });
 
@@ -134,6 +134,6 @@ describe('fetchTransactions and deleteTransaction', () => {
   it('deletes by id and queues the delete after the commit', async () => {
     await deleteTransaction('b');
     expect((await fetchTransactions('b1')).map((t) => t.id)).toEqual(['d', 'c', 'a']);
-    expect(takeQueued()).toEqual([{ entity: 'finance_transactions', entityId: 'b', operation: 'delete', payload: { id: 'b' } }]);
+    expect(await takeQueued()).toEqual([{ entity: 'finance_transactions', entityId: 'b', operation: 'delete', payload: { id: 'b' } }]);
   });
 });

@@ -1,5 +1,6 @@
 // The tax of a period from its revenue and purchases. Figures are rounded to cents once, at the end; the total
 // is the rounding of the unrounded VAT and income tax.
+import { roundMoney } from '@/app/money';
 import type { TaxSettings } from '../types';
 
 export interface TaxFigures {
@@ -11,7 +12,7 @@ export interface TaxFigures {
   totalTax: number;
 }
 
-const cents = (value: number) => Math.round(value * 100) / 100;
+const cents = roundMoney;
 
 export function calculateTax(revenue: number, purchases: number, settings: Pick<TaxSettings, 'regime' | 'vatRate' | 'vatInclusive' | 'incomeTaxRate' | 'simplifiedRate'>): TaxFigures {
   const profit = Math.max(0, revenue - purchases);

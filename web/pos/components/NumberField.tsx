@@ -3,19 +3,23 @@
 import { useEffect, useState, type InputHTMLAttributes } from 'react';
 import { Input } from '@/app/ui';
 import { parseTypedNumber, useTranslate } from '@/i18n';
+import { AMOUNT_MAX, QTY_MAX, QTY_STEP } from '../rules/numberLimits';
 
 export interface NumberFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'onChange' | 'min' | 'max'> {
   value: number;
   onValue: (value: number) => void;
   min?: number;
   max?: number;
-  // Above `min` strictly (quantities).
+  // Above `min` strictly.
   aboveMin?: boolean;
+  // A quantity: kept to thousandths and below the till's largest quantity; other fields stay below its
+  // largest amount.
+  quantity?: boolean;
   label?: string;
   containerClassName?: string;
 }
 
-export function NumberField({ value, onValue, min, max, aboveMin = false, label, containerClassName, onBlur, ...rest }: NumberFieldProps) {
+export function NumberField({ value, onValue, min, max, aboveMin = false, quantity = false, label, containerClassName, onBlur, ...rest }: NumberFieldProps) {
   const t = useTranslate();
   const [text, setText] = useState(value === 0 ? '' : String(value));
   const [problem, setProblem] = useState<string | undefined>();
@@ -32,6 +36,9 @@ export function NumberField({ value, onValue, min, max, aboveMin = false, label,
       return aboveMin ? t('pos.error.aboveZero', 'Enter a number above 0') : t('pos.error.notNegative', 'Enter a number of at least 0');
     }
     if (max !== undefined && parsed > max) return `≤ ${max}`;
+    const largest = quantity ? QTY_MAX : AMOUNT_MAX;
+    if (parsed >= largest) return `< ${largest}`;
+    if (quantity && Math.abs(parsed / QTY_STEP - Math.round(parsed / QTY_STEP)) > 1e-6) return t('pos.error.thousandths', 'At most 3 decimal places');
     return undefined;
   };
 

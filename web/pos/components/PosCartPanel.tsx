@@ -31,8 +31,8 @@ function QuantityEditor({ line, onUpdateQty, onUpdatePackagedQty }: { line: PosC
     const { packages, units } = splitIntoPackages(line.qty, line.packageSize as number);
     return (
       <div className="flex items-end gap-2">
-        <NumberField label={line.packageShortName ?? ''} containerClassName="w-16" min={0} value={packages} onValue={(n) => onUpdatePackagedQty(line.productId, n, units)} />
-        <NumberField label={unitShortLabel(line.unitShortName ?? '')} containerClassName="w-16" min={0} value={units} onValue={(n) => onUpdatePackagedQty(line.productId, packages, n)} />
+        <NumberField label={line.packageShortName ?? ''} containerClassName="w-16" min={0} quantity value={packages} onValue={(n) => onUpdatePackagedQty(line.productId, n, units)} />
+        <NumberField label={unitShortLabel(line.unitShortName ?? '')} containerClassName="w-16" min={0} quantity value={units} onValue={(n) => onUpdatePackagedQty(line.productId, packages, n)} />
       </div>
     );
   }
@@ -46,6 +46,7 @@ function QuantityEditor({ line, onUpdateQty, onUpdatePackagedQty }: { line: PosC
         containerClassName="w-16" className="text-center"
         min={0}
         aboveMin
+        quantity
         value={line.qty}
         onValue={(n) => onUpdateQty(line.productId, n)}
       />

@@ -89,6 +89,7 @@ export function PosReturnDialog({ open, receipt, onClose, onConfirm, isLoading }
                         containerClassName="w-16" className="text-center"
                         min={0}
                         max={max}
+                        quantity
                         value={qty}
                         onValue={(n) => setQty(line.item.productId, n, max)}
                       />

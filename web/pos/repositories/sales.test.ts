@@ -92,7 +92,7 @@ describe('a sale', () => {
     expect(operation).toEqual({ id: stored?.stockOperationId, type: 'out', document_number: stored?.receiptNumber, note: `Продажа: ${stored?.receiptNumber}`, created_by: 'pos' });
     expect(await getPosSessionReport(shiftId)).toMatchObject({ receiptCount: 1, ...report });
 
-    const queued = takeQueued();
+    const queued = (await (await takeQueued()));
     const n = given.items.length;
     expect(queued).toHaveLength(3 * n + 3);
     expect(queued.map((op) => op.entity)).toEqual([
@@ -112,7 +112,7 @@ describe('a sale', () => {
     signOut();
     await createPosSale(sale([['milk', 2]], 0, 'cash', 5));
     expect(await levels()).toMatchObject({ milk: 8 });
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
   });
 
   it('two sales of a day that draw the same number get different numbers, and so do their stock documents', async () => {
@@ -136,7 +136,7 @@ describe('a sale', () => {
     await expect(createPosSale(sale([['milk', 1], ['bread', 2]], 5, 'cash', 10))).rejects.toThrow(/disk full/);
     expect([await count('pos_receipts'), await count('pos_receipt_items'), await count('stock_operations')]).toEqual([0, 0, 0]);
     expect(await levels()).toEqual({ bread: 5, milk: 10, water: 48 });
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
   });
 
   it.each([
@@ -147,11 +147,27 @@ describe('a sale', () => {
     { name: 'a total that does not match', edit: (s: PosSaleInput) => ({ ...s, total: s.total + 0.01 }), message: /total does not match/ },
     { name: 'a line total that does not match', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], lineTotal: 99 }] }), message: /line total/ },
     { name: 'no lines', edit: (s: PosSaleInput) => ({ ...s, items: [] }), message: /no lines/ },
-  ])('refuses $name and writes nothing', async ({ edit, message }) => {
+    { name: 'a quantity of 0.0000001', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], qty: 0.0000001, lineTotal: 0 }], subtotal: 0, total: 0 }), message: /thousandths/ },
+    { name: 'a 25-digit quantity', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], qty: 1e24 }] }), message: /thousandths/ },
+    { name: 'change larger than the cash given', edit: (s: PosSaleInput) => ({ ...s, changeGiven: 50 }), message: /change does not match/ },
+    { name: 'mixed change as large as the cash', edit: (s: PosSaleInput) => ({ ...s, paymentMethod: 'mixed' as const, changeGiven: 5 }), message: /change does not match/ },
+    { name: 'a product of another business', edit: (s: PosSaleInput) => ({ ...s, items: [{ ...s.items[0], productId: 'foreign' }] }), message: /Line 1 \(Milk\): the product is not found/ },
+    { name: 'a warehouse of another business', edit: (s: PosSaleInput) => ({ ...s, warehouseId: 'w-foreign' }), message: /warehouse is not found/ },
+    { name: 'an archived warehouse', edit: (s: PosSaleInput) => ({ ...s, warehouseId: 'w2' }), message: /warehouse is archived/ },
+    { name: 'a shift already closed', edit: (s: PosSaleInput) => s, closeShift: true, message: /shift is already closed/ },
+  ])('refuses $name and writes nothing', async ({ edit, message, closeShift }) => {
+    const db = await getDb();
+    await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b2', 'Other', 'retail', 'T', 'T')");
+    await db.execute("INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES ('w-foreign', 'b2', 'Theirs', 'T', 'T')");
+    await db.execute("INSERT INTO products (id, business_id, name, sale_price, created_at, updated_at) VALUES ('foreign', 'b2', 'Theirs', 1.1, 'T', 'T')");
+    await db.execute("UPDATE warehouses SET is_active = 0 WHERE id = 'w2'");
+    if (closeShift) await db.execute("UPDATE pos_sessions SET status = 'closed' WHERE id = ?", [shiftId]);
+    const levelsBefore = await levels();
     await expect(createPosSale(edit(sale([['milk', 2]], 0, 'cash', 5)))).rejects.toThrow(InputError);
     await expect(createPosSale(edit(sale([['milk', 2]], 0, 'cash', 5)))).rejects.toThrow(message);
-    expect(await count('pos_receipts')).toBe(0);
-    expect(takeQueued()).toEqual([]);
+    expect([await count('pos_receipts'), await count('stock_operations')]).toEqual([0, 0]);
+    expect(await levels()).toEqual(levelsBefore);
+    expect(await takeQueued()).toEqual([]);
   });
 });
 
@@ -171,10 +187,10 @@ describe('a return', () => {
   it('is bounded by what earlier returns of the sale took back, refunds the discounted share and restocks', async () => {
     // 3 × 1.1 and 2 × 2.2 with 10 % off: 7.70 less 0.77 = 6.93 paid.
     const saleId = await createPosSale(sale([['milk', 3], ['bread', 2]], 10, 'cash', 10));
-    takeQueued();
+    (await (await takeQueued()));
     const first = await returnOf(saleId, [['milk', 2]]);
     expect(await getPosReceipt(first)).toMatchObject({ type: 'return', returnForId: saleId, subtotal: 1.98, total: 1.98, discountAmount: 0, cashGiven: null });
-    expect(takeQueued()).toHaveLength(6);
+    expect((await (await takeQueued()))).toHaveLength(6);
     const second = await returnOf(saleId, [['milk', 1], ['bread', 2]]);
     expect((await getPosReceipt(second))?.items?.map((i) => [i.productId, i.qty, i.lineTotal])).toEqual([['milk', 1, 0.99], ['bread', 2, 3.96]]);
     // Everything back: the refunds add up to what was paid.
@@ -183,7 +199,7 @@ describe('a return', () => {
 
     await expect(returnOf(saleId, [['milk', 1]])).rejects.toThrow(ReturnBoundError);
     expect(await count('pos_receipts')).toBe(3);
-    expect(takeQueued()).toHaveLength(9);
+    expect((await (await takeQueued()))).toHaveLength(9);
     expect(await getPosSessionReport(shiftId)).toMatchObject({ returnCount: 2, totalReturns: 6.93, netRevenue: 0, expectedCash: 16.93 });
     const [operation] = await (await getDb()).select<Record<string, unknown>>("SELECT type, note FROM stock_operations WHERE type = 'in' LIMIT 1");
     expect(operation.note).toMatch(/^Возврат: RET-\d{8}-\d{4}$/);
@@ -195,10 +211,10 @@ describe('a return', () => {
     { name: 'a quantity of 0', lines: [['milk', 0]] as [string, number][], error: InputError },
   ])('refuses $name and writes nothing', async ({ lines, error }) => {
     const saleId = await createPosSale(sale([['milk', 3]], 0, 'card'));
-    takeQueued();
+    (await (await takeQueued()));
     await expect(returnOf(saleId, lines)).rejects.toThrow(error);
     expect(await count('pos_receipts')).toBe(1);
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
   });
 
   it('refuses a return of a return or of an unknown receipt', async () => {
@@ -247,6 +263,6 @@ describe('round trips', () => {
     await expect(createPosSale(sale(ids.map((id): Line => [id, 1]), 0, 'card'))).rejects.toThrow(/^line refused$/);
     expect([await count('pos_receipts'), await count('pos_receipt_items'), await count('stock_operations')]).toEqual([0, 0, 0]);
     expect(await levels()).toEqual(before);
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
   });
 });

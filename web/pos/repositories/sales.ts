@@ -49,12 +49,33 @@ async function linkStockOperation(scope: WriteScope, receiptId: string, stockOpe
   scope.held.upsert('pos_receipts', receiptId, { id: receiptId, stock_operation_id: stockOperationId });
 }
 
+// The shift must still be open, the warehouse the business's and in use, each of `products` the business's:
+// read in the write's own transaction, so a second till or a stale screen cannot sell past them.
+async function checkSaleTargets(tx: DbHandle, input: PosSaleInput | PosReturnInput, products: readonly string[]): Promise<void> {
+  const [state] = await tx.select<{ shift: string | null; warehouseActive: number | null; found: string }>(
+    `SELECT (SELECT status FROM pos_sessions WHERE id = ? AND business_id = ?) AS shift,
+            (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive,
+            (SELECT json_group_array(id) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) AS found`,
+    [input.sessionId, input.businessId, input.warehouseId, input.businessId, input.businessId, JSON.stringify(products)],
+  );
+  if (state.shift === null) throw new InputError({ field: 'sessionId', message: 'The shift is not found' });
+  if (state.shift !== 'open') throw new InputError({ field: 'sessionId', message: 'The shift is already closed' });
+  if (state.warehouseActive === null) throw new InputError({ field: 'warehouseId', message: 'The warehouse is not found' });
+  if (!state.warehouseActive) throw new InputError({ field: 'warehouseId', message: 'The warehouse is archived' });
+  const [wanted, found] = [new Set(products), new Set(JSON.parse(state.found) as string[])];
+  const missing = input.items.findIndex((item) => wanted.has(item.productId) && !found.has(item.productId));
+  if (missing >= 0) {
+    throw new InputError({ field: 'productId', line: missing + 1, message: `Line ${missing + 1} (${input.items[missing].productName}): the product is not found` });
+  }
+}
+
 const stockLines = (items: readonly PosReceiptLineInput[]) =>
   items.map((item) => ({ productId: item.productId, qty: item.qty, price: item.price, batchNumber: null, expiresAt: null }));
 
 export async function createPosSale(input: PosSaleInput): Promise<string> {
   checkSaleInput(input);
   return runInWriteScope(undefined, async (scope) => {
+    await checkSaleTargets(scope.tx, input, [...new Set(input.items.map((item) => item.productId))]);
     const id = crypto.randomUUID();
     const receiptNumber = await nextReceiptNumber(scope.tx, input.businessId, 'CHK');
     const receipt: ReceiptRow = {
@@ -124,6 +145,7 @@ export async function createPosReturn(input: PosReturnInput): Promise<string> {
   return runInWriteScope(undefined, async (scope) => {
     const returnable = await readReturnableSale(scope.tx, input.returnForId);
     if (!returnable || returnable.sale.businessId !== input.businessId) throw new InputError({ field: 'returnForId', message: 'The sale to return is not found' });
+    await checkSaleTargets(scope.tx, input, []);
     const quantities = new Map<string, number>();
     for (const item of input.items) quantities.set(item.productId, (quantities.get(item.productId) ?? 0) + item.qty);
     const lines = buildReturnLines(returnable.lines, quantities);

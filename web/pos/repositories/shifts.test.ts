@@ -39,12 +39,26 @@ describe('shifts', () => {
 
   it('lists the newest shifts first, at most the limit, and the newest open one is the open shift', async () => {
     const first = await open({ cashierName: 'First' });
+    await closePosSession(first, 0);
     await new Promise((resolve) => setTimeout(resolve, 5));
     const second = await open({ cashierName: 'Second', warehouseId: 'w2' });
     expect((await listPosSessions('b1')).map((s) => s.id)).toEqual([second, first]);
     expect((await listPosSessions('b1', 1)).map((s) => s.id)).toEqual([second]);
     expect((await getOpenPosSession('b1'))?.id).toBe(second);
     expect(await getOpenPosSession('other')).toBeNull();
+  });
+
+  it.each([
+    ['a second shift while one is open', async () => void (await open()), {}, /already open/],
+    ['a warehouse of another business', async () => {}, { warehouseId: 'missing' }, /warehouse is not found/],
+    ['an archived warehouse', async () => void (await (await getDb()).execute("UPDATE warehouses SET is_active = 0 WHERE id = 'w2'")), { warehouseId: 'w2' }, /archived/],
+  ])('refuses %s and writes nothing', async (_name, before, extra, error) => {
+    await before();
+    const existing = await listPosSessions('b1');
+    vi.mocked(enqueueUpsert).mockClear();
+    await expect(open(extra)).rejects.toThrow(error);
+    expect(await listPosSessions('b1')).toEqual(existing);
+    expect(enqueueUpsert).not.toHaveBeenCalled();
   });
 
   it('closes an open shift once: a second close is refused and changes nothing', async () => {

@@ -2,6 +2,7 @@
 import { enqueueUpsert, nowIso } from '@/account/sync';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '@/db/handle';
+import { InputError } from '@/db/inputError';
 import type { PosSession, PosSessionOpenInput } from '../types';
 import { SESSION_COLUMNS, toPosSession, type DbRow } from './rows';
 
@@ -35,28 +36,30 @@ function checkOpeningCash(openingCash: number): void {
   if (!Number.isFinite(openingCash) || openingCash < 0) throw new RangeError('Opening cash must be a number of at least 0');
 }
 
+// One open shift per business at a time, checked in the transaction that opens it (a second till or a stale
+// screen finds the one another opened).
 export async function openPosSession(input: PosSessionOpenInput): Promise<string> {
   checkOpeningCash(input.openingCash);
   const db = await getDb();
   const id = crypto.randomUUID();
   const now = nowIso();
-  await db.execute(
-    "INSERT INTO pos_sessions (id, business_id, warehouse_id, cashier_name, status, opening_cash, opened_at, created_at, updated_at) VALUES (?, ?, ?, ?, 'open', ?, ?, ?, ?)",
-    [id, input.businessId, input.warehouseId, input.cashierName, input.openingCash, now, now, now],
-  );
-  const openedBy = input.openedBy ?? useAuthStore.getState().user?.id ?? null;
-  enqueueUpsert('pos_sessions', id, {
-    id,
-    business_id: input.businessId,
-    warehouse_id: input.warehouseId,
-    cashier_name: input.cashierName,
-    status: 'open',
-    opening_cash: input.openingCash,
-    opened_at: now,
-    opened_by: openedBy,
-    created_at: now,
-    updated_at: now,
+  const row = await db.transaction(async (tx) => {
+    const [state] = await tx.select<{ openShifts: number; warehouseActive: number | null }>(
+      `SELECT (SELECT COUNT(*) FROM pos_sessions WHERE business_id = ? AND status = 'open') AS openShifts,
+              (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive`,
+      [input.businessId, input.warehouseId, input.businessId],
+    );
+    if (state.openShifts > 0) throw new InputError({ field: 'businessId', message: 'A shift is already open: close it before opening another' });
+    if (state.warehouseActive === null) throw new InputError({ field: 'warehouseId', message: 'The warehouse is not found' });
+    if (!state.warehouseActive) throw new InputError({ field: 'warehouseId', message: 'The warehouse is archived' });
+    await tx.execute(
+      "INSERT INTO pos_sessions (id, business_id, warehouse_id, cashier_name, status, opening_cash, opened_at, created_at, updated_at) VALUES (?, ?, ?, ?, 'open', ?, ?, ?, ?)",
+      [id, input.businessId, input.warehouseId, input.cashierName, input.openingCash, now, now, now],
+    );
+    const [stored] = await tx.select<DbRow>('SELECT * FROM pos_sessions WHERE id = ?', [id]);
+    return stored;
   });
+  enqueueUpsert('pos_sessions', id, { ...row, opened_by: input.openedBy ?? useAuthStore.getState().user?.id ?? null });
   return id;
 }
 

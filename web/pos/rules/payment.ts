@@ -1,5 +1,6 @@
 // What a payment stores, or why it cannot be taken. Amounts are compared and subtracted in minor units.
 import { fromMinor, toMinor } from '@/app/money';
+import { isAmount } from './numberLimits';
 import type { PosPaymentMethod } from '../types';
 
 export interface PaymentEntry {
@@ -14,10 +15,6 @@ export type PaymentProblem = 'notANumber' | 'insufficient' | 'cardPartOutOfRange
 export type SettledPayment =
   | { ok: true; method: PosPaymentMethod; cashGiven: number | undefined; changeGiven: number | undefined }
   | { ok: false; problem: PaymentProblem };
-
-function isAmount(value: number): boolean {
-  return Number.isFinite(value) && value >= 0;
-}
 
 // Mixed: the card takes part of the total, cash the rest (the remainder).
 export function cashRemainder(total: number, cardPart: number): number {

@@ -1,6 +1,7 @@
 // Checks of a sale or return before anything is written: a clear message instead of half a receipt.
 import { lineTotalMinor, toMinor } from '@/app/money';
 import { InputError } from '@/db/inputError';
+import { isAmount, isQuantity } from './numberLimits';
 import type { PosPaymentMethod, PosReceiptLineInput, PosSaleInput } from '../types';
 
 const PAYMENT_METHODS: readonly PosPaymentMethod[] = ['cash', 'card', 'mixed'];
@@ -12,7 +13,8 @@ export function checkReceiptLines(items: readonly PosReceiptLineInput[]): void {
     const line = `Line ${index + 1} (${item.productName})`;
     if (!item.productId) throw new InputError({ field: 'productId', line: index + 1, message: `${line}: no product` });
     if (!isNumber(item.qty) || item.qty <= 0) throw new InputError({ field: 'qty', line: index + 1, message: `${line}: the quantity must be a number above 0` });
-    if (!isNumber(item.price) || item.price < 0) throw new InputError({ field: 'price', line: index + 1, message: `${line}: the price must be a number of at least 0` });
+    if (!isQuantity(item.qty)) throw new InputError({ field: 'qty', line: index + 1, message: `${line}: the quantity must be whole thousandths from 0.001 to below 1 000 000` });
+    if (!isAmount(item.price)) throw new InputError({ field: 'price', line: index + 1, message: `${line}: the price must be a number of at least 0 and below 1 000 000 000` });
     if (!isNumber(item.discountPct) || item.discountPct < 0 || item.discountPct > 100) {
       throw new InputError({ field: 'discountPct', line: index + 1, message: `${line}: the discount must be between 0 and 100 %` });
     }
@@ -41,6 +43,11 @@ export function checkSaleInput(input: PosSaleInput): void {
   if (input.paymentMethod === 'card') return;
   const cash = input.cashGiven;
   const change = input.changeGiven ?? 0;
-  if (!isNumber(cash) || cash < 0 || !isNumber(change) || change < 0) throw new InputError({ field: 'cashGiven', message: 'The cash received must be a number of at least 0' });
+  if (!isAmount(cash) || !isAmount(change)) throw new InputError({ field: 'cashGiven', message: 'The cash received must be a number of at least 0' });
   if (input.paymentMethod === 'cash' && toMinor(cash) < toMinor(input.total)) throw new InputError({ field: 'cashGiven', message: 'The cash received is less than the amount due' });
+  // Cash pays the whole total, so the change is what it leaves; with a card part, cash pays some of it.
+  const changeDue = input.paymentMethod === 'cash' ? toMinor(cash) - toMinor(input.total) : undefined;
+  if (changeDue !== undefined ? toMinor(change) !== changeDue : toMinor(change) >= toMinor(cash)) {
+    throw new InputError({ field: 'changeGiven', message: 'The change does not match the cash received' });
+  }
 }

@@ -45,7 +45,7 @@ describe('inventory counts', () => {
       ['C no level', 0, null, 0],
       ['D uncounted', 1, null, 0],
     ]);
-    expect(takeQueued().map((op) => op.entity)).toEqual(['inventory_sessions', ...lines.map(() => 'inventory_lines')]);
+    expect((await (await takeQueued())).map((op) => op.entity)).toEqual(['inventory_sessions', ...lines.map(() => 'inventory_lines')]);
 
     await setInventoryCount(lines[0].id, 5);
     await setInventoryCount(lines[1].id, 0);
@@ -54,7 +54,7 @@ describe('inventory counts', () => {
     expect((await listInventoryLines(session)).map((l) => l.difference)).toEqual([0, -7, 3, 0]);
     // A sale meanwhile: the equal count leaves it, the differing count overwrites it.
     await createStockOperation({ businessId: B, type: 'out', warehouseId: W, items: [{ productId: same, qty: 1 }, { productId: zeroed, qty: 2 }] });
-    takeQueued();
+    (await (await takeQueued()));
 
     await closeInventorySession(session);
     expect([await level(same), await level(zeroed), await level(fresh), await level(uncounted)]).toEqual([4, 0, 3, 1]);
@@ -62,13 +62,13 @@ describe('inventory counts', () => {
     expect(documents).toHaveLength(1);
     expect(documents[0].note).toBe('Year end');
     expect((await listOperationItems(documents[0].id)).map((l) => [l.productId, l.qty])).toEqual([[zeroed, -5], [fresh, 3]]);
-    const queued = takeQueued();
+    const queued = (await (await takeQueued()));
     expect(queued.map((op) => op.entity)).toEqual(['stock_levels', 'stock_levels', 'stock_operations', 'stock_operation_items', 'stock_operation_items', 'inventory_sessions']);
     expect(queued.at(-1)!.payload).toMatchObject({ id: session, status: 'closed' });
 
     await expect(closeInventorySession(session)).rejects.toBeInstanceOf(InventoryClosedError);
     expect(await listStockOperations(B, { type: 'inventory' })).toHaveLength(1);
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
   });
 
   it('closing fails as a whole: the session stays open and no level moves', async () => {
@@ -79,11 +79,11 @@ describe('inventory counts', () => {
     await db.execute('PRAGMA foreign_keys = OFF');
     await db.execute("UPDATE inventory_lines SET product_id = 'gone'");
     await db.execute('PRAGMA foreign_keys = ON');
-    takeQueued();
+    (await (await takeQueued()));
     await expect(closeInventorySession(session)).rejects.toThrow(/FOREIGN KEY/);
     expect((await db.select<{ status: string }>('SELECT status FROM inventory_sessions'))[0].status).toBe('open');
     expect(await level(product)).toBeNull();
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
   });
 });
 
@@ -145,7 +145,7 @@ describe('expiry control', () => {
     expect((await listExpiryBatches(B)).map((b) => [b.batchNumber, b.qtyRemaining])).toEqual(
       expect.arrayContaining([['B', 5], [null, 1]]),
     );
-    takeQueued();
+    (await (await takeQueued()));
     await writeOffBatch({ businessId: B, warehouseId: W, productId: product, batchNumber: 'B', expiresAt, qty: 9 });
     const [writeOff] = await listStockOperations(B, { type: 'out' });
     expect(writeOff.documentNumber).toMatch(/^LSN-\d{13}$/);

@@ -64,7 +64,7 @@ describe('posting and deleting each document type', () => {
     const id = await createStockOperation(doc);
     expect(await levels()).toEqual(after);
 
-    const queued = takeQueued();
+    const queued = (await (await takeQueued()));
     const levelOps = queued.filter((op) => op.entity === 'stock_levels');
     // Levels travel as the whole rows now stored, before the document and its lines.
     for (const op of levelOps) {
@@ -82,7 +82,7 @@ describe('posting and deleting each document type', () => {
     expect(await levels()).toEqual({ ...before, ...Object.fromEntries(Object.keys(after).filter((k) => !(k in before)).map((k) => [k, 0])) });
     expect(await count('stock_operations')).toBe(0);
     expect(await count('stock_operation_items')).toBe(0);
-    const deleted = takeQueued();
+    const deleted = (await (await takeQueued()));
     expect(deleted.filter((op) => op.operation === 'delete').map((op) => op.entity)).toEqual([...doc.items.map(() => 'stock_operation_items'), 'stock_operations']);
     const restored = deleted.filter((op) => op.entity === 'stock_levels').map((op) => op.payload as { productId: string; warehouseId: string; qty: number });
     expect(restored.map((row) => `${row.productId}@${row.warehouseId}`)).toEqual(levelOps.map((op) => op.entityId.replace(':', '@')));
@@ -115,13 +115,13 @@ describe('posting and deleting each document type', () => {
     const id = await createStockOperation(input('in', [{ productId: P1, qty: 1 }]));
     await deleteStockOperation(id);
     await deleteStockOperation('no-such-id');
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
     expect(await level(P1, A)).toBe(2);
   });
 
   it('deleting an unknown document changes and queues nothing', async () => {
     await deleteStockOperation('no-such-id');
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
     expect(await levels()).toEqual({ 'p-1@wh-a': 2 });
   });
 
@@ -140,7 +140,7 @@ describe('a failing post leaves nothing', () => {
     expect(await count('stock_operations')).toBe(0);
     expect(await count('stock_operation_items')).toBe(0);
     expect(await levels()).toEqual({ 'p-1@wh-a': 2 });
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
   });
 
   it('inside a caller transaction, holds its operations until the caller commits and drops them on its rollback', async () => {
@@ -151,16 +151,16 @@ describe('a failing post leaves nothing', () => {
     await expect(failing).rejects.toThrow('receipt failed');
     expect(await count('stock_operations')).toBe(0);
     expect(await level(P1, A)).toBe(2);
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
 
     let queuedInside = -1;
     await runInWriteScope(undefined, async (scope) => {
       await createStockOperation(input('out', [{ productId: P1, qty: 1 }]), scope);
-      queuedInside = takeQueued().length;
+      [{ n: queuedInside }] = await scope.tx.select<{ n: number }>("SELECT COUNT(*) AS n FROM sync_outbox");
       await scope.tx.execute("UPDATE businesses SET name = 'x' WHERE id = ?", [B]);
     });
     expect(queuedInside).toBe(0);
-    expect(takeQueued().map((op) => op.entity)).toEqual(['stock_levels', 'stock_operations', 'stock_operation_items']);
+    expect((await (await takeQueued())).map((op) => op.entity)).toEqual(['stock_levels', 'stock_operations', 'stock_operation_items']);
     expect(await level(P1, A)).toBe(1);
   });
 
@@ -171,7 +171,7 @@ describe('a failing post leaves nothing', () => {
     });
     expect((await db.select<{ name: string }>('SELECT name FROM businesses'))[0].name).toBe('kept');
     expect(await count('stock_operations')).toBe(0);
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
   });
 
   it.each([
@@ -224,7 +224,7 @@ describe('round trips', () => {
     expect(await count('stock_operations')).toBe(0);
     expect(await count('stock_operation_items')).toBe(0);
     expect(await levels()).toEqual({ 'p-1@wh-a': 2 });
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
   });
 });
 

@@ -24,14 +24,14 @@ describe('warehouses', () => {
   it('creates, edits and archives, queueing each row as stored', async () => {
     const created = await createWarehouse({ businessId: B, name: ' Main ', isActive: true });
     expect(created).toMatchObject({ name: 'Main', address: null, isActive: true });
-    expect(takeQueued()).toEqual([{ entity: 'warehouses', entityId: created.id, operation: 'upsert', payload: { ...created } }]);
+    expect((await (await takeQueued()))).toEqual([{ entity: 'warehouses', entityId: created.id, operation: 'upsert', payload: { ...created } }]);
 
     const archived = await updateWarehouse(created.id, { isActive: false, address: 'Street 1' });
     expect(archived).toMatchObject({ isActive: false, address: 'Street 1' });
-    expect(takeQueued()[0].payload).toMatchObject({ id: created.id, isActive: 0, address: 'Street 1' });
+    expect((await (await takeQueued()))[0].payload).toMatchObject({ id: created.id, isActive: 0, address: 'Street 1' });
     expect(await updateWarehouse(created.id, {})).toBeNull();
     expect(await updateWarehouse('gone', { name: 'x' })).toBeNull();
-    expect(takeQueued()).toEqual([]);
+    expect((await (await takeQueued()))).toEqual([]);
     expect(await listWarehouses(B)).toMatchObject([{ id: created.id, isActive: 0 }]);
   });
 
@@ -67,10 +67,10 @@ describe('counterparties', () => {
     await createCounterparty({ businessId: B, kind: 'client', name: 'Alpha', phone: '+7 700' });
     expect((await listCounterparties(B)).map((c) => c.name)).toEqual(['Alpha', 'Zeta']);
     expect((await listCounterparties(B, 'supplier')).map((c) => c.name)).toEqual(['Zeta']);
-    takeQueued();
+    (await (await takeQueued()));
     await updateCounterparty(supplier, { note: 'Pays late' });
     await updateCounterparty(supplier, {});
-    const queued = takeQueued();
+    const queued = (await (await takeQueued()));
     expect(queued).toHaveLength(1);
     expect(queued[0].payload).toMatchObject({ id: supplier, kind: 'supplier', name: 'Zeta', note: 'Pays late', phone: null });
     expect(queued[0].payload).not.toHaveProperty('tags');
@@ -79,9 +79,9 @@ describe('counterparties', () => {
   it('deleting a client takes its client records and queues only its own delete', async () => {
     const client = await createCounterparty({ businessId: B, kind: 'client', name: 'Client' });
     await db.execute("INSERT INTO client_comments (id, client_id, body, business_id, created_at) VALUES ('c1', ?, 'x', ?, 'now')", [client, B]);
-    takeQueued();
+    (await (await takeQueued()));
     await deleteCounterparty(client);
     expect(await db.select('SELECT id FROM client_comments')).toEqual([]);
-    expect(takeQueued()).toEqual([{ entity: 'counterparties', entityId: client, operation: 'delete', payload: { id: client } }]);
+    expect((await (await takeQueued()))).toEqual([{ entity: 'counterparties', entityId: client, operation: 'delete', payload: { id: client } }]);
   });
 });

@@ -30,7 +30,7 @@ describe('contracts', () => {
   ])('refuse %s and write nothing', async (_name, change, message) => {
     await expect(createSupplyContract({ ...NEW, ...change } as NewSupplyContract)).rejects.toThrow(message);
     expect(await count('supply_contracts')).toBe(0);
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it('are listed active first, then ended, then paused, newest first within a status', async () => {
@@ -55,20 +55,20 @@ describe('contracts', () => {
 
   it('queue the row as inserted and, on an update, the whole row as read back', async () => {
     const id = await createSupplyContract({ ...NEW, note: 'first' });
-    const [created] = takeQueued();
+    const [created] = (await takeQueued());
     expect(created).toMatchObject({ entity: 'supply_contracts', entityId: id, operation: 'upsert' });
     expect(Object.keys(created.payload).sort()).toEqual(['business_id', 'counterparty_id', 'created_at', 'id', 'name', 'note', 'payment_terms_days', 'status', 'updated_at']);
 
     await updateSupplyContract(id, { name: '  Renamed ', paymentTermsDays: 30 });
-    const [updated] = takeQueued();
+    const [updated] = (await takeQueued());
     const [stored] = await (await getDb()).select<Record<string, unknown>>('SELECT * FROM supply_contracts WHERE id = ?', [id]);
     expect(updated.payload).toEqual(stored);
     expect(stored).toMatchObject({ name: 'Renamed', payment_terms_days: 30, note: 'first', counterparty_id: 'alfa', status: 'active' });
 
     await updateSupplyContract(id, {});
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
     await updateSupplyContract(id, { note: null, status: 'paused' });
-    expect(takeQueued()[0].payload).toMatchObject({ note: null, status: 'paused', name: 'Renamed' });
+    expect((await takeQueued())[0].payload).toMatchObject({ note: null, status: 'paused', name: 'Renamed' });
   });
 
   it.each([
@@ -78,10 +78,10 @@ describe('contracts', () => {
     ['a client of another business', { counterpartyId: 'foreign' }, 'Контрагент не найден'],
   ])('refuse an update with %s and change nothing', async (_name, patch, message) => {
     const id = await createSupplyContract(NEW);
-    takeQueued();
+    (await takeQueued());
     await expect(updateSupplyContract(id, patch as never)).rejects.toThrow(message);
     expect((await listSupplyContracts('b1'))[0]).toMatchObject({ name: NEW.name, status: 'active', paymentTermsDays: 14, counterpartyId: 'alfa' });
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it('are deleted with their payments, deliveries and items, queued in that order and the contract last; receipts stay', async () => {
@@ -92,10 +92,10 @@ describe('contracts', () => {
     const db = await getDb();
     await db.execute("INSERT INTO stock_operations (id, business_id, type, warehouse_id, created_at, updated_at) VALUES ('op', 'b1', 'in', 'w1', 't', 't')");
     await db.execute("UPDATE supply_schedules SET status = 'completed', operation_id = 'op' WHERE id = ?", [schedule]);
-    takeQueued();
+    (await takeQueued());
 
     await deleteSupplyContract(id);
-    expect(takeQueued().map(({ entity, operation }) => `${operation} ${entity}`)).toEqual([
+    expect((await takeQueued()).map(({ entity, operation }) => `${operation} ${entity}`)).toEqual([
       'delete supply_payments',
       'delete supply_schedules',
       'delete supply_contract_items',
@@ -111,7 +111,7 @@ describe('contract items', () => {
   let contractId = '';
   beforeEach(async () => {
     contractId = await createSupplyContract(NEW);
-    takeQueued();
+    (await takeQueued());
   });
   const stored = async () =>
     (await getDb()).select<{ id: string; product_id: string; agreed_price: number; min_qty: number }>(
@@ -125,7 +125,7 @@ describe('contract items', () => {
       { productId: 'bread', agreedPrice: 5, minQty: 2 },
     ]);
     const before = await stored();
-    takeQueued();
+    (await takeQueued());
     await replaceSupplyContractItems(contractId, [
       { productId: 'bread', agreedPrice: 6, minQty: 3 },
       { productId: 'water', agreedPrice: 1, minQty: 0.5 },
@@ -136,7 +136,7 @@ describe('contract items', () => {
       ['water', 1, 0.5],
     ]);
     expect(after[0].id).toBe(before.find((row) => row.product_id === 'bread')?.id);
-    const queued = takeQueued();
+    const queued = (await takeQueued());
     expect(queued.map(({ operation, entityId }) => [operation, entityId])).toEqual([
       ['delete', before.find((row) => row.product_id === 'milk')?.id],
       ['upsert', after[0].id],
@@ -153,10 +153,10 @@ describe('contract items', () => {
   ])('refuse %s and change nothing', async (_name, items, message) => {
     await replaceSupplyContractItems(contractId, [{ productId: 'bread', agreedPrice: 5, minQty: 2 }]);
     const before = await stored();
-    takeQueued();
+    (await takeQueued());
     await expect(replaceSupplyContractItems(contractId, items)).rejects.toThrow(message);
     expect(await stored()).toEqual(before);
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it('of an unknown contract are refused', async () => {
@@ -182,7 +182,7 @@ describe('deliveries', () => {
   let contractId = '';
   beforeEach(async () => {
     contractId = await createSupplyContract(NEW);
-    takeQueued();
+    (await takeQueued());
   });
 
   it.each(['2026-2-5', '2026-13-45', '2026-02-30', '', '05.02.2026'])('refuse the planned date "%s"', async (plannedDate) => {
@@ -216,28 +216,28 @@ describe('deliveries', () => {
   ])('change status from $from to $to: $error', async ({ from, to, error }) => {
     const id = await createSupplySchedule({ contractId, plannedDate: '2026-05-01', note: 'n' });
     await (await getDb()).execute("UPDATE supply_schedules SET status = ?, operation_id = CASE WHEN ? = 'completed' THEN 'op' END WHERE id = ?", [from, from, id]);
-    takeQueued();
+    (await takeQueued());
     const change = setSupplyScheduleStatus(id, to as never);
     if (error) {
       await expect(change).rejects.toThrow(error);
       expect((await listSupplySchedules('b1'))[0].status).toBe(from);
-      expect(takeQueued()).toEqual([]);
+      expect(await takeQueued()).toEqual([]);
       return;
     }
     await change;
     const [row] = await (await getDb()).select<Record<string, unknown>>('SELECT * FROM supply_schedules WHERE id = ?', [id]);
     expect(row.status).toBe(to);
-    expect(takeQueued()).toEqual([{ entity: 'supply_schedules', entityId: id, operation: 'upsert', payload: row }]);
+    expect(await takeQueued()).toEqual([{ entity: 'supply_schedules', entityId: id, operation: 'upsert', payload: row }]);
   });
 
   it('are deleted unless completed', async () => {
     const planned = await createSupplySchedule({ contractId, plannedDate: '2026-05-01', note: null });
     const completed = await createSupplySchedule({ contractId, plannedDate: '2026-05-02', note: null });
     await (await getDb()).execute("UPDATE supply_schedules SET status = 'completed' WHERE id = ?", [completed]);
-    takeQueued();
+    (await takeQueued());
     await expect(deleteSupplySchedule(completed)).rejects.toThrow('Завершённую поставку нельзя удалить');
     await deleteSupplySchedule(planned);
-    expect(takeQueued()).toEqual([{ entity: 'supply_schedules', entityId: planned, operation: 'delete', payload: { id: planned } }]);
+    expect(await takeQueued()).toEqual([{ entity: 'supply_schedules', entityId: planned, operation: 'delete', payload: { id: planned } }]);
     await expect(deleteSupplySchedule(planned)).rejects.toThrow('Поставка не найдена');
     await expect(setSupplyScheduleStatus(planned, 'cancelled')).rejects.toThrow('Поставка не найдена');
   });
@@ -247,7 +247,7 @@ describe('payments', () => {
   let contractId = '';
   beforeEach(async () => {
     contractId = await createSupplyContract(NEW);
-    takeQueued();
+    (await takeQueued());
   });
 
   it.each([
@@ -259,7 +259,7 @@ describe('payments', () => {
   ])('refuse %s', async (_name, change, message) => {
     await expect(addSupplyPayment({ contractId, amount: 10, paidAt: '2026-05-01', note: null, ...change })).rejects.toThrow(message);
     expect(await count('supply_payments')).toBe(0);
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it('are listed newest first, a future one included, and deleted once', async () => {
@@ -267,7 +267,7 @@ describe('payments', () => {
     await addSupplyPayment({ contractId, amount: 2.5, paidAt: '2099-01-01', note: 'advance' });
     const payments = await listSupplyPayments(contractId);
     expect(payments.map((p) => [p.amount, p.paidAt, p.note])).toEqual([[2.5, '2099-01-01', 'advance'], [10, '2026-05-01', null]]);
-    expect(takeQueued().map((op) => Object.keys(op.payload ?? {}).sort())).toEqual([
+    expect((await takeQueued()).map((op) => Object.keys(op.payload ?? {}).sort())).toEqual([
       ['amount', 'contract_id', 'created_at', 'id', 'note', 'paid_at'],
       ['amount', 'contract_id', 'created_at', 'id', 'note', 'paid_at'],
     ]);

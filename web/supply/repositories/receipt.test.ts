@@ -33,7 +33,7 @@ beforeEach(async () => {
   signIn();
   const contractId = await createSupplyContract({ businessId: 'b1', counterpartyId: 'alfa', name: 'Milk deal', status: 'active', paymentTermsDays: 14, note: null });
   scheduleId = await createSupplySchedule({ contractId, plannedDate: '2026-05-01', note: null });
-  takeQueued();
+  (await takeQueued());
 });
 
 describe('receiving a delivery', () => {
@@ -50,7 +50,7 @@ describe('receiving a delivery', () => {
     const schedule = await scheduleRow();
     expect(schedule).toMatchObject({ status: 'completed', operation_id: operationId });
 
-    const queued = takeQueued();
+    const queued = (await takeQueued());
     expect(queued.map((op) => op.entity)).toEqual(['stock_levels', 'stock_levels', 'stock_operations', 'stock_operation_items', 'stock_operation_items', 'supply_schedules']);
     expect(queued.at(-1)?.payload).toEqual(schedule);
   });
@@ -77,7 +77,7 @@ describe('receiving a delivery', () => {
     expect(await documents()).toBe(0);
     expect(await levels()).toEqual({ milk: 10, bread: 5, water: 48 });
     expect(await scheduleRow()).toMatchObject({ status: 'planned', operation_id: null });
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it.each(['completed', 'cancelled'])('refuses a %s delivery', async (status) => {
@@ -88,11 +88,11 @@ describe('receiving a delivery', () => {
 
   it('refuses the same delivery the second time', async () => {
     await receive();
-    takeQueued();
+    (await takeQueued());
     await expect(receive()).rejects.toThrow('Можно принять только запланированную поставку');
     expect(await documents()).toBe(1);
     expect(await levels()).toEqual({ milk: 14, bread: 5.5, water: 48 });
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it('rolls the receipt back when completing the delivery fails after the stock was posted', async () => {
@@ -102,6 +102,6 @@ describe('receiving a delivery', () => {
     expect((await (await db()).select('SELECT COUNT(*) AS n FROM stock_operation_items'))[0]).toEqual({ n: 0 });
     expect(await levels()).toEqual({ milk: 10, bread: 5, water: 48 });
     expect(await scheduleRow()).toMatchObject({ status: 'planned' });
-    expect(takeQueued()).toEqual([]);
+    expect(await takeQueued()).toEqual([]);
   });
 });

@@ -5,6 +5,7 @@ import { getDb, roundTripsOf } from '../../../../tests/unit/testDb';
 import { useSyncStore } from '../syncStore';
 import { bulkUploadLocalData, moveLocalBusiness } from './bulkUpload';
 import type { SyncProgress } from '../types';
+import { outboxOperations } from '../../../../tests/unit/signedInOutbox';
 
 vi.mock('@/db/handle', () => import('../../../../tests/unit/testDb'));
 
@@ -70,7 +71,7 @@ it('keeps a failed slice in the outbox and still sends the next one', async () =
   await bulkUploadLocalData(accountBusiness, LOCAL_BUSINESS);
   expect(pushSizes()).toEqual([150, 150, 20]);
   expect(server.requestsTo('/sync/push').map((r) => r.status)).toEqual([200, 500, 200]);
-  const outbox = useSyncStore.getState()._pendingOps;
+  const outbox = (await outboxOperations());
   expect(outbox).toHaveLength(150);
   expect(useSyncStore.getState().pendingCount).toBe(150);
   expect(warn).toHaveBeenCalledWith('[BulkSync] Batch push failed:', expect.anything());

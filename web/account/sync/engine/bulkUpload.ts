@@ -108,7 +108,7 @@ export async function bulkUploadLocalData(
       } catch (error) {
         console.warn('[BulkSync] Batch push failed:', error);
         // Not lost: the outbox sends it with the next push.
-        useSyncStore.getState().enqueuePush(slice);
+        await useSyncStore.getState().enqueuePush(slice);
       }
     }
     onProgress({ phase: 'uploading', total, current: total });

@@ -6,6 +6,7 @@ import { getDb } from '../../../../tests/unit/testDb';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { FEATURE_INVALIDATION } from '@/app/features';
 import { enqueueUpsert } from '../outbox';
+import { flushQueuedOperations } from '../queuedOperations';
 import { runPull } from '../pull';
 import { useSyncStore } from '../syncStore';
 import { applySyncOperations } from '../applySyncOperations';
@@ -47,7 +48,7 @@ const productOp = (id: string, extra: Record<string, unknown> = {}): SyncOperati
 const localIds = async (table = 'products') =>
   ((await (await getDb()).select<{ id: string }>(`SELECT id FROM ${table} ORDER BY id`)).map((r) => r.id));
 async function settle() {
-  await Promise.resolve();
+  await flushQueuedOperations();
   await vi.waitFor(() => expect(useSyncStore.getState().pendingCount).toBe(0));
   await vi.waitFor(() => expect(useSyncStore.getState().status).not.toBe('syncing'));
 }
@@ -116,7 +117,7 @@ describe('versions', () => {
 
   it('keeps a row whose local change waits in the outbox', async () => {
     await applySyncOperations([productOp('p1', { name: 'old' })]);
-    useSyncStore.getState().enqueuePush({ entity: 'products', entityId: 'p1', operation: 'upsert', payload: { id: 'p1', name: 'local edit' }, clientTs: T });
+    await useSyncStore.getState().enqueuePush({ entity: 'products', entityId: 'p1', operation: 'upsert', payload: { id: 'p1', name: 'local edit' }, clientTs: T });
     await (await getDb()).execute("UPDATE products SET name = 'local edit' WHERE id = 'p1'");
     await applySyncOperations([productOp('p1', { name: 'pulled' }), productOp('p2')]);
     expect(await (await getDb()).select('SELECT id, name FROM products ORDER BY id')).toEqual([
@@ -130,7 +131,7 @@ describe('versions', () => {
     server.pushFromDevice(businessId, 'device-B', [productOp('p1', { name: 'old' })]);
     await applySyncOperations(await runPull());
     await db.execute("UPDATE products SET name = 'local edit' WHERE id = 'p1'");
-    useSyncStore.getState().enqueuePush({ entity: 'products', entityId: 'p1', operation: 'upsert', payload: { id: 'p1', name: 'local edit' }, clientTs: T });
+    await useSyncStore.getState().enqueuePush({ entity: 'products', entityId: 'p1', operation: 'upsert', payload: { id: 'p1', name: 'local edit' }, clientTs: T });
     server.pushFromDevice(businessId, 'device-B', [
       { opId: `b-desc-${accountNo}`, entity: 'products', entityId: 'p1', operation: 'upsert', payload: { id: 'p1', description: 'from B' }, clientTs: T },
     ]);
@@ -202,7 +203,7 @@ describe('reconciliation', () => {
 
   it('does nothing while operations wait in the outbox', async () => {
     await seedLocal();
-    useSyncStore.getState().enqueuePush({ entity: 'products', entityId: 'pending', operation: 'upsert', payload: { id: 'pending' }, clientTs: T });
+    await useSyncStore.getState().enqueuePush({ entity: 'products', entityId: 'pending', operation: 'upsert', payload: { id: 'pending' }, clientTs: T });
     expect(await reconcileWithChecksum()).toEqual([]);
     expect(await localIds()).toHaveLength(6);
     expect(server.requestsTo('/sync/checksum')).toHaveLength(0);

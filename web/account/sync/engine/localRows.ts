@@ -1,5 +1,5 @@
 import type { DbHandle } from '@/db/types';
-import { compositeEntityId } from '../compositeId';
+import { COMPOSITE_KEYS, compositeEntityId, keyColumnsOf, splitCompositeId } from '../compositeId';
 import type { NewSyncOperation } from '../syncState';
 import { nowIso } from '../opId';
 import { rowToSyncPayload } from './rowToSyncPayload';
@@ -22,6 +22,24 @@ export async function stockLevelRows(db: DbHandle, businessId: string): Promise<
   return rows.map((row) => {
     const entityId = compositeEntityId(String(row.product_id), String(row.warehouse_id));
     return { entity: 'stock_levels', entityId, payload: { ...rowToSyncPayload(row), _compositeId: entityId } };
+  });
+}
+
+// The rows of one table with these sync ids, as the re-upload queues them.
+export async function localRowsByIds(db: DbHandle, entity: string, ids: readonly string[]): Promise<LocalRow[]> {
+  if (ids.length === 0) return [];
+  const keys = keyColumnsOf(entity);
+  const composite = Boolean(COMPOSITE_KEYS[entity]);
+  const parts = JSON.stringify(ids.map((id) => (composite ? splitCompositeId(id) : [id])));
+  const picked = keys.map((_, i) => `json_extract(value, '$[${i}]')`).join(', ');
+  const rows = await db.select<Record<string, unknown>>(
+    `SELECT * FROM ${entity} WHERE (${keys.join(', ')}) IN (SELECT ${picked} FROM json_each(?))`,
+    [parts],
+  );
+  return rows.map((row) => {
+    if (!composite) return { entity, entityId: String(row.id), payload: rowToSyncPayload(row) };
+    const entityId = compositeEntityId(keys.map((key) => String(row[key])));
+    return { entity, entityId, payload: { ...rowToSyncPayload(row), _compositeId: entityId } };
   });
 }
 

@@ -3,11 +3,16 @@ import { getDb } from '@/db/handle';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { compositeEntityId, keyColumnsOf, COMPOSITE_KEYS } from '../compositeId';
 import { SYNC_ENTITY_ORDER, isSyncEntity } from '../entities';
+import { makeOpId, nowIso } from '../opId';
+import { countOperations, unconfirmedIds } from '../outboxTable';
 import { flushQueuedOperations } from '../queuedOperations';
+import { schedulePush, watchQueuedOperations, writeToOutbox } from '../queueing';
 import { buildSyncStatement } from '../syncStatement';
 import { useSyncStore } from '../syncState';
-import type { SyncChecksum } from '../types';
+import type { SyncChecksum, SyncOperation } from '../types';
+import type { DbHandle } from '@/db/types';
 import { selectBusinessKeys } from './businessScope';
+import { localRowsByIds } from './localRows';
 
 export interface ReconcileNote {
   entity: string;
@@ -39,8 +44,8 @@ type QueuedRows = ReadonlyMap<string, ReadonlySet<string>>;
 // the push has landed.
 function watchQueuedRows(): { rows: QueuedRows; stop: () => void } {
   const rows = new Map<string, Set<string>>();
-  const stop = useSyncStore.subscribe(({ _pendingOps }) => {
-    for (const op of _pendingOps) {
+  const stop = watchQueuedOperations((operations) => {
+    for (const op of operations) {
       if (!rows.has(op.entity)) rows.set(op.entity, new Set());
       rows.get(op.entity)!.add(op.entityId);
     }
@@ -48,33 +53,28 @@ function watchQueuedRows(): { rows: QueuedRows; stop: () => void } {
   return { rows, stop };
 }
 
-// Ids the device must keep whatever the server lists: waiting in the outbox, queued since the list was asked
-// for, or refused by the server.
-function protectedIds(entity: string, queuedMeanwhile: QueuedRows): Set<string> {
-  flushQueuedOperations();
-  const { _pendingOps, syncErrors } = useSyncStore.getState();
-  return new Set([
-    ..._pendingOps.filter((op) => op.entity === entity).map((op) => op.entityId),
-    ...(queuedMeanwhile.get(entity) ?? []),
-    ...syncErrors.filter((entry) => entry.entity === entity).map((entry) => entry.entityId),
-  ]);
+function refusedIds(entity: string): Set<string> {
+  return new Set(useSyncStore.getState().syncErrors.filter((entry) => entry.entity === entity).map((entry) => entry.entityId));
 }
 
-// Deletes local rows of the current business that the server no longer has; children's tables first.
+// Deletes local rows of the current business that the server no longer has; children's tables first. Rows
+// written here and not confirmed yet are never deleted: they are queued again (a lost delete as a delete).
 export async function reconcileWithChecksum(): Promise<ReconcileNote[]> {
-  flushQueuedOperations();
-  if (useSyncStore.getState().pendingCount > 0 || !isOnlineMode()) return [];
+  await flushQueuedOperations();
+  if (!isOnlineMode()) return [];
+  const db = await getDb();
+  if ((await countOperations(db)) > 0) return [];
   const businessId = useBusinessStore.getState().business?.id;
   if (!businessId) return [];
   const queuedMeanwhile = watchQueuedRows();
   try {
-    return await removeOrphans(businessId, queuedMeanwhile.rows);
+    return await removeOrphans(db, businessId, queuedMeanwhile.rows);
   } finally {
     queuedMeanwhile.stop();
   }
 }
 
-async function removeOrphans(businessId: string, queuedMeanwhile: QueuedRows): Promise<ReconcileNote[]> {
+async function removeOrphans(db: DbHandle, businessId: string, queuedMeanwhile: QueuedRows): Promise<ReconcileNote[]> {
   const checksum = await onlineGet<SyncChecksum>('/sync/checksum');
   if (!checksum || !Array.isArray(checksum.entities)) return [];
 
@@ -84,13 +84,19 @@ async function removeOrphans(businessId: string, queuedMeanwhile: QueuedRows): P
     .sort((a, b) => order.indexOf(b.entity) - order.indexOf(a.entity));
 
   const notes: ReconcileNote[] = [];
+  const again: SyncOperation[] = [];
   for (const entry of entries) {
     if (!entry.scoped) continue;
     try {
       const onServer = new Set((entry.ids ?? []).map(String));
-      const local = await listLocalEntityIds(entry.entity, businessId);
-      const keep = protectedIds(entry.entity, queuedMeanwhile);
-      const orphans = local.filter((id) => !onServer.has(id) && !keep.has(id));
+      const local = new Set(await listLocalEntityIds(entry.entity, businessId));
+      const unconfirmed = await unconfirmedIds(db, entry.entity);
+      const refused = refusedIds(entry.entity);
+      const meanwhile = queuedMeanwhile.get(entry.entity) ?? new Set<string>();
+      const kept = (id: string) => unconfirmed.has(id) || refused.has(id) || meanwhile.has(id);
+      const orphans = [...local].filter((id) => !onServer.has(id) && !kept(id));
+      const lost = [...unconfirmed].filter((id) => !refused.has(id) && !meanwhile.has(id) && local.has(id) !== onServer.has(id));
+      again.push(...(await lostOperations(db, entry.entity, lost, local)));
       if (orphans.length === 0) continue;
       await deleteLocalEntityIds(entry.entity, orphans);
       notes.push({ entity: entry.entity, removed: orphans.length });
@@ -99,5 +105,21 @@ async function removeOrphans(businessId: string, queuedMeanwhile: QueuedRows): P
     }
   }
   if (notes.length > 0) console.log('[reconcile] removed orphaned local rows:', notes);
+  if (again.length > 0) {
+    console.log(`[reconcile] queued ${again.length} unconfirmed rows again`);
+    await writeToOutbox(again);
+    schedulePush();
+  }
   return notes;
+}
+
+// Unconfirmed rows whose operation never reached the server: the row as it is here, or its delete.
+async function lostOperations(db: DbHandle, entity: string, ids: readonly string[], local: ReadonlySet<string>): Promise<SyncOperation[]> {
+  const clientTs = nowIso();
+  const present = await localRowsByIds(db, entity, ids.filter((id) => local.has(id)));
+  const upserts = present.map((row) => ({ ...row, opId: makeOpId(), operation: 'upsert' as const, clientTs }));
+  const deletes = ids
+    .filter((id) => !local.has(id))
+    .map((entityId) => ({ opId: makeOpId(), entity, entityId, operation: 'delete' as const, payload: { id: entityId }, clientTs }));
+  return [...upserts, ...deletes];
 }

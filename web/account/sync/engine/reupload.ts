@@ -36,7 +36,7 @@ export async function reuploadOnce(businessId: string): Promise<void> {
   } catch (error) {
     console.warn('[sync] reading local rows failed:', error);
   }
-  useSyncStore.getState().enqueuePush(asUpserts(rows));
+  await useSyncStore.getState().enqueuePush(asUpserts(rows));
   try {
     localStorage.setItem(reuploadMarkKey(businessId), '1');
   } catch {

@@ -38,7 +38,7 @@ it('at the first token opens the channel, pulls, pushes what waited and reconcil
   server.pushFromDevice(businessId, 'device-B', [
     { opId: 'b1', entity: 'warehouses', entityId: 'w-b', operation: 'upsert', payload: { id: 'w-b', businessId, name: 'From B', createdAt: T, updatedAt: T }, clientTs: T },
   ]);
-  useSyncStore.getState().enqueuePush({ entity: 'warehouses', entityId: 'w-mine', operation: 'delete', payload: { id: 'w-mine' }, clientTs: T });
+  await useSyncStore.getState().enqueuePush({ entity: 'warehouses', entityId: 'w-mine', operation: 'delete', payload: { id: 'w-mine' }, clientTs: T });
   const view = renderEngine();
   expect(server.requestsTo('/sync/pull')).toHaveLength(0);
   act(() => {

@@ -3,7 +3,7 @@ import { useQueryClient } from '@tanstack/react-query';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import type { QueryInvalidation } from '@/app/featureContract';
 import { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_CONNECTED_EVENT, SYNC_UPDATE_EVENT } from '../channel';
-import { runPush } from '../push';
+import { pushNow, runPush } from '../push';
 import { runPull } from '../pull';
 import type { SyncUpdateEvent } from '../types';
 import { handleSyncAnnouncement } from './announcements';
@@ -44,11 +44,12 @@ export function useSyncEngine(invalidation: readonly QueryInvalidation[]): void 
     return () => clearInterval(timer);
   }, [accessToken, queryClient]);
 
-  // Back on the channel, or back online: pull what was missed meanwhile.
+  // Back on the channel, or back online: pull what was missed meanwhile and send what waited.
   useEffect(() => {
     if (!accessToken) return;
     const pullMissed = () => {
       catchUp(queryClient).catch((error: unknown) => console.warn('[SyncEngine] Catching up failed:', error));
+      void pushNow();
     };
     const online = () => {
       connectWebSocket();

@@ -83,6 +83,7 @@ export default {
   'pos.error.notANumber': 'Enter a number',
   'pos.error.aboveZero': 'Enter a number above 0',
   'pos.error.notNegative': 'Enter a number of at least 0',
+  'pos.error.thousandths': 'At most 3 decimal places',
   'pos.cart.overStock': 'More than in stock ({stock})',
   'pos.payment.cardPartRange': 'The card part must be less than the amount due',
   'pos.shift.report': 'Shift report',

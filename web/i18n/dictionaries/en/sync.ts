@@ -8,4 +8,5 @@ export default {
   'sync.phase.uploading': 'Uploading changes…',
   'sync.phase.pulling': 'Downloading data from the server…',
   'sync.phase.done': 'Sync complete',
+  'sync.queueFailed': 'The change was not saved: it could not be queued for sync.',
 };

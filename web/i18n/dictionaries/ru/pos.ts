@@ -83,6 +83,7 @@ export default {
   'pos.error.notANumber': 'Введите число',
   'pos.error.aboveZero': 'Введите число больше 0',
   'pos.error.notNegative': 'Введите число не меньше 0',
+  'pos.error.thousandths': 'Не больше трёх знаков после запятой',
   'pos.cart.overStock': 'Больше, чем на складе ({stock})',
   'pos.payment.cardPartRange': 'Часть по карте должна быть меньше суммы к оплате',
   'pos.shift.report': 'Отчёт о смене',
