@@ -143,5 +143,7 @@ export async function run(): Promise<void> {
   const database = benchDatabase();
   for (const index of REPORT_INDEXES) database.exec(`DROP INDEX IF EXISTS ${index}`);
   console.log('\nWithout the report indexes, one run each (ms):');
-  for (const { label, work } of cases().filter((c) => !c.label.startsWith('low stock'))) console.log(`  ${label.padEnd(30)} ${(await timed(work)).toFixed(0)}`);
+  // Those the indexes serve; without them an "all" statement runs for minutes.
+  const served = ['period figures, month', 'recent operations, month', 'top products, month', 'movement rows, one product', 'ABC'];
+  for (const { label, work } of cases().filter((c) => served.includes(c.label))) console.log(`  ${label.padEnd(30)} ${(await timed(work)).toFixed(0)}`);
 }
