@@ -26,9 +26,10 @@ using asio::ip::tcp;
 // One thread runs every exchange; none of them blocks it.
 class NetworkThread {
  public:
+  // Never destroyed: its detached thread may still run handlers while the process exits.
   static NetworkThread& get() {
-    static NetworkThread network;
-    return network;
+    static NetworkThread* network = new NetworkThread;
+    return *network;
   }
   asio::io_context& io() { return io_; }
   asio::ssl::context& tls() { return tls_; }
@@ -66,9 +67,10 @@ class Queued {
 // Exchanges under way and waiting, by server; used on the network thread only.
 class Admission {
  public:
+  // Never destroyed, like the network thread whose handlers use it.
   static Admission& get() {
-    static Admission admission;
-    return admission;
+    static Admission* admission = new Admission;
+    return *admission;
   }
 
   // Starts it now, or when an exchange with the same server ends; the refusal when too many wait.
