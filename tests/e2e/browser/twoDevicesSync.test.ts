@@ -125,7 +125,15 @@ describe('two devices on one business', () => {
     await eventually(async () => expect(await warehouseNames(b)).toEqual(['Polled store']));
 
     await deleteWarehouse(a, 'w-polled');
-    await eventually(async () => expect(sync.requestsTo('/sync/push').filter((r) => r.status === 200).length).toBeGreaterThanOrEqual(3));
+    // The delete itself acknowledged (other pushes may come meanwhile, so their count proves nothing).
+    await eventually(async () => {
+      const deletes = sync
+        .requestsTo('/sync/push')
+        .filter((r) => r.status === 200)
+        .flatMap((r) => (r.body as { operations: { entityId: string; operation: string }[] }).operations)
+        .filter((op) => op.entityId === 'w-polled' && op.operation === 'delete');
+      expect(deletes.length).toBeGreaterThan(0);
+    });
     await b.clock.fastForward(60_000);
     await eventually(async () => expect(await warehouseNames(b)).toEqual([]));
     sync.setChannelDown(false);
