@@ -29,11 +29,11 @@ describe('SQL plugin in the shell', () => {
     const deadline = Date.now() + 30_000;
     while (Date.now() < deadline) {
       const version = await sql('select', "SELECT MAX(version) AS v FROM schema_version WHERE EXISTS (SELECT 1 FROM sqlite_master WHERE name = 'schema_version')");
-      if ('ok' in version && (version.ok as { v: number | null }[])[0]?.v === 27) break;
+      if ('ok' in version && (version.ok as { v: number | null }[])[0]?.v === 30) break;
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
     const tables = await sql('select', "SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-    expect(tables).toEqual({ ok: [{ n: 39 }] });
+    expect(tables).toEqual({ ok: [{ n: 42 }] });
     const cli = spawnSync('sqlite3', [file, 'SELECT COUNT(*) FROM units']).stdout.toString().trim();
     expect(cli).toBe('7');
   });
