@@ -132,12 +132,12 @@ export async function buildFinanceWorkbook(data: FinanceWorkbookData, t: Transla
   const { default: ExcelJS } = await import('exceljs');
   const workbook = new ExcelJS.Workbook();
   const taken = new Set<string>();
-  for (const spec of financeSheets(data, t)) {
-    const name = sheetName(spec.name, taken);
+  for (const content of financeSheets(data, t)) {
+    const name = sheetName(content.name, taken);
     taken.add(name.toLowerCase());
     const sheet = workbook.addWorksheet(name);
-    sheet.columns = spec.widths.map((width) => ({ width }));
-    sheet.addRows(spec.rows);
+    sheet.columns = content.widths.map((width) => ({ width }));
+    sheet.addRows(content.rows);
   }
   return (await workbook.xlsx.writeBuffer()) as ArrayBuffer;
 }
