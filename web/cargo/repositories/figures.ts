@@ -1,6 +1,7 @@
 import { getDb } from '@/db/handle';
 import { nextOrderNumberAfter } from '../rules/orderNumber';
 import type { CargoDashboardStats, CargoStats } from '../types';
+import { localDayStart } from '@/i18n';
 
 // Money summed in whole minor units, so the sum is exact.
 const centsSum = (column: string, condition: string) => `COALESCE(SUM(CASE WHEN ${condition} THEN CAST(ROUND(${column} * 100) AS INTEGER) END), 0) / 100.0`;
@@ -36,10 +37,6 @@ export async function getCargoStats(businessId: string): Promise<CargoStats> {
   };
 }
 
-function startOfToday(now: Date): string {
-  return new Date(now.getFullYear(), now.getMonth(), now.getDate()).toISOString();
-}
-
 export async function getCargoDashboardStats(businessId: string, now: Date = new Date()): Promise<CargoDashboardStats> {
   const db = await getDb();
   const [row] = await db.select<Record<string, number>>(
@@ -47,7 +44,7 @@ export async function getCargoDashboardStats(businessId: string, now: Date = new
        COALESCE(SUM(status = 'pending'), 0) AS pending_orders,
        COALESCE(SUM(status = 'delivered' AND delivered_at >= ?), 0) AS today_delivered
      FROM cargo_orders WHERE business_id = ?`,
-    [startOfToday(now), businessId],
+    [localDayStart(now), businessId],
   );
   return { activeDeliveries: row?.active_deliveries ?? 0, pendingOrders: row?.pending_orders ?? 0, todayDelivered: row?.today_delivered ?? 0 };
 }

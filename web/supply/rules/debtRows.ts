@@ -1,6 +1,7 @@
 // The debt tab's filters and the total owed over the rows they leave.
 import type { SupplyDebtRow } from '../types';
 import { matchesText } from './scheduleSections';
+import { sumMoney } from '@/app/money';
 
 export interface DebtFilters {
   search: string;
@@ -19,12 +20,12 @@ export function filterDebtRows(rows: readonly SupplyDebtRow[], filters: DebtFilt
   );
 }
 
-// Overpaid contracts lower the total. Summed in whole cents.
+// Overpaid contracts lower the total.
 export function totalReceivable(rows: readonly SupplyDebtRow[]): number {
-  return rows.reduce((cents, row) => cents + Math.round(row.debt * 100), 0) / 100;
+  return sumMoney(rows.map((row) => row.debt));
 }
 
 // What clients owe under supply contracts: overpaid contracts count 0 here.
 export function owedTotal(rows: readonly SupplyDebtRow[]): number {
-  return rows.reduce((cents, row) => cents + Math.max(0, Math.round(row.debt * 100)), 0) / 100;
+  return sumMoney(rows.map((row) => Math.max(0, row.debt)));
 }
