@@ -1,11 +1,10 @@
-import { useEffect, useState } from 'react';
-import { Input, Select, Textarea } from '@/app/ui';
-import { CargoFormDialog } from './CargoFormDialog';
+import { Input, Select } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { CargoDriverChanges, NewCargoDriver } from '../repositories';
 import { trimmedOrNull } from '../rules/formInput';
 import { CARGO_DRIVER_STATUSES, type CargoDriver, type CargoDriverStatus, type CargoVehicle } from '../types';
 import { driverStatusText } from './cargoLook';
+import { FleetFormDialog, useFleetFormFields } from './FleetFormDialog';
 import { vehicleOptions } from './fleetOptions';
 
 export interface CargoDriverFormDialogProps {
@@ -21,18 +20,18 @@ export interface CargoDriverFormDialogProps {
 
 const EMPTY = { name: '', phone: '', license: '', vehicleId: '', status: 'active' as CargoDriverStatus, notes: '' };
 
+const fieldsOf = (driver: CargoDriver): typeof EMPTY => ({
+  name: driver.name,
+  phone: driver.phone ?? '',
+  license: driver.licenseNumber ?? '',
+  vehicleId: driver.vehicleId ?? '',
+  status: driver.status,
+  notes: driver.notes ?? '',
+});
+
 export function CargoDriverFormDialog({ open, driver, businessId, vehicles, saving, onCreate, onUpdate, onClose }: CargoDriverFormDialogProps) {
   const t = useTranslate();
-  const [fields, setFields] = useState(EMPTY);
-  const set = (changes: Partial<typeof EMPTY>) => setFields((current) => ({ ...current, ...changes }));
-  useEffect(() => {
-    if (!open) return;
-    setFields(
-      driver
-        ? { name: driver.name, phone: driver.phone ?? '', license: driver.licenseNumber ?? '', vehicleId: driver.vehicleId ?? '', status: driver.status, notes: driver.notes ?? '' }
-        : EMPTY,
-    );
-  }, [open, driver]);
+  const { fields, set } = useFleetFormFields(open, driver, EMPTY, fieldsOf);
   const canSave = fields.name.trim() !== '' && !saving;
   const save = () => {
     if (!canSave) return;
@@ -48,33 +47,32 @@ export function CargoDriverFormDialog({ open, driver, businessId, vehicles, savi
     else onCreate({ ...changes, businessId });
   };
   return (
-    <CargoFormDialog
+    <FleetFormDialog
       open={open}
-      onClose={onClose}
-      size="sm"
-      title={driver ? t('cargo.driver.edit', 'Edit driver') : t('cargo.driver.new', 'New driver')}
-      saveLabel={driver ? t('action.save', 'Save') : t('action.add', 'Add')}
+      editing={driver !== null}
+      editTitle={t('cargo.driver.edit', 'Edit driver')}
+      newTitle={t('cargo.driver.new', 'New driver')}
       canSave={canSave}
       saving={saving}
       onSave={save}
-      className="flex flex-col gap-3"
+      onClose={onClose}
+      statuses={CARGO_DRIVER_STATUSES}
+      statusText={driverStatusText}
+      status={fields.status}
+      onStatus={(status) => set({ status })}
+      notes={fields.notes}
+      notesPlaceholder={t('cargo.notes.placeholder', '')}
+      onNotes={(notes) => set({ notes })}
     >
-        <Input label={t('cargo.driver.name', 'Full name')} placeholder={t('cargo.driver.namePlaceholder', '')} required value={fields.name} onChange={(e) => set({ name: e.target.value })} />
-        <Input label={t('cp.phone', 'Phone')} type="tel" placeholder="+7 700 000 00 00" value={fields.phone} onChange={(e) => set({ phone: e.target.value })} />
-        <Input label={t('cargo.driver.licenseNumber', 'License number')} placeholder="AA123456" value={fields.license} onChange={(e) => set({ license: e.target.value })} />
-        <Select
-          label={t('cargo.driver.vehicle', 'Vehicle')}
-          value={fields.vehicleId}
-          onChange={(e) => set({ vehicleId: e.target.value })}
-          options={vehicleOptions(vehicles, t('cargo.driver.noVehicle', 'No vehicle'), driver?.vehicleId ?? null, true)}
-        />
-        <Select
-          label={t('products.table.status', 'Status')}
-          value={fields.status}
-          onChange={(e) => set({ status: e.target.value as CargoDriverStatus })}
-          options={CARGO_DRIVER_STATUSES.map((status) => ({ value: status, label: driverStatusText(status) }))}
-        />
-        <Textarea label={t('cp.note', 'Note')} rows={2} placeholder={t('cargo.notes.placeholder', '')} value={fields.notes} onChange={(e) => set({ notes: e.target.value })} />
-    </CargoFormDialog>
+      <Input label={t('cargo.driver.name', 'Full name')} placeholder={t('cargo.driver.namePlaceholder', '')} required value={fields.name} onChange={(e) => set({ name: e.target.value })} />
+      <Input label={t('cp.phone', 'Phone')} type="tel" placeholder="+7 700 000 00 00" value={fields.phone} onChange={(e) => set({ phone: e.target.value })} />
+      <Input label={t('cargo.driver.licenseNumber', 'License number')} placeholder="AA123456" value={fields.license} onChange={(e) => set({ license: e.target.value })} />
+      <Select
+        label={t('cargo.driver.vehicle', 'Vehicle')}
+        value={fields.vehicleId}
+        onChange={(e) => set({ vehicleId: e.target.value })}
+        options={vehicleOptions(vehicles, t('cargo.driver.noVehicle', 'No vehicle'), driver?.vehicleId ?? null, true)}
+      />
+    </FleetFormDialog>
   );
 }

@@ -1,11 +1,10 @@
-import { useEffect, useState } from 'react';
-import { Input, Select, Textarea } from '@/app/ui';
-import { CargoFormDialog } from './CargoFormDialog';
+import { Input, Select } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { CargoVehicleChanges, NewCargoVehicle } from '../repositories';
 import { trimmedOrNull, typedNumberOrNull } from '../rules/formInput';
 import { CARGO_VEHICLE_STATUSES, CARGO_VEHICLE_TYPES, type CargoVehicle, type CargoVehicleStatus, type CargoVehicleType } from '../types';
 import { vehicleStatusText, vehicleTypeText } from './cargoLook';
+import { FleetFormDialog, useFleetFormFields } from './FleetFormDialog';
 
 export interface CargoVehicleFormDialogProps {
   open: boolean;
@@ -19,18 +18,18 @@ export interface CargoVehicleFormDialogProps {
 
 const EMPTY = { name: '', plate: '', type: 'van' as CargoVehicleType, capacity: '', status: 'active' as CargoVehicleStatus, notes: '' };
 
+const fieldsOf = (vehicle: CargoVehicle): typeof EMPTY => ({
+  name: vehicle.name,
+  plate: vehicle.plate,
+  type: vehicle.type,
+  capacity: vehicle.capacityKg === null ? '' : String(vehicle.capacityKg),
+  status: vehicle.status,
+  notes: vehicle.notes ?? '',
+});
+
 export function CargoVehicleFormDialog({ open, vehicle, businessId, saving, onCreate, onUpdate, onClose }: CargoVehicleFormDialogProps) {
   const t = useTranslate();
-  const [fields, setFields] = useState(EMPTY);
-  const set = (changes: Partial<typeof EMPTY>) => setFields((current) => ({ ...current, ...changes }));
-  useEffect(() => {
-    if (!open) return;
-    setFields(
-      vehicle
-        ? { name: vehicle.name, plate: vehicle.plate, type: vehicle.type, capacity: vehicle.capacityKg === null ? '' : String(vehicle.capacityKg), status: vehicle.status, notes: vehicle.notes ?? '' }
-        : EMPTY,
-    );
-  }, [open, vehicle]);
+  const { fields, set } = useFleetFormFields(open, vehicle, EMPTY, fieldsOf);
   const capacity = typedNumberOrNull(fields.capacity);
   const capacityRefused = fields.capacity.trim() !== '' && (capacity === null || capacity < 0);
   const canSave = fields.name.trim() !== '' && fields.plate.trim() !== '' && !capacityRefused && !saving;
@@ -48,40 +47,38 @@ export function CargoVehicleFormDialog({ open, vehicle, businessId, saving, onCr
     else onCreate({ ...changes, businessId });
   };
   return (
-    <CargoFormDialog
+    <FleetFormDialog
       open={open}
-      onClose={onClose}
-      size="sm"
-      title={vehicle ? t('cargo.vehicle.edit', 'Edit vehicle') : t('cargo.vehicle.new', 'New vehicle')}
-      saveLabel={vehicle ? t('action.save', 'Save') : t('action.add', 'Add')}
+      editing={vehicle !== null}
+      editTitle={t('cargo.vehicle.edit', 'Edit vehicle')}
+      newTitle={t('cargo.vehicle.new', 'New vehicle')}
       canSave={canSave}
       saving={saving}
       onSave={save}
-      className="flex flex-col gap-3"
+      onClose={onClose}
+      statuses={CARGO_VEHICLE_STATUSES}
+      statusText={vehicleStatusText}
+      status={fields.status}
+      onStatus={(status) => set({ status })}
+      notes={fields.notes}
+      onNotes={(notes) => set({ notes })}
     >
-        <Input label={t('cargo.vehicle.name', 'Name')} placeholder={t('cargo.vehicle.namePlaceholder', '')} required value={fields.name} onChange={(e) => set({ name: e.target.value })} />
-        <Input label={t('cargo.vehicle.plate', 'Plate')} placeholder="ABC 123 KZ" required value={fields.plate} onChange={(e) => set({ plate: e.target.value })} />
-        <Select
-          label={t('cargo.vehicle.type', 'Type')}
-          value={fields.type}
-          onChange={(e) => set({ type: e.target.value as CargoVehicleType })}
-          options={CARGO_VEHICLE_TYPES.map((type) => ({ value: type, label: vehicleTypeText(type) }))}
-        />
-        <Input
-          label={t('cargo.vehicle.capacityKg', 'Capacity, kg')}
-          inputMode="decimal"
-          placeholder="1500"
-          value={fields.capacity}
-          error={capacityRefused ? t('cargo.order.negativeAmount', 'The amount cannot be negative') : undefined}
-          onChange={(e) => set({ capacity: e.target.value })}
-        />
-        <Select
-          label={t('products.table.status', 'Status')}
-          value={fields.status}
-          onChange={(e) => set({ status: e.target.value as CargoVehicleStatus })}
-          options={CARGO_VEHICLE_STATUSES.map((status) => ({ value: status, label: vehicleStatusText(status) }))}
-        />
-        <Textarea label={t('cp.note', 'Note')} rows={2} value={fields.notes} onChange={(e) => set({ notes: e.target.value })} />
-    </CargoFormDialog>
+      <Input label={t('cargo.vehicle.name', 'Name')} placeholder={t('cargo.vehicle.namePlaceholder', '')} required value={fields.name} onChange={(e) => set({ name: e.target.value })} />
+      <Input label={t('cargo.vehicle.plate', 'Plate')} placeholder="ABC 123 KZ" required value={fields.plate} onChange={(e) => set({ plate: e.target.value })} />
+      <Select
+        label={t('cargo.vehicle.type', 'Type')}
+        value={fields.type}
+        onChange={(e) => set({ type: e.target.value as CargoVehicleType })}
+        options={CARGO_VEHICLE_TYPES.map((type) => ({ value: type, label: vehicleTypeText(type) }))}
+      />
+      <Input
+        label={t('cargo.vehicle.capacityKg', 'Capacity, kg')}
+        inputMode="decimal"
+        placeholder="1500"
+        value={fields.capacity}
+        error={capacityRefused ? t('cargo.order.negativeAmount', 'The amount cannot be negative') : undefined}
+        onChange={(e) => set({ capacity: e.target.value })}
+      />
+    </FleetFormDialog>
   );
 }

@@ -1,6 +1,6 @@
 import { useMutation, useQuery } from '@tanstack/react-query';
 import { tablesChanged } from '@/app/screenKit';
-import { toast } from '@/app/ui';
+import { failureToast, toast } from '@/app/ui';
 import { listProducts } from '@/catalogue';
 import { useTranslate } from '@/i18n';
 import { updateClientTags } from '../repositories/clients';
@@ -10,7 +10,6 @@ import { addClientPayment, deleteClientPayment, listClientPayments } from '../re
 import { deleteClientPrice, listClientPrices, upsertClientPrice } from '../repositories/prices';
 import { addClientReminder, deleteClientReminder, listClientReminders, updateClientReminder } from '../repositories/reminders';
 import type { ClientReminderChanges } from '../types';
-import { crmFailureToast } from './crmFailureToast';
 import { crmKeys } from './crmKeys';
 import type { ClientPanelTab } from './useCrmPage';
 
@@ -28,7 +27,7 @@ function useCrmWrite<A>(table: string, run: (arg: A) => Promise<unknown>, succes
       await tablesChanged([table]);
       if (success) toast.success(t(...success));
     },
-    onError: (error) => crmFailureToast(t, error),
+    onError: (error) => failureToast(t, 'common.errorWithMessage', 'Error: {error}', error),
   });
 }
 

@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { insertBusiness, insertCounterparty, insertProduct, insertWarehouse } from '../../../tests/unit/fixtureRows';
 import { signIn, takeQueued } from '../../../tests/unit/signedInOutbox';
+import { InputError } from '@/db/inputError';
 import { runMigrations } from '@/db/migrations/runner';
 import { addClientComment, deleteClientComment, listClientComments } from './comments';
 import { listClientOrders } from './orders';
@@ -90,16 +91,18 @@ describe('payments', () => {
   });
 
   it.each([
-    ['a zero amount', 0, '2026-01-05'],
-    ['a negative amount', -5, '2026-01-05'],
-    ['an amount that is not a number', Number.NaN, '2026-01-05'],
-    ['an infinite amount', Number.POSITIVE_INFINITY, '2026-01-05'],
-    ['an amount given as text', '10' as unknown as number, '2026-01-05'],
-    ['a day that does not exist', 10, '2026-02-30'],
-    ['no date', 10, ''],
-    ['a date and time', 10, '2026-01-05T10:00:00Z'],
-  ])('%s is refused with a message and nothing written or queued', async (_name, amount, paidAt) => {
-    await expect(addClientPayment({ clientId: 'anna', businessId: 'b1', amount, paidAt })).rejects.toThrow(/amount|date/);
+    ['a zero amount', 0, '2026-01-05', 'amount'],
+    ['a negative amount', -5, '2026-01-05', 'amount'],
+    ['an amount that is not a number', Number.NaN, '2026-01-05', 'amount'],
+    ['an infinite amount', Number.POSITIVE_INFINITY, '2026-01-05', 'amount'],
+    ['an amount given as text', '10' as unknown as number, '2026-01-05', 'amount'],
+    ['a day that does not exist', 10, '2026-02-30', 'paidAt'],
+    ['no date', 10, '', 'paidAt'],
+    ['a date and time', 10, '2026-01-05T10:00:00Z', 'paidAt'],
+  ])('%s is refused with a message and nothing written or queued', async (_name, amount, paidAt, field) => {
+    const refusal = addClientPayment({ clientId: 'anna', businessId: 'b1', amount, paidAt });
+    await expect(refusal).rejects.toBeInstanceOf(InputError);
+    await expect(refusal).rejects.toMatchObject({ field, message: expect.stringMatching(/amount|date/) });
     expect(await count('client_payments')).toBe(0);
     expect(await takeQueued()).toEqual([]);
   });
