@@ -13,6 +13,5 @@ export { INCOME_CATEGORIES, EXPENSE_CATEGORIES } from './rules/categories';
 export { createTransaction, deleteTransaction, fetchTransactions } from './repositories/transactions';
 export { fetchPnlSummary, fetchMonthlyTrend } from './repositories/pnl';
 export { fetchProfitByProduct, fetchProfitByClient, fetchProfitByWarehouse, fetchClientDebts } from './repositories/breakdowns';
-export { FinanceInputError } from './repositories/transactionInput';
-export { financeKeys, invalidateFinanceQueries } from './hooks/financeKeys';
+export { financeKeys } from './hooks/financeKeys';
 export type * from './types';

@@ -10,4 +10,5 @@ export const supplyFeature: Feature = {
   invalidation: SUPPLY_INVALIDATION,
 };
 export { getSupplyDebtSummary } from './repositories/debt';
+export { supplyKeys } from './hooks/supplyKeys';
 export type { SupplyDebtRow } from './types';

@@ -1,6 +1,6 @@
 import { useState, type FormEvent } from 'react';
 import { Button, Input, Select, Textarea } from '@/app/ui';
-import { toLocalIsoDate, useTranslate } from '@/i18n';
+import { parseTypedNumber, toLocalIsoDate, useTranslate } from '@/i18n';
 import { categoriesOf, categoryLabelKey } from '../rules/categories';
 import type { FinanceTransactionType, NewFinanceTransaction } from '../types';
 import { ChipGroup } from './ChipGroup';
@@ -26,8 +26,8 @@ export function TransactionForm({ creating, onSubmit, onClose }: TransactionForm
   };
   const submit = (event: FormEvent) => {
     event.preventDefault();
-    const value = Number(amount);
-    if (amount.trim() === '' || !Number.isFinite(value) || value <= 0 || !date) return;
+    const value = parseTypedNumber(amount);
+    if (value === null || !Number.isFinite(value) || value <= 0 || !date) return;
     onSubmit({ type, category, amount: value, date, description: description.trim() || null });
     setAmount('');
     setDescription('');

@@ -1,6 +1,5 @@
 // Query keys of the finance figures. None is named after a table: the feature's invalidation declaration
 // names the tables whose change makes them stale.
-import type { QueryClient } from '@tanstack/react-query';
 
 export const FINANCE_QUERY_FAMILIES = [
   'finance_pnl',
@@ -47,7 +46,3 @@ export const TAX_INVALIDATION = [
   { tables: ['tax_settings'], keys: ['tax-settings'] },
   { tables: ['tax_periods'], keys: ['tax-periods'] },
 ] as const;
-
-export async function invalidateFinanceQueries(queryClient: QueryClient, businessId: string): Promise<void> {
-  for (const family of FINANCE_QUERY_FAMILIES) await queryClient.invalidateQueries({ queryKey: [family, businessId] });
-}

@@ -1,7 +1,7 @@
 // The workbook of the period in force: six reads side by side, the whole period's records included.
 import { useRef, useState } from 'react';
-import { toast } from '@/app/ui';
-import { fillPlaceholders, useTranslate } from '@/i18n';
+import { failureToast } from '@/app/ui';
+import { useTranslate } from '@/i18n';
 import { exportFinanceWorkbook } from '../files/financeWorkbook';
 import { fetchProfitByClient, fetchProfitByProduct, fetchProfitByWarehouse } from '../repositories/breakdowns';
 import { fetchMonthlyTrend, fetchPnlSummary } from '../repositories/pnl';
@@ -31,7 +31,7 @@ export function useFinanceExport(businessId: string, period: FinancePeriod | nul
       ]);
       await exportFinanceWorkbook({ pnl, trend, transactions, productRows, clientRows, warehouseRows, dateFrom: from, dateTo: to }, t);
     } catch (error) {
-      toast.error(fillPlaceholders(t('export.error', 'Export error: {error}'), { error: error instanceof Error ? error.message : String(error) }));
+      failureToast(t, 'export.error', 'Export error: {error}', error);
     } finally {
       running.current = false;
       setExporting(false);

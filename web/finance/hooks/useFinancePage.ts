@@ -4,9 +4,9 @@ import { useMutation, useQuery } from '@tanstack/react-query';
 import { useEffect, useRef, useState } from 'react';
 import { tablesChanged, useModuleEnabled } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { toast } from '@/app/ui';
-import { getSupplyDebtSummary } from '@/supply';
-import { addDaysIsoDate, fillPlaceholders, toLocalIsoDate, useTranslate } from '@/i18n';
+import { failureToast, toast } from '@/app/ui';
+import { getSupplyDebtSummary, supplyKeys } from '@/supply';
+import { addDaysIsoDate, toLocalIsoDate, useTranslate } from '@/i18n';
 import { fetchClientDebts, fetchProfitByClient, fetchProfitByProduct, fetchProfitByWarehouse } from '../repositories/breakdowns';
 import { fetchMonthlyTrend, fetchPnlSummary } from '../repositories/pnl';
 import { createTransaction, deleteTransaction, fetchTransactions } from '../repositories/transactions';
@@ -22,7 +22,6 @@ export type FinanceTab = (typeof FINANCE_TABS)[number];
 export type TransactionTypeFilter = 'all' | FinanceTransactionType;
 
 const TREND_MONTHS = 12;
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 export function useFinancePage() {
   const { businessId, ready } = useBusinessReady();
@@ -65,7 +64,7 @@ export function useFinancePage() {
     ...fresh,
   });
   const clientDebts = useQuery({ queryKey: financeKeys.clientDebts(businessId), queryFn: () => fetchClientDebts(businessId), enabled: on('debts', false), ...fresh });
-  const supplierDebts = useQuery({ queryKey: ['supply_debt', businessId], queryFn: () => getSupplyDebtSummary(businessId), enabled: on('debts', false), ...fresh });
+  const supplierDebts = useQuery({ queryKey: supplyKeys.debt(businessId), queryFn: () => getSupplyDebtSummary(businessId), enabled: on('debts', false), ...fresh });
   const type = txType === 'all' ? undefined : txType;
   const transactions = useQuery({
     queryKey: financeKeys.transactions(businessId, type, txFrom || undefined, txTo || undefined),
@@ -74,7 +73,7 @@ export function useFinancePage() {
     ...fresh,
   });
 
-  const failed = (error: unknown) => toast.error(fillPlaceholders(t('common.errorWithMessage', 'Error: {error}'), { error: errorText(error) }));
+  const failed = (error: unknown) => failureToast(t, 'common.errorWithMessage', 'Error: {error}', error);
   const create = useMutation({
     mutationFn: (input: Omit<NewFinanceTransaction, 'businessId'>) => createTransaction({ ...input, businessId }),
     onSuccess: async () => {

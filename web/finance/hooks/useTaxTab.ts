@@ -2,7 +2,7 @@
 import { useMutation, useQuery } from '@tanstack/react-query';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { toast } from '@/app/ui';
+import { failureToast, toast } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { calculateTaxPeriod, listTaxPeriods, updateTaxPeriod } from '../repositories/taxPeriods';
 import { getTaxSettings, saveTaxSettings } from '../repositories/taxSettings';
@@ -15,7 +15,7 @@ export function useTaxTab() {
   const t = useTranslate();
   const settings = useQuery({ queryKey: taxKeys.settings(businessId), queryFn: () => getTaxSettings(businessId), enabled: ready });
   const periods = useQuery({ queryKey: taxKeys.periods(businessId), queryFn: () => listTaxPeriods(businessId), enabled: ready });
-  const failed = () => toast.error(t('common.error', 'Error'));
+  const failed = (error: unknown) => failureToast(t, 'common.error', 'Error', error);
 
   const save = useMutation({
     mutationFn: (form: Omit<TaxSettings, 'businessId'>) => saveTaxSettings(businessId, form),

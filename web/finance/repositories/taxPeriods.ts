@@ -2,7 +2,7 @@
 // table answers when the server does not answer in the right shape.
 import { isOnlineMode, onlineGet, onlinePatch, onlinePost } from '@/account/api/onlineMode';
 import { getDb, type SqlValue } from '@/db/handle';
-import { localDayBounds } from '../rules/localDayBounds';
+import { localDayStart } from '@/i18n';
 import { readTaxPeriodAnswer, readTaxPeriodsAnswer } from '../rules/taxAnswers';
 import { calculateTax } from '../rules/taxCalculation';
 import type { TaxPeriod, TaxPeriodPatch, TaxSettings } from '../types';
@@ -65,7 +65,7 @@ interface PeriodSums {
 // Revenue counts what the till charged: the "out" lines, plus the sale receipts' totals less the value of their own
 // stock lines, less the return receipts' totals. The stock receipts of till returns are not purchases.
 async function periodSums(businessId: string, startDate: string, endDate: string): Promise<PeriodSums> {
-  const { from, until } = localDayBounds(startDate, endDate);
+  const [from, until] = [localDayStart(startDate), localDayStart(endDate, 1)];
   const inPeriod = (column: string) => `julianday(${column}) >= julianday(?) AND julianday(${column}) < julianday(?)`;
   const values: SqlValue[] = [businessId, from, until, businessId, businessId, from, until];
   const [row] = await (await getDb()).select<PeriodSums>(

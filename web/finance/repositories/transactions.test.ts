@@ -4,7 +4,7 @@ import { getDb } from '../../../tests/unit/testDb';
 import { seedPosDb } from '../../../tests/unit/posFixture';
 import { signIn, takeQueued } from '../../../tests/unit/signedInOutbox';
 import type { NewFinanceTransaction } from '../types';
-import { FinanceInputError } from './transactionInput';
+import { InputError } from '@/db/inputError';
 import { createTransaction, deleteTransaction, fetchTransactions } from './transactions';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
@@ -55,10 +55,10 @@ describe('createTransaction', () => {
     ['an amount of 0', record({ amount: 0 }), /CHECK/],
     ['a negative amount', record({ amount: -5 }), /CHECK/],
     ['an unknown type', record({ type: 'gift' as never }), /CHECK/],
-    ['a month that does not exist', record({ date: '2026-13-01' }), FinanceInputError],
-    ['February 30th', record({ date: '2026-02-30' }), FinanceInputError],
-    ['a time instead of a day', record({ date: '2026-03-10T10:00:00Z' }), FinanceInputError],
-    ['an empty date', record({ date: '' }), FinanceInputError],
+    ['a month that does not exist', record({ date: '2026-13-01' }), InputError],
+    ['February 30th', record({ date: '2026-02-30' }), InputError],
+    ['a time instead of a day', record({ date: '2026-03-10T10:00:00Z' }), InputError],
+    ['an empty date', record({ date: '' }), InputError],
   ])('refuses %s and leaves no row and nothing queued', async (_name, input, error) => {
     await expect(createTransaction(input)).rejects.toThrow(error);
     expect(await rowCount()).toBe(0);

@@ -118,6 +118,7 @@ describe('numbers typed into the tax forms', () => {
   it.each([
     ['12', { ok: true, value: 12 }],
     ['0.5', { ok: true, value: 0.5 }],
+    ['12,5', { ok: true, value: 12.5 }],
     ['', { ok: true, value: 0 }],
     ['100', { ok: true, value: 100 }],
     ['100.1', { ok: false, error: 'aboveHundred' }],
@@ -131,6 +132,7 @@ describe('numbers typed into the tax forms', () => {
     ['', { ok: true, value: null }],
     ['0', { ok: true, value: 0 }],
     ['2500.5', { ok: true, value: 2500.5 }],
+    ['2 500,5', { ok: true, value: 2500.5 }],
     ['-3', { ok: false, error: 'negative' }],
     ['1e', { ok: false, error: 'unreadable' }],
   ])('override %j', (text, reading) => {

@@ -2,7 +2,8 @@ import { Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import type { Category, Product } from '@/catalogue';
 import { Button } from '@/app/ui';
-import { formatMoney, formatNumber, useTranslate } from '@/i18n';
+import { formatMoney, formatQuantity, useTranslate } from '@/i18n';
+import { typedNumberOr } from '../rules/typedNumberOr';
 import type { SupplyContractItem, SupplyContractItemInput } from '../types';
 import { DecimalInput } from './DecimalInput';
 import { SupplyProductPicker } from './SupplyProductPicker';
@@ -20,15 +21,6 @@ export interface ContractItemsPanelProps {
   onSave: (items: SupplyContractItemInput[]) => void;
 }
 
-// A typed number; empty or unreadable gives the fallback.
-const typedNumber = (text: string, fallback: number) => {
-  const value = text.trim() === '' ? Number.NaN : Number(text);
-  return Number.isFinite(value) ? value : fallback;
-};
-
-// Up to three decimals, as many as the quantity has.
-const fractionDigits = (qty: number) => (String(Number(qty.toFixed(3))).split('.')[1] ?? '').length;
-
 export function ContractItemsPanel({ items, isLoading, editing, products, categories, isSaving, onEditing, onSave }: ContractItemsPanelProps) {
   const t = useTranslate();
   const [edited, setEdited] = useState<EditedItem[]>([]);
@@ -43,14 +35,14 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
   const change = (id: string, patch: Partial<EditedItem>) => setEdited((rows) => rows.map((row) => (row.id === id ? { ...row, ...patch } : row)));
   const add = () => {
     if (!picked) return;
-    const price = typedNumber(priceText, 0);
+    const price = typedNumberOr(priceText, 0);
     setEdited((rows) => [
       ...rows,
       {
         id: crypto.randomUUID(),
         productId: picked.id,
         agreedPrice: price > 0 ? price : picked.purchasePrice,
-        minQty: typedNumber(minText, 1),
+        minQty: typedNumberOr(minText, 1),
         productName: picked.name,
         sku: picked.sku,
         unitShortName: null,
@@ -83,7 +75,7 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
                 <span className="min-w-0">
                   <span className="block truncate text-[14px] font-medium text-fg">{item.productName}</span>
                   <span className="block truncate text-[12px] text-fg-secondary">
-                    {t('productForm.sku', 'Артикул')}: {item.sku || '—'} · {t('supplier.min', 'Мин.')}: {formatNumber(item.minQty, fractionDigits(item.minQty))} {item.unitShortName ?? ''}
+                    {t('productForm.sku', 'Артикул')}: {item.sku || '—'} · {t('supplier.min', 'Мин.')}: {formatQuantity(item.minQty)} {item.unitShortName ?? ''}
                   </span>
                 </span>
                 <span className="shrink-0 text-[14px] text-fg">{formatMoney(item.agreedPrice)}</span>
@@ -110,14 +102,14 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
                 aria-label={t('pos.price', 'Цена')}
                 placeholder={t('pos.price', 'Цена')}
                 defaultValue={row.agreedPrice}
-                onChange={(event) => change(row.id, { agreedPrice: typedNumber(event.target.value, 0) })}
+                onChange={(event) => change(row.id, { agreedPrice: typedNumberOr(event.target.value, 0) })}
               />
               <DecimalInput
                 containerClassName="w-24"
                 aria-label={t('supplier.min', 'Мин.')}
                 placeholder={t('supplier.min', 'Мин.')}
                 defaultValue={row.minQty}
-                onChange={(event) => change(row.id, { minQty: typedNumber(event.target.value, 1) })}
+                onChange={(event) => change(row.id, { minQty: typedNumberOr(event.target.value, 1) })}
               />
               <Button size="sm" variant="ghost" aria-label={t('common.delete', 'Удалить')} onClick={() => setEdited((rows) => rows.filter((other) => other.id !== row.id))}>
                 <Trash2 size={14} />

@@ -1,7 +1,7 @@
 import { Trash2 } from 'lucide-react';
 import { Button, Input } from '@/app/ui';
 import { DecimalInput } from './DecimalInput';
-import { formatDate, formatMoney, useTranslate } from '@/i18n';
+import { formatDate, formatMoney, parseTypedNumber, useTranslate } from '@/i18n';
 import type { SupplyPayment } from '../types';
 
 export interface PaymentDraft {
@@ -19,11 +19,9 @@ export interface ContractPaymentsPanelProps {
   onDelete: (payment: SupplyPayment) => void;
 }
 
-export const paymentAmount = (text: string) => (text.trim() === '' ? 0 : Number(text));
-
 export function ContractPaymentsPanel({ payments, isLoading, draft, onDraft, onAdd, onDelete }: ContractPaymentsPanelProps) {
   const t = useTranslate();
-  const amount = paymentAmount(draft.amount);
+  const amount = parseTypedNumber(draft.amount) ?? 0;
   const valid = Number.isFinite(amount) && amount > 0;
   return (
     <div className="flex flex-col gap-3">

@@ -1,6 +1,6 @@
 import { useState, type FormEvent } from 'react';
 import { Button, Input, ResponsiveDialog, Select } from '@/app/ui';
-import { useTranslate } from '@/i18n';
+import { parseTypedNumber, useTranslate } from '@/i18n';
 import { SUPPLY_CONTRACT_STATUSES, type NewSupplyContract, type SupplyContractPatch, type SupplyContractStatus, type SupplyContractSummary } from '../types';
 import { SUPPLY_CONTRACT_STATUS_LABELS } from './ContractStatusBadge';
 
@@ -34,7 +34,7 @@ function startFields(editing: SupplyContractSummary | null, clients: ContractCli
 }
 
 // An emptied field counts 0; anything else is checked by the repository.
-const termsOf = (text: string) => (text.trim() === '' ? 0 : Number(text));
+const termsOf = (text: string) => parseTypedNumber(text) ?? 0;
 
 export function SupplyContractFormDialog({ open, editing, clients, businessId, isSaving, onClose, onCreate, onUpdate }: SupplyContractFormDialogProps) {
   const t = useTranslate();

@@ -2,6 +2,7 @@ import { Button, Input, ResponsiveDialog, Select } from '@/app/ui';
 import { DecimalInput } from './DecimalInput';
 import { formatMoney, useTranslate } from '@/i18n';
 import type { SupplyReceive } from '../hooks/useSupplyReceive';
+import { typedNumberOr } from '../rules/typedNumberOr';
 import type { SupplyContractSummary } from '../types';
 
 export interface SupplyReceiveDialogProps {
@@ -9,12 +10,6 @@ export interface SupplyReceiveDialogProps {
   contract: SupplyContractSummary | null;
   receive: SupplyReceive;
 }
-
-// A typed quantity; empty or unreadable counts 0.
-const typedQty = (text: string) => {
-  const value = Number(text);
-  return text.trim() !== '' && Number.isFinite(value) ? value : 0;
-};
 
 export function SupplyReceiveDialog({ open, contract, receive }: SupplyReceiveDialogProps) {
   const t = useTranslate();
@@ -69,7 +64,7 @@ export function SupplyReceiveDialog({ open, contract, receive }: SupplyReceiveDi
                     containerClassName="w-24 shrink-0"
                     aria-label={`${t('stock.table.qty', 'Кол-во')}: ${line.productName}`}
                     defaultValue={line.qty}
-                    onChange={(event) => receive.setQty(line.productId, typedQty(event.target.value))}
+                    onChange={(event) => receive.setQty(line.productId, typedNumberOr(event.target.value, 0))}
                   />
                 </li>
               ))}

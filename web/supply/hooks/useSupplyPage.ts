@@ -5,8 +5,8 @@ import { useState } from 'react';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { listCounterparties } from '@/stock';
-import { toast } from '@/app/ui';
-import { addDaysIsoDate, fillPlaceholders, toLocalIsoDate, useTranslate } from '@/i18n';
+import { failureToast, toast } from '@/app/ui';
+import { addDaysIsoDate, toLocalIsoDate, useTranslate } from '@/i18n';
 import { createSupplyContract, deleteSupplyContract, listSupplyContracts, updateSupplyContract } from '../repositories/contracts';
 import { getSupplyDebtSummary } from '../repositories/debt';
 import { replaceSupplyContractItems } from '../repositories/items';
@@ -45,7 +45,7 @@ export function useSupplyPage() {
   // The drawer shows the contract as the latest list has it, so its figures follow every write.
   const selectedContract = contractList.find((contract) => contract.id === selectedId) ?? null;
 
-  const failed = (error: unknown) => toast.error(fillPlaceholders(t('common.errorWithMessage', 'Ошибка: {error}'), { error: error instanceof Error ? error.message : String(error) }));
+  const failed = (error: unknown) => failureToast(t, 'common.errorWithMessage', 'Ошибка: {error}', error);
   function write<Input>(run: (input: Input) => Promise<unknown>, tables: readonly string[], successKey: string, successText: string, after?: () => void) {
     return {
       mutationFn: run,

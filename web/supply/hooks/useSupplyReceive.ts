@@ -2,7 +2,7 @@
 import { useMutation, useQuery } from '@tanstack/react-query';
 import { useState } from 'react';
 import { tablesChanged } from '@/app/screenKit';
-import { toast } from '@/app/ui';
+import { failureToast, toast } from '@/app/ui';
 import { fillPlaceholders, useTranslate } from '@/i18n';
 import { listWarehouses } from '@/stock';
 import { listSupplyContractItems } from '../repositories/items';
@@ -68,7 +68,7 @@ export function useSupplyReceive(open: boolean, scheduleId: string | null, contr
     onError: (failure) => {
       const message = failure instanceof Error && failure.message ? failure.message : t('supplier.receive.errorFallback', 'Не удалось принять поставку');
       setError(message);
-      toast.error(fillPlaceholders(t('supplier.receive.error', 'Ошибка при приёмке: {error}'), { error: message }));
+      failureToast(t, 'supplier.receive.error', 'Ошибка при приёмке: {error}', message);
     },
   });
 

@@ -3,7 +3,7 @@ import { nowIso, runInWriteScope } from '@/account/sync';
 import { executeAll } from '@/db/batchedWrites';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { placeholders } from '@/db/sqlChunks';
-import { checkContractPatch, checkNewContract, SupplyInputError } from '../rules/supplyInput';
+import { checkContractPatch, checkNewContract, refuse } from '../rules/supplyInput';
 import type { NewSupplyContract, SupplyContractPatch, SupplyContractSummary } from '../types';
 import { DELIVERED_SQL, ITEMS_COUNT_SQL, PAID_SQL } from './amounts';
 import { columnsOf, CONTRACT_COLUMNS, storedRow, toSupplyContractSummary, type DbRow } from './rows';
@@ -29,12 +29,12 @@ async function readContractRow(tx: DbHandle, id: string): Promise<DbRow | undefi
 }
 
 export async function assertContractExists(tx: DbHandle, id: string): Promise<void> {
-  if (!(await readContractRow(tx, id))) throw new SupplyInputError('Договор не найден');
+  if (!(await readContractRow(tx, id))) refuse('contractId', 'Договор не найден');
 }
 
 async function assertCounterpartyOfBusiness(tx: DbHandle, counterpartyId: string, businessId: string): Promise<void> {
   const [row] = await tx.select('SELECT 1 AS found FROM counterparties WHERE id = ? AND business_id = ?', [counterpartyId, businessId]);
-  if (!row) throw new SupplyInputError('Контрагент не найден');
+  if (!row) refuse('counterpartyId', 'Контрагент не найден');
 }
 
 export async function createSupplyContract(input: NewSupplyContract): Promise<string> {
@@ -71,7 +71,7 @@ export async function updateSupplyContract(id: string, patch: SupplyContractPatc
   if (changes.length === 0) return;
   await runInWriteScope(undefined, async ({ tx, held }) => {
     const current = await readContractRow(tx, id);
-    if (!current) throw new SupplyInputError('Договор не найден');
+    if (!current) refuse('id', 'Договор не найден');
     if (patch.counterpartyId !== undefined) await assertCounterpartyOfBusiness(tx, patch.counterpartyId, String(current.business_id));
     changes.push(['updated_at', nowIso()]);
     await tx.execute(`UPDATE supply_contracts SET ${changes.map(([column]) => `${column} = ?`).join(', ')} WHERE id = ?`, [...changes.map(([, value]) => value), id]);

@@ -40,12 +40,13 @@ describe('contract figures', () => {
     ]);
   });
 
-  it('add up to whole cents', async () => {
+  it('add up to whole cents, each receipt line rounded as the receipt shows it', async () => {
     const id = await contract('Cents');
-    await delivered(id, [['milk', 3, 0.1], ['bread', 1, 0.2]]);
+    // 3 × 0.145 shows as 0.44 on each of the two lines: 1.18 delivered, where the unrounded sum gives 1.17.
+    await delivered(id, [['milk', 3, 0.1], ['bread', 3, 0.145], ['water', 3, 0.145]]);
     await addSupplyPayment({ contractId: id, amount: 0.1, paidAt: '2026-05-02', note: null });
     await addSupplyPayment({ contractId: id, amount: 0.2, paidAt: '2026-05-02', note: null });
-    expect((await getSupplyDebtSummary('b1'))[0]).toMatchObject({ totalDelivered: 0.5, totalPaid: 0.3, debt: 0.2 });
+    expect((await getSupplyDebtSummary('b1'))[0]).toMatchObject({ totalDelivered: 1.18, totalPaid: 0.3, debt: 0.88 });
   });
 });
 

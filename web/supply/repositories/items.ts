@@ -32,7 +32,7 @@ export interface ReplaceItemsOptions {
 // Makes the stored items equal to the list, as one batch: items of products left out are deleted, those of
 // products already stored keep their id, the others are added.
 export async function replaceSupplyContractItems(contractId: string, items: readonly SupplyContractItemInput[], options: ReplaceItemsOptions = {}): Promise<void> {
-  requireText(contractId, 'Не указан договор');
+  requireText('contractId', contractId, 'Не указан договор');
   checkContractItems(items);
   await runInWriteScope(undefined, async ({ tx, held }) => {
     await assertContractExists(tx, contractId);

@@ -2,7 +2,7 @@
 import { nowIso, runInWriteScope } from '@/account/sync';
 import { getDb, type SqlValue } from '@/db/handle';
 import { placeholders } from '@/db/sqlChunks';
-import { requireIsoDate, requirePositive, requireText, SupplyInputError } from '../rules/supplyInput';
+import { refuse, requireIsoDate, requirePositive, requireText } from '../rules/supplyInput';
 import type { NewSupplyPayment, SupplyPayment } from '../types';
 import { assertContractExists } from './contracts';
 import { PAYMENT_COLUMNS, toSupplyPayment, type DbRow } from './rows';
@@ -14,9 +14,9 @@ export async function listSupplyPayments(contractId: string): Promise<SupplyPaym
 }
 
 export async function addSupplyPayment(input: NewSupplyPayment): Promise<void> {
-  requireText(input.contractId, 'Не указан договор');
-  requirePositive(input.amount, 'Сумма оплаты должна быть больше 0');
-  requireIsoDate(input.paidAt, 'Некорректная дата оплаты');
+  requireText('contractId', input.contractId, 'Не указан договор');
+  requirePositive('amount', input.amount, 'Сумма оплаты должна быть больше 0');
+  requireIsoDate('paidAt', input.paidAt, 'Некорректная дата оплаты');
   await runInWriteScope(undefined, async ({ tx, held }) => {
     await assertContractExists(tx, input.contractId);
     const row: Record<string, SqlValue> = {
@@ -35,7 +35,7 @@ export async function addSupplyPayment(input: NewSupplyPayment): Promise<void> {
 export async function deleteSupplyPayment(id: string): Promise<void> {
   await runInWriteScope(undefined, async ({ tx, held }) => {
     const [row] = await tx.select('SELECT id FROM supply_payments WHERE id = ?', [id]);
-    if (!row) throw new SupplyInputError('Оплата не найдена');
+    if (!row) refuse('id', 'Оплата не найдена');
     await tx.execute('DELETE FROM supply_payments WHERE id = ?', [id]);
     held.delete('supply_payments', id);
   });

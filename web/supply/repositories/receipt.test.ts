@@ -61,19 +61,19 @@ describe('receiving a delivery', () => {
   });
 
   it.each([
-    ['no business', { businessId: '' }, 'Не указан бизнес'],
-    ['no delivery', { scheduleId: ' ' }, 'Не указана поставка'],
-    ['no warehouse', { warehouseId: '' }, 'Не указан склад'],
-    ['no lines', { items: [] }, 'Нет товаров для приёма'],
-    ['a line without product', { items: [{ productId: '', qty: 1, price: 1 }] }, 'Не указан товар поставки'],
-    ['a quantity of 0', { items: [{ productId: 'milk', qty: 0, price: 1 }] }, 'Количество должно быть больше 0'],
-    ['a negative price', { items: [{ productId: 'milk', qty: 1, price: -1 }] }, 'Цена не может быть отрицательной'],
-    ['an unknown delivery', { scheduleId: 'nope' }, 'Поставка не найдена'],
-    ['a delivery of another business', { businessId: 'b2' }, 'Поставка не принадлежит текущему бизнесу'],
-    ['a warehouse of another business', { warehouseId: 'elsewhere' }, 'Склад не найден'],
-    ['a line whose product is missing', { items: [{ productId: 'milk', qty: 1, price: 1 }, { productId: 'gone', qty: 1, price: 1 }] }, 'Товар поставки не найден'],
-  ])('refuses %s and leaves everything as it was', async (_name, change, message) => {
-    await expect(receive(change)).rejects.toThrow(message);
+    ['no business', { businessId: '' }, 'Не указан бизнес', 'businessId'],
+    ['no delivery', { scheduleId: ' ' }, 'Не указана поставка', 'scheduleId'],
+    ['no warehouse', { warehouseId: '' }, 'Не указан склад', 'warehouseId'],
+    ['no lines', { items: [] }, 'Нет товаров для приёма', 'items'],
+    ['a line without product', { items: [{ productId: '', qty: 1, price: 1 }] }, 'Не указан товар поставки', 'productId', 1],
+    ['a quantity of 0', { items: [{ productId: 'milk', qty: 0, price: 1 }] }, 'Количество должно быть больше 0', 'qty', 1],
+    ['a negative price', { items: [{ productId: 'milk', qty: 1, price: -1 }] }, 'Цена не может быть отрицательной', 'price', 1],
+    ['an unknown delivery', { scheduleId: 'nope' }, 'Поставка не найдена', 'scheduleId'],
+    ['a delivery of another business', { businessId: 'b2' }, 'Поставка не принадлежит текущему бизнесу', 'scheduleId'],
+    ['a warehouse of another business', { warehouseId: 'elsewhere' }, 'Склад не найден', 'warehouseId'],
+    ['a line whose product is missing', { items: [{ productId: 'milk', qty: 1, price: 1 }, { productId: 'gone', qty: 1, price: 1 }] }, 'Товар поставки не найден', 'productId'],
+  ])('refuses %s and leaves everything as it was', async (_name, change, message, field, line?: number) => {
+    await expect(receive(change)).rejects.toMatchObject({ name: 'InputError', message, field, line });
     expect(await documents()).toBe(0);
     expect(await levels()).toEqual({ milk: 10, bread: 5, water: 48 });
     expect(await scheduleRow()).toMatchObject({ status: 'planned', operation_id: null });

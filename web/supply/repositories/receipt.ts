@@ -3,7 +3,7 @@
 import { nowIso, runInWriteScope } from '@/account/sync';
 import { placeholders } from '@/db/sqlChunks';
 import { createStockOperation } from '@/stock';
-import { checkReceiveInput, SupplyInputError } from '../rules/supplyInput';
+import { checkReceiveInput, refuse } from '../rules/supplyInput';
 import type { SupplyReceiveInput } from '../types';
 import { readScheduleRow } from './schedules';
 import { SCHEDULE_COLUMNS, storedRow } from './rows';
@@ -20,14 +20,14 @@ export async function receiveSupplyDelivery(input: SupplyReceiveInput): Promise<
        FROM supply_schedules s JOIN supply_contracts c ON c.id = s.contract_id WHERE s.id = ?`,
       [input.scheduleId],
     );
-    if (!schedule) throw new SupplyInputError('Поставка не найдена');
-    if (schedule.businessId !== input.businessId) throw new SupplyInputError('Поставка не принадлежит текущему бизнесу');
-    if (schedule.status !== 'planned') throw new SupplyInputError('Можно принять только запланированную поставку');
+    if (!schedule) refuse('scheduleId', 'Поставка не найдена');
+    if (schedule.businessId !== input.businessId) refuse('scheduleId', 'Поставка не принадлежит текущему бизнесу');
+    if (schedule.status !== 'planned') refuse('scheduleId', 'Можно принять только запланированную поставку');
     const [warehouse] = await tx.select('SELECT 1 AS found FROM warehouses WHERE id = ? AND business_id = ?', [input.warehouseId, input.businessId]);
-    if (!warehouse) throw new SupplyInputError('Склад не найден');
+    if (!warehouse) refuse('warehouseId', 'Склад не найден');
     const productIds = [...new Set(input.items.map((item) => item.productId))];
     const found = await tx.select<{ id: string }>(`SELECT id FROM products WHERE business_id = ? AND id IN ${placeholders(1, productIds.length)}`, [input.businessId, ...productIds]);
-    if (found.length !== productIds.length) throw new SupplyInputError('Товар поставки не найден');
+    if (found.length !== productIds.length) refuse('productId', 'Товар поставки не найден');
 
     const note = input.note?.trim() || `${DEFAULT_RECEIPT_NOTE_PREFIX}${schedule.contractName}`;
     const operationId = await createStockOperation(

@@ -2,7 +2,7 @@
 import { nowIso, runInWriteScope } from '@/account/sync';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { placeholders } from '@/db/sqlChunks';
-import { checkScheduleStatusChange, requireIsoDate, requireScheduleStatus, requireText, SupplyInputError } from '../rules/supplyInput';
+import { checkScheduleStatusChange, requireIsoDate, refuse, requireScheduleStatus, requireText } from '../rules/supplyInput';
 import type { NewSupplySchedule, SupplySchedule, SupplyScheduleFilters, SupplyScheduleStatus } from '../types';
 import { assertContractExists } from './contracts';
 import { columnsOf, SCHEDULE_COLUMNS, storedRow, toSupplySchedule, type DbRow } from './rows';
@@ -35,13 +35,13 @@ export async function listSupplySchedules(businessId: string, filters: SupplySch
 
 export async function readScheduleRow(tx: DbHandle, id: string): Promise<DbRow> {
   const [row] = await tx.select<DbRow>(`SELECT ${SCHEDULE_COLUMNS.join(', ')} FROM supply_schedules WHERE id = ?`, [id]);
-  if (!row) throw new SupplyInputError('Поставка не найдена');
+  if (!row) refuse('id', 'Поставка не найдена');
   return row;
 }
 
 export async function createSupplySchedule(input: NewSupplySchedule): Promise<string> {
-  requireText(input.contractId, 'Не указан договор');
-  requireIsoDate(input.plannedDate, 'Некорректная дата поставки');
+  requireText('contractId', input.contractId, 'Не указан договор');
+  requireIsoDate('plannedDate', input.plannedDate, 'Некорректная дата поставки');
   return runInWriteScope(undefined, async ({ tx, held }) => {
     await assertContractExists(tx, input.contractId);
     const now = nowIso();
@@ -75,7 +75,7 @@ export async function setSupplyScheduleStatus(id: string, status: SupplySchedule
 export async function deleteSupplySchedule(id: string): Promise<void> {
   await runInWriteScope(undefined, async ({ tx, held }) => {
     const current = await readScheduleRow(tx, id);
-    if (current.status === 'completed') throw new SupplyInputError('Завершённую поставку нельзя удалить');
+    if (current.status === 'completed') refuse('id', 'Завершённую поставку нельзя удалить');
     await tx.execute('DELETE FROM supply_schedules WHERE id = ?', [id]);
     held.delete('supply_schedules', id);
   });
