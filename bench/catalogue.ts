@@ -3,10 +3,10 @@
 // beside reading the same workbook and running the import's recorded statements in one transaction.
 import * as XLSX from '@e965/xlsx';
 import { performance } from 'node:perf_hooks';
-import { listProducts } from '@/catalogue/products/productRepository';
-import { importProducts } from '@/catalogue/import/importProducts';
-import { toImportRows } from '@/catalogue/import/readProductSpreadsheet';
-import { listUnits } from '@/catalogue/units/unitRepository';
+import { listProducts } from '@/catalogue/repositories/productRepository';
+import { importProducts } from '@/catalogue/repositories/importProducts';
+import { toImportRows } from '@/catalogue/files/readProductSpreadsheet';
+import { listUnits } from '@/catalogue/repositories/unitRepository';
 import { runMigrations } from '@/db/migrations/runner';
 import { rowObjects } from '@/db/rowSet';
 import { loadSqliteEngine } from '@/db/sqliteEngine';

@@ -1,6 +1,6 @@
 // Entry of the products-screen benchmark's seeding page: the production handle, migrations and list query.
-import { listFirstProductsByName, listProducts } from '@/catalogue/products/productRepository';
-import { compareProductNames } from '@/catalogue/screen/productListFilters';
+import { listFirstProductsByName, listProducts } from '@/catalogue/repositories/productRepository';
+import { compareProductNames } from '@/catalogue/rules/productListFilters';
 import { getDb } from '@/db/handle';
 import { runMigrations } from '@/db/migrations/runner';
 

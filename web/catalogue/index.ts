@@ -1,13 +1,13 @@
 // The catalogue's public face: other folders import the catalogue only from here.
 import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
-import { productSearch } from './products/productSearch';
+import { productSearch } from './repositories/productSearch';
 
-export { catalogueKeys } from './catalogueKeys';
+export { catalogueKeys } from './hooks/catalogueKeys';
 
-export { UNIT_IDS, UNIT_TRANSLATIONS, RUSSIAN_UNIT_SHORT_NAMES, isUnitId, type UnitId, type UnitNames } from './units/unitTranslations';
-export { localizeUnit, unitShortLabel, type Unit } from './units/unitLabels';
-export { listUnits } from './units/unitRepository';
+export { UNIT_IDS, UNIT_TRANSLATIONS, RUSSIAN_UNIT_SHORT_NAMES, isUnitId, type UnitId, type UnitNames } from './rules/unitTranslations';
+export { localizeUnit, unitShortLabel, type Unit } from './rules/unitLabels';
+export { listUnits } from './repositories/unitRepository';
 
 export {
   listCategories,
@@ -17,8 +17,8 @@ export {
   clearOrphanCategoryLinks,
   type Category,
   type CategoryDeletion,
-} from './categories/categoryRepository';
-export { buildCategoryTree, type CategoryNode } from './categories/categoryTree';
+} from './repositories/categoryRepository';
+export { buildCategoryTree, type CategoryNode } from './rules/categoryTree';
 
 export {
   hasPackaging,
@@ -27,20 +27,18 @@ export {
   splitIntoPackages,
   formatPackagedQty,
   type PackagingFields,
-} from './packaging/packaging';
+} from './rules/packaging';
 
+export { isLowOnStock, markupPercent, productImageUrl } from './rules/productFigures';
+export { toProduct } from './repositories/productRows';
 export {
-  isLowOnStock,
-  markupPercent,
-  productImageUrl,
-  toProduct,
   type Product,
   type ProductInput,
   type ProductPatch,
   type VariantInput,
   type ListProductsOptions,
-} from './products/product';
-export { emptyCustomFields, withCustomField, type CustomFields, type CustomFieldValue } from './products/customFields';
+} from './types';
+export { emptyCustomFields, withCustomField, type CustomFields, type CustomFieldValue } from './rules/customFields';
 export {
   PRODUCT_NOT_FOUND,
   listProducts,
@@ -57,8 +55,8 @@ export {
   productSkuExists,
   productBarcodeExists,
   type BulkProductPatch,
-} from './products/productRepository';
-export { validateProductFields, type ProductFieldError, type ProductField } from './products/productValidation';
+} from './repositories/productRepository';
+export { validateProductFields, type ProductFieldError, type ProductField } from './rules/productValidation';
 
 export {
   CUSTOM_ATTRIBUTE_TYPES,
@@ -71,7 +69,7 @@ export {
   type AttributeGroupPatch,
   type AttributeInput,
   type AttributePatch,
-} from './attributes/attributeTypes';
+} from './types';
 export {
   fetchAttributeGroups,
   createAttributeGroup,
@@ -80,25 +78,25 @@ export {
   createAttribute,
   updateAttribute,
   deleteAttribute,
-} from './attributes/attributeRepository';
-export { applyAttributePresets, ATTRIBUTE_PRESETS } from './attributes/attributePresets';
-export { CustomAttributesManager } from './attributes/CustomAttributesManager';
+} from './repositories/attributeRepository';
+export { applyAttributePresets, ATTRIBUTE_PRESETS } from './repositories/attributePresets';
+export { CustomAttributesManager } from './components/attributes/CustomAttributesManager';
 
-export { barcodeFormatFor, generateEan13, hasValidCheckDigit, type BarcodeFormat } from './barcodes/barcodeFormat';
-export { useScannerInput } from './barcodes/useScannerInput';
-export { BarcodeSvg, type BarcodeSvgProps } from './barcodes/BarcodeSvg';
-export { BarcodeScannerModal, type BarcodeScannerModalProps } from './barcodes/BarcodeScannerModal';
-export { BarcodeScanButton, type BarcodeScanButtonProps } from './barcodes/BarcodeScanButton';
+export { barcodeFormatFor, generateEan13, hasValidCheckDigit, type BarcodeFormat } from './rules/barcodeFormat';
+export { useScannerInput } from './hooks/useScannerInput';
+export { BarcodeSvg, type BarcodeSvgProps } from './components/barcodes/BarcodeSvg';
+export { BarcodeScannerModal, type BarcodeScannerModalProps } from './components/barcodes/BarcodeScannerModal';
+export { BarcodeScanButton, type BarcodeScanButtonProps } from './components/barcodes/BarcodeScanButton';
 
-export type { ProductStockSource, ProductWarehouseStockRow, ProductOperationLine, StockAdjustmentProps } from './screen/productStockSource';
-export { provideProductStock } from './screen/productStockSource';
+export type { ProductStockSource, ProductWarehouseStockRow, ProductOperationLine, StockAdjustmentProps } from './hooks/productStockSource';
+export { provideProductStock } from './hooks/productStockSource';
 // Pictures other folders store (a delivery photo), scaled down the same way.
-export { pickImageFile } from './form/pickImageFile';
+export { pickImageFile } from './files/pickImageFile';
 
 export const catalogueFeature: Feature = {
   id: 'catalogue',
   routes: [{ path: '/products', screen: 'ProductsPage', permission: 'products.view' }],
-  screens: { ProductsPage: lazy(() => import('./screen/ProductsScreen')) },
+  screens: { ProductsPage: lazy(() => import('./screens/ProductsScreen')) },
   searchSources: [productSearch],
   invalidation: [
     // The list sums each product's stock; the details show it per warehouse and the product's operation lines.

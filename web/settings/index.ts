@@ -2,7 +2,7 @@
 import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
 
-export { writeIntroSetup, type IntroSetup } from './intro/finishIntroSetup';
+export { writeIntroSetup, type IntroSetup } from './repositories/finishIntroSetup';
 
 export const settingsFeature: Feature = {
   id: 'settings',
@@ -11,7 +11,7 @@ export const settingsFeature: Feature = {
     { path: '/settings', screen: 'SettingsPage', permission: null },
   ],
   screens: {
-    IntroPage: lazy(() => import('./intro/IntroPage')),
-    SettingsPage: lazy(() => import('./screen/SettingsPage')),
+    IntroPage: lazy(() => import('./screens/IntroPage')),
+    SettingsPage: lazy(() => import('./screens/SettingsPage')),
   },
 };

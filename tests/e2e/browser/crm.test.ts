@@ -81,7 +81,7 @@ async function readQrCode(page: Page): Promise<string | null> {
     context.fillStyle = '#fff';
     context.fillRect(0, 0, padded.width, padded.height);
     context.drawImage(canvas, 40, 40);
-    return (await load('/catalogue/barcodes/frameDecoder.ts')).decodeFrame(context.getImageData(0, 0, padded.width, padded.height));
+    return (await load('/catalogue/camera/frameDecoder.ts')).decodeFrame(context.getImageData(0, 0, padded.width, padded.height));
   });
 }
 
