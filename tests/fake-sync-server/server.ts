@@ -63,8 +63,9 @@ export interface FakeSyncServer {
   setRequiredVersion(version: string): void;
   analyticsEvents: Record<string, unknown>[];
   pushTokens: Record<string, unknown>[];
-  // An order placed in the business's online shop: listed under the shop's orders and announced on the channel.
-  placeShopOrder(businessId: string, order: Record<string, unknown>): void;
+  // An order placed in the business's online shop: listed under the shop's orders and announced on the channel;
+  // its order row is logged at once, or `rowAfterMs` later (the announcement then comes before the row).
+  placeShopOrder(businessId: string, order: Record<string, unknown>, options?: { rowAfterMs?: number }): void;
   // The business's public page as the server keeps it, and the page templates every business is offered.
   setBusinessPage(businessId: string, page: Record<string, unknown> | null): void;
   businessPage(businessId: string): Record<string, unknown> | null;
@@ -269,11 +270,13 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
     },
     analyticsEvents: state.analyticsEvents,
     pushTokens: state.pushTokens,
-    placeShopOrder: (businessId, order) => {
+    placeShopOrder: (businessId, order, { rowAfterMs } = {}) => {
       const business = accounts.businesses.get(businessId);
       if (!business) throw new Error(`no business ${businessId}`);
       (recordOf(state, business).shopOrders as Record<string, unknown>[]).unshift(order);
-      logShopOrder(business, state, order);
+      const logRow = () => logShopOrder(business, state, order);
+      if (rowAfterMs === undefined) logRow();
+      else setTimeout(logRow, rowAfterMs);
       state.announce(business, 'customer:new_order', order);
     },
     setBusinessPage: (businessId, page) => {

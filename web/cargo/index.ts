@@ -15,6 +15,22 @@ export const cargoFeature: Feature = {
     OrdersPage: lazy(() => import('./screens/OrdersPage')),
   },
   searchSources: [orderSearch],
+  dashboardCards: [
+    {
+      widget: 'cargoStatus',
+      order: 80,
+      module: 'cargo',
+      label: { key: 'dashboard.widgets.cargoStatus', fallback: 'Delivery status' },
+      Card: lazy(() => import('./screens/cards/CargoStatusCard')),
+    },
+    {
+      widget: 'newOrders',
+      order: 90,
+      module: 'cargo',
+      label: { key: 'dashboard.widgets.newOrders', fallback: 'Новые заказы' },
+      Card: lazy(() => import('./screens/cards/NewOrdersCard')),
+    },
+  ],
   invalidation: CARGO_INVALIDATION,
 };
 export { orderStatusText } from './orderStatusText';

@@ -150,4 +150,23 @@ describe('cargo screens', () => {
     await expect.poll(() => buttons.count()).toBe(0);
     await context.close();
   });
+
+  it('the dashboard shows the cargo and new-orders cards after the stock cards, with the fixture\'s figures, and they open their screens', { timeout: 300_000 }, async () => {
+    const { context, page } = await cargoPage();
+    await page.goto(`${chromium.url}/`);
+    const grid = page.getByTestId('stat-grid');
+    await grid.getByTestId('card-newOrders').waitFor({ timeout: 60_000 });
+    const cards = await grid.locator('[data-testid^="card-"]').evaluateAll((nodes) => nodes.map((node) => node.getAttribute('data-testid')));
+    expect(cards.slice(cards.indexOf('card-lowStock') + 1)).toEqual(['card-cargoStatus', 'card-newOrders', 'card-recentSync']);
+    // Assigned, picked up and in transit are under way; one pending; one delivered an hour ago; one pending order came from a customer.
+    expect(await grid.getByTestId('card-cargoStatus').innerText()).toMatch(/Активные доставки\s+3\s+Ожидают: 1 · Сдано сегодня: 1/);
+    expect(await grid.getByTestId('card-newOrders').innerText()).toMatch(/Новые заказы\s+1\s+Ожидают обработки/);
+    await grid.getByTestId('card-newOrders').click();
+    await page.getByTestId('orders-page').getByText('CRG-001').waitFor();
+    await page.goBack();
+    await grid.getByTestId('card-cargoStatus').click();
+    await page.getByRole('tab', { name: /Водители/ }).waitFor();
+    expect(new URL(page.url()).pathname).toBe('/cargo');
+    await context.close();
+  });
 });

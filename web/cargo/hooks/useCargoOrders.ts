@@ -63,12 +63,13 @@ export function useCargoOrders({ enabled, initialFilters = {} }: { enabled: bool
     staleTime: 0,
   });
 
-  // An announced order is listed as soon as its row has arrived.
+  // An announced order is listed as soon as its row has arrived. Only the lists are read again: the badge's count
+  // has just risen by the announcement, and reading it before the row is here would take that back.
   useEffect(() => {
-    const refresh = () => void tablesChanged(['cargo_orders']);
+    const refresh = () => void client.invalidateQueries({ queryKey: cargoKeys.orders(businessId) });
     window.addEventListener(CUSTOMER_ORDER_EVENT, refresh);
     return () => window.removeEventListener(CUSTOMER_ORDER_EVENT, refresh);
-  }, []);
+  }, [client, businessId]);
 
   const closeForm = () => {
     setFormOpen(false);
