@@ -54,7 +54,7 @@ const INSTALL_TILL = `
     window.__sold += 1;
   };
   window.__sold = 0;
-  window.__till = { prepare, confirm, loop: async () => { for (;;) { await prepare(); await confirm(); } } };`;
+  window.__till = { prepare, confirm, loop: async () => { try { for (;;) { await prepare(); await confirm(); } } catch (e) { window.__loopError = String(e); } } };`;
 
 // Confirms the payment and, `arguments[0]` ms later, holds the page's thread for a few seconds: the shell
 // runs only the statements already sent.
@@ -72,15 +72,23 @@ async function sql<T>(session: ShellSession, db: string, query: string): Promise
 async function openTill(session: ShellSession): Promise<void> {
   await session.waitFor(shown('[data-testid="nav-pos"]'), 30_000);
   await session.execute(CLICK, ['[data-testid="nav-pos"]']);
-  await session.waitFor(`return document.querySelector('[role="tablist"]') || document.querySelector('input[name="openingCash"]')`, 30_000);
+  // The dashboard the page starts on has tabs of its own: wait for the till's.
+  await session.waitFor(`return document.querySelector('[data-testid="pos-page"] [role="tablist"]') || document.querySelector('input[name="openingCash"]')`, 30_000);
   if (await session.execute<boolean>(`return document.querySelector('input[name="openingCash"]') !== null`)) {
     await session.execute(FILL, ['input[name="openingCash"]', '1000']);
     await session.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
-    await session.waitFor(shown('[role="tablist"]'));
+    await session.waitFor(shown('[data-testid="pos-page"] [role="tablist"]'));
   }
   await session.execute(INSTALL_TILL, [POS_PRODUCTS.map((p) => p.barcode)]);
   // A loaded machine can take long over a sale's steps in the page.
   await session.setScriptTimeout(120_000);
+}
+
+// Runs one of the page's till steps; a step that fails in the page fails the test with its reason, instead of
+// running into the script timeout.
+async function tillStep(session: ShellSession, step: 'prepare' | 'confirm'): Promise<void> {
+  const failure = await session.executeAsync<string | null>(`window.__till.${step}().then(() => arguments[0](null), (e) => arguments[0](String(e)))`);
+  expect(failure, `till step ${step}`).toBeNull();
 }
 
 async function killShell(): Promise<void> {
@@ -136,9 +144,9 @@ describe('a sale killed in the shell', () => {
     await openTill(session);
 
     // One sale without a kill tells how long its write takes here.
-    await session.executeAsync(`window.__till.prepare().then(() => arguments[0]())`);
+    await tillStep(session, 'prepare');
     const started = Date.now();
-    await session.executeAsync(`window.__till.confirm().then(() => arguments[0]())`);
+    await tillStep(session, 'confirm');
     const saleMs = Date.now() - started;
     let sales = 1;
     const outcomes: string[] = [];
@@ -154,7 +162,7 @@ describe('a sale killed in the shell', () => {
 
     // Frozen at points spread over the write, from the click to well after the receipt shows.
     for (const share of [0.1, 0.3, 0.5, 0.65, 0.8, 1.2]) {
-      await session.executeAsync(`window.__till.prepare().then(() => arguments[0]())`);
+      await tillStep(session, 'prepare');
       await session.execute(CONFIRM_THEN_FREEZE, [Math.round(share * saleMs)]);
       await sleep(Math.round(share * saleMs) + 500);
       await killShell();
@@ -163,7 +171,8 @@ describe('a sale killed in the shell', () => {
     // Sales one after another, killed at a moment the test does not choose.
     for (let round = 0; round < 2; round++) {
       await session.execute('window.__till.loop()');
-      await session.waitFor('return window.__sold >= 1', 120_000);
+      await session.waitFor('return window.__sold >= 1 || window.__loopError', 120_000);
+      expect(await session.execute<string | null>('return window.__loopError || null'), 'the sales loop').toBeNull();
       await sleep(Math.random() * saleMs * 3);
       const sold = await session.execute<number>('return window.__sold');
       await killShell();
