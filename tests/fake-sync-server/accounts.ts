@@ -1,5 +1,6 @@
 import { randomUUID } from 'node:crypto';
 import { OperationLog } from './opLog';
+import { Team } from './team';
 
 export interface FakeBusiness {
   id: string;
@@ -10,6 +11,7 @@ export interface FakeBusiness {
   modules: string[];
   blocked: boolean;
   log: OperationLog;
+  team: Team;
 }
 
 export interface FakeUser {
@@ -17,9 +19,9 @@ export interface FakeUser {
   name: string;
   email: string;
   password: string;
+  // Signs in through a social provider only: its account deletion asks for no password.
+  passwordless: boolean;
   businessId: string;
-  role: string;
-  permissions: string[];
   verified: boolean;
 }
 
@@ -28,7 +30,7 @@ export interface LoginResult {
   refreshToken: string;
   user: { id: string; name: string; email: string };
   business: { id: string; name: string; type: string; currency: string; timezone: string };
-  role: string;
+  role: string | null;
   permissions: string[];
 }
 
@@ -40,6 +42,10 @@ export interface NewAccount {
   businessType?: string;
   businessId?: string;
   verified?: boolean;
+  // The new member's role: a system key or a role id (default "owner").
+  role?: string;
+  warehouseId?: string | null;
+  passwordless?: boolean;
 }
 
 // Users, businesses and tokens of the fake server, all in memory.
@@ -65,6 +71,7 @@ export class Accounts {
       modules: [],
       blocked: false,
       log: new OperationLog(),
+      team: new Team(),
     };
     this.businesses.set(businessId, business);
     const user: FakeUser = {
@@ -72,12 +79,12 @@ export class Accounts {
       name: account.name ?? account.email.split('@')[0],
       email: account.email.toLowerCase(),
       password: account.password,
+      passwordless: account.passwordless ?? false,
       businessId,
-      role: 'owner',
-      permissions: [],
       verified: account.verified ?? true,
     };
     this.users.set(user.id, user);
+    business.team.join(user.id, account.role ?? 'owner', account.warehouseId ?? null);
     return { user, business };
   }
 
@@ -96,17 +103,17 @@ export class Accounts {
       refreshToken,
       user: { id: user.id, name: user.name, email: user.email },
       business: { id: business.id, name: business.name, type: business.type, currency: business.currency, timezone: business.timezone },
-      role: user.role,
-      permissions: user.permissions,
+      ...business.team.sessionRole(user.id),
     };
   }
 
   // Rotates the refresh token, as the real server does; an unknown or used one gives nothing.
   refresh(refreshToken: string): LoginResult | undefined {
     const userId = this.refreshTokens.get(refreshToken);
-    if (!userId) return undefined;
+    const user = userId ? this.users.get(userId) : undefined;
+    if (!user || this.isDeactivated(user)) return undefined;
     this.refreshTokens.delete(refreshToken);
-    return this.issue(this.users.get(userId)!);
+    return this.issue(user);
   }
 
   userOfAccessToken(token: string | undefined): FakeUser | undefined {
@@ -162,5 +169,30 @@ export class Accounts {
 
   revokeRefreshTokens(): void {
     this.refreshTokens.clear();
+  }
+
+  // Every access and refresh token of the user stops working.
+  endSessionsOf(userId: string): void {
+    for (const tokens of [this.accessTokens, this.refreshTokens]) {
+      for (const [token, owner] of tokens) if (owner === userId) tokens.delete(token);
+    }
+  }
+
+  // The account goes with its tokens; an owner takes the business and its other members along.
+  deleteAccount(user: FakeUser): void {
+    const business = this.businesses.get(user.businessId);
+    const isOwner = business?.team.roleOf(user.id)?.systemKey === 'owner';
+    const leaving = isOwner ? [...this.users.values()].filter((u) => u.businessId === user.businessId) : [user];
+    for (const gone of leaving) {
+      this.endSessionsOf(gone.id);
+      this.users.delete(gone.id);
+      business?.team.leave(gone.id);
+    }
+    if (isOwner) this.businesses.delete(user.businessId);
+  }
+
+  // Refused sign-ins of a member that was switched off.
+  isDeactivated(user: FakeUser): boolean {
+    return this.businesses.get(user.businessId)?.team.membershipOf(user.id)?.isActive === false;
   }
 }

@@ -67,8 +67,6 @@ export function recordOf(state: ServerState, business: FakeBusiness): Record<str
       packaging: { enabled: false, units: [] },
       taxSettings: { regime: 'simplified', rate: 3 },
       taxPeriods: [] as unknown[],
-      roles: [{ id: 'role-owner', name: 'Owner', systemKey: 'owner', isSystem: true, permissions: [], memberCount: 1 }],
-      members: [] as unknown[],
     };
     state.records.set(business.id, record);
   }
@@ -77,6 +75,7 @@ export function recordOf(state: ServerState, business: FakeBusiness): Record<str
 
 function login(user: FakeUser | undefined, password: string, state: ServerState): Answer {
   if (!user || user.password !== password) return fail(401, 'Invalid email or password');
+  if (state.accounts.isDeactivated(user)) return fail(403, 'This account has been deactivated', 'ACCOUNT_DEACTIVATED');
   if (state.accounts.businesses.get(user.businessId)?.blocked) return fail(403, BUSINESS_BLOCKED_BODY.message, 'BUSINESS_BLOCKED');
   return ok(state.accounts.issue(user));
 }
@@ -183,6 +182,7 @@ export const publicRoutes: PublicRoute[] = [
         email: person.email,
         name: person.name,
         password: randomUUID(),
+        passwordless: true,
         businessName: text(body.businessName),
         businessType: text(body.businessType),
       });
@@ -239,11 +239,14 @@ export const sessionRoutes: Route[] = [
   {
     method: 'GET',
     pattern: /^\/businesses\/me$/,
-    handler: ({ business, user }) => ({
+    handler: ({ business }, state) => ({
       id: business.id,
       name: business.name,
       type: business.type,
-      members: [{ user: { id: user.id, name: user.name }, warehouseId: null, warehouse: null }],
+      members: business.team.memberships.map((membership) => {
+        const member = state.accounts.users.get(membership.userId);
+        return { user: { id: membership.userId, name: member?.name ?? '' }, warehouseId: membership.warehouseId, warehouse: null };
+      }),
     }),
   },
   {
@@ -336,24 +339,11 @@ export const sessionRoutes: Route[] = [
     method: 'DELETE',
     pattern: /^\/users\/me$/,
     handler: ({ user, body }, state) => {
-      if (typeof body.password === 'string' && body.password !== user.password) return fail(400, 'Wrong password');
-      state.accounts.users.delete(user.id);
+      if (!user.passwordless && text(body.password) !== user.password) return fail(400, 'Wrong password');
+      state.accounts.deleteAccount(user);
       return {};
     },
   },
-  { method: 'GET', pattern: /^\/roles$/, handler: (ctx, state) => recordOf(state, ctx.business).roles },
-  { method: 'GET', pattern: /^\/roles\/permissions$/, handler: () => [{ key: 'pos', label: 'POS', permissions: [{ key: 'pos.view', label: 'View' }] }] },
-  {
-    method: 'POST',
-    pattern: /^\/roles$/,
-    handler: (ctx, state) => {
-      const roles = recordOf(state, ctx.business).roles as unknown[];
-      roles.push({ id: randomUUID(), name: text(ctx.body.name), systemKey: null, isSystem: false, permissions: ctx.body.permissions ?? [], memberCount: 0 });
-      return {};
-    },
-  },
-  { method: 'PATCH', pattern: /^\/roles\/([^/]+)$/, handler: () => ({}) },
-  { method: 'DELETE', pattern: /^\/roles\/([^/]+)$/, handler: () => ({}) },
   { method: 'GET', pattern: /^\/driver-admin\/invites$/, handler: () => [] },
   { method: 'POST', pattern: /^\/driver-admin\/invites$/, handler: () => ({ code: 'DRV-123456', claimed: false }) },
   { method: 'POST', pattern: /^\/driver-admin\/invites\/([^/]+)\/revoke$/, handler: () => ({}) },

@@ -11,12 +11,13 @@ import { BUSINESS_BLOCKED_BODY, FaultScript, type FaultRule } from './faults';
 import type { IncomingOperation } from './opLog';
 import { customerClaimRoutes, customerInviteRoutes } from './customerInvites';
 import { Answer, publicRoutes, recordOf, sessionRoutes, type ServerState } from './routes';
+import { teamRoutes } from './teamRoutes';
 
 export const API_PREFIX = '/api/v1';
 
 // The core routes with each feature's own file of routes.
 const PUBLIC_ROUTES = [...publicRoutes, ...customerClaimRoutes];
-const SESSION_ROUTES = [...sessionRoutes, ...cargoRoutes, ...customerInviteRoutes, ...dashboardRoutes];
+const SESSION_ROUTES = [...sessionRoutes, ...teamRoutes, ...cargoRoutes, ...customerInviteRoutes, ...dashboardRoutes];
 
 export interface RecordedRequest {
   method: string;

@@ -9,7 +9,7 @@ export function signedInEntries(serverUrl: string, session: ReturnType<FakeSyncS
   return {
     velmar_server_url: serverUrl,
     'velmar-auth': JSON.stringify({
-      state: { refreshToken: session.refreshToken, user: session.user, business: session.business, role: session.role, permissions: [], deviceId: randomUUID() },
+      state: { refreshToken: session.refreshToken, user: session.user, business: session.business, role: session.role, permissions: session.permissions, deviceId: randomUUID() },
       version: 0,
     }),
     'velmar-business': businessEntry(business),
