@@ -6,7 +6,7 @@ export default {
   'settings.packaging.available': 'Available packages',
   'settings.packaging.name': 'Name',
   'settings.packaging.shortName': 'Short name',
-  'settings.packaging.units': 'Package types',
+  'settings.packaging.units': 'Units per package',
   'settings.packaging.exampleName': 'For example, Box',
   'settings.packaging.exampleShortName': 'box',
   'settings.packaging.add': 'Add package',

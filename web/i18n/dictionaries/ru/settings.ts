@@ -6,7 +6,7 @@ export default {
   'settings.packaging.available': 'Доступные упаковки',
   'settings.packaging.name': 'Название',
   'settings.packaging.shortName': 'Сокращение',
-  'settings.packaging.units': 'Виды упаковки',
+  'settings.packaging.units': 'Единиц в упаковке',
   'settings.packaging.exampleName': 'Например, Коробка',
   'settings.packaging.exampleShortName': 'кор.',
   'settings.packaging.add': 'Добавить упаковку',

@@ -41,6 +41,7 @@ export function DataSection() {
           <>
             <div className="grid gap-3 sm:grid-cols-2">
               <Select
+                id="backup-frequency"
                 label={t('settings.data.auto.frequency', 'Frequency')}
                 value={settings.frequency}
                 disabled={busy}
@@ -51,6 +52,7 @@ export function DataSection() {
                 onChange={(e) => data.changeSettings({ frequency: e.target.value === 'daily' ? 'daily' : 'weekly' })}
               />
               <Select
+                id="backup-retention"
                 label={t('settings.data.auto.keep', 'Keep')}
                 value={String(settings.retention)}
                 disabled={busy}

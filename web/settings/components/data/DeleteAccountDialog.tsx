@@ -37,6 +37,7 @@ export function DeleteAccountDialog({ open, onClose }: { open: boolean; onClose:
           </p>
         )}
         <Input
+          id="delete-account-password"
           label={t('login.password', 'Password')}
           type="password"
           autoComplete="current-password"
@@ -45,6 +46,7 @@ export function DeleteAccountDialog({ open, onClose }: { open: boolean; onClose:
           onChange={(e) => dialog.setPassword(e.target.value)}
         />
         <Input
+          id="delete-account-word"
           label={fillPlaceholders(t('settings.account.delete.confirmLabel', 'Type {word} to confirm'), { word: DELETION_WORD })}
           placeholder={DELETION_WORD}
           autoComplete="off"

@@ -12,7 +12,7 @@ export function BusinessProfileSection() {
   const { form, change } = profile;
   return (
     <SettingsCard id="business" title={t('settings.business.title', 'Business')} description={t('settings.business.subtitle', 'Name, type, currency and time zone')}>
-      <Input label={t('settings.business.name', 'Business name')} value={form.name} onChange={(e) => change({ name: e.target.value })} />
+      <Input id="business-name" label={t('settings.business.name', 'Business name')} value={form.name} onChange={(e) => change({ name: e.target.value })} />
       <div className="flex flex-col gap-2">
         <p id="settings-business-type" className="text-[13px] font-medium text-fg">
           {t('settings.business.type', 'Business type')}
@@ -22,19 +22,21 @@ export function BusinessProfileSection() {
       </div>
       <div className="grid gap-3 sm:grid-cols-2">
         <Select
+          id="business-currency"
           label={t('settings.business.currency', 'Currency')}
           value={form.currency}
           options={CURRENCY_OPTIONS.map((option) => ({ value: option.code, label: currencyLabel(option, t) }))}
           onChange={(e) => change({ currency: e.target.value })}
         />
         <Select
+          id="business-timezone"
           label={t('settings.business.timezone', 'Time zone')}
           value={form.timezone}
           options={TIMEZONE_OPTIONS.map((option) => ({ value: option.zone, label: t(option.labelKey, option.zone) }))}
           onChange={(e) => change({ timezone: e.target.value })}
         />
       </div>
-      <Input label={t('settings.business.address', 'Address')} placeholder={t('settings.business.address.placeholder', 'City, street, building')} value={form.address} onChange={(e) => change({ address: e.target.value })} />
+      <Input id="business-address" label={t('settings.business.address', 'Address')} placeholder={t('settings.business.address.placeholder', 'City, street, building')} value={form.address} onChange={(e) => change({ address: e.target.value })} />
       <div className="flex flex-wrap items-center gap-3">
         <Button onClick={profile.save} disabled={!profile.canSave} loading={profile.saving}>
           {profile.saved ? (

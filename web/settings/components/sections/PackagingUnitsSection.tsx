@@ -45,9 +45,9 @@ export function PackagingUnitsSection() {
                 packaging.add();
               }}
             >
-              <Input label={t('settings.packaging.name', 'Name')} placeholder={t('settings.packaging.exampleName', 'Box')} value={packaging.draft.name} onChange={(e) => packaging.changeDraft({ name: e.target.value })} />
-              <Input label={t('settings.packaging.shortName', 'Short name')} placeholder={t('settings.packaging.exampleShortName', 'box')} value={packaging.draft.shortName} onChange={(e) => packaging.changeDraft({ shortName: e.target.value })} />
-              <Input label={t('settings.packaging.units', 'Units')} type="number" min={2} step={1} value={packaging.draft.units} onChange={(e) => packaging.changeDraft({ units: e.target.value })} />
+              <Input id="new-package-name" label={t('settings.packaging.name', 'Name')} placeholder={t('settings.packaging.exampleName', 'Box')} value={packaging.draft.name} onChange={(e) => packaging.changeDraft({ name: e.target.value })} />
+              <Input id="new-package-short-name" label={t('settings.packaging.shortName', 'Short name')} placeholder={t('settings.packaging.exampleShortName', 'box')} value={packaging.draft.shortName} onChange={(e) => packaging.changeDraft({ shortName: e.target.value })} />
+              <Input id="new-package-units" label={t('settings.packaging.units', 'Units')} type="number" min={2} step={1} value={packaging.draft.units} onChange={(e) => packaging.changeDraft({ units: e.target.value })} />
               <Button type="submit" size="md" variant="secondary">
                 {t('settings.packaging.add', 'Add')}
               </Button>

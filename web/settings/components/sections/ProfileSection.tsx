@@ -47,6 +47,7 @@ export function ProfileSection() {
           }}
         >
           <Input
+            id="profile-name"
             label={t('settings.profile.displayName', 'Display name')}
             placeholder={profile.user ? undefined : t('settings.profile.displayName.placeholder', 'For example, John Smith')}
             value={profile.name}
@@ -54,10 +55,10 @@ export function ProfileSection() {
           />
           {profile.user && (
             <>
-              <Input label={t('login.email', 'E-mail')} type="email" value={profile.email} onChange={(e) => profile.setEmail(e.target.value)} />
+              <Input id="profile-email" label={t('login.email', 'E-mail')} type="email" value={profile.email} onChange={(e) => profile.setEmail(e.target.value)} />
               <div className="grid gap-3 sm:grid-cols-2">
-                <Input label={t('login.password', 'Password')} type="password" autoComplete="current-password" placeholder={DOTS} value={profile.currentPassword} onChange={(e) => profile.setCurrentPassword(e.target.value)} />
-                <Input label={t('settings.profile.newPassword', 'New password')} type="password" autoComplete="new-password" placeholder={DOTS} value={profile.newPassword} onChange={(e) => profile.setNewPassword(e.target.value)} />
+                <Input id="profile-current-password" label={t('login.password', 'Password')} type="password" autoComplete="current-password" placeholder={DOTS} value={profile.currentPassword} onChange={(e) => profile.setCurrentPassword(e.target.value)} />
+                <Input id="profile-new-password" label={t('settings.profile.newPassword', 'New password')} type="password" autoComplete="new-password" placeholder={DOTS} value={profile.newPassword} onChange={(e) => profile.setNewPassword(e.target.value)} />
               </div>
             </>
           )}

@@ -33,15 +33,17 @@ export function CreateMemberDialog({ roles, warehouses, onClose }: { roles: Team
           if (dialog.canCreate) dialog.create();
         }}
       >
-        <Input label={t('login.name', 'Name')} placeholder="—" value={form.name} onChange={(e) => change({ name: e.target.value })} autoFocus />
-        <Input label={t('login.email', 'E-mail')} type="email" value={form.email} onChange={(e) => change({ email: e.target.value })} />
+        <Input id="new-member-name" label={t('login.name', 'Name')} placeholder="—" value={form.name} onChange={(e) => change({ name: e.target.value })} autoFocus />
+        <Input id="new-member-email" label={t('login.email', 'E-mail')} type="email" value={form.email} onChange={(e) => change({ email: e.target.value })} />
         <Input
+          id="new-member-password"
           label={t('team.field.tempPassword', 'Temporary password')}
           placeholder={t('team.field.password.hint', 'at least 8 characters')}
           value={form.password}
           onChange={(e) => change({ password: e.target.value })}
         />
         <Select
+          id="new-member-role"
           label={t('team.field.role', 'Role')}
           options={roles.map((role) => ({ value: role.id, label: roleDisplayName(role, t) }))}
           placeholder={form.roleId === '' ? '—' : undefined}
@@ -49,6 +51,7 @@ export function CreateMemberDialog({ roles, warehouses, onClose }: { roles: Team
           onChange={(e) => change({ roleId: e.target.value })}
         />
         <Select
+          id="new-member-warehouse"
           label={t('team.field.warehouse', 'Warehouse')}
           options={[{ value: '', label: t('team.field.warehouse.none', 'Not tied to a warehouse') }, ...warehouses.map((w) => ({ value: w.id, label: w.name }))]}
           value={form.warehouseId}

@@ -29,6 +29,7 @@ export function RoleEditorDialog({ role, catalog, onClose }: { role: TeamRole | 
     >
       <div className="flex flex-col gap-4">
         <Input
+          id="role-name"
           label={t('team.role.nameLabel', 'Name')}
           placeholder={t('team.role.namePlaceholder', 'For example, Senior cashier')}
           value={editor.name}
