@@ -138,7 +138,7 @@ describe('team', () => {
     expect((within(ivan).getByRole('combobox') as HTMLSelectElement).value).toBe('role-manager');
 
     // A refused change shows the member's role again.
-    server.fault({ path: `/members/${[...server.accounts.users.values()].find((u) => u.name === 'Ivan')!.id}`, method: 'PATCH', status: 403, body: { message: 'Not allowed today' }, times: 1 });
+    server.fault({ path: `/members/${server.accounts.findByEmail(`ivan${accountNo}@example.test`)!.id}`, method: 'PATCH', status: 403, body: { message: 'Not allowed today' }, times: 1 });
     fireEvent.change(within(ivan).getByRole('combobox'), { target: { value: 'role-cashier' } });
     await waitFor(() => expect(useToastStore.getState().toasts.map((t) => t.message)).toContain('Not allowed today'));
     await waitFor(() => expect((within(ivan).getByRole('combobox') as HTMLSelectElement).value).toBe('role-manager'));
