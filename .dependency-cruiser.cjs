@@ -56,14 +56,7 @@ module.exports = {
       name: 'feature-components-thin',
       comment: "A feature's components and screens run no query and reach no repository; their hook does.",
       severity: 'error',
-      from: {
-        path: `^web/(${FEATURES})/(components|screens)/`,
-        // Still querying themselves; their work moves into hooks next.
-        pathNot: [
-          TESTS,
-          '^web/catalogue/components/(ProductImportDialog|form/(ProductVariantsSection|ProductFormDialog|PackagingBox)|attributes/CustomAttributesSection)\\.tsx$',
-        ],
-      },
+      from: { path: `^web/(${FEATURES})/(components|screens)/`, pathNot: TESTS },
       // A record type named in a repository may be used; nothing of it runs in the component.
       to: { path: ['^web/[^/]+/repositories/', '(^|/)node_modules/@tanstack/react-query/'], dependencyTypesNot: ['type-only'] },
     },

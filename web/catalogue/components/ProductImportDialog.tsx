@@ -4,9 +4,9 @@ import { Button, Modal } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { Category } from '../repositories/categoryRepository';
 import type { Unit } from '../rules/unitLabels';
-import { importProducts, type ImportResult } from '../repositories/importProducts';
 import { downloadImportTemplate } from '../files/importTemplate';
 import { READ_FAILED, readProductSpreadsheet, SpreadsheetReadError, type ImportRow } from '../files/readProductSpreadsheet';
+import { useProductImport } from '../hooks/useProductImport';
 
 export interface ProductImportDialogProps {
   open: boolean;
@@ -23,16 +23,14 @@ export function ProductImportDialog({ open, onClose, onDone, businessId, categor
   const t = useTranslate();
   const input = useRef<HTMLInputElement>(null);
   const [rows, setRows] = useState<ImportRow[] | null>(null);
-  const [results, setResults] = useState<ImportResult[] | null>(null);
   const [message, setMessage] = useState('');
   const [reading, setReading] = useState(false);
-  const [progress, setProgress] = useState<{ done: number; total: number } | null>(null);
+  const { results, progress, run: importRows, clear } = useProductImport({ businessId, categories, units }, onDone);
 
   const reset = () => {
     setRows(null);
-    setResults(null);
+    clear();
     setMessage('');
-    setProgress(null);
     if (input.current) input.current.value = '';
   };
   const close = () => {
@@ -46,7 +44,7 @@ export function ProductImportDialog({ open, onClose, onDone, businessId, categor
     setReading(true);
     try {
       setRows(await readProductSpreadsheet(file));
-      setResults(null);
+      clear();
     } catch (error) {
       setMessage(error instanceof SpreadsheetReadError ? error.message : READ_FAILED);
     } finally {
@@ -54,15 +52,7 @@ export function ProductImportDialog({ open, onClose, onDone, businessId, categor
     }
   };
   const run = async () => {
-    if (!rows || progress) return;
-    setProgress({ done: 0, total: rows.length });
-    try {
-      const outcome = await importProducts(rows, { businessId, categories, units }, (done, total) => setProgress({ done, total }));
-      setResults(outcome);
-      if (outcome.some((r) => r.status === 'ok')) onDone();
-    } finally {
-      setProgress(null);
-    }
+    if (rows) await importRows(rows);
   };
 
   const okCount = results?.filter((r) => r.status === 'ok').length ?? 0;

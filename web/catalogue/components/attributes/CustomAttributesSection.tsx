@@ -1,8 +1,6 @@
-import { useQuery } from '@tanstack/react-query';
 import { Skeleton } from '@/app/ui';
-import { catalogueKeys } from '../../hooks/catalogueKeys';
+import { useAttributeGroups } from '../../hooks/useProductFormReads';
 import { withCustomField, type CustomFields, type CustomFieldValue } from '../../rules/customFields';
-import { fetchAttributeGroups } from '../../repositories/attributeRepository';
 import type { CustomAttribute } from '../../types';
 import { CustomAttributeField } from './CustomAttributeField';
 
@@ -22,13 +20,8 @@ export function isAttributeVisible(attr: CustomAttribute, all: readonly CustomAt
 }
 
 export function CustomAttributesSection({ businessId, values, onChange }: CustomAttributesSectionProps) {
-  const query = useQuery({
-    queryKey: catalogueKeys.attributes(businessId),
-    queryFn: () => fetchAttributeGroups(businessId),
-    enabled: businessId !== '',
-    staleTime: 60_000,
-  });
-  if (query.isLoading) {
+  const { groups, isLoading } = useAttributeGroups(businessId);
+  if (isLoading) {
     return (
       <div className="flex flex-col gap-3">
         {[0, 1, 2].map((i) => (
@@ -37,7 +30,6 @@ export function CustomAttributesSection({ businessId, values, onChange }: Custom
       </div>
     );
   }
-  const groups = query.data ?? [];
   if (groups.length === 0) {
     return (
       <div className="rounded-lg border border-dashed border-line p-6 text-center">

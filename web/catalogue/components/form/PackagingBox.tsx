@@ -1,10 +1,9 @@
-import { useQuery } from '@tanstack/react-query';
 import type { PackagingUnit } from '@/app/business/packagingUnits';
 import { DEFAULT_PACKAGING_UNITS } from '@/app/business/packagingUnits';
-import { getPackagingUnits, localizePackagingUnit } from '@/app/businessSettings/businessSettings';
+import { localizePackagingUnit } from '@/app/businessSettings/businessSettings';
 import { Input, Select } from '@/app/ui';
 import { useTranslate } from '@/i18n';
-import { catalogueKeys } from '../../hooks/catalogueKeys';
+import { usePackagingUnits } from '../../hooks/useProductFormReads';
 import { hasAnyPackagingField, type ProductFormState } from '../../rules/productFormState';
 
 type Packaging = Pick<ProductFormState, 'packageName' | 'packageShortName' | 'packageSize'>;
@@ -23,12 +22,7 @@ const emptyToNull = (text: string) => (text === '' ? null : text);
 
 export function PackagingBox({ businessId, packagingEnabled, value, unitShortName, error, onChange }: PackagingBoxProps) {
   const t = useTranslate();
-  const units = useQuery({
-    queryKey: catalogueKeys.packagingUnits(businessId),
-    queryFn: () => getPackagingUnits(businessId),
-    enabled: packagingEnabled && businessId !== '',
-  });
-  const available: PackagingUnit[] = packagingEnabled ? (units.data ?? []) : [];
+  const available: PackagingUnit[] = usePackagingUnits(businessId, packagingEnabled);
   const ticked = hasAnyPackagingField(value);
   const fill = (unit: PackagingUnit) => {
     const localized = localizePackagingUnit(unit);

@@ -1,11 +1,9 @@
-import { useQuery } from '@tanstack/react-query';
 import { useEffect, useMemo, useRef, useState } from 'react';
-import { getPackagingEnabled } from '@/app/businessSettings/businessSettings';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { Button, ResponsiveDialog, Tabs, UnsavedChangesOverlay } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { CustomAttributesSection } from '../attributes/CustomAttributesSection';
-import { catalogueKeys } from '../../hooks/catalogueKeys';
+import { usePackagingEnabled } from '../../hooks/useProductFormReads';
 import type { Category } from '../../repositories/categoryRepository';
 import { validatePackaging } from '../../rules/packaging';
 import type { Product, ProductInput, ProductPatch } from '../../types';
@@ -64,11 +62,7 @@ export function ProductFormDialog(props: ProductFormDialogProps) {
     setAskLeave(false);
   }, [open, editingProduct, businessId]);
 
-  const packaging = useQuery({
-    queryKey: catalogueKeys.packagingEnabled(businessId),
-    queryFn: () => getPackagingEnabled(businessId),
-    enabled: open && businessId !== '',
-  });
+  const packagingEnabled = usePackagingEnabled(businessId, open);
 
   const dirty = open && isFormDirty(form, baseline);
   const guard = useUnsavedChangesGuard(dirty);
@@ -138,7 +132,7 @@ export function ProductFormDialog(props: ProductFormDialogProps) {
             errors={errors}
             categories={categories}
             units={units}
-            packagingEnabled={packaging.data ?? false}
+            packagingEnabled={packagingEnabled}
             onSubmit={() => void save()}
           />
         )}

@@ -1,11 +1,9 @@
-import { useQuery } from '@tanstack/react-query';
 import { Check, Pencil, Plus, Trash2, X } from 'lucide-react';
 import { useState } from 'react';
 import { Button, Input, useConfirm } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
-import { catalogueKeys } from '../../hooks/catalogueKeys';
+import { useProductVariants } from '../../hooks/useProductVariants';
 import type { Product } from '../../types';
-import { createProductVariant, deactivateProduct, listProductVariants, updateProduct } from '../../repositories/productRepository';
 
 interface VariantForm {
   variantLabel: string;
@@ -53,53 +51,36 @@ function VariantFields({ value, onChange, compact }: { value: VariantForm; onCha
 export function ProductVariantsSection({ parent, businessId, onInvalidate }: ProductVariantsSectionProps) {
   const t = useTranslate();
   const confirm = useConfirm();
-  const variants = useQuery({ queryKey: catalogueKeys.variants(parent.id), queryFn: () => listProductVariants(businessId, parent.id) });
+  const { variants: list, busy, create, update, remove: removeVariant } = useProductVariants(parent, businessId, onInvalidate);
   const [creating, setCreating] = useState<VariantForm | null>(null);
   const [editing, setEditing] = useState<{ id: string; form: VariantForm; barcode: string | null } | null>(null);
-  const [busy, setBusy] = useState(false);
-
-  const run = async (write: () => Promise<unknown>, done: () => void) => {
-    if (busy) return;
-    setBusy(true);
-    try {
-      await write();
-      onInvalidate();
-      done();
-    } catch (error) {
-      console.warn('Variant write failed:', error);
-    } finally {
-      setBusy(false);
-    }
-  };
-
   const saveNew = () =>
     creating &&
-    run(
-      () =>
-        createProductVariant(parent, {
-          variantLabel: creating.variantLabel.trim(),
-          sku: creating.sku,
-          barcode: null,
-          purchasePrice: creating.purchasePrice,
-          salePrice: creating.salePrice,
-          minStock: creating.minStock,
-        }),
+    create(
+      {
+        variantLabel: creating.variantLabel.trim(),
+        sku: creating.sku,
+        barcode: null,
+        purchasePrice: creating.purchasePrice,
+        salePrice: creating.salePrice,
+        minStock: creating.minStock,
+      },
       () => setCreating(null),
     );
 
   const saveEdit = () =>
     editing &&
-    run(
-      () =>
-        updateProduct(editing.id, {
-          variantLabel: editing.form.variantLabel,
-          name: `${parent.name} — ${editing.form.variantLabel}`,
-          sku: editing.form.sku,
-          barcode: editing.barcode,
-          purchasePrice: editing.form.purchasePrice,
-          salePrice: editing.form.salePrice,
-          minStock: editing.form.minStock,
-        }),
+    update(
+      editing.id,
+      {
+        variantLabel: editing.form.variantLabel,
+        name: `${parent.name} — ${editing.form.variantLabel}`,
+        sku: editing.form.sku,
+        barcode: editing.barcode,
+        purchasePrice: editing.form.purchasePrice,
+        salePrice: editing.form.salePrice,
+        minStock: editing.form.minStock,
+      },
       () => setEditing(null),
     );
 
@@ -109,10 +90,9 @@ export function ProductVariantsSection({ parent, businessId, onInvalidate }: Pro
       confirmLabel: t('action.delete', 'Delete'),
       variant: 'danger',
     });
-    if (agreed) await run(() => deactivateProduct(variant.id), () => undefined);
+    if (agreed) await removeVariant(variant.id);
   };
 
-  const list = variants.data ?? [];
   return (
     <div className="flex flex-col gap-4">
       <div className="flex items-start justify-between gap-3">
