@@ -1,19 +1,22 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { enqueueUpsert } from '@/account/sync';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '../../../tests/unit/testDb';
 import { seedPosDb } from '../../../tests/unit/posFixture';
+import { emptyOutboxTable, outboxOperations, signIn } from '../../../tests/unit/signedInOutbox';
 import { closePosSession, getOpenPosSession, listPosSessions, openPosSession, ShiftClosedError } from './shifts';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
-vi.mock('@/account/sync', async (original) => ({ ...(await original<object>()), enqueueUpsert: vi.fn() }));
+
+// The queued operations as [table, id, row], oldest first.
+const queued = async () => (await outboxOperations()).map((op) => [op.entity, op.entityId, op.payload]);
 
 const open = (extra: Partial<Parameters<typeof openPosSession>[0]> = {}) =>
   openPosSession({ businessId: 'b1', warehouseId: 'w1', cashierName: 'Anna', openingCash: 500, ...extra });
 
 beforeEach(async () => {
   await seedPosDb();
-  vi.mocked(enqueueUpsert).mockClear();
+  signIn();
+  await emptyOutboxTable();
   useAuthStore.setState({ user: null });
 });
 
@@ -23,7 +26,7 @@ describe('shifts', () => {
     const id = await open();
     const shift = await getOpenPosSession('b1');
     expect(shift).toMatchObject({ id, warehouseName: 'Main', cashierName: 'Anna', status: 'open', openingCash: 500, closingCash: null, closedAt: null });
-    expect(vi.mocked(enqueueUpsert).mock.calls).toEqual([
+    expect(await queued()).toEqual([
       ['pos_sessions', id, expect.objectContaining({ id, status: 'open', opening_cash: 500, opened_by: 'u1', opened_at: shift?.openedAt })],
     ]);
   });
@@ -34,7 +37,7 @@ describe('shifts', () => {
   ])('refuses opening cash that is %s and writes nothing', async (_name, cash) => {
     await expect(open({ openingCash: cash })).rejects.toThrow(/Opening cash/);
     expect(await listPosSessions('b1')).toEqual([]);
-    expect(enqueueUpsert).not.toHaveBeenCalled();
+    expect(await queued()).toEqual([]);
   });
 
   it('lists the newest shifts first, at most the limit, and the newest open one is the open shift', async () => {
@@ -55,10 +58,10 @@ describe('shifts', () => {
   ])('refuses %s and writes nothing', async (_name, before, extra, error) => {
     await before();
     const existing = await listPosSessions('b1');
-    vi.mocked(enqueueUpsert).mockClear();
+    await emptyOutboxTable();
     await expect(open(extra)).rejects.toThrow(error);
     expect(await listPosSessions('b1')).toEqual(existing);
-    expect(enqueueUpsert).not.toHaveBeenCalled();
+    expect(await queued()).toEqual([]);
   });
 
   it('closes an open shift once: a second close is refused and changes nothing', async () => {
@@ -66,7 +69,7 @@ describe('shifts', () => {
     await closePosSession(id, 0, 'Counted');
     const [closed] = await listPosSessions('b1');
     expect(closed).toMatchObject({ status: 'closed', closingCash: 0, note: 'Counted' });
-    expect(vi.mocked(enqueueUpsert).mock.calls[1]).toEqual([
+    expect((await queued())[1]).toEqual([
       'pos_sessions',
       id,
       expect.objectContaining({ status: 'closed', closing_cash: 0, note: 'Counted', closed_at: closed.closedAt }),
@@ -74,7 +77,7 @@ describe('shifts', () => {
 
     await expect(closePosSession(id, 999, 'Again')).rejects.toThrow(ShiftClosedError);
     expect((await listPosSessions('b1'))[0]).toEqual(closed);
-    expect(enqueueUpsert).toHaveBeenCalledTimes(2);
+    expect(await queued()).toHaveLength(2);
   });
 
   it('closing without a note keeps the stored one while the queued row carries null', async () => {
@@ -82,7 +85,7 @@ describe('shifts', () => {
     await (await getDb()).execute("UPDATE pos_sessions SET note = 'kept' WHERE id = ?", [id]);
     await closePosSession(id, 10);
     expect((await listPosSessions('b1'))[0].note).toBe('kept');
-    expect(vi.mocked(enqueueUpsert).mock.calls[1][2]).toMatchObject({ note: null });
+    expect((await queued())[1][2]).toMatchObject({ note: null });
   });
 
   it.each([
@@ -95,6 +98,6 @@ describe('shifts', () => {
     if (error) await expect(closing).rejects.toThrow(error);
     else await closing;
     expect((await getOpenPosSession('b1'))?.id).toBe(id);
-    expect(enqueueUpsert).toHaveBeenCalledTimes(1);
+    expect(await queued()).toHaveLength(1);
   });
 });

@@ -1,5 +1,5 @@
-// Cash shifts: open, list, close. Each write queues its row after it is written.
-import { enqueueUpsert, nowIso } from '@/account/sync';
+// Cash shifts: open, list, close. Each write queues its row in its own transaction.
+import { nowIso, runInWriteScope } from '@/account/sync';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { getDb } from '@/db/handle';
 import { InputError } from '@/db/inputError';
@@ -40,10 +40,9 @@ function checkOpeningCash(openingCash: number): void {
 // screen finds the one another opened).
 export async function openPosSession(input: PosSessionOpenInput): Promise<string> {
   checkOpeningCash(input.openingCash);
-  const db = await getDb();
   const id = crypto.randomUUID();
   const now = nowIso();
-  const row = await db.transaction(async (tx) => {
+  await runInWriteScope(undefined, async ({ tx, held }) => {
     const [state] = await tx.select<{ openShifts: number; warehouseActive: number | null }>(
       `SELECT (SELECT COUNT(*) FROM pos_sessions WHERE business_id = ? AND status = 'open') AS openShifts,
               (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive`,
@@ -57,9 +56,8 @@ export async function openPosSession(input: PosSessionOpenInput): Promise<string
       [id, input.businessId, input.warehouseId, input.cashierName, input.openingCash, now, now, now],
     );
     const [stored] = await tx.select<DbRow>('SELECT * FROM pos_sessions WHERE id = ?', [id]);
-    return stored;
+    held.upsert('pos_sessions', id, { ...stored, opened_by: input.openedBy ?? useAuthStore.getState().user?.id ?? null });
   });
-  enqueueUpsert('pos_sessions', id, { ...row, opened_by: input.openedBy ?? useAuthStore.getState().user?.id ?? null });
   return id;
 }
 
@@ -67,31 +65,31 @@ export async function openPosSession(input: PosSessionOpenInput): Promise<string
 // changes nothing.
 export async function closePosSession(sessionId: string, closingCash: number, note?: string): Promise<void> {
   if (!Number.isFinite(closingCash) || closingCash < 0) throw new RangeError('Closing cash must be a number of at least 0');
-  const db = await getDb();
   const now = nowIso();
-  const result = await db.execute(
-    "UPDATE pos_sessions SET status = 'closed', closing_cash = ?, closed_at = ?, note = COALESCE(?, note), updated_at = ? WHERE id = ? AND status = 'open'",
-    [closingCash, now, note ?? null, now, sessionId],
-  );
-  const rows = await db.select<DbRow>(
-    'SELECT business_id, warehouse_id, cashier_name, opening_cash, opened_at, created_at FROM pos_sessions WHERE id = ?',
-    [sessionId],
-  );
-  if (rows.length === 0) return;
-  if (result.rowsAffected === 0) throw new ShiftClosedError();
-  const row = rows[0];
-  enqueueUpsert('pos_sessions', sessionId, {
-    id: sessionId,
-    business_id: row.business_id,
-    warehouse_id: row.warehouse_id,
-    cashier_name: row.cashier_name,
-    status: 'closed',
-    opening_cash: row.opening_cash,
-    closing_cash: closingCash,
-    opened_at: row.opened_at,
-    closed_at: now,
-    note: note ?? null,
-    created_at: row.created_at,
-    updated_at: now,
+  await runInWriteScope(undefined, async ({ tx, held }) => {
+    const result = await tx.execute(
+      "UPDATE pos_sessions SET status = 'closed', closing_cash = ?, closed_at = ?, note = COALESCE(?, note), updated_at = ? WHERE id = ? AND status = 'open'",
+      [closingCash, now, note ?? null, now, sessionId],
+    );
+    const [row] = await tx.select<DbRow>(
+      'SELECT business_id, warehouse_id, cashier_name, opening_cash, opened_at, created_at FROM pos_sessions WHERE id = ?',
+      [sessionId],
+    );
+    if (!row) return;
+    if (result.rowsAffected === 0) throw new ShiftClosedError();
+    held.upsert('pos_sessions', sessionId, {
+      id: sessionId,
+      business_id: row.business_id,
+      warehouse_id: row.warehouse_id,
+      cashier_name: row.cashier_name,
+      status: 'closed',
+      opening_cash: row.opening_cash,
+      closing_cash: closingCash,
+      opened_at: row.opened_at,
+      closed_at: now,
+      note: note ?? null,
+      created_at: row.created_at,
+      updated_at: now,
+    });
   });
 }

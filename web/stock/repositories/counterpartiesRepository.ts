@@ -1,5 +1,5 @@
 // Suppliers and buyers named by stock documents, supply contracts and the client records.
-import { enqueueDelete, enqueueUpsert, nowIso } from '@/account/sync';
+import { nowIso, runInWriteScope } from '@/account/sync';
 import type { Counterparty, CounterpartyFields, CounterpartyKind, NewCounterparty } from '../types';
 import { getDb, type SqlValue } from '@/db/handle';
 
@@ -30,12 +30,13 @@ export async function createCounterparty(input: NewCounterparty): Promise<string
     createdAt: now,
     updatedAt: now,
   };
-  const db = await getDb();
-  await db.execute(
-    'INSERT INTO counterparties (id, business_id, kind, name, phone, email, note, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)',
-    [counterparty.id, counterparty.businessId, counterparty.kind, counterparty.name, counterparty.phone, counterparty.email, counterparty.note, now, now],
-  );
-  enqueueUpsert('counterparties', counterparty.id, { ...counterparty });
+  await runInWriteScope(undefined, async ({ tx, held }) => {
+    await tx.execute(
+      'INSERT INTO counterparties (id, business_id, kind, name, phone, email, note, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)',
+      [counterparty.id, counterparty.businessId, counterparty.kind, counterparty.name, counterparty.phone, counterparty.email, counterparty.note, now, now],
+    );
+    held.upsert('counterparties', counterparty.id, { ...counterparty });
+  });
   return counterparty.id;
 }
 
@@ -53,16 +54,18 @@ export async function updateCounterparty(id: string, changes: Partial<Counterpar
     values.push(changes[column]);
   }
   if (sets.length === 0) return;
-  const db = await getDb();
-  await db.execute(`UPDATE counterparties SET ${sets.join(', ')}, updated_at = ? WHERE id = ?`, [...values, nowIso(), id]);
-  const [row] = await db.select<Counterparty>(`SELECT ${COLUMNS} FROM counterparties WHERE id = ?`, [id]);
-  if (row) enqueueUpsert('counterparties', row.id, { ...row });
+  await runInWriteScope(undefined, async ({ tx, held }) => {
+    await tx.execute(`UPDATE counterparties SET ${sets.join(', ')}, updated_at = ? WHERE id = ?`, [...values, nowIso(), id]);
+    const [row] = await tx.select<Counterparty>(`SELECT ${COLUMNS} FROM counterparties WHERE id = ?`, [id]);
+    if (row) held.upsert('counterparties', row.id, { ...row });
+  });
 }
 
 // The client's comments, reminders, prices and payments go with it (the database cascades them); a supply
 // contract that still names it makes the delete fail.
 export async function deleteCounterparty(id: string): Promise<void> {
-  const db = await getDb();
-  await db.execute('DELETE FROM counterparties WHERE id = ?', [id]);
-  enqueueDelete('counterparties', id);
+  await runInWriteScope(undefined, async ({ tx, held }) => {
+    await tx.execute('DELETE FROM counterparties WHERE id = ?', [id]);
+    held.delete('counterparties', id);
+  });
 }

@@ -1,6 +1,6 @@
 // Inventory counts: a snapshot of a warehouse's stock, the counted quantities, and closing, which posts the
 // differences as one inventory document.
-import { enqueueUpsert, nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
+import { nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
 import type { InventoryLine, InventorySession, InventorySessionStatus } from '../types';
 import { getDb } from '@/db/handle';
 import { executeAll } from '@/db/batchedWrites';
@@ -59,11 +59,12 @@ export async function listInventoryLines(sessionId: string): Promise<InventoryLi
 
 export async function setInventoryCount(lineId: string, qty: number): Promise<void> {
   if (!Number.isFinite(qty) || qty < 0) throw new Error('The counted quantity must be a number of zero or more');
-  const db = await getDb();
-  await db.execute('UPDATE inventory_lines SET counted_qty = ? WHERE id = ?', [qty, lineId]);
-  const [row] = await db.select<Record<string, unknown>>('SELECT id, session_id, product_id, system_qty, counted_qty FROM inventory_lines WHERE id = ?', [lineId]);
-  if (!row) throw new Error('Inventory line not found');
-  enqueueUpsert('inventory_lines', lineId, row);
+  await runInWriteScope(undefined, async ({ tx, held }) => {
+    await tx.execute('UPDATE inventory_lines SET counted_qty = ? WHERE id = ?', [qty, lineId]);
+    const [row] = await tx.select<Record<string, unknown>>('SELECT id, session_id, product_id, system_qty, counted_qty FROM inventory_lines WHERE id = ?', [lineId]);
+    if (!row) throw new Error('Inventory line not found');
+    held.upsert('inventory_lines', lineId, row);
+  });
 }
 
 export class InventoryClosedError extends Error {

@@ -1,5 +1,5 @@
 // Warehouses (archived, never deleted) and the reads of their stock levels.
-import { enqueueUpsert, nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
+import { nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
 import { lineTotalMinorSql } from '@/app/money';
 import { getDb, type SqlValue } from '@/db/handle';
 import type { ProductWarehouseStock, StockLevelWithProduct, Warehouse, WarehouseStockRow, WarehouseSummary } from '../types';
@@ -70,12 +70,13 @@ export async function updateWarehouse(id: string, changes: WarehouseChanges): Pr
     values.push(changes.isActive ? 1 : 0);
   }
   if (sets.length === 0) return null;
-  const db = await getDb();
-  await db.execute(`UPDATE warehouses SET ${sets.join(', ')}, updated_at = ? WHERE id = ?`, [...values, nowIso(), id]);
-  const [row] = await db.select<Warehouse>(`SELECT ${WAREHOUSE_COLUMNS} FROM warehouses WHERE id = ?`, [id]);
-  if (!row) return null;
-  enqueueUpsert('warehouses', row.id, { ...row });
-  return { ...row, isActive: row.isActive === 1 };
+  const row = await runInWriteScope(undefined, async ({ tx, held }) => {
+    await tx.execute(`UPDATE warehouses SET ${sets.join(', ')}, updated_at = ? WHERE id = ?`, [...values, nowIso(), id]);
+    const [stored] = await tx.select<Warehouse>(`SELECT ${WAREHOUSE_COLUMNS} FROM warehouses WHERE id = ?`, [id]);
+    if (stored) held.upsert('warehouses', stored.id, { ...stored });
+    return stored;
+  });
+  return row ? { ...row, isActive: row.isActive === 1 } : null;
 }
 
 // Levels of active products, zero and negative ones included, of one warehouse when given.
