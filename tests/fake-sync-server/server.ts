@@ -55,6 +55,10 @@ export interface FakeSyncServer {
   connectedChannels(): number;
   // Drops the open channels without refusing new ones (the clients reconnect).
   dropChannels(): void;
+  // Stops listening, as a server out of reach looks to its clients (every connection refused), keeping its
+  // accounts and logs; `comeUp` listens again on the same port.
+  goDown(): Promise<void>;
+  comeUp(): Promise<void>;
   // Registration then asks for the mailed code before anyone can sign in.
   setRequireVerification(required: boolean): void;
   // The last code mailed to an address (verification, password reset).
@@ -296,6 +300,18 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
     dropChannels: () => {
       // A transport close, as a network drop looks to the client: it reconnects by itself.
       for (const socket of channel.sockets.values()) socket.conn.close();
+    },
+    goDown: async () => {
+      if (!http.listening) return;
+      channel.disconnectSockets(true);
+      for (const res of hanging) res.destroy();
+      const closed = new Promise<void>((resolve) => http.close(() => resolve()));
+      http.closeAllConnections();
+      await closed;
+    },
+    comeUp: async () => {
+      if (http.listening) return;
+      await new Promise<void>((resolve) => http.listen(port, '127.0.0.1', resolve));
     },
     close: async () => {
       for (const res of hanging) res.destroy();

@@ -4,6 +4,7 @@ import type { BrowserContext, Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { newDevice, storeBeforeStart } from '../support/browser';
 import { chromiumOnSource } from '../support/chromiumOnSource';
+import { openShift, scan } from '../support/chromiumSteps';
 import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
 import { screenshotDir, shootThemes } from '../support/screenshots';
 import { openSeededPage } from '../support/seededPage';
@@ -37,18 +38,6 @@ async function openTill(viewport = { width: 1280, height: 900 }): Promise<{ cont
   await context.addInitScript({ content: RECORD_PRINTS });
   const { page, errors } = await openSeededPage(context, chromium.url, posSeedStatements(shop.id), '/pos');
   return { context, page, errors };
-}
-
-async function openShift(page: Page, openingCash: string): Promise<void> {
-  await page.locator('input[name="openingCash"]').fill(openingCash);
-  await page.getByTestId('pos-open-shift-submit').click();
-  await page.locator('[role="tablist"]').waitFor();
-}
-
-async function scan(page: Page, code: string): Promise<void> {
-  await page.locator('body').click({ position: { x: 5, y: 5 } });
-  await page.keyboard.type(code, { delay: 15 });
-  await page.keyboard.press('Enter');
 }
 
 const printed = (page: Page) => page.evaluate(() => (window as unknown as { __printed: string[] }).__printed);

@@ -5,6 +5,7 @@ import { join } from 'node:path';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { artifactDir, chromiumFlags, launchChromium, newDevice, scratchDir, serveBuild, storeBeforeStart } from '../support/browser';
+import { addProduct } from '../support/chromiumSteps';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
 const shop = localBusiness('b-products', 'Corner shop');
@@ -38,18 +39,6 @@ async function openProducts(page: Page): Promise<void> {
   // The database is ready once the list has loaded.
   await page.locator('[data-placeholder-row]').first().waitFor({ state: 'detached', timeout: 90_000 });
   await page.getByRole('button', { name: 'Добавить товар' }).first().and(page.locator(':enabled')).waitFor();
-}
-
-async function addProduct(page: Page, name: string, price: string, barcode = ''): Promise<void> {
-  await page.getByRole('button', { name: 'Добавить товар' }).first().click();
-  const dialog = page.getByRole('dialog');
-  await dialog.getByLabel('Название').first().fill(name);
-  if (barcode) await dialog.getByLabel('Штрихкод').fill(barcode);
-  await dialog.getByRole('tab', { name: 'Цены и остатки' }).click();
-  await dialog.getByLabel('Цена продажи').fill(price);
-  await dialog.getByLabel('Цена закупки').fill('50');
-  await dialog.getByRole('button', { name: 'Добавить', exact: true }).click();
-  await dialog.waitFor({ state: 'detached' });
 }
 
 const rowNames = (page: Page) => page.locator('tbody tr p.font-medium').allInnerTexts();

@@ -7,7 +7,8 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { eventually } from '../support/eventually';
 import { shellDatabaseFile, startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
-import { CLICK, clickButton, FILL, SCAN, SET_FIELD, shown } from '../support/shellPage';
+import { CLICK, clickButton, clickText, dialogGone, FILL, SCAN, SET_FIELD, shown } from '../support/shellPage';
+import { addProduct } from '../support/shellSteps';
 import { localBusiness } from '../support/storedBusiness';
 
 const shop = localBusiness('b-shell-products', 'Corner shop');
@@ -19,61 +20,16 @@ afterEach(async () => {
   shell = driver = undefined;
 });
 
-const clickText = (css: string, text: string) =>
-  `[...document.querySelectorAll(${JSON.stringify(css)})].find((e) => e.textContent.trim() === ${JSON.stringify(text)}).click()`;
 const rowsAre = (...names: string[]) =>
   `return [...document.querySelectorAll('tbody tr p.font-medium')].map((p) => p.textContent).join('|') === ${JSON.stringify(names.join('|'))}`;
 const rowButton = (name: string, title: string) =>
   `[...document.querySelectorAll('tbody tr')].find((r) => r.querySelector('p.font-medium')?.textContent === ${JSON.stringify(name)}).querySelector('button[title=${JSON.stringify(title)}]').click()`;
-const dialogGone = `return document.querySelector('[role="dialog"]') === null`;
-
-// The next file picker the page opens gets a photo-like JPEG of that size, drawn by the page's canvas.
-const NEXT_PICKED_PHOTO = `
-  const [width, height] = arguments;
-  const click = HTMLInputElement.prototype.click;
-  HTMLInputElement.prototype.click = function () {
-    if (this.type !== 'file') return click.call(this);
-    HTMLInputElement.prototype.click = click;
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    const gradient = context.createLinearGradient(0, 0, width, height);
-    gradient.addColorStop(0, '#3a7bd5');
-    gradient.addColorStop(1, '#f2c94c');
-    context.fillStyle = gradient;
-    context.fillRect(0, 0, width, height);
-    canvas.toBlob((blob) => {
-      const transfer = new DataTransfer();
-      transfer.items.add(new File([blob], 'photo.jpg', { type: 'image/jpeg' }));
-      this.files = transfer.files;
-      this.dispatchEvent(new Event('change'));
-    }, 'image/jpeg', 0.95);
-  };`;
 const PICTURE_SIZE = `
   const [url, done] = arguments;
   const image = new Image();
   image.onload = () => done([image.naturalWidth, image.naturalHeight]);
   image.onerror = () => done(null);
   image.src = url;`;
-
-async function addProduct(session: ShellSession, name: string, price: string, barcode = '', photo = false): Promise<void> {
-  await session.execute(clickText('button', 'Добавить товар'));
-  await session.waitFor(shown('[role="dialog"] [role="tab"]'));
-  await session.execute(SET_FIELD, ['[role="dialog"]', 'Название', name]);
-  if (barcode) await session.execute(SET_FIELD, ['[role="dialog"]', 'Штрихкод', barcode]);
-  if (photo) {
-    await session.execute(clickText('[role="dialog"] [role="tab"]', 'Медиа'));
-    await session.execute(NEXT_PICKED_PHOTO, [3000, 2000]);
-    await session.execute(clickButton('Загрузить файл'));
-    await session.waitFor(shown('[role="dialog"] img[src^="data:image/"]'), 30_000);
-  }
-  await session.execute(clickText('[role="dialog"] [role="tab"]', 'Цены и остатки'));
-  await session.waitFor(`return [...document.querySelectorAll('[role="dialog"] label')].some((l) => l.textContent.trim() === 'Цена продажи')`);
-  await session.execute(SET_FIELD, ['[role="dialog"]', 'Цена продажи', price]);
-  await session.execute(clickButton('Добавить'));
-  await session.waitFor(dialogGone, 30_000);
-}
 
 describe('products screen in the shell', () => {
   it('creates, edits, duplicates, archives, finds a scanned code, exports and stores a picked photo scaled', { timeout: 300_000 }, async () => {

@@ -1,4 +1,6 @@
 // A warehouse and products for the till's end-to-end tests.
+import { compositeEntityId } from '@/account/sync/compositeId';
+import type { IncomingOperation } from '../../fake-sync-server/opLog';
 import type { SeedStatement } from './seedStatements';
 
 export const POS_WAREHOUSE = { id: 'w-till', name: 'Торговый зал' };
@@ -20,5 +22,39 @@ export function posSeedStatements(businessId: string): SeedStatement[] {
       },
       { sql: 'INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES (?, ?, ?, ?)', values: [p.id, POS_WAREHOUSE.id, p.stock, at] },
     ]),
+  ];
+}
+
+// The same rows as another device's pushed operations, for the fake sync server's log.
+export function posSeedOperations(businessId: string): IncomingOperation[] {
+  const at = '2026-01-01T00:00:00.000Z';
+  const upsert = (entity: string, entityId: string, payload: Record<string, unknown>) => ({
+    opId: `seed-${entity}-${entityId}`,
+    entity,
+    entityId,
+    operation: 'upsert',
+    payload,
+    clientTs: at,
+  });
+  return [
+    upsert('warehouses', POS_WAREHOUSE.id, { id: POS_WAREHOUSE.id, business_id: businessId, name: POS_WAREHOUSE.name, created_at: at, updated_at: at }),
+    ...POS_PRODUCTS.map((p) =>
+      upsert('products', p.id, {
+        id: p.id,
+        business_id: businessId,
+        name: p.name,
+        sku: p.sku,
+        barcode: p.barcode,
+        sale_price: p.price,
+        package_name: p.packageSize ? 'Упаковка' : null,
+        package_short_name: p.packageSize ? 'уп.' : null,
+        package_size: p.packageSize ?? null,
+        created_at: at,
+        updated_at: at,
+      }),
+    ),
+    ...POS_PRODUCTS.map((p) =>
+      upsert('stock_levels', compositeEntityId(p.id, POS_WAREHOUSE.id), { product_id: p.id, warehouse_id: POS_WAREHOUSE.id, qty: p.stock, updated_at: at }),
+    ),
   ];
 }

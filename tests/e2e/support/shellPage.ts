@@ -43,3 +43,9 @@ export const SET_FIELD = `
 // Clicks the open dialog's button of that text.
 export const clickButton = (text: string) =>
   `[...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent.trim() === ${JSON.stringify(text)}).click()`;
+
+// Clicks the first element matching the selector whose text is that.
+export const clickText = (css: string, text: string) =>
+  `[...document.querySelectorAll(${JSON.stringify(css)})].find((e) => e.textContent.trim() === ${JSON.stringify(text)}).click()`;
+
+export const dialogGone = `return document.querySelector('[role="dialog"]') === null`;

@@ -2,6 +2,9 @@
 // interface runs (await load('/account/sync/index.ts')) and look into its database and stores.
 import type { BrowserContext } from 'playwright-core';
 import { createServer } from 'vite';
+import { createHash } from 'node:crypto';
+import { realpathSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -10,7 +13,11 @@ const projectRoot = fileURLToPath(new URL('../../..', import.meta.url));
 export async function serveSource(): Promise<{ url: string; close: () => Promise<void> }> {
   const server = await createServer({
     configFile: join(projectRoot, 'vite.config.ts'),
-    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
+    // A cache of pre-bundled modules per checkout: checkouts sharing one node_modules would rebuild each other's.
+    cacheDir: join(tmpdir(), `velmar-vite-${createHash('sha256').update(projectRoot).digest('hex').slice(0, 12)}`),
+    // The engine's WebAssembly file is fetched, not imported, so its folder must be allowed where it really lies
+    // (a worktree's node_modules may be a link to another checkout's).
+    server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false, fs: { allow: [projectRoot, realpathSync(join(projectRoot, 'node_modules'))] } },
     logLevel: 'silent',
   });
   await server.listen();
