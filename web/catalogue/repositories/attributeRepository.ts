@@ -1,4 +1,3 @@
-import { enqueueDelete, enqueueUpsert } from '@/account/sync/outbox';
 import { runInWriteScope, type WriteScope } from '@/account/sync/writeScope';
 import { getDb } from '@/db/handle';
 import type { DbHandle, SqlValue } from '@/db/types';
@@ -91,6 +90,21 @@ async function insert(db: DbHandle, table: string, row: Record<string, SqlValue>
   await db.execute(`INSERT INTO ${table} (${columns.join(', ')}) VALUES (${columns.map(() => '?').join(', ')})`, Object.values(row));
 }
 
+// One row written with its queued operation, in one transaction.
+async function insertQueued(table: string, row: Record<string, SqlValue>): Promise<void> {
+  await runInWriteScope(undefined, async ({ tx, held }) => {
+    await insert(tx, table, row);
+    held.upsert(table, String(row.id), row);
+  });
+}
+
+async function deleteQueued(table: string, id: number): Promise<void> {
+  await runInWriteScope(undefined, async ({ tx, held }) => {
+    await tx.execute(`DELETE FROM ${table} WHERE id = ?`, [id]);
+    held.delete(table, String(id));
+  });
+}
+
 function groupRow(input: AttributeGroupInput, now: string): Record<string, SqlValue> {
   return {
     id: randomRowId(),
@@ -131,15 +145,13 @@ function attributeRow(input: AttributeInput, now: string): Record<string, SqlVal
 
 export async function createAttributeGroup(input: AttributeGroupInput): Promise<number> {
   const row = groupRow(input, new Date().toISOString());
-  await insert(await getDb(), 'custom_attribute_groups', row);
-  enqueueUpsert('custom_attribute_groups', String(row.id), row);
+  await insertQueued('custom_attribute_groups', row);
   return row.id as number;
 }
 
 export async function createAttribute(input: AttributeInput): Promise<number> {
   const row = attributeRow(input, new Date().toISOString());
-  await insert(await getDb(), 'custom_attributes', row);
-  enqueueUpsert('custom_attributes', String(row.id), row);
+  await insertQueued('custom_attributes', row);
   return row.id as number;
 }
 
@@ -148,13 +160,14 @@ async function updateColumns(table: string, id: number, changed: Record<string, 
   const columns = Object.keys(changed);
   if (columns.length === 0) return;
   const now = new Date().toISOString();
-  const db = await getDb();
-  await db.execute(`UPDATE ${table} SET ${columns.map((c) => `${c} = ?`).join(', ')}, updated_at = ? WHERE id = ?`, [
-    ...Object.values(changed),
-    now,
-    id,
-  ]);
-  enqueueUpsert(table, String(id), { id, ...changed, updated_at: now });
+  await runInWriteScope(undefined, async ({ tx, held }) => {
+    await tx.execute(`UPDATE ${table} SET ${columns.map((c) => `${c} = ?`).join(', ')}, updated_at = ? WHERE id = ?`, [
+      ...Object.values(changed),
+      now,
+      id,
+    ]);
+    held.upsert(table, String(id), { id, ...changed, updated_at: now });
+  });
 }
 
 function pick<P extends object>(patch: P, fields: readonly [keyof P, string, (value: never) => SqlValue][]): Record<string, SqlValue> {
@@ -199,18 +212,14 @@ export async function updateAttribute(id: number, patch: AttributePatch): Promis
 
 // The group's attributes go with it through the cascade, here and on every device applying the delete.
 export async function deleteAttributeGroup(id: number): Promise<void> {
-  const db = await getDb();
-  await db.execute('DELETE FROM custom_attribute_groups WHERE id = ?', [id]);
-  enqueueDelete('custom_attribute_groups', String(id));
+  await deleteQueued('custom_attribute_groups', id);
 }
 
 export async function deleteAttribute(id: number): Promise<void> {
-  const db = await getDb();
-  await db.execute('DELETE FROM custom_attributes WHERE id = ?', [id]);
-  enqueueDelete('custom_attributes', String(id));
+  await deleteQueued('custom_attributes', id);
 }
 
-// Within a caller's write scope the rows join its transaction and are queued after its commit.
+// Within a caller's write scope the rows and their operations join its transaction.
 export async function insertAttributeGroupsWithAttributes(
   groups: readonly { group: AttributeGroupInput; attributes: readonly Omit<AttributeInput, 'groupId'>[] }[],
   scope?: WriteScope,

@@ -1,4 +1,4 @@
-import { enqueueDelete, enqueueUpsert } from '@/account/sync/outbox';
+import { runInWriteScope } from '@/account/sync/writeScope';
 import { getDb } from '@/db/handle';
 import type { DbHandle } from '@/db/types';
 import { readProductRows } from './productRows';
@@ -39,24 +39,26 @@ export async function listCategories(businessId: string): Promise<Category[]> {
 }
 
 export async function createCategory(businessId: string, name: string, parentId: string | null = null): Promise<Category> {
-  const db = await getDb();
   const now = new Date().toISOString();
   const row: CategoryRow = { id: crypto.randomUUID(), business_id: businessId, name, parent_id: parentId, created_at: now, updated_at: now };
-  await db.execute(
-    'INSERT INTO categories (id, business_id, name, parent_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?)',
-    [row.id, row.business_id, row.name, row.parent_id, row.created_at, row.updated_at],
-  );
-  enqueueUpsert('categories', row.id, { ...row });
+  await runInWriteScope(undefined, async ({ tx, held }) => {
+    await tx.execute(
+      'INSERT INTO categories (id, business_id, name, parent_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?)',
+      [row.id, row.business_id, row.name, row.parent_id, row.created_at, row.updated_at],
+    );
+    held.upsert('categories', row.id, { ...row });
+  });
   return toCategory(row);
 }
 
 export async function renameCategory(id: string, name: string): Promise<Category | null> {
-  const db = await getDb();
-  await db.execute('UPDATE categories SET name = ?, updated_at = ? WHERE id = ?', [name, new Date().toISOString(), id]);
-  const [row] = await db.select<CategoryRow>('SELECT * FROM categories WHERE id = ?', [id]);
-  if (!row) return null;
-  enqueueUpsert('categories', row.id, { ...row });
-  return toCategory(row);
+  const row = await runInWriteScope(undefined, async ({ tx, held }) => {
+    await tx.execute('UPDATE categories SET name = ?, updated_at = ? WHERE id = ?', [name, new Date().toISOString(), id]);
+    const [stored] = await tx.select<CategoryRow>('SELECT * FROM categories WHERE id = ?', [id]);
+    if (stored) held.upsert('categories', stored.id, { ...stored });
+    return stored;
+  });
+  return row ? toCategory(row) : null;
 }
 
 export interface CategoryDeletion {
@@ -65,10 +67,9 @@ export interface CategoryDeletion {
 }
 
 // Children move up to the deleted category's parent (grandchildren stay where they are) and its products
-// lose the link, all in one transaction; the rows are queued after it committed.
+// lose the link, all in one transaction with their queued rows.
 export async function deleteCategory(id: string): Promise<CategoryDeletion> {
-  const db = await getDb();
-  const { children, newParentId, products } = await db.transaction(async (tx) => {
+  return runInWriteScope(undefined, async ({ tx, held }) => {
     const [own] = await tx.select<{ parent_id: string | null }>('SELECT parent_id FROM categories WHERE id = ?', [id]);
     const parentId = own?.parent_id ?? null;
     const now = new Date().toISOString();
@@ -83,12 +84,11 @@ export async function deleteCategory(id: string): Promise<CategoryDeletion> {
     }
     const cleared = await readProductRows(tx, linked.map((p) => p.id));
     await tx.execute('DELETE FROM categories WHERE id = ?', [id]);
-    return { children: moved, newParentId: parentId, products: cleared };
+    for (const child of moved) held.upsert('categories', child.id, { ...child });
+    for (const product of cleared) held.upsert('products', String(product.id), product);
+    held.delete('categories', id);
+    return { reparentedIds: moved.map((c) => c.id), newParentId: parentId };
   });
-  for (const child of children) enqueueUpsert('categories', child.id, { ...child });
-  for (const product of products) enqueueUpsert('products', String(product.id), product);
-  enqueueDelete('categories', id);
-  return { reparentedIds: children.map((c) => c.id), newParentId };
 }
 
 async function selectByIds<T>(tx: DbHandle, table: string, ids: string[]): Promise<T[]> {
@@ -110,14 +110,12 @@ const ORPHANED = 'category_id IN (SELECT id FROM orphaned)';
 // Start-up repair for products whose category was deleted on another device or by a restore. Every
 // business's rows are repaired; only the current business's go to the outbox, the others are not its to send.
 export async function clearOrphanCategoryLinks(businessId: string): Promise<void> {
-  const db = await getDb();
-  const repaired = await db.transaction(async (tx) => {
+  await runInWriteScope(undefined, async ({ tx, held }) => {
     const orphans = await tx.select<{ id: string }>(`${ORPHANED_CATEGORIES} SELECT id FROM products WHERE ${ORPHANED}`);
-    if (orphans.length === 0) return [];
+    if (orphans.length === 0) return;
     await tx.execute(`${ORPHANED_CATEGORIES} UPDATE products SET category_id = NULL, updated_at = ? WHERE ${ORPHANED}`, [new Date().toISOString()]);
-    return readProductRows(tx, orphans.map((row) => row.id));
+    for (const product of await readProductRows(tx, orphans.map((row) => row.id))) {
+      if (product.business_id === businessId) held.upsert('products', String(product.id), product);
+    }
   });
-  for (const product of repaired) {
-    if (product.business_id === businessId) enqueueUpsert('products', String(product.id), product);
-  }
 }
