@@ -6,6 +6,7 @@ import { lineTotal } from '@/app/money';
 import { cartTotals } from '../rules/cartPricing';
 import { ReturnBoundError } from '../rules/returnRules';
 import { InputError } from '@/db/inputError';
+import { deleteStockOperation } from '@/stock';
 import type { PosPaymentMethod, PosReceiptLineInput, PosSaleInput } from '../types';
 import { getPosReceipt } from './receipts';
 import { getPosSessionReport } from './reports';
@@ -203,6 +204,21 @@ describe('a return', () => {
     expect(await getPosSessionReport(shiftId)).toMatchObject({ returnCount: 2, totalReturns: 6.93, netRevenue: 0, expectedCash: 16.93 });
     const [operation] = await (await getDb()).select<Record<string, unknown>>("SELECT type, note FROM stock_operations WHERE type = 'in' LIMIT 1");
     expect(operation.note).toMatch(/^Возврат: RET-\d{8}-\d{4}$/);
+  });
+
+  it('keeps the stock documents of a sale and of its return while their receipts exist', async () => {
+    const saleId = await createPosSale(sale([['milk', 3]], 0, 'card'));
+    const returnId = await returnOf(saleId, [['milk', 1]]);
+    (await (await takeQueued()));
+    for (const receiptId of [saleId, returnId]) {
+      const { stockOperationId, receiptNumber } = (await getPosReceipt(receiptId))!;
+      const refused = await deleteStockOperation(stockOperationId!).catch((error: unknown) => error);
+      expect(refused).toBeInstanceOf(InputError);
+      expect((refused as InputError).message).toBe(`The document belongs to till receipt ${receiptNumber}: make a return instead`);
+    }
+    expect([await count('stock_operations'), await count('stock_operation_items')]).toEqual([2, 2]);
+    expect(await levels()).toMatchObject({ milk: 8 });
+    expect(await takeQueued()).toEqual([]);
   });
 
   it.each([

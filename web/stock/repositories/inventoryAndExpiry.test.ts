@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { DbHandle } from '@/db/types';
+import { InputError } from '@/db/inputError';
 import { runMigrations } from '@/db/migrations/runner';
 import { toLocalIsoDate } from '@/i18n/formatDate';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
@@ -69,6 +70,13 @@ describe('inventory counts', () => {
     await expect(closeInventorySession(session)).rejects.toBeInstanceOf(InventoryClosedError);
     expect(await listStockOperations(B, { type: 'inventory' })).toHaveLength(1);
     expect((await (await takeQueued()))).toEqual([]);
+
+    // The closed count's lines keep what it was closed with.
+    const refused = await setInventoryCount(lines[1].id, 9).catch((error: unknown) => error);
+    expect(refused).toBeInstanceOf(InputError);
+    expect(refused).toMatchObject({ field: 'countedQty', message: 'This count is already closed' });
+    expect((await listInventoryLines(session)).map((l) => l.countedQty)).toEqual([5, 0, 3, null]);
+    expect(await takeQueued()).toEqual([]);
   });
 
   it('closing fails as a whole: the session stays open and no level moves', async () => {

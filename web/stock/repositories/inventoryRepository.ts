@@ -1,6 +1,7 @@
 // Inventory counts: a snapshot of a warehouse's stock, the counted quantities, and closing, which posts the
 // differences as one inventory document.
 import { nowIso, runInWriteScope, type WriteScope } from '@/account/sync';
+import { InputError } from '@/db/inputError';
 import type { InventoryLine, InventorySession, InventorySessionStatus } from '../types';
 import { getDb } from '@/db/handle';
 import { executeAll } from '@/db/batchedWrites';
@@ -57,12 +58,18 @@ export async function listInventoryLines(sessionId: string): Promise<InventoryLi
   );
 }
 
+// Only a line of an open count takes a counted quantity.
 export async function setInventoryCount(lineId: string, qty: number): Promise<void> {
   if (!Number.isFinite(qty) || qty < 0) throw new Error('The counted quantity must be a number of zero or more');
   await runInWriteScope(undefined, async ({ tx, held }) => {
+    const [line] = await tx.select<{ status: InventorySessionStatus }>(
+      'SELECT s.status FROM inventory_lines l JOIN inventory_sessions s ON s.id = l.session_id WHERE l.id = ?',
+      [lineId],
+    );
+    if (!line) throw new Error('Inventory line not found');
+    if (line.status !== 'open') throw new InputError({ field: 'countedQty', message: 'This count is already closed' });
     await tx.execute('UPDATE inventory_lines SET counted_qty = ? WHERE id = ?', [qty, lineId]);
     const [row] = await tx.select<Record<string, unknown>>('SELECT id, session_id, product_id, system_qty, counted_qty FROM inventory_lines WHERE id = ?', [lineId]);
-    if (!row) throw new Error('Inventory line not found');
     held.upsert('inventory_lines', lineId, row);
   });
 }

@@ -55,7 +55,6 @@ describe('posting and deleting each document type', () => {
     { name: 'issue lowers, past zero', doc: input('out', [{ productId: P1, qty: 5 }]), after: { 'p-1@wh-a': -3 } },
     { name: 'issue of a product without a level creates it negative', doc: input('out', [{ productId: P2, qty: 4 }]), after: { 'p-1@wh-a': 2, 'p-2@wh-a': -4 } },
     { name: 'transfer moves', doc: input('transfer', [{ productId: P1, qty: 5 }], { targetWarehouseId: W2 }), after: { 'p-1@wh-a': -3, 'p-1@wh-b': 5 } },
-    { name: 'transfer without a target moves nothing', doc: input('transfer', [{ productId: P1, qty: 5 }]), after: { 'p-1@wh-a': 2 } },
     { name: 'adjustment is signed', doc: input('adjustment', [{ productId: P1, qty: -3 }]), after: { 'p-1@wh-a': -1 } },
     { name: 'inventory adds the difference', doc: input('inventory', [{ productId: P1, qty: 4 }]), after: { 'p-1@wh-a': 6 } },
     { name: 'two lines of one product add up', doc: input('in', [{ productId: P1, qty: 1 }, { productId: P1, qty: 2.5 }, { productId: P2, qty: 3 }]), after: { 'p-1@wh-a': 5.5, 'p-2@wh-a': 3 } },
@@ -180,6 +179,8 @@ describe('a failing post leaves nothing', () => {
     ['a quantity that is no number', input('adjustment', [{ productId: P1, qty: Number.NaN }]), 'qty'],
     ['a negative target', input('adjustment', [{ productId: P1, qty: -1 }], { quantities: 'target' }), 'qty'],
     ['a transfer to its own warehouse', input('transfer', [{ productId: P1, qty: 1 }], { targetWarehouseId: A }), 'targetWarehouseId'],
+    ['a transfer without a target', input('transfer', [{ productId: P1, qty: 1 }]), 'targetWarehouseId'],
+    ['a document without lines', input('in', []), 'items'],
     ['no warehouse', input('in', [{ productId: P1, qty: 1 }], { warehouseId: '' }), 'warehouseId'],
     ['a price that is no number', input('in', [{ productId: P1, qty: 1, price: Number('12,5') }]), 'price'],
     ['an expiry date that is no date', input('in', [{ productId: P1, qty: 1, expiresAt: '2026-02-30' }]), 'expiresAt'],
@@ -189,6 +190,42 @@ describe('a failing post leaves nothing', () => {
     expect((error as InputError).field).toBe(field);
     expect(await count('stock_operations')).toBe(0);
     expect(await levels()).toEqual({ 'p-1@wh-a': 2 });
+  });
+});
+
+describe('warehouses a document may use', () => {
+  const ARCHIVED = 'wh-archived';
+  const FOREIGN = 'wh-foreign';
+  beforeEach(async () => {
+    await insertWarehouse(db, B, 'Old', ARCHIVED);
+    await db.execute('UPDATE warehouses SET is_active = 0 WHERE id = ?', [ARCHIVED]);
+    await insertBusiness(db, 'biz-2');
+    await insertWarehouse(db, 'biz-2', 'Theirs', FOREIGN);
+    await takeQueued();
+  });
+
+  it.each([
+    ['a receipt into an archived warehouse', input('in', [{ productId: P1, qty: 1 }], { warehouseId: ARCHIVED }), 'warehouseId', 'The warehouse "Old" is archived'],
+    ['an issue out of an archived warehouse', input('out', [{ productId: P1, qty: 1 }], { warehouseId: ARCHIVED }), 'warehouseId', 'The warehouse "Old" is archived'],
+    ['a transfer into an archived warehouse', input('transfer', [{ productId: P1, qty: 1 }], { targetWarehouseId: ARCHIVED }), 'targetWarehouseId', 'The warehouse "Old" is archived'],
+    ['a transfer out of an archived warehouse', input('transfer', [{ productId: P1, qty: 1 }], { warehouseId: ARCHIVED, targetWarehouseId: A }), 'warehouseId', 'The warehouse "Old" is archived'],
+    ['a count of another business\'s warehouse', input('inventory', [{ productId: P1, qty: 1 }], { warehouseId: FOREIGN }), 'warehouseId', 'The warehouse is not found'],
+    ['a transfer to an unknown warehouse', input('transfer', [{ productId: P1, qty: 1 }], { targetWarehouseId: 'gone' }), 'targetWarehouseId', 'The warehouse is not found'],
+  ])('refuses %s inside the transaction and writes nothing', async (_name, doc, field, message) => {
+    const inCaller = runInWriteScope(undefined, (scope) => createStockOperation(doc, scope));
+    const error = await inCaller.catch((e: unknown) => e);
+    expect(error).toBeInstanceOf(InputError);
+    expect(error).toMatchObject({ field, message });
+    expect([await count('stock_operations'), await count('stock_operation_items')]).toEqual([0, 0]);
+    expect(await levels()).toEqual({ 'p-1@wh-a': 2 });
+    expect(await takeQueued()).toEqual([]);
+  });
+
+  it('reverses a document of a warehouse archived since', async () => {
+    const id = await createStockOperation(input('in', [{ productId: P1, qty: 3 }], { warehouseId: W2 }));
+    await db.execute('UPDATE warehouses SET is_active = 0 WHERE id = ?', [W2]);
+    await deleteStockOperation(id);
+    expect(await level(P1, W2)).toBe(0);
   });
 });
 

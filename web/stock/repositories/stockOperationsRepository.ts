@@ -7,7 +7,8 @@ import { generateDocumentNumber } from '../rules/documentNumber';
 import { checkStockOperationInput } from '../rules/stockInputErrors';
 import { holdStockLevelUpserts, readStockLevels, stockLevelChanges, type LevelDelta, type LevelKey } from './stockLevels';
 import { executeAll } from '@/db/batchedWrites';
-import { multiRowStatements } from '@/db/sqlChunks';
+import { multiRowStatements, placeholders } from '@/db/sqlChunks';
+import { InputError } from '@/db/inputError';
 import type {
   ProductOperationItem,
   StockOperation,
@@ -64,7 +65,24 @@ async function deltasFromTargets(tx: DbHandle, warehouseId: string, items: Stock
   });
 }
 
+// The document's warehouses must be the business's and in use: read in the write's own transaction, so a
+// stale screen cannot post into or out of a warehouse archived meanwhile.
+async function checkDocumentWarehouses(tx: DbHandle, input: StockOperationInput): Promise<void> {
+  const wanted = [{ field: 'warehouseId', id: input.warehouseId }];
+  if (input.type === 'transfer' && input.targetWarehouseId) wanted.push({ field: 'targetWarehouseId', id: input.targetWarehouseId });
+  const found = await tx.select<{ id: string; name: string; isActive: number }>(
+    `SELECT id, name, is_active AS isActive FROM warehouses WHERE business_id = ? AND id IN ${placeholders(1, wanted.length)}`,
+    [input.businessId, ...wanted.map(({ id }) => id)],
+  );
+  for (const { field, id } of wanted) {
+    const warehouse = found.find((row) => row.id === id);
+    if (!warehouse) throw new InputError({ field, message: 'The warehouse is not found' });
+    if (!warehouse.isActive) throw new InputError({ field, message: `The warehouse "${warehouse.name}" is archived` });
+  }
+}
+
 async function postStockOperation(tx: DbHandle, held: HeldSyncOperations, input: StockOperationInput): Promise<string> {
+  await checkDocumentWarehouses(tx, input);
   const now = nowIso();
   const operation: StockOperation = {
     id: crypto.randomUUID(),
@@ -122,9 +140,22 @@ export async function createStockOperation(input: StockOperationInput, scope?: W
   return runInWriteScope(scope, ({ tx, held }) => postStockOperation(tx, held, input));
 }
 
-// Reverses every line's stock effect and deletes the document, as one transaction. An unknown id changes nothing.
+// A till receipt's document stays while the receipt does: a return is the way back.
+async function refuseTillDocument(tx: DbHandle, operationId: string): Promise<void> {
+  const [receipt] = await tx.select<{ receiptNumber: string }>(
+    'SELECT receipt_number AS receiptNumber FROM pos_receipts WHERE stock_operation_id = ? LIMIT 1',
+    [operationId],
+  );
+  if (receipt) {
+    throw new InputError({ field: 'operationId', message: `The document belongs to till receipt ${receipt.receiptNumber}: make a return instead` });
+  }
+}
+
+// Reverses every line's stock effect and deletes the document, as one transaction. An unknown id changes nothing;
+// the document of a till receipt is refused.
 export async function deleteStockOperation(operationId: string, scope?: WriteScope): Promise<void> {
   await runInWriteScope(scope, async ({ tx, held }) => {
+    await refuseTillDocument(tx, operationId);
     const lines = await tx.select<{ id: string; productId: string; qty: number }>(
       'SELECT id, product_id AS productId, qty FROM stock_operation_items WHERE operation_id = ?',
       [operationId],

@@ -16,9 +16,10 @@ const POSITIVE_ONLY = new Set(['in', 'out', 'transfer']);
 export function checkStockOperationInput(input: StockOperationInput): void {
   if (!STOCK_OPERATION_TYPES.includes(input.type)) throw new InputError({ field: 'type', message: `Unknown document type "${String(input.type)}"` });
   if (!input.warehouseId) throw new InputError({ field: 'warehouseId', message: 'Choose a warehouse' });
-  if (input.type === 'transfer' && input.targetWarehouseId === input.warehouseId) {
+  if (input.type === 'transfer' && (!input.targetWarehouseId || input.targetWarehouseId === input.warehouseId)) {
     throw new InputError({ field: 'targetWarehouseId', message: 'A transfer needs another warehouse as its target' });
   }
+  if (input.items.length === 0) throw new InputError({ field: 'items', message: 'A document needs at least one line' });
   const targets = input.quantities === 'target';
   input.items.forEach((item, line) => {
     if (!item.productId) throw new InputError({ field: 'productId', message: 'Choose a product', line });
