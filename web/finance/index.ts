@@ -8,6 +8,7 @@ export const financeFeature: Feature = {
   routes: [{ path: '/finance', screen: 'FinancePage', permission: 'finance.view' }],
   screens: { FinancePage: lazy(() => import('./screens/FinancePage')) },
   invalidation: [{ tables: FINANCE_SOURCE_TABLES, keys: FINANCE_QUERY_FAMILIES }, ...TAX_INVALIDATION],
+  reportTabs: [{ id: 'finance', order: 40, module: 'finance', label: { key: 'reports.tabs.finance', fallback: 'P&L' }, Tab: lazy(() => import('./screens/PnlReportTab')) }],
 };
 export { INCOME_CATEGORIES, EXPENSE_CATEGORIES } from './rules/categories';
 export { createTransaction, deleteTransaction, fetchTransactions } from './repositories/transactions';

@@ -8,6 +8,15 @@ export const supplyFeature: Feature = {
   routes: [{ path: '/supplier', screen: 'SupplierPage', permission: 'supplier.view' }],
   screens: { SupplierPage: lazy(() => import('./screens/SupplierPage')) },
   invalidation: SUPPLY_INVALIDATION,
+  dashboardCards: [
+    {
+      widget: 'debts',
+      order: 60,
+      module: 'supplier',
+      label: { key: 'dashboard.widgets.debts', fallback: 'Debts' },
+      Card: lazy(() => import('./screens/cards/SupplyDebtCard')),
+    },
+  ],
 };
 export { getSupplyDebtSummary } from './repositories/debt';
 export { supplyKeys } from './hooks/supplyKeys';

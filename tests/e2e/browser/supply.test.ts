@@ -1,6 +1,7 @@
 // The supply screens in Chromium: a contract with two items, a planned delivery received with one line set to
-// 0, the stock and the debt afterwards; then every tab, the drawer and the receive dialog, light and dark, wide
-// and narrow (test-artifacts/supply/), each checked for text cut or running off the window.
+// 0, the stock and the debt afterwards (also on the dashboard's card); then every tab, the drawer and the receive
+// dialog, light and dark, wide and narrow (test-artifacts/supply/), each checked for text cut or running off the
+// window.
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { businessDevice } from '../support/businessDevice';
@@ -104,6 +105,12 @@ describe('supply screens', () => {
     await showTab(page, 'Задолженность');
     await page.getByText('Общая дебиторская задолженность').waitFor();
     expect(await page.locator('[data-debt-total]').innerText()).toMatch(/1\s000/);
+    // The dashboard's card shows the same debt and leads back to the supply screen.
+    await openScreen(page, '/');
+    const card = page.getByTestId('card-debts-supplier');
+    await expect.poll(() => card.innerText()).toMatch(/Долги по договорам поставки[\s\S]*1\s000/);
+    await card.click();
+    await page.getByRole('tab', { name: /^Договоры/ }).waitFor();
 
     for (const [width, height] of [
       [1280, 800],

@@ -9,6 +9,8 @@ export const FINANCE_QUERY_FAMILIES = [
   'finance_warehouse',
   'finance_debts',
   'finance_tx',
+  'report-pnl',
+  'report-trend',
 ] as const;
 
 export const financeKeys = {
@@ -20,6 +22,9 @@ export const financeKeys = {
   clientDebts: (businessId: string) => ['finance_debts', businessId] as const,
   transactions: (businessId: string, type: string | undefined, from: string | undefined, to: string | undefined) =>
     ['finance_tx', businessId, type ?? 'all', from ?? '', to ?? ''] as const,
+  // The reports screen's P&L tab.
+  reportPnl: (businessId: string, from: string, to: string) => ['report-pnl', businessId, from, to] as const,
+  reportTrend: (businessId: string) => ['report-trend', businessId] as const,
 };
 
 // The tables the figures read: sales documents, products' purchase prices, clients, their payments, warehouses,

@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import type { MonthlyTrendRow } from '../types';
 import { monthLabel } from './monthLabel';
 import { periodOf } from './periods';
+import { pnlReportRange, pnlTrendBars } from './pnlReport';
 import { CHART, gridLabel, niceCeiling, tooltipPosition, trendChartLayout } from './trendChart';
 
 const month = (m: string, revenue: number, netProfit: number): MonthlyTrendRow => ({
@@ -121,5 +122,45 @@ describe('month labels', () => {
     ['1999-12', 'pt_BR', 'dez.', '99'],
   ])('%s in %s', (m, locale, name, year) => {
     expect(monthLabel(m, locale)).toEqual({ name, year });
+  });
+});
+
+describe('the P&L report', () => {
+  // 00:30 on April 1 five hours east of UTC is still March 31 in UTC.
+  const today = new Date('2026-04-01T00:30:00+05:00');
+  const before = process.env.TZ;
+  beforeEach(() => {
+    process.env.TZ = 'Asia/Almaty';
+  });
+  afterEach(() => {
+    process.env.TZ = before;
+  });
+
+  it.each([
+    ['month', '', '', { from: '2026-04-01', to: '2026-04-01' }],
+    ['quarter', '', '', { from: '2026-04-01', to: '2026-04-01' }],
+    ['year', '', '', { from: '2026-01-01', to: '2026-04-01' }],
+    ['custom', '2026-02-10', '2026-03-05', { from: '2026-02-10', to: '2026-03-05' }],
+    ['custom', '2026-03-05', '', { from: '2026-03-05', to: '2026-04-01' }],
+    ['custom', '', '', { from: '2026-04-01', to: '2026-04-01' }],
+    ['custom', '2026-03-05', '2026-02-10', null],
+  ] as const)('%s %j … %j', (period, from, to, range) => {
+    expect(pnlReportRange(period, from, to, today)).toEqual(range);
+  });
+
+  it('puts a quarter at its first month', () => {
+    expect(pnlReportRange('quarter', '', '', new Date(2026, 7, 20))).toEqual({ from: '2026-07-01', to: '2026-08-20' });
+  });
+
+  it('scales income and expenses together, with a 2 % stub for zero', () => {
+    const rows: MonthlyTrendRow[] = [
+      { ...month('2026-02', 300, 0), cogs: 100, manualIncome: 100, manualExpense: 0.1 },
+      { ...month('2026-03', 0, 0), manualExpense: 0.2 },
+    ];
+    expect(pnlTrendBars(rows)).toEqual([
+      { month: '2026-02', label: '02', income: 400, expenses: 100.1, incomeHeight: 100, expensesHeight: 25.025 },
+      { month: '2026-03', label: '03', income: 0, expenses: 0.2, incomeHeight: 2, expensesHeight: 2 },
+    ]);
+    expect(pnlTrendBars([month('2026-01', 0, 0)])).toEqual([{ month: '2026-01', label: '01', income: 0, expenses: 0, incomeHeight: 2, expensesHeight: 2 }]);
   });
 });

@@ -80,7 +80,7 @@ export default {
   'dashboard.period.all': 'All time',
   'dashboard.stats.revenue': 'Revenue',
   'dashboard.stats.revenueSub': '{count} operations',
-  'dashboard.stats.supplierDebt': 'Owed to suppliers',
+  'dashboard.stats.supplierDebt': 'Supply contract debts',
   'dashboard.stats.clientDebt': 'Owed by clients',
   'dashboard.stats.activeDeliveries': 'Active deliveries',
   'dashboard.stats.cargoSub': 'Pending: {pending} · Delivered today: {delivered}',

@@ -80,7 +80,7 @@ export default {
   'dashboard.period.all': 'Всё время',
   'dashboard.stats.revenue': 'Выручка',
   'dashboard.stats.revenueSub': '{count} операций',
-  'dashboard.stats.supplierDebt': 'Долг поставщикам',
+  'dashboard.stats.supplierDebt': 'Долги по договорам поставки',
   'dashboard.stats.clientDebt': 'Долг клиентов',
   'dashboard.stats.activeDeliveries': 'Активные доставки',
   'dashboard.stats.cargoSub': 'Ожидают: {pending} · Сдано сегодня: {delivered}',
