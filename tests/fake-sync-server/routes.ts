@@ -65,8 +65,6 @@ export function recordOf(state: ServerState, business: FakeBusiness): Record<str
       customRequests: [] as Record<string, unknown>[],
       shopOrders: [] as Record<string, unknown>[],
       packaging: { enabled: false, units: [] },
-      taxSettings: { regime: 'simplified', rate: 3 },
-      taxPeriods: [] as unknown[],
     };
     state.records.set(business.id, record);
   }
@@ -367,25 +365,4 @@ export const sessionRoutes: Route[] = [
     pattern: /^\/cargo\/orders$/,
     handler: (ctx, state) => (ctx.query.get('source') === 'shop' ? recordOf(state, ctx.business).shopOrders : []),
   },
-  { method: 'GET', pattern: /^\/tax\/settings$/, handler: (ctx, state) => recordOf(state, ctx.business).taxSettings },
-  {
-    method: 'PATCH',
-    pattern: /^\/tax\/settings$/,
-    handler: (ctx, state) => {
-      const record = recordOf(state, ctx.business);
-      record.taxSettings = { ...(record.taxSettings as object), ...ctx.body };
-      return {};
-    },
-  },
-  { method: 'GET', pattern: /^\/tax\/periods$/, handler: (ctx, state) => recordOf(state, ctx.business).taxPeriods },
-  {
-    method: 'POST',
-    pattern: /^\/tax\/periods\/calculate$/,
-    handler: (ctx, state) => {
-      const period = { id: randomUUID(), startDate: ctx.body.startDate, endDate: ctx.body.endDate, total: 0, status: 'draft' };
-      (recordOf(state, ctx.business).taxPeriods as unknown[]).push(period);
-      return period;
-    },
-  },
-  { method: 'PATCH', pattern: /^\/tax\/periods\/([^/]+)$/, handler: () => ({}) },
 ];

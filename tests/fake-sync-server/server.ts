@@ -7,6 +7,7 @@ import { Server as SocketServer } from 'socket.io';
 import { Accounts, type FakeBusiness, type LoginResult, type NewAccount } from './accounts';
 import { cargoRoutes, logShopOrder } from './cargo';
 import { dashboardRoutes } from './dashboard';
+import { taxRoutes } from './tax';
 import { BUSINESS_BLOCKED_BODY, FaultScript, type FaultRule } from './faults';
 import type { IncomingOperation } from './opLog';
 import { customerClaimRoutes, customerInviteRoutes } from './customerInvites';
@@ -17,7 +18,7 @@ export const API_PREFIX = '/api/v1';
 
 // The core routes with each feature's own file of routes.
 const PUBLIC_ROUTES = [...publicRoutes, ...customerClaimRoutes];
-const SESSION_ROUTES = [...sessionRoutes, ...teamRoutes, ...cargoRoutes, ...customerInviteRoutes, ...dashboardRoutes];
+const SESSION_ROUTES = [...sessionRoutes, ...teamRoutes, ...cargoRoutes, ...customerInviteRoutes, ...dashboardRoutes, ...taxRoutes];
 
 export interface RecordedRequest {
   method: string;
