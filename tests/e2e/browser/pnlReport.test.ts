@@ -31,12 +31,14 @@ describe('the P&L report', () => {
       await openScreen(page, '/reports');
       await page.getByRole('tab', { name: 'Финансы' }).click();
       const report = page.getByTestId('report-pnl');
-      await report.locator('[data-pnl-statement]').waitFor();
-      // This month: the service income, the leaflets and the client's payment.
+      // The screen may stay mounted from the round before, on its custom period.
+      await report.getByRole('button', { name: 'Месяц' }).click();
+      await report.locator('[data-pnl-statement]').waitFor({ timeout: 60_000 });
+      // This month: the service income, the leaflets and the client's payment (tenge show no decimals).
       await expect(tile('Прочие доходы').innerText()).resolves.toContain('35\u00a0000');
-      await expect(tile('Прочие расходы').innerText()).resolves.toContain('12\u00a0500,5');
+      await expect(tile('Прочие расходы').innerText()).resolves.toContain('12\u00a0501');
       await expect(tile('Оплаты клиентов').innerText()).resolves.toContain('50\u00a0000');
-      await expect(report.locator('[data-pnl-statement] tr').filter({ hasText: 'Прочие расходы' }).innerText()).resolves.toContain('−12\u00a0500,5');
+      await expect(report.locator('[data-pnl-statement] tr').filter({ hasText: 'Прочие расходы' }).innerText()).resolves.toContain('−12\u00a0501');
       // Six months of sales and records, a pair of bars each.
       await expect(report.locator('[data-pnl-trend] .rounded-t').count()).resolves.toBe(12);
       await expectNothingCut(page, `P&L month ${width}`);

@@ -10,7 +10,7 @@ import { seedInPage } from '../support/seedStatements';
 import { exposeModuleLoader } from '../support/sourceServer';
 import { signedInEntries } from '../support/signedInDevice';
 import { openScreen, waitForDatabase } from '../support/stockFixture';
-import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
+import { localBusiness } from '../support/storedBusiness';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
@@ -23,6 +23,8 @@ describe('the tax tab against the server', () => {
     const email = 'tax-1@example.test';
     const { businessId } = chromium.sync.createAccount({ email, password: 'secret123', businessName: 'Береке' });
     const shop = localBusiness(businessId, 'Береке');
+    // A signed-in device takes its modules from the server.
+    chromium.sync.accounts.businesses.get(businessId)!.modules = ['finance', 'tax'];
     // The old fake answer and a period with a date that does not exist.
     scriptTax(chromium.sync, businessId, 'settings', { body: { regime: 'simplified', rate: 3 } });
     scriptTax(chromium.sync, businessId, 'periods', { body: [{ ...PERIOD, startDate: '2026-02-30' }] });
@@ -32,7 +34,6 @@ describe('the tax tab against the server', () => {
       context,
       {
         ...signedInEntries(chromium.sync.url, chromium.sync.signIn(email), shop),
-        'velmar-modules': storedBusinessEntries(shop, ['finance', 'tax'])['velmar-modules'],
         'velmar-ui': JSON.stringify({ state: { theme: 'clean', locale: 'ru' }, version: 0 }),
       },
       'velmar-auth',

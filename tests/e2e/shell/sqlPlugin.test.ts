@@ -29,7 +29,7 @@ describe('SQL plugin in the shell', () => {
     const deadline = Date.now() + 30_000;
     while (Date.now() < deadline) {
       const version = await sql('select', "SELECT MAX(version) AS v FROM schema_version WHERE EXISTS (SELECT 1 FROM sqlite_master WHERE name = 'schema_version')");
-      if ('ok' in version && (version.ok as { v: number | null }[])[0]?.v === 30) break;
+      if ('ok' in version && (version.ok as { v: number | null }[])[0]?.v === 31) break;
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
     const tables = await sql('select', "SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");

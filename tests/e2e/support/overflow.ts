@@ -9,24 +9,30 @@ export interface CutText {
   tag: string;
 }
 
-export async function cutTexts(page: Page): Promise<{ pageWiderThanWindow: boolean; cut: CutText[] }> {
-  return page.evaluate(() => {
-    const cut: { text: string; tag: string }[] = [];
-    for (const element of Array.from(document.querySelectorAll<HTMLElement>('body *'))) {
-      if (element.closest('[data-clamped]') || !element.textContent?.trim()) continue;
-      const style = getComputedStyle(element);
-      if (style.display === 'none' || style.visibility === 'hidden') continue;
-      const clipsX = style.overflowX === 'hidden' || style.overflowX === 'clip' || style.textOverflow === 'ellipsis';
-      const clipsY = style.overflowY === 'hidden' || style.overflowY === 'clip';
-      const hasOwnText = Array.from(element.childNodes).some((node) => node.nodeType === Node.TEXT_NODE && node.textContent?.trim());
-      if (!hasOwnText) continue;
-      if ((clipsX && element.scrollWidth > element.clientWidth + 1) || (clipsY && element.scrollHeight > element.clientHeight + 1)) {
-        cut.push({ text: element.textContent.trim().slice(0, 80), tag: element.tagName.toLowerCase() });
-      }
+// Runs in the page, so it refers to nothing outside itself.
+export function findCutTexts(): { pageWiderThanWindow: boolean; cut: CutText[] } {
+  const cut: { text: string; tag: string }[] = [];
+  for (const element of Array.from(document.querySelectorAll<HTMLElement>('body *'))) {
+    if (element.closest('[data-clamped]') || !element.textContent?.trim()) continue;
+    const style = getComputedStyle(element);
+    if (style.display === 'none' || style.visibility === 'hidden') continue;
+    const clipsX = style.overflowX === 'hidden' || style.overflowX === 'clip' || style.textOverflow === 'ellipsis';
+    const clipsY = style.overflowY === 'hidden' || style.overflowY === 'clip';
+    const hasOwnText = Array.from(element.childNodes).some((node) => node.nodeType === Node.TEXT_NODE && node.textContent?.trim());
+    if (!hasOwnText) continue;
+    if ((clipsX && element.scrollWidth > element.clientWidth + 1) || (clipsY && element.scrollHeight > element.clientHeight + 1)) {
+      cut.push({ text: element.textContent.trim().slice(0, 80), tag: element.tagName.toLowerCase() });
     }
-    return { pageWiderThanWindow: document.documentElement.scrollWidth > window.innerWidth + 1, cut };
-  });
+  }
+  return { pageWiderThanWindow: document.documentElement.scrollWidth > window.innerWidth + 1, cut };
 }
+
+export async function cutTexts(page: Page): Promise<{ pageWiderThanWindow: boolean; cut: CutText[] }> {
+  return page.evaluate(findCutTexts);
+}
+
+// The same check as a script for WebDriver's execute in the shell.
+export const CUT_TEXTS_SCRIPT = `return (${findCutTexts.toString()})()`;
 
 export async function expectNothingCut(page: Page, where: string): Promise<void> {
   expect(await cutTexts(page), where).toEqual({ pageWiderThanWindow: false, cut: [] });

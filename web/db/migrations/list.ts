@@ -26,6 +26,7 @@ import {
   V18_TAX,
   V25_RECEIPT_ITEM_PACKAGING,
   V28_SUPPLY_FIGURES,
+  V31_SALES_BY_DAY,
   V7_SUPPLY,
   V8_SUPPLY_INDEXES,
   V9_CLIENT_RELATIONS,
@@ -71,4 +72,5 @@ export const SCHEMA_MIGRATIONS: readonly SchemaMigration[] = [
   { version: 28, sql: V28_SUPPLY_FIGURES },
   { version: 29, sql: V29_REPORT_INDEXES },
   { version: 30, sql: V30_SYNC_OUTBOX },
+  { version: 31, sql: V31_SALES_BY_DAY },
 ];

@@ -85,12 +85,12 @@ describe('a fresh database', () => {
     await runMigrations();
   });
 
-  it('has the 42 tables, the 50 indexes, the seven units and versions 1 to 30', async () => {
+  it('has the 42 tables, the 51 indexes, the seven units and versions 1 to 31', async () => {
     expect(await userTables()).toEqual(Object.keys(EXPECTED_SCHEMA).sort());
     expect(await userTables()).toHaveLength(42);
     const indexes = Object.values(EXPECTED_SCHEMA).flatMap((table) => table.indexes.map(([name]) => name));
     expect(await userIndexes()).toEqual(indexes.sort());
-    expect(indexes).toHaveLength(50);
+    expect(indexes).toHaveLength(51);
     expect(await db.select('SELECT id, name, short_name FROM units ORDER BY rowid')).toEqual([
       { id: 'unit_pcs', name: 'Штука', short_name: 'шт' },
       { id: 'unit_kg', name: 'Килограмм', short_name: 'кг' },
@@ -102,7 +102,7 @@ describe('a fresh database', () => {
     ]);
     const versions = await db.select<{ version: number }>('SELECT version FROM schema_version ORDER BY version');
     expect(versions.map((row) => row.version)).toEqual(SCHEMA_MIGRATIONS.map((entry) => entry.version));
-    expect(versions).toHaveLength(30);
+    expect(versions).toHaveLength(31);
   });
 
   it.each(Object.keys(EXPECTED_SCHEMA))('%s has every column in order with its type, default and keys', async (table) => {
@@ -127,6 +127,7 @@ describe('a fresh database', () => {
   });
 
   it.each(Object.entries(EXPECTED_SCHEMA).flatMap(([table, { indexes }]) => indexes.map((index) => [table, ...index])))(
+    // An expression key has no column name.
     '%s is indexed by %s on (%s)',
     async (table, name, columns) => {
       const [{ tbl_name }] = await db.select<{ tbl_name: string }>('SELECT tbl_name FROM sqlite_master WHERE name = ?', [name]);
@@ -134,7 +135,7 @@ describe('a fresh database', () => {
       const keys = await db.select<{ name: string; desc: number }>(
         `SELECT name, "desc" FROM pragma_index_xinfo('${name}') WHERE "key" = 1 ORDER BY seqno`,
       );
-      expect(keys.map((key) => (key.desc ? `${key.name} DESC` : key.name)).join(', ')).toBe(columns);
+      expect(keys.map((key) => (key.desc ? `${key.name} DESC` : (key.name ?? 'expression'))).join(', ')).toBe(columns);
     },
   );
 
@@ -218,7 +219,7 @@ describe('runMigrations on an existing database', () => {
       ['[migrations] column already exists, skipping:', "ALTER TABLE business_settings ADD COLUMN packaging_units TEXT NOT NULL DEFAULT '"],
     ]);
     expect(await db.select('SELECT packaging_enabled FROM business_settings')).toEqual([{ packaging_enabled: 1 }]);
-    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 30 }]);
+    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 31 }]);
   });
 
   it('leaves a failed migration unrecorded and runs it again from its first statement', async () => {
@@ -230,7 +231,7 @@ describe('runMigrations on an existing database', () => {
     expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 11 }]);
     await db.execute('DROP TABLE cargo_orders');
     await runMigrations();
-    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 30 }]);
+    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 31 }]);
   });
 
   it('drops billiard_tariffs only in its first form, so a re-run keeps tariffs entered since', async () => {

@@ -157,6 +157,7 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       ['idx_ops_type', 'type'],
       ['idx_ops_created_at', 'created_at'],
       ['idx_ops_business_created', 'business_id, created_at'],
+      ['idx_ops_business_type_day', 'business_id, type, expression'],
     ],
   },
   stock_operation_items: {

@@ -225,3 +225,9 @@ export const V28_SUPPLY_FIGURES = `
 CREATE INDEX IF NOT EXISTS idx_supply_contract_items_contract ON supply_contract_items(contract_id);
 CREATE INDEX IF NOT EXISTS idx_stock_operation_items_operation ON stock_operation_items(operation_id)
 `;
+
+// Finance and the tax periods read a business's sales documents by the day of their operation (its creation when
+// it has none): a period, or the months of the trend, is a range of this index instead of all history.
+export const V31_SALES_BY_DAY = `
+CREATE INDEX IF NOT EXISTS idx_ops_business_type_day ON stock_operations(business_id, type, date(COALESCE(operated_at, created_at)))
+`;

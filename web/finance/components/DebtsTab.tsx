@@ -49,7 +49,7 @@ export function DebtsTab(props: DebtsTabProps) {
         />
       </section>
       <section className="flex flex-col gap-2">
-        <SectionHeader title={t('finance.debts.supplier', 'Supplier debts')} />
+        <SectionHeader title={t('finance.debts.supplier', 'Supply contract debts')} />
         <RowsView
           columns={supplierColumns}
           rows={props.supplierDebts}

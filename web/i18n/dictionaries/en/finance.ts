@@ -33,7 +33,7 @@ export default {
   'finance.purchases': 'Purchases',
   'finance.supplied': 'Supplied',
   'finance.debts.client': 'Client debts',
-  'finance.debts.supplier': 'Supplier debts',
+  'finance.debts.supplier': 'Supply contract debts',
   'finance.debts.noClientDebts': 'No client debts',
   'finance.debts.noSupplierDebts': 'No supplier debts',
   'finance.totalLabel': 'Total:',

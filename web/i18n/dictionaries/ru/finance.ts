@@ -33,7 +33,7 @@ export default {
   'finance.purchases': 'Закупки',
   'finance.supplied': 'Поставлено',
   'finance.debts.client': 'Долги клиентов',
-  'finance.debts.supplier': 'Долги поставщикам',
+  'finance.debts.supplier': 'Долги по договорам поставки',
   'finance.debts.noClientDebts': 'Клиенты ничего не должны',
   'finance.debts.noSupplierDebts': 'Долгов перед поставщиками нет',
   'finance.totalLabel': 'Итого:',
