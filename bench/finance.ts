@@ -76,8 +76,10 @@ async function inShell(statements: BoundStatement[][]): Promise<Rounds[]> {
   }
 }
 
-// The data the export reads for the period, and the file built from it; the event loop's longest hold meanwhile.
-async function workbook(): Promise<{ ms: number; bytes: number; longestMs: number }> {
+// The export of the period: the reads, then the file built from them with the longest hold of the event loop
+// meanwhile (in the page the reads wait on the database's worker or the shell; building the file is the page's own
+// work on its main thread).
+async function workbook(): Promise<{ readMs: number; fileMs: number; bytes: number; longestMs: number }> {
   const db = await getDb();
   await db.execute(
     `WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ${RECORDS})
@@ -85,11 +87,9 @@ async function workbook(): Promise<{ ms: number; bytes: number; longestMs: numbe
      SELECT 'wb' || i, 'b1', CASE WHEN i % 4 = 0 THEN 'income' ELSE 'expense' END, 'other', 100 + i % 900, date('2026-06-15', '-' || (i % 365) || ' days'),
             'Record ' || i, '2026-06-15T12:00:00.000Z', '2026-06-15T12:00:00.000Z' FROM n`,
   );
-  const held = monitorEventLoopDelay({ resolution: 5 });
   const t = (key: string, fallback?: string) => lookup('ru', key, fallback);
-  held.enable();
-  const start = performance.now();
   const { from, to } = YEAR;
+  const readStart = performance.now();
   const [pnl, trend, transactions, productRows, clientRows, warehouseRows] = await Promise.all([
     fetchPnlSummary('b1', from, to),
     fetchMonthlyTrend('b1', 12),
@@ -98,11 +98,15 @@ async function workbook(): Promise<{ ms: number; bytes: number; longestMs: numbe
     fetchProfitByClient('b1', from, to),
     fetchProfitByWarehouse('b1', from, to),
   ]);
-  const file = await buildFinanceWorkbook({ pnl, trend, transactions, productRows, clientRows, warehouseRows, dateFrom: from, dateTo: to }, t);
-  const ms = performance.now() - start;
-  held.disable();
+  const readMs = performance.now() - readStart;
   if (transactions.length < RECORDS) throw new Error(`the workbook holds ${transactions.length} records, not ${RECORDS}`);
-  return { ms, bytes: file.byteLength, longestMs: held.max / 1e6 };
+  const held = monitorEventLoopDelay({ resolution: 5 });
+  held.enable();
+  const fileStart = performance.now();
+  const file = await buildFinanceWorkbook({ pnl, trend, transactions, productRows, clientRows, warehouseRows, dateFrom: from, dateTo: to }, t);
+  const fileMs = performance.now() - fileStart;
+  held.disable();
+  return { readMs, fileMs, bytes: file.byteLength, longestMs: held.max / 1e6 };
 }
 
 export async function run(): Promise<void> {
@@ -111,7 +115,7 @@ export async function run(): Promise<void> {
   console.log(`Node: WebAssembly SQLite in memory behind the DbHandle\n${comparisonTable({ app: 'repositories', reference: 'engine directly' }, rows(node.figures))}\n`);
   const book = await workbook();
   console.log(`Workbook of a 365-day period with ${RECORDS.toLocaleString('en')} records and ${PRODUCTS.toLocaleString('en')} products (Node)`);
-  console.log(`  reads and file: ${book.ms.toFixed(0)} ms, ${(book.bytes / 1024).toFixed(0)} KiB; longest hold of the event loop: ${book.longestMs.toFixed(0)} ms\n`);
+  console.log(`  reads: ${book.readMs.toFixed(0)} ms; the file: ${book.fileMs.toFixed(0)} ms, ${(book.bytes / 1024).toFixed(0)} KiB, longest hold of the event loop while building it: ${book.longestMs.toFixed(0)} ms\n`);
   const shellTitle = "Shell: WebKitGTK page, the desktop handle, invoke bridge, SQL plugin (the shell's WAL file)";
   try {
     console.log(`${shellTitle}\n${comparisonTable({ app: 'repositories', reference: 'SQLite C API, same file' }, rows(await inShell(node.statements)))}`);

@@ -33,9 +33,9 @@ export interface PnlTrendBar {
 }
 
 // Income is revenue plus manual income, expenses the cost of goods plus manual expense; one scale for both, at
-// least 1.
+// least 1. The trend comes newest first; the bars read from the oldest month on the left.
 export function pnlTrendBars(rows: readonly MonthlyTrendRow[]): PnlTrendBar[] {
-  const pairs = rows.map((row) => ({ month: row.month, income: sumMoney([row.revenue, row.manualIncome]), expenses: sumMoney([row.cogs, row.manualExpense]) }));
+  const pairs = [...rows].reverse().map((row) => ({ month: row.month, income: sumMoney([row.revenue, row.manualIncome]), expenses: sumMoney([row.cogs, row.manualExpense]) }));
   const scale = Math.max(1, ...pairs.map((pair) => Math.max(pair.income, pair.expenses)));
   const height = (value: number) => Math.max(2, (value / scale) * 100);
   return pairs.map((pair) => ({ ...pair, label: pair.month.slice(5), incomeHeight: height(pair.income), expensesHeight: height(pair.expenses) }));

@@ -152,10 +152,10 @@ describe('the P&L report', () => {
     expect(pnlReportRange('quarter', '', '', new Date(2026, 7, 20))).toEqual({ from: '2026-07-01', to: '2026-08-20' });
   });
 
-  it('scales income and expenses together, with a 2 % stub for zero', () => {
+  it('scales income and expenses together, with a 2 % stub for zero, the oldest month first', () => {
     const rows: MonthlyTrendRow[] = [
-      { ...month('2026-02', 300, 0), cogs: 100, manualIncome: 100, manualExpense: 0.1 },
       { ...month('2026-03', 0, 0), manualExpense: 0.2 },
+      { ...month('2026-02', 300, 0), cogs: 100, manualIncome: 100, manualExpense: 0.1 },
     ];
     expect(pnlTrendBars(rows)).toEqual([
       { month: '2026-02', label: '02', income: 400, expenses: 100.1, incomeHeight: 100, expensesHeight: 25.025 },
