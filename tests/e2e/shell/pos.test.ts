@@ -5,7 +5,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
 import { startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
-import { childText, CLICK, FILL, KEEP_CHILD, PRESS_ESCAPE, SCAN, shown } from '../support/shellPage';
+import { CLICK, FILL, KEEP_CHILD, PRESS_ESCAPE, printedChild, SCAN, shown, type PrintedChild } from '../support/shellPage';
 import { localBusiness } from '../support/storedBusiness';
 
 const shop = { ...localBusiness('b-till', 'Corner shop'), currency: 'RUB' };
@@ -49,7 +49,9 @@ describe('the till in the shell', () => {
     await session.execute(KEEP_CHILD);
     await session.waitFor(`return !document.querySelector('[data-testid="pos-print-receipt"]').disabled`);
     await session.execute(CLICK, ['[data-testid="pos-print-receipt"]']);
-    const receiptText = await session.waitFor<string>(childText(0, 'pre'));
+    const receipt = await session.waitFor<PrintedChild>(printedChild(0, 'pre'));
+    expect(receipt.violations).toEqual([]);
+    const receiptText = receipt.text;
     expect(receiptText).toContain(`Чек #${number}`);
     expect(receiptText).toMatch(/Оплата:\s+Смешанный/);
     expect(receiptText).toMatch(/Сдача:\s+9,60/);
@@ -68,13 +70,17 @@ describe('the till in the shell', () => {
     await session.waitFor(shown('[data-testid="pos-close-shift"]'));
     await session.execute(CLICK, ['[data-testid="pos-close-shift"]']);
     await session.waitFor(shown('input[name="actualCash"]'));
-    await session.execute(FILL, ['input[name="actualCash"]', '1100']);
+    // 1000 opening + 100.40 cash part of the sale - 60.50 paid back in cash, typed as a user writes it.
+    await session.execute(FILL, ['input[name="actualCash"]', '1 039,90']);
     await session.execute(CLICK, ['[data-testid="pos-close-shift-submit"]']);
     await session.waitFor(shown('[data-shift-report-text]'));
     await session.execute(CLICK, ['[data-testid="pos-print-report"]']);
-    const reportText = await session.waitFor<string>(childText(1, 'pre'));
+    const report = await session.waitFor<PrintedChild>(printedChild(1, 'pre'));
+    expect(report.violations).toEqual([]);
+    const reportText = report.text;
     expect(reportText).toContain('ОТЧЁТ О СМЕНЕ');
     expect(reportText).toMatch(/Возвраты:\s+-60,50/);
-    expect(reportText).toMatch(/Факт\. в кассе:\s+1\s100,00/);
+    expect(reportText).toMatch(/Ожид\. в кассе:\s+1\s039,90/);
+    expect(reportText).toMatch(/Факт\. в кассе:\s+1\s039,90/);
   });
 });

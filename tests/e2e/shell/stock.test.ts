@@ -8,7 +8,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { eventually } from '../support/eventually';
 import { shellDatabaseFile, startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
-import { CLICK, childText, clickButton, KEEP_CHILD, SET_FIELD, shown } from '../support/shellPage';
+import { CLICK, clickButton, KEEP_CHILD, printedChild, SET_FIELD, shown, type PrintedChild } from '../support/shellPage';
 import { STOCK, stockSeedStatements } from '../support/stockFixture';
 import { localBusiness } from '../support/storedBusiness';
 
@@ -84,8 +84,9 @@ describe('stock documents in the shell', () => {
 
     await session.execute(KEEP_CHILD);
     await session.execute(clickButton('Печать'));
-    const printed = await session.waitFor<string>(childText(0, 'body'));
-    for (const expected of ['Приходная накладная', 'Молоко 3,2% 1 л', 'Сок яблочный 1 л', 'Хлеб пшеничный', 'Основной склад']) expect(printed).toContain(expected);
+    const printed = await session.waitFor<PrintedChild>(printedChild(0, 'body'));
+    expect(printed.violations).toEqual([]);
+    for (const expected of ['Приходная накладная', 'Молоко 3,2% 1 л', 'Сок яблочный 1 л', 'Хлеб пшеничный', 'Основной склад']) expect(printed.text).toContain(expected);
 
     await session.execute(clickButton('Скачать PDF'));
     // The PDF is written into the Downloads folder; read it once its text is whole.

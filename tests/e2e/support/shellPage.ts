@@ -20,15 +20,39 @@ export const CLICK = `document.querySelector(arguments[0]).click();`;
 
 export const PRESS_ESCAPE = `document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))`;
 
-// Keeps each child window the page opens, to read what was written into it.
+// Keeps each child window the page opens with what happened to it: the text of the given element when the page
+// printed it, the policy violations inside it, and whether it closed.
 export const KEEP_CHILD = `
   const open = window.open;
   window.__children = [];
-  window.open = function (...args) { const child = open.apply(window, args); window.__children.push(child); return child; };`;
+  window.open = function (...args) {
+    const child = open.apply(window, args);
+    if (!child) return child;
+    const kept = { child, printedHtml: null, violations: [] };
+    window.__children.push(kept);
+    const print = child.print.bind(child);
+    child.print = () => { kept.printedHtml = child.document.documentElement.outerHTML; print(); };
+    // document.open drops the listeners a child had, so listen again just before its page is written.
+    const write = child.document.write.bind(child.document);
+    child.document.write = (html) => {
+      child.document.addEventListener('securitypolicyviolation', (event) => kept.violations.push(event.violatedDirective));
+      write(html);
+    };
+    return child;
+  };`;
 
-// The text of the n-th kept child window's element matching the selector, or null while there is none.
-export const childText = (n: number, css: string) =>
-  `const child = window.__children[${n}]; const found = child && child.document && child.document.querySelector(${JSON.stringify(css)}); return found ? found.textContent : null;`;
+export interface PrintedChild {
+  text: string;
+  violations: string[];
+}
+
+// Once the n-th kept child window was printed and closed: the text of its element matching the selector when it
+// printed, and the policy violations inside it; null until then.
+export const printedChild = (n: number, css: string) => `
+  const kept = window.__children[${n}];
+  if (!kept || kept.printedHtml === null || !kept.child.closed) return null;
+  const page = new DOMParser().parseFromString(kept.printedHtml, 'text/html');
+  return { text: page.querySelector(${JSON.stringify(css)})?.textContent ?? '', violations: kept.violations };`;
 
 // Sets a field of the open dialog found by its label (a select by its option value), as typing would.
 export const SET_FIELD = `

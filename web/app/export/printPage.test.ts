@@ -11,15 +11,30 @@ afterEach(() => {
 });
 
 describe('printPage', () => {
-  it('in the shell writes the page into a child window of the asked size, which prints itself', () => {
+  it.each([
+    ['already loaded', 'complete'],
+    ['once it has loaded', 'loading'],
+  ])('in the shell writes the page into a child window of the asked size, prints it %s and closes it', (_name, readyState) => {
     (window as { __VELMAR__?: unknown }).__VELMAR__ = {};
+    vi.useFakeTimers();
     const written: string[] = [];
-    const child = { document: { open: vi.fn(), write: (html: string) => written.push(html), close: vi.fn() } };
+    const listeners: Array<() => void> = [];
+    const child = {
+      document: { open: vi.fn(), write: (html: string) => written.push(html), close: vi.fn(), readyState },
+      addEventListener: (_type: string, listener: () => void) => listeners.push(listener),
+      focus: vi.fn(),
+      print: vi.fn(),
+      close: vi.fn(),
+    };
     const open = vi.spyOn(window, 'open').mockReturnValue(child as unknown as Window);
     printPage(PAGE, SIZE);
     expect(open.mock.calls[0][2]).toContain('width=340,height=700');
     expect(written).toEqual([PAGE]);
-    expect(child.document.close).toHaveBeenCalled();
+    listeners.forEach((listener) => listener());
+    expect(child.print).toHaveBeenCalledTimes(1);
+    expect(child.close).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(800);
+    expect(child.close).toHaveBeenCalledTimes(1);
   });
 
   it.each([
@@ -42,10 +57,10 @@ describe('printPage', () => {
   });
 });
 
-it('a printable page shows its title as text and prints itself when opened', () => {
+it('a printable page shows its title as text and carries no script (the inherited policy refuses inline ones)', () => {
   const page = printableHtml({ lang: 'ru', title: 'Накладная <№1> & "копия"', style: 'body{}', body: '<table></table>' });
   const parsed = new DOMParser().parseFromString(page, 'text/html');
   expect(parsed.title).toBe('Накладная <№1> & "копия"');
   expect(parsed.body.querySelector('table')).not.toBeNull();
-  expect(parsed.body.querySelector('script')?.textContent).toContain('window.print()');
+  expect(parsed.querySelector('script')).toBeNull();
 });

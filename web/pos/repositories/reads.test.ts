@@ -16,6 +16,7 @@ interface ReceiptRow {
   change?: number | null;
   at?: string;
   session?: string;
+  returnFor?: string;
 }
 
 async function addShift(id: string, openingCash: number, status = 'open') {
@@ -29,8 +30,8 @@ async function addReceipts(rows: ReceiptRow[]) {
   const db = await getDb();
   for (const r of rows) {
     await db.execute(
-      "INSERT INTO pos_receipts (id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, subtotal, total, cash_given, change_given, created_at) VALUES (?, 'b1', ?, 'w1', 'N', ?, ?, ?, ?, ?, ?, ?)",
-      [r.id, r.session ?? 's1', r.type ?? 'sale', r.method ?? 'cash', r.total, r.total, r.cash ?? null, r.change ?? null, r.at ?? new Date().toISOString()],
+      "INSERT INTO pos_receipts (id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, subtotal, total, cash_given, change_given, return_for_id, created_at) VALUES (?, 'b1', ?, 'w1', 'N', ?, ?, ?, ?, ?, ?, ?, ?)",
+      [r.id, r.session ?? 's1', r.type ?? 'sale', r.method ?? 'cash', r.total, r.total, r.cash ?? null, r.change ?? null, r.returnFor ?? null, r.at ?? new Date().toISOString()],
     );
   }
 }
@@ -76,7 +77,7 @@ describe('product lookup', () => {
 });
 
 describe('shift report', () => {
-  it('sums sales by payment kind exactly, leaves returns out of the cash and rounds the average check upward', async () => {
+  it('sums sales by payment kind exactly, takes cash refunds out of the expected cash and rounds the average check upward', async () => {
     await addReceipts([
       { id: 'a', method: 'cash', total: 0.1, cash: 1, change: 0.9 },
       { id: 'b', method: 'cash', total: 0.2 },
@@ -98,13 +99,56 @@ describe('shift report', () => {
       netRevenue: 3.3,
       // 1 + 0.2 + 1.2 taken, 6 change given (the card sale's change counts too, as stored).
       cashSales: -3.6,
-      cardSales: 1.1,
+      // The card sale and the mixed sale's card part (2.2 less its 1.1 in cash).
+      cardSales: 2.2,
       totalChange: 6,
-      expectedCash: 96.4,
+      expectedCash: 96.1,
       receiptCount: 4,
       returnCount: 1,
       averageCheck: 0.9,
     });
+  });
+
+  const at = (minute: number) => `2026-01-02T09:${String(minute).padStart(2, '0')}:00.000Z`;
+  it.each<{ name: string; receipts: ReceiptRow[]; cashSales: number; cardSales: number; expectedCash: number }>([
+    {
+      name: 'a cash sale refunded in part in cash: the refund leaves the drawer',
+      receipts: [{ id: 'a', total: 450, cash: 500, change: 50 }, { id: 'r', type: 'return', total: 150 }],
+      cashSales: 450, cardSales: 0, expectedCash: 400,
+    },
+    {
+      name: 'a card sale refunded to the card: the drawer is untouched',
+      receipts: [{ id: 'a', method: 'card', total: 300 }, { id: 'r', type: 'return', method: 'card', total: 100 }],
+      cashSales: 0, cardSales: 300, expectedCash: 100,
+    },
+    {
+      name: 'a mixed sale: its card part counts in the card sales, its cash part less change in the cash',
+      receipts: [{ id: 'a', method: 'mixed', total: 1000, cash: 700, change: 100 }],
+      cashSales: 600, cardSales: 400, expectedCash: 700,
+    },
+    {
+      name: 'a mixed sale returned twice: cash back first up to its cash part, the rest to the card',
+      receipts: [
+        { id: 'a', method: 'mixed', total: 1000, cash: 600, change: 0, at: at(0) },
+        { id: 'r1', type: 'return', method: 'mixed', total: 500, returnFor: 'a', at: at(1) },
+        { id: 'r2', type: 'return', method: 'mixed', total: 300, returnFor: 'a', at: at(2) },
+      ],
+      cashSales: 600, cardSales: 400, expectedCash: 100,
+    },
+    {
+      name: 'cash and card sales with a cash and a card return; another shift\'s return does not count',
+      receipts: [
+        { id: 'a', total: 200, cash: 200, change: 0 },
+        { id: 'b', method: 'card', total: 300 },
+        { id: 'r1', type: 'return', total: 50 },
+        { id: 'r2', type: 'return', method: 'card', total: 100 },
+        { id: 'r3', type: 'return', total: 70, session: 'other' },
+      ],
+      cashSales: 200, cardSales: 300, expectedCash: 250,
+    },
+  ])('$name', async ({ receipts, cashSales, cardSales, expectedCash }) => {
+    await addReceipts(receipts);
+    expect(await getPosSessionReport('s1')).toMatchObject({ cashSales, cardSales, expectedCash });
   });
 
   it.each([

@@ -75,11 +75,11 @@ describe('a sale', () => {
       report: { totalSales: 12.72, cashSales: 0, cardSales: 12.72, expectedCash: 10 },
     },
     {
-      name: 'mixed, the cash part only is cash, beyond the stock',
+      name: 'mixed, the cash part is cash and the card part card, beyond the stock',
       input: () => sale([['bread', 7]], 0, 'mixed', 20),
       receipt: { subtotal: 15.4, discountAmount: 0, total: 15.4, cashGiven: 20, changeGiven: 5.6 },
       levels: { bread: -2, milk: 10, water: 48 },
-      report: { totalSales: 15.4, cashSales: 14.4, cardSales: 0, expectedCash: 24.4 },
+      report: { totalSales: 15.4, cashSales: 14.4, cardSales: 1, expectedCash: 24.4 },
     },
   ])('$name', async ({ input, receipt, levels: expectedLevels, report }) => {
     const given = input();
@@ -201,7 +201,8 @@ describe('a return', () => {
     await expect(returnOf(saleId, [['milk', 1]])).rejects.toThrow(ReturnBoundError);
     expect(await count('pos_receipts')).toBe(3);
     expect((await (await takeQueued()))).toHaveLength(9);
-    expect(await getPosSessionReport(shiftId)).toMatchObject({ returnCount: 2, totalReturns: 6.93, netRevenue: 0, expectedCash: 16.93 });
+    // Paid back in cash: the drawer holds its opening cash again.
+    expect(await getPosSessionReport(shiftId)).toMatchObject({ returnCount: 2, totalReturns: 6.93, netRevenue: 0, expectedCash: 10 });
     const [operation] = await (await getDb()).select<Record<string, unknown>>("SELECT type, note FROM stock_operations WHERE type = 'in' LIMIT 1");
     expect(operation.note).toMatch(/^Возврат: RET-\d{8}-\d{4}$/);
   });
