@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { formatMoney, setCurrentCurrency } from './formatMoney';
 import { formatNumber } from './formatNumber';
+import { formatQuantity, formatSignedQuantity } from './formatQuantity';
 import { addDaysIsoDate, formatDate, formatDateTime, formatRelativeTime, toLocalIsoDate } from './formatDate';
 import { useUiStore } from '@/app/stores/useUiStore';
 
@@ -11,6 +12,22 @@ afterEach(() => {
   setCurrentCurrency('KZT');
   useUiStore.setState({ locale: 'ru' });
   vi.restoreAllMocks();
+});
+
+describe('formatQuantity', () => {
+  it.each([
+    [5.5, '5,5', '+5,5'],
+    [0.75, '0,75', '+0,75'],
+    [2.5, '2,5', '+2,5'],
+    [1234.5678, '1 234,568', '+1 234,568'],
+    [-0.04999999999999982, '-0,05', '-0,05'],
+    [-0, '0', '0'],
+    [-0.0001, '0', '0'],
+    [0.0004, '0', '0'],
+  ])('%d → "%s", signed "%s"', (qty, shown, signed) => {
+    expect(formatQuantity(qty)).toBe(nb(shown));
+    expect(formatSignedQuantity(qty)).toBe(nb(signed));
+  });
 });
 
 describe('formatMoney', () => {

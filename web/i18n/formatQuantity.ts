@@ -1,11 +1,13 @@
-const quantityFormat = new Intl.NumberFormat('ru-RU', { maximumFractionDigits: 3 });
+// A zero after rounding (-0.0001) shows as "0", never "-0" or "+0".
+const quantityFormat = new Intl.NumberFormat('ru-RU', { maximumFractionDigits: 3, signDisplay: 'negative' });
+const signedQuantityFormat = new Intl.NumberFormat('ru-RU', { maximumFractionDigits: 3, signDisplay: 'exceptZero' });
 
-// A quantity as the screens show it ("ru-RU", up to three decimals).
+// A quantity as every screen, print and PDF shows it ("ru-RU", up to three decimals, trailing zeros dropped).
 export function formatQuantity(qty: number): string {
   return quantityFormat.format(qty);
 }
 
-// A difference with its sign: "+3", "−2", "0".
+// A difference with its sign: "+3", "-2", "0".
 export function formatSignedQuantity(qty: number): string {
-  return qty > 0 ? `+${formatQuantity(qty)}` : formatQuantity(qty);
+  return signedQuantityFormat.format(qty);
 }

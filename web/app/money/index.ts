@@ -1,3 +1,4 @@
 // Exact money: amounts as scaled integers, rounded half upward at two decimals.
 export { divideRounded, fromMinor, MINOR_PLACES, roundMoney, toMinor, toScaled } from './exactDecimal';
 export { clampDiscountPct, discountMinor, linesTotal, lineTotal, lineTotalMinor, lineTotalMinorSql, subtractMoney, sumMoney } from './lineTotals';
+export { QTY_PLACES, roundQuantity } from './quantities';

@@ -1,9 +1,9 @@
 // Money of document lines and their totals, worked out exactly in minor units (cents) and rounded half upward.
 import { divideRounded, fromMinor, MINOR_PLACES, toMinor, toScaled } from './exactDecimal';
+import { QTY_PLACES } from './quantities';
 
 // Prices may carry more than cents (a price per gram); quantities up to thousandths (weighed goods).
 const PRICE_PLACES = 4;
-const QTY_PLACES = 3;
 const PCT_PLACES = 2;
 // 100 % at the percentage's scale.
 const WHOLE = 100n * 10n ** BigInt(PCT_PLACES);

@@ -2,7 +2,7 @@
 // nothing until it is mended; leaving the field puts the last good value back.
 import { useEffect, useState, type InputHTMLAttributes } from 'react';
 import { Input } from '@/app/ui';
-import { parseTypedNumber, useTranslate } from '@/i18n';
+import { formatQuantity, parseTypedNumber, useTranslate } from '@/i18n';
 import { AMOUNT_MAX, QTY_MAX, QTY_STEP } from '../rules/numberLimits';
 
 export interface NumberFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'onChange' | 'min' | 'max'> {
@@ -19,14 +19,17 @@ export interface NumberFieldProps extends Omit<InputHTMLAttributes<HTMLInputElem
   containerClassName?: string;
 }
 
+// The text a value stands in the field as: ru-RU, empty for 0 so that typing replaces it.
+const fieldText = (value: number) => (value === 0 ? '' : formatQuantity(value));
+
 export function NumberField({ value, onValue, min, max, aboveMin = false, quantity = false, label, containerClassName, onBlur, ...rest }: NumberFieldProps) {
   const t = useTranslate();
-  const [text, setText] = useState(value === 0 ? '' : String(value));
+  const [text, setText] = useState(fieldText(value));
   const [problem, setProblem] = useState<string | undefined>();
 
   // A value changed from outside (a button, a reset) replaces the text.
   useEffect(() => {
-    setText((current) => ((parseTypedNumber(current) ?? 0) === value ? current : value === 0 ? '' : String(value)));
+    setText((current) => ((parseTypedNumber(current) ?? 0) === value ? current : fieldText(value)));
     setProblem(undefined);
   }, [value]);
 
@@ -35,9 +38,9 @@ export function NumberField({ value, onValue, min, max, aboveMin = false, quanti
     if (min !== undefined && (aboveMin ? parsed <= min : parsed < min)) {
       return aboveMin ? t('pos.error.aboveZero', 'Enter a number above 0') : t('pos.error.notNegative', 'Enter a number of at least 0');
     }
-    if (max !== undefined && parsed > max) return `≤ ${max}`;
+    if (max !== undefined && parsed > max) return `≤ ${formatQuantity(max)}`;
     const largest = quantity ? QTY_MAX : AMOUNT_MAX;
-    if (parsed >= largest) return `< ${largest}`;
+    if (parsed >= largest) return `< ${formatQuantity(largest)}`;
     if (quantity && Math.abs(parsed / QTY_STEP - Math.round(parsed / QTY_STEP)) > 1e-6) return t('pos.error.thousandths', 'At most 3 decimal places');
     return undefined;
   };
@@ -60,7 +63,7 @@ export function NumberField({ value, onValue, min, max, aboveMin = false, quanti
       }}
       onBlur={(event) => {
         if (problem) {
-          setText(value === 0 ? '' : String(value));
+          setText(fieldText(value));
           setProblem(undefined);
         }
         onBlur?.(event);

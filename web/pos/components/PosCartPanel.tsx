@@ -1,7 +1,7 @@
 import { Minus, Plus, Trash2 } from 'lucide-react';
 import { hasPackaging, splitIntoPackages, unitShortLabel } from '@/catalogue';
 import { Button, Textarea } from '@/app/ui';
-import { fillPlaceholders, formatMoney, useTranslate } from '@/i18n';
+import { fillPlaceholders, formatMoney, formatQuantity, useTranslate } from '@/i18n';
 import type { PosCartLine } from '../rules/cart';
 import { NumberField } from './NumberField';
 
@@ -87,7 +87,7 @@ export function PosCartPanel(props: PosCartPanelProps) {
                   {line.sku && <p className="text-[12px] text-fg-tertiary">{line.sku}</p>}
                   {line.qty > line.stock && (
                     <p className="text-[12px] text-warning-text">
-                      {fillPlaceholders(t('pos.cart.overStock', 'More than in stock ({stock})'), { stock: line.stock })}
+                      {fillPlaceholders(t('pos.cart.overStock', 'More than in stock ({stock})'), { stock: formatQuantity(line.stock) })}
                     </p>
                   )}
                 </div>

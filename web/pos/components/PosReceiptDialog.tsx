@@ -1,7 +1,7 @@
 import { Printer } from 'lucide-react';
 import { formatPackagedQty, hasPackaging, unitShortLabel } from '@/catalogue';
 import { Badge, Button, Modal, Spinner } from '@/app/ui';
-import { fillPlaceholders, formatDateTime, formatMoney, useTranslate } from '@/i18n';
+import { fillPlaceholders, formatDateTime, formatMoney, formatQuantity, useTranslate } from '@/i18n';
 import { usePosReceiptDetail } from '../hooks/usePosReceiptDetail';
 import { printReceipt } from '../print/printReceipt';
 import type { PosReceipt } from '../types';
@@ -71,7 +71,7 @@ export function PosReceiptDialog({ receipt, onClose }: PosReceiptDialogProps) {
                       <span className="block text-fg">{item.productName}</span>
                       {item.sku && <span className="block text-[12px] text-fg-tertiary">{item.sku}</span>}
                     </td>
-                    <td className="py-1.5 pr-2 text-right">{hasPackaging(item) ? formatPackagedQty(item.qty, item, unitShortLabel('unit_pcs')) : item.qty}</td>
+                    <td className="py-1.5 pr-2 text-right">{hasPackaging(item) ? formatPackagedQty(item.qty, item, unitShortLabel('unit_pcs')) : formatQuantity(item.qty)}</td>
                     <td className="py-1.5 pr-2 text-right">{formatMoney(item.price)}</td>
                     <td className="py-1.5 pr-2 text-right">{item.discountPct > 0 ? `${item.discountPct}%` : '—'}</td>
                     <td className="py-1.5 text-right">{formatMoney(item.lineTotal)}</td>

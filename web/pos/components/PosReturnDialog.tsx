@@ -1,8 +1,8 @@
 import { Minus, Plus } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { Badge, Button, ResponsiveDialog, Spinner, classNames } from '@/app/ui';
-import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
-import { sumMoney } from '@/app/money';
+import { formatDateTime, formatMoney, formatQuantity, useTranslate } from '@/i18n';
+import { roundQuantity, sumMoney } from '@/app/money';
 import { useReturnableSale } from '../hooks/usePosReceiptDetail';
 import { buildReturnLines, refundFor } from '../rules/returnRules';
 import type { PosReceipt, PosReceiptLineInput } from '../types';
@@ -27,7 +27,7 @@ export function PosReturnDialog({ open, receipt, onClose, onConfirm, isLoading }
 
   if (!receipt) return null;
   const setQty = (productId: string, qty: number, max: number) =>
-    setQuantities((current) => new Map(current).set(productId, Math.min(max, Math.max(0, qty))));
+    setQuantities((current) => new Map(current).set(productId, roundQuantity(Math.min(max, Math.max(0, qty)))));
   const returnLines = buildReturnLines(lines, new Map([...quantities].filter(([, qty]) => qty > 0)));
   const amount = sumMoney(returnLines.map((line) => line.lineTotal));
 
@@ -76,8 +76,8 @@ export function PosReturnDialog({ open, receipt, onClose, onConfirm, isLoading }
                       <p className="truncate text-[14px] font-medium text-fg">{line.item.productName}</p>
                       <p className="text-[12px] text-fg-tertiary">
                         {line.item.sku ? `${line.item.sku} · ` : ''}
-                        {formatMoney(line.item.price)} × {line.sold}
-                        {line.returned > 0 && ` · −${line.returned}`}
+                        {formatMoney(line.item.price)} × {formatQuantity(line.sold)}
+                        {line.returned > 0 && ` · −${formatQuantity(line.returned)}`}
                       </p>
                     </div>
                     <div className="flex items-center gap-1">

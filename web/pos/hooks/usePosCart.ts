@@ -37,7 +37,7 @@ export function usePosCart() {
     setGlobalDiscountPct,
     globalDiscountAmount: totals.discountAmount,
     cartTotal: totals.total,
-    cartItemCount: useMemo(() => rules.cartItemCount(cart), [cart]),
+    cartLineCount: useMemo(() => rules.cartLineCount(cart), [cart]),
     cartNote,
     setCartNote,
     clearCart,

@@ -25,7 +25,7 @@ const RECEIPTS = {
     S,
     '  Молоко 3,2% 1 л',
     '  x2  @89,90 ₽          179,80 ₽',
-    '  Хлеб бородинский нар (-12.5%)',
+    '  Хлеб бородинский нар (-12,5%)',
     '  x1  @60,00 ₽           52,50 ₽',
     '  Вода <b>0,5</b>',
     '  2 уп. + 6 шт  @36,67 ₽ 1 100,00 ₽',
@@ -45,7 +45,7 @@ const RECEIPTS = {
     S,
     '  Молоко 3,2% 1 л',
     '  x2  @89,90 ₽          179,80 ₽',
-    '  Хлеб бородинский нар (-12.5%)',
+    '  Хлеб бородинский нар (-12,5%)',
     '  x1  @60,00 ₽           52,50 ₽',
     '  Вода <b>0,5</b>',
     '  2 уп. + 6 pcs  @36,67 ₽ 1 100,00 ₽',
@@ -129,6 +129,7 @@ describe('optional receipt lines', () => {
     { name: 'a card sale prints neither cash received nor change', receipt: { ...SALE, paymentMethod: 'card' as const, cashGiven: null, changeGiven: null }, present: ['Оплата:                    Карта'], absent: ['Получено:', 'Сдача:'] },
     { name: 'no discount, no discount line', receipt: { ...SALE, discountAmount: 0 }, present: [], absent: ['Скидка:'] },
     { name: 'no change, no change line', receipt: { ...SALE, changeGiven: 0 }, present: ['Получено:'], absent: ['Сдача:'] },
+    { name: 'a weighed line prints its quantity in the ru-RU form', receipt: { ...SALE, items: [{ ...SALE.items![0], qty: 0.75, lineTotal: 67.43 }] }, present: ['  x0,75  @89,90 ₽'], absent: ['  x0.75'] },
     { name: 'a return is marked', receipt: { ...SALE, type: 'return' as const, receiptNumber: 'RET-20261214-1000' }, present: ['Чек #RET-20261214-1000  ВОЗВРАТ'], absent: [] },
   ])('$name', ({ receipt, present, absent }) => {
     const lines = plain(buildReceiptText(receipt, ru)).split('\n');

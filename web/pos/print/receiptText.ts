@@ -1,6 +1,6 @@
 // A receipt as 32-column text.
 import { formatPackagedQty, hasPackaging } from '@/catalogue';
-import { formatMoney } from '@/i18n';
+import { formatMoney, formatQuantity } from '@/i18n';
 import type { PosReceipt } from '../types';
 import { paymentMethodPrintName, type PrintLabels } from './printLabels';
 import { DOUBLE_RULE, padReceiptLine, printDate, SINGLE_RULE, titleLine } from './receiptLayout';
@@ -20,9 +20,9 @@ export function buildReceiptText(receipt: PosReceipt, labels: PrintLabels, shopN
   const items = receipt.items ?? [];
   if (items.length === 0) lines.push('');
   for (const item of items) {
-    const discount = item.discountPct > 0 ? ` (-${item.discountPct}%)` : '';
+    const discount = item.discountPct > 0 ? ` (-${formatQuantity(item.discountPct)}%)` : '';
     lines.push(`  ${item.productName.slice(0, NAME_WIDTH)}${discount}`);
-    const qty = hasPackaging(item) ? formatPackagedQty(item.qty, item, labels.pieces) : `x${item.qty}`;
+    const qty = hasPackaging(item) ? formatPackagedQty(item.qty, item, labels.pieces) : `x${formatQuantity(item.qty)}`;
     lines.push(padReceiptLine(`  ${qty}  @${formatMoney(item.price)}`, formatMoney(item.lineTotal)));
   }
   lines.push(SINGLE_RULE, padReceiptLine(labels.subtotal, formatMoney(receipt.subtotal)));

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { addToCart, cartItemCount, removeFromCart, updateItemDiscount, updateItemPrice, updatePackagedQty, updateQty, type PosCartLine } from './cart';
+import { addToCart, cartLineCount, removeFromCart, updateItemDiscount, updateItemPrice, updatePackagedQty, updateQty, type PosCartLine } from './cart';
 import type { PosProduct } from '../types';
 
 const product = (id: string, extra: Partial<PosProduct> = {}): PosProduct => ({
@@ -47,7 +47,12 @@ describe('cart', () => {
     expect(shape(edit(start))).toEqual(lines);
   });
 
-  it('counts base units, a box of 24 as 24', () => {
-    expect(cartItemCount(start)).toBe(25);
+  it('counts lines, not units: a piece and a box of 24 are two, 1 piece and 0.75 kg too', () => {
+    expect(cartLineCount(start)).toBe(2);
+    expect(cartLineCount(updateQty(start, 'box', 0.75))).toBe(2);
+  });
+
+  it('keeps a quantity stepped by the buttons in thousandths', () => {
+    expect(shape(updateQty(start, 'a', 0.1 + 0.2))[0]).toEqual(['a', 0.3, 3]);
   });
 });

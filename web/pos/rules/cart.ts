@@ -1,6 +1,6 @@
 // The till's cart: one line per product, quantities in base units, whole packages for packaged products.
 import { hasPackaging, toBaseQty } from '@/catalogue';
-import { clampDiscountPct, lineTotal } from '@/app/money';
+import { clampDiscountPct, lineTotal, roundQuantity } from '@/app/money';
 import type { PackagingFields, PosProduct, PosReceiptLineInput } from '../types';
 
 export interface PosCartLine extends PackagingFields {
@@ -58,7 +58,7 @@ const isNumber = (value: number) => Number.isFinite(value);
 // A quantity of 0 or below removes the line; a quantity that is no number changes nothing.
 export function updateQty(cart: PosCart, productId: string, qty: number): PosCartLine[] {
   if (!isNumber(qty)) return [...cart];
-  return change(cart, productId, (line) => (qty <= 0 ? null : { ...line, qty }));
+  return change(cart, productId, (line) => (qty <= 0 ? null : { ...line, qty: roundQuantity(qty) }));
 }
 
 export function updatePackagedQty(cart: PosCart, productId: string, packages: number, units: number): PosCartLine[] {
@@ -84,8 +84,9 @@ export function removeFromCart(cart: PosCart, productId: string): PosCartLine[] 
   return cart.filter((line) => line.productId !== productId);
 }
 
-export function cartItemCount(cart: PosCart): number {
-  return cart.reduce((sum, line) => sum + line.qty, 0);
+// Lines, not units: 1 pc and 0.75 kg are two.
+export function cartLineCount(cart: PosCart): number {
+  return cart.length;
 }
 
 export function toReceiptLines(cart: PosCart): PosReceiptLineInput[] {

@@ -79,7 +79,7 @@ export default function PosPage() {
         <Tabs
           tabs={POS_TABS.map((entry) => ({
             key: entry.key,
-            label: entry.key === 'terminal' && pos.cartItemCount > 0 ? `${t(entry.label, entry.fallback)} · ${pos.cartItemCount}` : t(entry.label, entry.fallback),
+            label: entry.key === 'terminal' && pos.cartLineCount > 0 ? `${t(entry.label, entry.fallback)} · ${pos.cartLineCount}` : t(entry.label, entry.fallback),
           }))}
           activeKey={tab}
           onChange={(key) => pos.setTab(key as PosTab)}
@@ -120,7 +120,7 @@ export default function PosPage() {
             onCloseShift={() => pos.setIsCloseShiftOpen(true)}
           />
         )}
-        {tab === 'terminal' && !wide && <PosCartBar itemCount={pos.cartItemCount} total={pos.cartTotal} onOpen={() => setIsCartSheetOpen(true)} />}
+        {tab === 'terminal' && !wide && <PosCartBar itemCount={pos.cartLineCount} total={pos.cartTotal} onOpen={() => setIsCartSheetOpen(true)} />}
       </div>
     );
   };

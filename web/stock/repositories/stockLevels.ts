@@ -1,5 +1,6 @@
 // Stock levels change only by deltas added in the database, and travel to peers as whole rows read back.
 import { compositeEntityId, type HeldSyncOperations } from '@/account/sync';
+import { QTY_PLACES, roundQuantity } from '@/app/money';
 import type { DbHandle } from '@/db/handle';
 import { multiRowStatements } from '@/db/sqlChunks';
 import type { BatchStatement } from '@/db/types';
@@ -32,12 +33,13 @@ export function mergeDeltas(deltas: readonly LevelDelta[]): LevelDelta[] {
   return [...merged.values()];
 }
 
-// A missing level is created holding the delta itself, so an issue from an empty warehouse goes negative.
+// A missing level is created holding the delta itself, so an issue from an empty warehouse goes negative. Levels
+// are kept in whole thousandths, so binary remainders never pile up (0.3 - 0.35 stays -0.05).
 export function stockLevelChanges(deltas: readonly LevelDelta[], time: string): BatchStatement[] {
   return multiRowStatements(
     'INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at)',
-    mergeDeltas(deltas).map((d) => [d.productId, d.warehouseId, d.delta, time]),
-    'ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = qty + excluded.qty, updated_at = excluded.updated_at',
+    mergeDeltas(deltas).map((d) => [d.productId, d.warehouseId, roundQuantity(d.delta), time]),
+    `ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = ROUND(qty + excluded.qty, ${QTY_PLACES}) + 0.0, updated_at = excluded.updated_at`,
   );
 }
 

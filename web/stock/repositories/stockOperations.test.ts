@@ -109,6 +109,19 @@ describe('posting and deleting each document type', () => {
     expect((await listOperationItems(id)).map((line) => line.qty)).toEqual([14, 3]);
   });
 
+  it('keeps levels and lines in whole thousandths: weighed issues and a count leave no binary remainder', async () => {
+    await db.execute('UPDATE stock_levels SET qty = 0.3 WHERE product_id = ?', [P1]);
+    await createStockOperation(input('out', [{ productId: P1, qty: 0.1 }, { productId: P1, qty: 0.2 }]));
+    expect(await level(P1, A)).toBe(0);
+    await createStockOperation(input('out', [{ productId: P1, qty: 0.35 }]));
+    expect(await level(P1, A)).toBe(-0.35);
+    const count = await createStockOperation(input('inventory', [{ productId: P1, qty: 0.3 }], { quantities: 'target' }));
+    expect((await listOperationItems(count)).map((line) => line.qty)).toEqual([0.65]);
+    expect(await level(P1, A)).toBe(0.3);
+    const [stored] = await db.select<{ text: string }>('SELECT CAST(qty AS TEXT) AS text FROM stock_levels WHERE product_id = ?', [P1]);
+    expect(stored.text).toBe('0.3');
+  });
+
   it('queues nothing while signed out and writes all the same', async () => {
     signOut();
     const id = await createStockOperation(input('in', [{ productId: P1, qty: 1 }]));

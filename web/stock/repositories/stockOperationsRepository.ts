@@ -1,7 +1,7 @@
 // The one writer of stock documents and of the stock deltas they cause, and the reads of documents.
 import { nowIso, runInWriteScope, type HeldSyncOperations, type WriteScope } from '@/account/sync';
 import { textSearch } from '@/db/likePatterns';
-import { lineTotalMinorSql } from '@/app/money';
+import { lineTotalMinorSql, roundQuantity } from '@/app/money';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { generateDocumentNumber } from '../rules/documentNumber';
 import { checkStockOperationInput } from '../rules/stockInputErrors';
@@ -59,7 +59,7 @@ async function deltasFromTargets(tx: DbHandle, warehouseId: string, items: Stock
     (await readStockLevels(tx, items.map(({ productId }) => ({ productId, warehouseId })))).map((row) => [row.productId, row.qty]),
   );
   return items.map(({ productId, qty: target }) => {
-    const delta = target - (levels.get(productId) ?? 0);
+    const delta = roundQuantity(target - (levels.get(productId) ?? 0));
     levels.set(productId, target);
     return delta;
   });
@@ -98,7 +98,7 @@ async function postStockOperation(tx: DbHandle, held: HeldSyncOperations, input:
     createdAt: now,
     updatedAt: now,
   };
-  const quantities = input.quantities === 'target' ? await deltasFromTargets(tx, operation.warehouseId, input.items) : input.items.map((item) => item.qty);
+  const quantities = input.quantities === 'target' ? await deltasFromTargets(tx, operation.warehouseId, input.items) : input.items.map((item) => roundQuantity(item.qty));
   const items: StockOperationItem[] = input.items.map((item, index) => ({
     id: crypto.randomUUID(),
     operationId: operation.id,
