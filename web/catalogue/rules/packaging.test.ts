@@ -49,8 +49,9 @@ describe('packaging', () => {
     [-25, pack, 'шт', '-2 уп. + -5 шт'],
     [30, box, 'шт', '1 кор + 6 шт'],
     [5, none, '', '5'],
-    [1.5, none, 'кг', '1.5 кг'],
-    [10.1, pack, 'шт', '1 уп. + 0.1 шт'],
+    [1.5, none, 'кг', '1,5 кг'],
+    [1234.5, none, 'кг', '1\u00a0234,5 кг'],
+    [10.1, pack, 'шт', '1 уп. + 0,1 шт'],
     [20.000000000000004, pack, 'шт', '2 уп.'],
   ])('formatPackagedQty(%d, %j, %s) is %j', (qty, item, label, expected) => {
     expect(formatPackagedQty(qty, item, label)).toBe(expected);

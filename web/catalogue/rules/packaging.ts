@@ -1,4 +1,7 @@
 // Quantities are stored in the base unit; a package only changes how they are typed and shown.
+import { roundQuantity } from '@/app/money';
+import { formatQuantity } from '@/i18n';
+
 export interface PackagingFields {
   packageName?: string | null;
   packageShortName?: string | null;
@@ -28,24 +31,18 @@ export function toBaseQty(packages: number, units: number, packageSize: number):
   return packages * packageSize + units;
 }
 
+// The units beyond whole packages are kept in thousandths, so 10.1 in packs of 10 leaves 0.1, not 0.0999....
 export function splitIntoPackages(qty: number, packageSize: number): { packages: number; units: number } {
   const packages = Math.trunc(qty / packageSize);
-  return { packages, units: qty - packages * packageSize };
-}
-
-// Binary remainders such as 10.1 - 10 are shown rounded; the stored quantity is not touched.
-function plain(value: number): string {
-  return String(Number(value.toFixed(9)) + 0);
+  return { packages, units: roundQuantity(qty - packages * packageSize) };
 }
 
 export function formatPackagedQty(qty: number, item: PackagingFields, unitLabel: string): string {
-  const withLabel = (value: number) => `${plain(value)} ${unitLabel}`.trim();
+  const withLabel = (value: number) => `${formatQuantity(value)} ${unitLabel}`.trim();
   if (!hasPackaging(item)) return withLabel(qty);
-  const split = splitIntoPackages(qty, item.packageSize as number);
-  const packages = split.packages;
-  const units = Number(split.units.toFixed(9));
+  const { packages, units } = splitIntoPackages(qty, item.packageSize as number);
   const parts: string[] = [];
-  if (packages !== 0) parts.push(`${plain(packages)} ${item.packageShortName}`);
+  if (packages !== 0) parts.push(`${formatQuantity(packages)} ${item.packageShortName}`);
   if (units !== 0 || parts.length === 0) parts.push(withLabel(units));
   return parts.join(' + ');
 }

@@ -1,5 +1,5 @@
 import { Card, DataTable, EmptyState, Skeleton, type TableColumn } from '@/app/ui';
-import { formatMoney, getCurrentLocale, useTranslate } from '@/i18n';
+import { formatMoney, formatNumber, getCurrentLocale, useTranslate } from '@/i18n';
 import type { FinanceViewMode } from '../hooks/useFinanceViewMode';
 import { monthLabel } from '../rules/monthLabel';
 import { signTone, TONE_TEXT } from '../rules/tones';
@@ -47,7 +47,7 @@ export function SummaryTab({ pnl, pnlLoading, trend, trendLoading, viewMode }: S
               label={t('finance.grossProfit', 'Gross profit')}
               value={money(pnl?.grossProfit)}
               tone={pnl ? signTone(pnl.grossProfit) : undefined}
-              sub={`${t('finance.margin', 'Margin')}: ${pnl ? `${pnl.grossMarginPct.toFixed(1)}%` : '—'}`}
+              sub={`${t('finance.margin', 'Margin')}: ${pnl ? `${formatNumber(pnl.grossMarginPct, 1)}%` : '—'}`}
             />
             <FigureCard label={t('finance.manualIncome', 'Manual income')} value={money(pnl?.manualIncome)} />
             <FigureCard label={t('finance.expenses', 'Expenses')} value={money(pnl?.manualExpense)} />

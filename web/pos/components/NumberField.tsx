@@ -3,7 +3,7 @@
 import { useEffect, useState, type InputHTMLAttributes } from 'react';
 import { Input } from '@/app/ui';
 import { formatQuantity, parseTypedNumber, useTranslate } from '@/i18n';
-import { AMOUNT_MAX, QTY_MAX, QTY_STEP } from '../rules/numberLimits';
+import { AMOUNT_MAX, QTY_MAX, QTY_STEP } from '@/app/money';
 
 export interface NumberFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'onChange' | 'min' | 'max'> {
   value: number;

@@ -1,6 +1,5 @@
 // What a payment stores, or why it cannot be taken. Amounts are compared and subtracted in minor units.
-import { fromMinor, toMinor } from '@/app/money';
-import { isAmount } from './numberLimits';
+import { fromMinor, isAmount, toMinor } from '@/app/money';
 import type { PosPaymentMethod } from '../types';
 
 export interface PaymentEntry {

@@ -1,7 +1,6 @@
 // Checks of a sale or return before anything is written: a clear message instead of half a receipt.
-import { lineTotalMinor, toMinor } from '@/app/money';
+import { isAmount, isQuantity, lineTotalMinor, toMinor } from '@/app/money';
 import { InputError } from '@/db/inputError';
-import { isAmount, isQuantity } from './numberLimits';
 import type { PosPaymentMethod, PosReceiptLineInput, PosSaleInput } from '../types';
 
 const PAYMENT_METHODS: readonly PosPaymentMethod[] = ['cash', 'card', 'mixed'];

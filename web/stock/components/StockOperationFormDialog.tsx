@@ -56,7 +56,10 @@ const ERROR_TEXTS: Record<string, string> = {
   'stock.form.error.qtyNegative': 'The quantity cannot be negative',
   'stock.form.error.qtyZero': 'Enter a change other than zero',
   'stock.form.error.qtyPositive': 'Enter a quantity above zero',
+  'stock.form.error.qtyTooLarge': 'Enter a quantity below 1 000 000',
+  'stock.form.error.thousandths': 'At most 3 decimal places',
   'stock.form.error.price': 'Enter a price of zero or more',
+  'stock.form.error.priceTooLarge': 'Enter a price below 1 000 000 000',
   'stock.form.error.expiresAt': 'Enter a real date',
 };
 
@@ -296,7 +299,6 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
   const total = lineTotal(numberOf(line.price), qty);
   const problem = line.productId ? lineProblem(line, product, form.type, form.mode) : null;
   const problemText = (field: string) => (problem?.field === field ? t(problem.message, ERROR_TEXTS[problem.message]) : undefined);
-  const minimum = form.type === 'adjustment' && form.mode === 'delta' ? undefined : 0;
   const current = product ? (stockMap.get(product.id) ?? 0) : 0;
   const batchSet = line.batchNumber.trim() !== '' || line.expiresAt !== '';
   const batchLabel = [
@@ -341,10 +343,8 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
               <Input
                 aria-label={t('stock.form.packages', 'Packages')}
                 className="w-20"
-                type="number"
-                step={1}
-                min={minimum}
-                inputMode="numeric"
+                type="text"
+                inputMode="decimal"
                 placeholder={product.packageShortName ?? t('stock.form.packages', 'Packages')}
                 value={line.packageQty}
                 error={problemText('qty')}
@@ -354,10 +354,8 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
               <Input
                 aria-label={t('stock.form.units', 'Units')}
                 className="w-20"
-                type="number"
-                step={1}
-                min={minimum}
-                inputMode="numeric"
+                type="text"
+                inputMode="decimal"
                 placeholder={unit}
                 value={line.unitQty}
                 onChange={(event) => onChange((l) => ({ ...l, unitQty: event.target.value }))}

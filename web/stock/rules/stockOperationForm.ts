@@ -1,5 +1,7 @@
 // The stock document form as plain data: lines typed as text, their quantities, validity and the input posted.
+import { AMOUNT_MAX, inThousandths, QTY_MAX } from '@/app/money';
 import { hasPackaging, splitIntoPackages, toBaseQty, type PackagingFields } from '@/catalogue';
+import { formatQuantity } from '@/i18n/formatQuantity';
 import { parseTypedNumber } from '@/i18n/typedNumber';
 import { isDateText } from './stockInputErrors';
 import type { StockOperationInput, StockOperationItemInput, StockOperationType } from '../types';
@@ -77,12 +79,12 @@ export function clearProduct(line: FormLine): FormLine {
 export function linesFromInitial(initial: readonly InitialLine[], products: ReadonlyMap<string, FormProduct>): FormLine[] {
   return initial.map((item) => {
     const product = products.get(item.productId);
-    const line = { ...emptyLine(item.productId), qty: String(item.qty), price: String(item.price ?? 0) };
+    const line = { ...emptyLine(item.productId), qty: formatQuantity(item.qty), price: String(item.price ?? 0) };
     if (product && hasPackaging(product)) {
       const split = item.packageQty != null || item.unitQty != null
         ? { packages: item.packageQty ?? 0, units: item.unitQty ?? 0 }
         : splitIntoPackages(item.qty, product.packageSize as number);
-      return { ...line, packageQty: String(split.packages), unitQty: String(Number(split.units.toFixed(9))) };
+      return { ...line, packageQty: formatQuantity(split.packages), unitQty: formatQuantity(split.units) };
     }
     return line;
   });
@@ -104,12 +106,15 @@ export function lineProblem(line: FormLine, product: FormProduct | undefined, ty
   const texts = product && hasPackaging(product) ? [line.packageQty, line.unitQty] : [line.qty];
   if (!texts.every(isNumberText)) return { field: 'qty', message: 'stock.form.error.qtyNotNumber' };
   const qty = lineQuantity(line, product);
+  if (Math.abs(qty) >= QTY_MAX) return { field: 'qty', message: 'stock.form.error.qtyTooLarge' };
+  if (!inThousandths(qty)) return { field: 'qty', message: 'stock.form.error.thousandths' };
   if (takesTargets(type, mode)) {
     if (qty < 0) return { field: 'qty', message: 'stock.form.error.qtyNegative' };
   } else if (type === 'adjustment') {
     if (qty === 0) return { field: 'qty', message: 'stock.form.error.qtyZero' };
   } else if (qty <= 0) return { field: 'qty', message: 'stock.form.error.qtyPositive' };
   if (!isNumberText(line.price) || numberOf(line.price) < 0) return { field: 'price', message: 'stock.form.error.price' };
+  if (numberOf(line.price) >= AMOUNT_MAX) return { field: 'price', message: 'stock.form.error.priceTooLarge' };
   if (line.expiresAt !== '' && !isDateText(line.expiresAt)) return { field: 'expiresAt', message: 'stock.form.error.expiresAt' };
   return null;
 }

@@ -34,6 +34,7 @@ describe('the stock document form', () => {
     ['an empty price posts 0', form({ lines: [line(plain, { qty: '2', price: '' })] }), [{ productId: 'p', qty: 2, price: 0, packageQty: null }]],
     ['a delta of 0 is dropped, −2 is posted', form({ type: 'adjustment', lines: [line(plain, { qty: '0' }), line(plain, { qty: '-2' })] }), [{ qty: -2 }]],
     ['an inventory line equal to stock is kept as a target', form({ type: 'inventory', lines: [line(plain, { qty: '0' })] }), [{ qty: 0 }]],
+    ['typed with grouping spaces and a decimal comma', form({ lines: [line(plain, { qty: '1\u00a0250,5', price: '12 400,50' })] }), [{ qty: 1250.5, price: 12400.5 }]],
     ['batch trimmed and expiry kept', form({ lines: [line(plain, { batchNumber: ' B-7 ', expiresAt: '2026-05-01' })] }), [{ batchNumber: 'B-7', expiresAt: '2026-05-01' }]],
   ])('%s', (_name, state, items) => {
     const input = buildStockInput(state, 'biz', products)!;
@@ -56,6 +57,13 @@ describe('the stock document form', () => {
     ['a price that is no number', form({ lines: [line(plain, { price: 'abc' })] })],
     ['an expiry that is no date', form({ lines: [line(plain, { expiresAt: '2026-13-01' })] })],
     ['a zero receipt', form({ lines: [line(plain, { qty: '0' })] })],
+    ['a 25-digit quantity', form({ lines: [line(plain, { qty: '1234567890123456789012345' })] })],
+    ['a quantity of a million', form({ type: 'adjustment', lines: [line(plain, { qty: '-1 000 000' })] })],
+    ['a quantity finer than thousandths', form({ lines: [line(plain, { qty: '0,0001' })] })],
+    ['loose units finer than thousandths', form({ lines: [line(boxed, { packageQty: '1', unitQty: '0,0001' })] })],
+    ['packages past a million units', form({ lines: [line(boxed, { packageQty: '90 000', unitQty: '0' })] })],
+    ['an infinite quantity', form({ lines: [line(plain, { qty: '1e999' })] })],
+    ['a 25-digit price', form({ lines: [line(plain, { price: '9999999999999999999999999' })] })],
   ])('posts nothing with %s', (_name, state) => {
     expect(buildStockInput(state, 'biz', products)).toBeNull();
   });

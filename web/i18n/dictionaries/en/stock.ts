@@ -114,5 +114,8 @@ export default {
   'stock.form.error.qtyNotNumber': 'Enter a number',
   'stock.form.error.qtyPositive': 'Enter a quantity above zero',
   'stock.form.error.qtyZero': 'Enter a change other than zero',
+  'stock.form.error.qtyTooLarge': 'Enter a quantity below 1 000 000',
+  'stock.form.error.thousandths': 'At most 3 decimal places',
+  'stock.form.error.priceTooLarge': 'Enter a price below 1 000 000 000',
   'stock.form.units': 'Units',
 };

@@ -114,5 +114,8 @@ export default {
   'stock.form.error.qtyNotNumber': 'Введите число',
   'stock.form.error.qtyPositive': 'Количество должно быть больше нуля',
   'stock.form.error.qtyZero': 'Изменение не может быть нулевым',
+  'stock.form.error.qtyTooLarge': 'Количество должно быть меньше 1 000 000',
+  'stock.form.error.thousandths': 'Не больше трёх знаков после запятой',
+  'stock.form.error.priceTooLarge': 'Цена должна быть меньше 1 000 000 000',
   'stock.form.units': 'Единиц',
 };
