@@ -10,3 +10,4 @@ export { formatDate, formatDateTime, formatRelativeTime, toLocalIsoDate, addDays
 export { parseTypedNumber } from './typedNumber';
 export { localDayRange, localDayStart } from './localDays';
 export { formatQuantity, formatSignedQuantity } from './formatQuantity';
+export { parseTypedDate, typedDateText } from './typedDate';

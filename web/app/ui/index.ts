@@ -5,6 +5,7 @@ export { useConfirm, useConfirmStore, type ConfirmSettings } from './confirm';
 export { ConfirmDialogHost } from './ConfirmDialogHost';
 export { Button, type ButtonProps, type ButtonVariant, type ButtonSize } from './Button';
 export { Input, type InputProps } from './Input';
+export { DateField, type DateFieldProps } from './DateField';
 export { Select, type SelectOption, type SelectProps } from './Select';
 export { Textarea, type TextareaProps } from './Textarea';
 export { fieldIdFromLabel } from './Field';

@@ -19,6 +19,8 @@ export default {
   'common.cancel': 'Cancel',
   'common.close': 'Close',
   'common.view': 'View',
+  'common.datePlaceholder': 'DD.MM.YYYY',
+  'common.dateTimePlaceholder': 'DD.MM.YYYY HH:MM',
   'common.from': 'From',
   'common.to': 'To',
   'common.save': 'Save',

@@ -19,6 +19,8 @@ export default {
   'common.cancel': 'Отмена',
   'common.close': 'Закрыть',
   'common.view': 'Просмотр',
+  'common.datePlaceholder': 'ДД.ММ.ГГГГ',
+  'common.dateTimePlaceholder': 'ДД.ММ.ГГГГ ЧЧ:ММ',
   'common.from': 'С',
   'common.to': 'По',
   'common.save': 'Сохранить',
