@@ -1,6 +1,6 @@
 // A reservation, new or edited: table, guest, times, tariff, status and note.
 import { useEffect, useState } from 'react';
-import { Button, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
+import { Button, DateField, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { fromLocalClock, toLocalClock } from '../rules/localClock';
 import type { BilliardReservation, BilliardReservationStatus, BilliardTable, BilliardTariff, NewBilliardReservation } from '../types';
@@ -118,13 +118,13 @@ export function ReservationDialog({ open, tables, tariffs, existing, defaultTabl
           onChange={(event) => setClientPhone(event.target.value)}
         />
         <div className="grid grid-cols-1 gap-3 sm:grid-cols-2">
-          <Input label={t('common.from', 'From')} type="datetime-local" value={from} onChange={(event) => setFrom(event.target.value)} />
-          <Input
+          <DateField withTime label={t('common.from', 'From')} value={from} onValue={(value) => setFrom(value)} />
+          <DateField
+            withTime
             label={t('common.to', 'To')}
-            type="datetime-local"
             value={until}
             error={timesProblem}
-            onChange={(event) => setUntil(event.target.value)}
+            onValue={(value) => setUntil(value)}
           />
         </div>
         <Select

@@ -1,5 +1,5 @@
 import { RotateCcw, Search } from 'lucide-react';
-import { Button, Input, Select } from '@/app/ui';
+import { Button, DateField, Input, Select } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { orderStatusText } from '../orderStatusText';
 import { CARGO_ORDER_STATUSES, type CargoDriver, type CargoOrderFilters, type CargoOrderStatus } from '../types';
@@ -39,21 +39,17 @@ export function CargoOrderFilterBar({ filters, drivers, onChange }: CargoOrderFi
         onChange={(event) => set({ driverId: event.target.value })}
         options={[{ value: '', label: t('cargo.filters.allDrivers', 'All drivers') }, ...drivers.map((driver) => ({ value: driver.id, label: driver.name }))]}
       />
-      <Input
+      <DateField
         containerClassName="min-w-0 flex-[1_1_9rem]"
-        type="date"
         aria-label={t('common.from', 'From')}
         value={filters.dateFrom ?? ''}
-        max={filters.dateTo || undefined}
-        onChange={(event) => set({ dateFrom: event.target.value })}
+        onValue={(value) => set({ dateFrom: value })}
       />
-      <Input
+      <DateField
         containerClassName="min-w-0 flex-[1_1_9rem]"
-        type="date"
         aria-label={t('common.to', 'To')}
         value={filters.dateTo ?? ''}
-        min={filters.dateFrom || undefined}
-        onChange={(event) => set({ dateTo: event.target.value })}
+        onValue={(value) => set({ dateTo: value })}
       />
       {isSet(filters) && (
         <div className="flex items-center gap-2">

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { Button, Input, classNames } from '@/app/ui';
+import { Button, classNames, DateField, Input } from '@/app/ui';
 import { formatDate, formatMoney, toLocalIsoDate, useTranslate } from '@/i18n';
 import type { ClientPayment } from '../types';
 import { TabForm } from './TabForm';
@@ -35,7 +35,7 @@ export function ClientPaymentsTab({ debt, payments, isLoading, isError, onAdd, o
       <TabForm title={t('crm.payments.record', 'Record a payment')} onSubmit={submit}>
         <div className="grid grid-cols-1 gap-2 sm:grid-cols-2">
           <Input type="number" min={0} step={0.01} inputMode="decimal" aria-label={t('pos.amount', 'Amount')} placeholder={t('pos.amount', 'Amount')} value={amount} onChange={(event) => setAmount(event.target.value)} />
-          <Input type="date" aria-label={t('common.date', 'Date')} value={paidAt} onChange={(event) => setPaidAt(event.target.value)} />
+          <DateField aria-label={t('common.date', 'Date')} value={paidAt} onValue={(value) => setPaidAt(value)} />
         </div>
         <Input aria-label={t('crm.note.optional', 'Note (optional)')} placeholder={t('crm.note.optional', 'Note (optional)')} value={note} onChange={(event) => setNote(event.target.value)} />
         <Button type="submit" size="sm" className="self-start" disabled={amount.trim() === ''}>

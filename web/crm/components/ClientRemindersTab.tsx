@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { Button, Input, classNames } from '@/app/ui';
+import { Button, classNames, DateField, Input } from '@/app/ui';
 import { formatDate, toLocalIsoDate, useTranslate } from '@/i18n';
 import { isReminderOverdue } from '../rules/reminderDue';
 import type { ClientReminder } from '../types';
@@ -31,7 +31,7 @@ export function ClientRemindersTab({ reminders, isLoading, isError, today, onAdd
       <TabForm title={t('crm.reminders.new', 'New reminder')} onSubmit={submit}>
         <div className="grid grid-cols-1 gap-2 sm:grid-cols-[minmax(0,1fr)_160px]">
           <Input aria-label={t('crm.reminders.placeholder', 'What to remind about?')} placeholder={t('crm.reminders.placeholder', 'What to remind about?')} value={body} onChange={(event) => setBody(event.target.value)} />
-          <Input type="date" aria-label={t('common.date', 'Date')} value={dueDate} onChange={(event) => setDueDate(event.target.value)} />
+          <DateField aria-label={t('common.date', 'Date')} value={dueDate} onValue={(value) => setDueDate(value)} />
         </div>
         <Button type="submit" size="sm" className="self-start" disabled={!body.trim() || !dueDate}>
           {t('common.add', 'Add')}

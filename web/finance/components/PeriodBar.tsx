@@ -1,4 +1,4 @@
-import { Input } from '@/app/ui';
+import { DateField } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { FINANCE_PERIOD_PRESETS, type FinancePeriodPreset } from '../rules/periods';
 import { ChipGroup } from './ChipGroup';
@@ -24,9 +24,9 @@ export function PeriodBar({ preset, customFrom, customTo, onPreset, onCustomFrom
       />
       {preset === 'custom' && (
         <div className="flex flex-wrap items-center gap-2">
-          <Input type="date" aria-label={t('common.from', 'From')} value={customFrom} max={customTo || undefined} onChange={(e) => onCustomFrom(e.target.value)} containerClassName="w-[160px]" />
+          <DateField aria-label={t('common.from', 'From')} value={customFrom} onValue={(value) => onCustomFrom(value)} containerClassName="w-[160px]" />
           <span className="text-fg-tertiary">—</span>
-          <Input type="date" aria-label={t('common.to', 'To')} value={customTo} min={customFrom || undefined} onChange={(e) => onCustomTo(e.target.value)} containerClassName="w-[160px]" />
+          <DateField aria-label={t('common.to', 'To')} value={customTo} onValue={(value) => onCustomTo(value)} containerClassName="w-[160px]" />
         </div>
       )}
     </div>

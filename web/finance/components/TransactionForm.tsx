@@ -1,5 +1,5 @@
 import { useState, type FormEvent } from 'react';
-import { Button, Input, Select, Textarea } from '@/app/ui';
+import { Button, DateField, Input, Select, Textarea } from '@/app/ui';
 import { parseTypedNumber, toLocalIsoDate, useTranslate } from '@/i18n';
 import { categoriesOf, categoryLabelKey } from '../rules/categories';
 import type { FinanceTransactionType, NewFinanceTransaction } from '../types';
@@ -65,7 +65,7 @@ export function TransactionForm({ creating, onSubmit, onClose }: TransactionForm
           onChange={(e) => setAmount(e.target.value)}
           autoFocus
         />
-        <Input label={t('common.date', 'Date')} type="date" required value={date} onChange={(e) => setDate(e.target.value)} />
+        <DateField label={t('common.date', 'Date')} required value={date} onValue={(value) => setDate(value)} />
       </div>
       <Textarea label={t('finance.descriptionField', 'Description')} rows={2} placeholder={t('finance.optionalPlaceholder', 'Optional')} value={description} onChange={(e) => setDescription(e.target.value)} />
       <div className="flex justify-end gap-2">

@@ -1,5 +1,5 @@
 import { Trash2 } from 'lucide-react';
-import { Button, Card, DataTable, EmptyState, Input, Skeleton, type TableColumn } from '@/app/ui';
+import { Button, Card, DataTable, DateField, EmptyState, Skeleton, type TableColumn } from '@/app/ui';
 import { formatDate, formatMoney, useTranslate } from '@/i18n';
 import type { FinanceViewMode } from '../hooks/useFinanceViewMode';
 import type { TransactionTypeFilter } from '../hooks/useFinancePage';
@@ -71,8 +71,8 @@ export function TransactionsTab(props: TransactionsTabProps) {
           value={props.type}
           onChange={props.onType}
         />
-        <Input type="date" aria-label={t('common.from', 'From')} value={props.from} onChange={(e) => props.onFrom(e.target.value)} containerClassName="w-[160px]" />
-        <Input type="date" aria-label={t('common.to', 'To')} value={props.to} onChange={(e) => props.onTo(e.target.value)} containerClassName="w-[160px]" />
+        <DateField aria-label={t('common.from', 'From')} value={props.from} onValue={(value) => props.onFrom(value)} containerClassName="w-[160px]" />
+        <DateField aria-label={t('common.to', 'To')} value={props.to} onValue={(value) => props.onTo(value)} containerClassName="w-[160px]" />
         {(props.from || props.to) && (
           <Button
             size="sm"

@@ -1,5 +1,5 @@
 import { Eye, Undo2 } from 'lucide-react';
-import { Badge, Button, DataTable, Input, type TableColumn } from '@/app/ui';
+import { Badge, Button, DataTable, DateField, type TableColumn } from '@/app/ui';
 import { formatDateTime, formatMoney, useTranslate } from '@/i18n';
 import type { PosReceipt } from '../types';
 import { paymentMethodLabel, receiptTypeLabel } from './receiptLabels';
@@ -54,8 +54,8 @@ export function PosReceiptsTab(props: PosReceiptsTabProps) {
   return (
     <div className="flex flex-col gap-3">
       <div className="flex flex-wrap gap-3">
-        <Input type="date" label={t('common.from', 'From')} value={props.dateFrom} onChange={(e) => props.onDateFrom(e.target.value)} containerClassName="w-44" />
-        <Input type="date" label={t('common.to', 'To')} value={props.dateTo} onChange={(e) => props.onDateTo(e.target.value)} containerClassName="w-44" />
+        <DateField label={t('common.from', 'From')} value={props.dateFrom} onValue={(value) => props.onDateFrom(value)} containerClassName="w-44" />
+        <DateField label={t('common.to', 'To')} value={props.dateTo} onValue={(value) => props.onDateTo(value)} containerClassName="w-44" />
       </div>
       <DataTable
         columns={columns}

@@ -1,6 +1,6 @@
 import type { ReportViewMode } from '@/app/featureContract';
 import { ExportDropdown, type TableRows } from '@/app/export';
-import { Card, classNames, DataTable, EmptyState, Input, Select, Spinner, type TableColumn } from '@/app/ui';
+import { Card, classNames, DataTable, DateField, EmptyState, Select, Spinner, type TableColumn } from '@/app/ui';
 import type { MovementFilterInput } from '../rules/movementFilter';
 import type { MovementRow, MovementTotals } from '../types';
 import { operationLook, TONE_TEXT } from './operationLook';
@@ -78,8 +78,8 @@ export function MovementReport(props: MovementReportProps) {
           onChange={(event) => onFilter({ warehouseId: event.target.value })}
           options={[{ value: '', label: texts.allWarehouses }, ...props.warehouses.map((w) => ({ value: w.id, label: w.name }))]}
         />
-        <Input type="date" aria-label={texts.from} title={texts.from} containerClassName="basis-36" value={filter.from} onChange={(event) => onFilter({ from: event.target.value })} />
-        <Input type="date" aria-label={texts.to} title={texts.to} containerClassName="basis-36" value={filter.to} onChange={(event) => onFilter({ to: event.target.value })} />
+        <DateField aria-label={texts.from} title={texts.from} containerClassName="basis-36" value={filter.from} onValue={(value) => onFilter({ from: value })} />
+        <DateField aria-label={texts.to} title={texts.to} containerClassName="basis-36" value={filter.to} onValue={(value) => onFilter({ to: value })} />
         <ExportDropdown filename="movement-report" title={texts.exportTitle} headers={[h.date, h.type, h.document, h.product, h.sku, h.warehouse, h.qty, h.price, h.sum]} rows={exportRows} />
       </div>
       {totals && totals.count > 0 && (

@@ -1,5 +1,5 @@
 import { Search } from 'lucide-react';
-import { Button, classNames, Input, Select } from '@/app/ui';
+import { Button, classNames, DateField, Input, Select } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { StockFilters as Filters } from '../hooks/useStockPage';
 import type { DatePreset } from '../rules/datePresetRange';
@@ -54,9 +54,9 @@ export function StockFilters({ filters, warehouses, setFilter, clearDates, stack
         ))}
       </div>
       <div className="flex items-center gap-1">
-        <Input type="date" title={t('stock.filter.dateFrom', 'From')} aria-label={t('stock.filter.dateFrom', 'From')} value={filters.from} onChange={(event) => setFilter('from', event.target.value)} />
+        <DateField title={t('stock.filter.dateFrom', 'From')} aria-label={t('stock.filter.dateFrom', 'From')} value={filters.from} onValue={(value) => setFilter('from', value)} />
         <span className="text-fg-tertiary">–</span>
-        <Input type="date" title={t('stock.filter.dateTo', 'To')} aria-label={t('stock.filter.dateTo', 'To')} value={filters.to} onChange={(event) => setFilter('to', event.target.value)} />
+        <DateField title={t('stock.filter.dateTo', 'To')} aria-label={t('stock.filter.dateTo', 'To')} value={filters.to} onValue={(value) => setFilter('to', value)} />
       </div>
       {datesSet && (
         <Button size="sm" variant="ghost" onClick={clearDates}>

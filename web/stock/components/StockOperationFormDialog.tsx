@@ -1,7 +1,7 @@
 import { Info, Package, Plus, Trash2 } from 'lucide-react';
 import { lineTotal, linesTotal } from '@/app/money';
 import { useEffect, useMemo, useState } from 'react';
-import { Button, classNames, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
+import { Button, classNames, DateField, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
 import { BarcodeScanButton, hasPackaging } from '@/catalogue';
 import { fillPlaceholders, formatDate, formatMoney, formatQuantity, formatSignedQuantity, useTranslate } from '@/i18n';
 import { useStockOperationFormData } from '../hooks/useStockOperationFormData';
@@ -175,12 +175,12 @@ export function StockOperationFormDialog(props: StockOperationFormDialogProps) {
             </div>
           )}
 
-          <Input
-            type="datetime-local"
+          <DateField
+            withTime
             label={t('stock.form.operationDate', 'Date of the operation')}
             value={form.operatedAt}
             error={problem === 'date' ? t('stock.form.error.date', 'Enter the date of the operation') : undefined}
-            onChange={(event) => setForm((f) => ({ ...f, operatedAt: event.target.value }))}
+            onValue={(value) => setForm((f) => ({ ...f, operatedAt: value }))}
           />
 
           {type === 'adjustment' && (
@@ -413,13 +413,12 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
             value={line.batchNumber}
             onChange={(event) => onChange((l) => ({ ...l, batchNumber: event.target.value }))}
           />
-          <Input
-            type="date"
+          <DateField
             label={t('stock.form.expiresAt', 'Expiry date')}
             value={line.expiresAt}
             error={problemText('expiresAt')}
             hint={line.expiresAt ? t('stock.form.expiryTrackingHint', 'The batch will appear in expiry control') : undefined}
-            onChange={(event) => onChange((l) => ({ ...l, expiresAt: event.target.value }))}
+            onValue={(value) => onChange((l) => ({ ...l, expiresAt: value }))}
           />
         </div>
       )}

@@ -184,7 +184,7 @@ export function applyScan(lines: readonly FormLine[], code: string, type: StockO
   return lines.map((line, index) => (index === free ? chooseProduct(line, type, product) : line));
 }
 
-// YYYY-MM-DDTHH:MM in local time, as a datetime-local field takes it.
+// YYYY-MM-DDTHH:MM in local time, as the date field with a time takes it.
 export function localDateTimeText(date: Date = new Date()): string {
   const pad = (n: number) => String(n).padStart(2, '0');
   return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}T${pad(date.getHours())}:${pad(date.getMinutes())}`;

@@ -1,5 +1,5 @@
 import { Trash2 } from 'lucide-react';
-import { Button, Input } from '@/app/ui';
+import { Button, DateField, Input } from '@/app/ui';
 import { DecimalInput } from './DecimalInput';
 import { formatDate, formatMoney, parseTypedNumber, useTranslate } from '@/i18n';
 import type { SupplyPayment } from '../types';
@@ -34,7 +34,7 @@ export function ContractPaymentsPanel({ payments, isLoading, draft, onDraft, onA
             value={draft.amount}
             onChange={(event) => onDraft({ amount: event.target.value })}
           />
-          <Input label={t('common.date', 'Дата')} type="date" value={draft.paidAt} onChange={(event) => onDraft({ paidAt: event.target.value })} />
+          <DateField label={t('common.date', 'Дата')} value={draft.paidAt} onValue={(value) => onDraft({ paidAt: value })} />
           <Input label={t('supplier.note', 'Примечание')} value={draft.note} onChange={(event) => onDraft({ note: event.target.value })} />
         </div>
         <Button size="sm" className="self-end" disabled={!valid} onClick={() => onAdd(amount)}>

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { Badge, Button, classNames, Input } from '@/app/ui';
+import { Badge, Button, classNames, DateField, Input } from '@/app/ui';
 import { addDaysIsoDate, formatDate, useTranslate } from '@/i18n';
 import { isOverdue } from '../rules/scheduleSections';
 import type { NewSupplySchedule, SupplySchedule, SupplyScheduleStatus } from '../types';
@@ -35,7 +35,7 @@ export function ContractSchedulePanel({ contractId, schedules, isLoading, today,
       </div>
       {formOpen && (
         <div className="flex flex-wrap items-end gap-2 rounded-lg bg-subtle p-3">
-          <Input type="date" label={t('supplier.schedule.date', 'Дата поставки')} containerClassName="w-40" value={date} onChange={(event) => setDate(event.target.value)} />
+          <DateField label={t('supplier.schedule.date', 'Дата поставки')} containerClassName="w-40" value={date} onValue={(value) => setDate(value)} />
           <Input label={t('supplier.note', 'Примечание')} containerClassName="min-w-0 flex-1 basis-40" value={note} onChange={(event) => setNote(event.target.value)} />
           <Button size="sm" disabled={!date} onClick={add}>
             {t('common.add', 'Добавить')}

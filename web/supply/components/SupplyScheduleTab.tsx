@@ -1,5 +1,5 @@
 import { CalendarDays } from 'lucide-react';
-import { Button, classNames, EmptyState, Input, Select, Spinner } from '@/app/ui';
+import { Button, classNames, DateField, EmptyState, Select, Spinner } from '@/app/ui';
 import { fillPlaceholders, useTranslate } from '@/i18n';
 import type { SupplyViewMode } from '../hooks/useSupplyViewMode';
 import { moreCount, type ScheduleFilters, type ScheduleSection } from '../rules/scheduleSections';
@@ -55,8 +55,8 @@ export function SupplyScheduleTab(props: SupplyScheduleTabProps) {
       <div className="grid grid-cols-2 gap-2 lg:grid-cols-[minmax(0,2fr)_minmax(0,1fr)_minmax(0,1fr)_minmax(0,1fr)_auto] lg:items-end">
         <SearchField label={t('supplier.search.clientOrContract', 'Поиск по покупателю или договору')} value={filters.search} onChange={(search) => onFilters({ search })} className="col-span-2 lg:col-span-1" />
         <Select containerClassName="col-span-2 lg:col-span-1" aria-label={t('common.status', 'Статус')} value={filters.status} options={statusOptions} onChange={(event) => onFilters({ status: event.target.value as ScheduleFilters['status'] })} />
-        <Input type="date" aria-label={t('common.from', 'С')} value={filters.fromDate} onChange={(event) => onFilters({ fromDate: event.target.value })} />
-        <Input type="date" aria-label={t('common.to', 'По')} value={filters.toDate} onChange={(event) => onFilters({ toDate: event.target.value })} />
+        <DateField aria-label={t('common.from', 'С')} value={filters.fromDate} onValue={(value) => onFilters({ fromDate: value })} />
+        <DateField aria-label={t('common.to', 'По')} value={filters.toDate} onValue={(value) => onFilters({ toDate: value })} />
         <div className="col-span-2 lg:col-span-1">
           <ToggleChip pressed={filters.overdueOnly} onChange={(overdueOnly) => onFilters({ overdueOnly })}>
             {t('supplier.filters.overdueOnly', 'Только просроченные')}

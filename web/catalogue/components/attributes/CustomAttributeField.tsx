@@ -1,4 +1,4 @@
-import { Input, Select, Textarea, classNames } from '@/app/ui';
+import { classNames, DateField, Input, Select, Textarea } from '@/app/ui';
 import type { CustomFieldValue } from '../../rules/customFields';
 import type { CustomAttribute } from '../../types';
 
@@ -47,7 +47,7 @@ export function CustomAttributeField({ attr, value, onChange }: CustomAttributeF
         />
       );
     case 'date':
-      return <Input label={label} type="date" value={text} onChange={(e) => textOrNull(e.target.value)} />;
+      return <DateField label={label} value={text} onValue={(value) => textOrNull(value)} />;
     case 'textarea':
       return <Textarea label={label} placeholder={attr.placeholder} value={text} onChange={(e) => textOrNull(e.target.value)} />;
     case 'select':
