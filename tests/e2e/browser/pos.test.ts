@@ -124,7 +124,8 @@ describe('visual check', () => {
     await openShift(page, '500');
     for (const code of [milk.barcode, bread.barcode, POS_PRODUCTS[2].barcode]) await scan(page, code);
     if (width < 768) {
-      await expect.poll(() => page.locator('[data-cart-bar]').innerText()).toMatch(/14/);
+      // The badge counts the three cart lines, not the units in them.
+      await expect.poll(() => page.locator('[data-cart-bar]').innerText()).toMatch(/^3\s/);
       await shoot(page, 'till');
       await page.locator('[data-cart-bar]').click();
       await page.getByTestId('pos-pay').waitFor();
