@@ -5,9 +5,10 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it } from 'vitest';
 import { eventually } from '../support/eventually';
+import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
 import { shellDatabaseFile, startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
-import { CLICK, clickButton, clickText, dialogGone, FILL, SCAN, SET_FIELD, shown } from '../support/shellPage';
+import { CLICK, clickButton, clickText, dialogGone, FILL, PRESS_ESCAPE, SCAN, SET_FIELD, shown } from '../support/shellPage';
 import { addProduct } from '../support/shellSteps';
 import { localBusiness } from '../support/storedBusiness';
 
@@ -24,6 +25,9 @@ const rowsAre = (...names: string[]) =>
   `return [...document.querySelectorAll('tbody tr p.font-medium')].map((p) => p.textContent).join('|') === ${JSON.stringify(names.join('|'))}`;
 const rowButton = (name: string, title: string) =>
   `[...document.querySelectorAll('tbody tr')].find((r) => r.querySelector('p.font-medium')?.textContent === ${JSON.stringify(name)}).querySelector('button[title=${JSON.stringify(title)}]').click()`;
+// The stock the list shows in a product's row, as an expression.
+const stockInRow = (name: string) =>
+  `[...document.querySelectorAll('tbody tr')].find((r) => r.querySelector('p.font-medium')?.textContent === ${JSON.stringify(name)})?.querySelector('button[title="Изменить остаток"]')?.textContent.trim()`;
 const PICTURE_SIZE = `
   const [url, done] = arguments;
   const image = new Image();
@@ -82,5 +86,33 @@ describe('products screen in the shell', () => {
       for (const expected of ['Молоко 1л', '4600123456782', 'Хлеб ржаной']) expect(text).toContain(expected);
       expect(text).not.toContain('(копия)');
     }, 30_000);
+  });
+
+  it('shows the stock after a sale at the till as soon as the list is opened again', { timeout: 240_000 }, async () => {
+    const [milk] = POS_PRODUCTS;
+    driver = await ShellDriver.start();
+    const session = await startShellWithRows(driver, shop, ['pos'], posSeedStatements(shop.id), (opened) => (shell = opened));
+    await session.waitFor(shown('[data-testid="nav-products"]'), 30_000);
+    await session.execute(CLICK, ['[data-testid="nav-products"]']);
+    await session.waitFor(`return /^20\\b/.test(${stockInRow(milk.name)} ?? '')`, 60_000);
+
+    await session.execute(CLICK, ['[data-testid="nav-pos"]']);
+    await session.waitFor(shown('input[name="openingCash"]'), 30_000);
+    await session.execute(FILL, ['input[name="openingCash"]', '0']);
+    await session.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
+    await session.waitFor(shown('[role="tablist"]'));
+    await session.execute(SCAN, [milk.barcode]);
+    await session.waitFor(`return document.querySelectorAll('[data-cart-line]').length === 1`);
+    await session.execute(CLICK, ['[data-testid="pos-pay"]']);
+    await session.waitFor(shown('[data-method="card"]'));
+    await session.execute(CLICK, ['[data-method="card"]']);
+    await session.waitFor(`return !document.querySelector('[data-testid="pos-payment-confirm"]').disabled`);
+    await session.execute(CLICK, ['[data-testid="pos-payment-confirm"]']);
+    await session.waitFor(shown('[data-receipt-number]'));
+    await session.execute(PRESS_ESCAPE);
+
+    // The list read before the sale is still cached; the sale made it stale, so it is read again on the way back.
+    await session.execute(CLICK, ['[data-testid="nav-products"]']);
+    await session.waitFor(`return /^19\\b/.test(${stockInRow(milk.name)} ?? '')`, 5_000);
   });
 });
