@@ -1,4 +1,5 @@
-import { defineConfig, loadEnv } from 'vite';
+import { defineConfig, loadEnv, searchForWorkspaceRoot } from 'vite';
+import { realpathSync } from 'node:fs';
 import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import { fileURLToPath } from 'node:url';
@@ -10,6 +11,8 @@ import { appPageFallbackPlugin } from './tools/appPageFallbackPlugin';
 import { contentSecurityPolicyPlugin, defaultPolicySettings } from './tools/contentSecurityPolicy';
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url));
+// A worktree's node_modules may be a link into another checkout; the dev server serves the packages from there too.
+const packagesRoot = realpathSync(fileURLToPath(new URL('./node_modules', import.meta.url)));
 
 export default defineConfig(({ mode }) => {
   const env = { ...loadEnv(mode, webRoot, 'VITE_VELMAR_'), ...process.env };
@@ -35,7 +38,7 @@ export default defineConfig(({ mode }) => {
       contentSecurityPolicyPlugin(policy),
     ],
     resolve: { alias: { '@': webRoot } },
-    server: { port: 1420, strictPort: true },
+    server: { port: 1420, strictPort: true, fs: { allow: [searchForWorkspaceRoot(webRoot), packagesRoot] } },
     optimizeDeps: { exclude: ['@sqlite.org/sqlite-wasm'] },
     worker: { format: 'es' },
     build: {

@@ -15,8 +15,17 @@ export const billiardFeature: Feature = {
       Card: lazy(() => import('./screens/cards/BilliardStatusCard')),
     },
   ],
+  reportTabs: [
+    {
+      id: 'billiard',
+      order: 50,
+      module: 'billiard',
+      label: { key: 'reports.tabs.billiard', fallback: 'Billiard' },
+      Tab: lazy(() => import('./screens/BilliardReportTab')),
+    },
+  ],
   invalidation: [
-    { tables: ['billiard_sessions', 'billiard_reservations', 'billiard_tables'], keys: ['billiard_dashboard', 'billiard_daily', 'billiard_per_table'] },
+    { tables: ['billiard_sessions', 'billiard_reservations', 'billiard_tables'], keys: ['billiard_dashboard', 'report-billiard-daily', 'report-billiard-tables'] },
   ],
 };
 export { getBilliardDashboardStats, getBilliardDailyStats, getBilliardTableStats } from './repositories/stats';

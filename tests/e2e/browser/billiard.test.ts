@@ -10,6 +10,7 @@ import { screenshotDir, shootThemes } from '../support/screenshots';
 import type { SeedStatement } from '../support/seedStatements';
 import { openSeededPage } from '../support/seededPage';
 import { exposeModuleLoader } from '../support/sourceServer';
+import { openScreen } from '../support/stockFixture';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
@@ -44,6 +45,18 @@ function clubSeed(withData: boolean): SeedStatement[] {
             ('s-open', ?, 't-open', 'tf-60', ?, 0, NULL, 1, ?, ?),
             ('s-late', ?, 't-late', 'tf-30', ?, 0, ?, 0, ?, ?)`,
       values: [club.id, minutesAgo(95), T0, T0, club.id, minutesAgo(31), minutesAgo(1), T0, T0],
+    },
+    // Games ended on earlier days, for the reports' billiard tab.
+    {
+      sql: `INSERT INTO billiard_sessions (id, business_id, table_id, started_at, ended_at, duration_minutes, rate_per_hour, is_unlimited, amount, created_at, updated_at) VALUES
+            ('s-d2a', ?, 't-open', ?, ?, 60, 0, 1, 1200, ?, ?),
+            ('s-d2b', ?, 't-idle', ?, ?, 30, 0, 1, 600, ?, ?),
+            ('s-d3', ?, 't-service', ?, ?, 45, 0, 1, 900, ?, ?)`,
+      values: [
+        ...[club.id, minutesAgo(2 * 1440 + 60), minutesAgo(2 * 1440), T0, T0],
+        ...[club.id, minutesAgo(2 * 1440 + 30), minutesAgo(2 * 1440), T0, T0],
+        ...[club.id, minutesAgo(3 * 1440 + 45), minutesAgo(3 * 1440), T0, T0],
+      ],
     },
     {
       sql: `INSERT INTO billiard_reservations (id, business_id, table_id, client_name, client_phone, reserved_from, reserved_until, status, created_at, updated_at)
@@ -144,6 +157,27 @@ describe('the billiard screen', () => {
       await expectNothingCut(page, `${name} at ${width} px`);
       await shootThemes(page, dir(), name);
     }
+  });
+
+  it('shows the ended games on the reports screen by day and by table', async () => {
+    await page.setViewportSize({ width: 1280, height: 900 });
+    await openScreen(page, '/reports');
+    await page.getByRole('tab', { name: 'Бильярд' }).click();
+    // Three games of earlier days, the one that ran out and the one paid at 1900.
+    await expect.poll(() => page.getByTestId('billiard-report-revenue').innerText(), { timeout: 15_000 }).toMatch(/5\s?200/);
+    expect(await page.getByTestId('billiard-report-sessions').innerText()).toMatch(/5$/);
+    expect(await page.getByTestId('billiard-report-average').innerText()).toMatch(/1\s?040/);
+    const tableRows = await page.getByTestId('billiard-report-tables').locator('tbody tr').allInnerTexts();
+    expect(tableRows.map((row) => row.split('\t')[0].trim())).toEqual(['★Стол 2', 'Стол 5', 'Стол 1', 'Стол 3']);
+    await page.getByRole('tab', { name: '7 дней' }).click();
+    await expect.poll(() => page.getByTestId('billiard-report-days').locator('> div').count()).toBeGreaterThanOrEqual(3);
+    for (const width of [1280, 390]) {
+      await page.setViewportSize({ width, height: width > 800 ? 900 : 844 });
+      await page.waitForTimeout(200);
+      await expectNothingCut(page, `reports tab at ${width} px`);
+      await shootThemes(page, dir(), 'reports-tab');
+    }
+    expect(errors).toEqual([]);
   });
 });
 

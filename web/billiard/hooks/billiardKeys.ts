@@ -6,8 +6,8 @@ export const billiardKeys = {
   sessions: (businessId: string) => ['billiard_sessions', businessId] as const,
   reservations: (businessId: string) => ['billiard_reservations', businessId] as const,
   dashboard: (businessId: string) => ['billiard_dashboard', businessId] as const,
-  daily: (businessId: string, days: number) => ['billiard_daily', businessId, days] as const,
-  perTable: (businessId: string, days: number) => ['billiard_per_table', businessId, days] as const,
+  reportDaily: (businessId: string, days: number) => ['report-billiard-daily', businessId, days] as const,
+  reportTables: (businessId: string, days: number) => ['report-billiard-tables', businessId, days] as const,
 };
 
 export const BILLIARD_TABLES = ['billiard_tables', 'billiard_tariffs', 'billiard_sessions', 'billiard_reservations'] as const;

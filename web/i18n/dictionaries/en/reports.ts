@@ -32,7 +32,7 @@ export default {
   'reports.days7': '7 days',
   'reports.days14': '14 days',
   'reports.days30': '30 days',
-  'reports.days90': '90 days',
+  'reports.days90': '3 mo.',
   'reports.billiard.sessions': 'Sessions',
   'reports.billiard.averageCheck': 'Average bill',
   'reports.billiard.dailyRevenue': 'Daily revenue',

@@ -32,7 +32,7 @@ export default {
   'reports.days7': '7 дней',
   'reports.days14': '14 дней',
   'reports.days30': '30 дней',
-  'reports.days90': '90 дней',
+  'reports.days90': '3 мес.',
   'reports.billiard.sessions': 'Сессий',
   'reports.billiard.averageCheck': 'Средний чек',
   'reports.billiard.dailyRevenue': 'Выручка по дням',
