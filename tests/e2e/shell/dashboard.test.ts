@@ -148,8 +148,9 @@ describe('the dashboard signed in, in the shell', () => {
     await shell.waitFor(`return document.querySelector('h1')?.textContent === 'Welcome, Bakery!'`, 60_000);
     await joinedChannel(sync);
     scriptWarning(sync, businessId, { active: true, show: true, type: 'error', title: 'Maintenance', message: 'Line one\n<img src=x onerror="window.__hacked=1">' });
-    const banner = `return document.querySelector('[data-testid="admin-warning"]')?.innerText ?? ''`;
-    await waitForText(banner, /Line one\n<img src=x onerror="window.__hacked=1">/);
+    // The text as sent, its line break kept by the style (WebKit's innerText joins the lines of a pre-line box).
+    const message = `const p = document.querySelector('[data-testid="admin-warning"] p:last-child'); return p ? JSON.stringify([p.textContent, getComputedStyle(p).whiteSpace]) : ''`;
+    await waitForText(message, /^\["Line one\\n<img src=x onerror=\\"window.__hacked=1\\">","pre-line"\]$/);
     expect(await shell.execute(`return document.querySelectorAll('[data-testid="admin-warning"] img').length`)).toBe(0);
     await shootShellThemes(shell, screenshotDir('dashboard'), 'shell-warning', async () => {
       await shell!.navigate(`${shellOrigin}/`);

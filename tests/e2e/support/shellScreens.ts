@@ -26,7 +26,8 @@ export async function shootShellThemes(shell: ShellSession, dir: string, name: s
     await shell.waitFor(`return document.documentElement.getAttribute('data-theme') === ${JSON.stringify(theme)} && document.fonts.status === 'loaded'`);
     // The theme's colours ease in.
     await new Promise((resolve) => setTimeout(resolve, 400));
-    await expectNothingCutInShell(shell, `${name} in ${theme}`);
+    // Shot first, so a failing check has its picture.
     writeFileSync(join(dir, `${name}-${theme}-${SHELL_WINDOW.width}.png`), Buffer.from(await shell.screenshot(), 'base64'));
+    await expectNothingCutInShell(shell, `${name} in ${theme}`);
   }
 }

@@ -10,8 +10,9 @@ import { AppIcon } from './AppIcon';
 import { SidebarItem } from './SidebarItem';
 import { useSignOut } from '@/app/screenKit/useSignOut';
 
+// Without a width: the sign-out button beside the user's name is narrow, the others take the row.
 const footerButton =
-  'flex h-9 w-full items-center gap-3 rounded-[var(--sidebar-item-radius)] text-[13px] font-medium text-[var(--sidebar-text)] hover:bg-[var(--sidebar-item-hover-bg)] focus-visible:outline-2 focus-visible:outline-[var(--border-focus)]';
+  'flex h-9 items-center gap-3 rounded-[var(--sidebar-item-radius)] text-[13px] font-medium text-[var(--sidebar-text)] hover:bg-[var(--sidebar-item-hover-bg)] focus-visible:outline-2 focus-visible:outline-[var(--border-focus)]';
 
 export function Sidebar() {
   const t = useTranslate();
@@ -52,8 +53,14 @@ export function Sidebar() {
           <div className={classNames('flex items-center gap-2', collapsed && 'flex-col')}>
             {!collapsed && (
               <div className="min-w-0 flex-1 px-1">
-                <p className="truncate text-[13px] font-medium text-[var(--sidebar-text-active)]">{user?.name || '—'}</p>
-                {user?.email && <p className="truncate text-[12px] text-[var(--sidebar-text)]">{user.email}</p>}
+                <p className="truncate text-[13px] font-medium text-[var(--sidebar-text-active)]" data-clamped title={user?.name || undefined}>
+                  {user?.name || '—'}
+                </p>
+                {user?.email && (
+                  <p className="truncate text-[12px] text-[var(--sidebar-text)]" data-clamped title={user.email}>
+                    {user.email}
+                  </p>
+                )}
               </div>
             )}
             <button
@@ -71,7 +78,7 @@ export function Sidebar() {
             type="button"
             onClick={() => navigate('/login')}
             title={t('nav.goOnlineFull', 'Войти в аккаунт для синхронизации')}
-            className={classNames(footerButton, collapsed ? 'justify-center' : 'px-3')}
+            className={classNames(footerButton, 'w-full', collapsed ? 'justify-center' : 'px-3')}
           >
             <LogIn aria-hidden className="size-4 shrink-0 text-[var(--sidebar-icon)]" />
             {!collapsed && <span className="truncate">{t('nav.goOnline', 'Войти')}</span>}
@@ -84,7 +91,7 @@ export function Sidebar() {
           title={collapsed ? t('nav.expand', 'Развернуть') : t('nav.collapse', 'Свернуть')}
           aria-label={collapsed ? t('nav.expand', 'Развернуть') : t('nav.collapse', 'Свернуть')}
           aria-expanded={!collapsed}
-          className={classNames(footerButton, collapsed ? 'justify-center' : 'px-3')}
+          className={classNames(footerButton, 'w-full', collapsed ? 'justify-center' : 'px-3')}
         >
           {collapsed ? (
             <PanelLeftOpen aria-hidden className="size-4 text-[var(--sidebar-icon)]" />

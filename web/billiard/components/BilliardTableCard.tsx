@@ -56,15 +56,20 @@ function TableCard({
           <div className="truncate text-[16px] font-semibold text-fg" data-clamped title={table.name}>
             {table.name}
           </div>
-          <div className="truncate text-[12px] text-fg-secondary" data-clamped>{typeKey ? t(typeKey, table.type) : table.type}</div>
+          {/* The status sits under the name, so a narrow card keeps the name's room. */}
+          <div className="mt-1 flex min-w-0 flex-wrap items-center gap-x-2 gap-y-1">
+            <span
+              className="rounded-full px-2 py-0.5 text-[12px] font-medium"
+              style={{ color: style.color, background: style.background, border: `1px solid ${style.border}` }}
+            >
+              {t(style.label, style.fallback)}
+            </span>
+            <span className="truncate text-[12px] text-fg-secondary" data-clamped>
+              {typeKey ? t(typeKey, table.type) : table.type}
+            </span>
+          </div>
         </div>
         <div className="flex shrink-0 items-center gap-1">
-          <span
-            className="rounded-full px-2 py-0.5 text-[12px] font-medium"
-            style={{ color: style.color, background: style.background, border: `1px solid ${style.border}` }}
-          >
-            {t(style.label, style.fallback)}
-          </span>
           <Button
             size="md"
             className="px-2"

@@ -3,6 +3,7 @@ import { ExportDropdown } from '@/app/export';
 import { Badge, Card, classNames, DataTable, EmptyState, Spinner, type BadgeVariant, type TableColumn } from '@/app/ui';
 import { summariseAbc } from '../rules/abcClasses';
 import type { AbcClass, AbcRow } from '../types';
+import { ProductCell } from './ProductCell';
 
 const BADGES: Record<AbcClass, BadgeVariant> = { A: 'success', B: 'warning', C: 'neutral' };
 const ROW_BACKGROUND: Record<AbcClass, string> = { A: 'bg-success-subtle/40', B: 'bg-warning-subtle/40', C: '' };
@@ -25,12 +26,7 @@ export function AbcReport({ texts, viewMode, rows, loading, money, percent }: Ab
     {
       key: 'product',
       header: texts.product,
-      render: (row) => (
-        <div className="min-w-0">
-          <p className="[overflow-wrap:anywhere]">{row.name}</p>
-          {row.sku && <p className="text-[12px] text-fg-tertiary">{row.sku}</p>}
-        </div>
-      ),
+      render: (row) => <ProductCell name={row.name} sku={row.sku} />,
     },
     { key: 'class', header: texts.klass, render: (row) => <Badge variant={BADGES[row.class]}>{row.class}</Badge> },
     { key: 'revenue', header: texts.revenue, align: 'right', render: (row) => money(row.revenue) },

@@ -2,6 +2,7 @@ import type { ReportViewMode } from '@/app/featureContract';
 import { ExportDropdown } from '@/app/export';
 import { Card, DataTable, EmptyState, type TableColumn } from '@/app/ui';
 import type { LowStockRow } from '../types';
+import { ProductCell } from './ProductCell';
 
 export interface LowStockReportProps {
   texts: { product: string; sku: string; fact: string; minimum: string; deficit: string; emptyTitle: string; emptyDescription: string; exportTitle: string };
@@ -18,12 +19,7 @@ export function LowStockReport({ texts, viewMode, rows, loading, quantity }: Low
     {
       key: 'product',
       header: texts.product,
-      render: (row) => (
-        <div className="min-w-0">
-          <p className="[overflow-wrap:anywhere]">{row.name}</p>
-          {row.sku && <p className="text-[12px] text-fg-tertiary">{row.sku}</p>}
-        </div>
-      ),
+      render: (row) => <ProductCell name={row.name} sku={row.sku} />,
     },
     { key: 'fact', header: texts.fact, align: 'right', render: (row) => <span className="text-error-text">{quantity(row, row.totalStock)}</span> },
     { key: 'minimum', header: texts.minimum, align: 'right', render: (row) => quantity(row, row.minStock) },

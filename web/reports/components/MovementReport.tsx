@@ -4,6 +4,7 @@ import { Card, classNames, DataTable, DateField, EmptyState, Select, Spinner, ty
 import type { MovementFilterInput } from '../rules/movementFilter';
 import type { MovementRow, MovementTotals } from '../types';
 import { operationLook, TONE_TEXT } from './operationLook';
+import { ProductCell } from './ProductCell';
 
 export interface MovementReportTexts {
   allProducts: string;
@@ -41,20 +42,15 @@ export function MovementReport(props: MovementReportProps) {
   const h = texts.headers;
   const exportRows = (): TableRows =>
     rows.map((row) => [dateTime(row.createdAt), typeLabel(row.type), row.documentNumber, row.productName, row.sku, row.warehouseName, quantity(row.qty), money(row.price), money(row.total)]);
-  const typeCell = (type: string) => <span className={classNames('text-[13px] font-medium', TONE_TEXT[operationLook(type).tone])}>{typeLabel(type)}</span>;
+  const typeCell = (type: string) => <span className={classNames('whitespace-nowrap text-[13px] font-medium', TONE_TEXT[operationLook(type).tone])}>{typeLabel(type)}</span>;
   const columns: TableColumn<MovementRow>[] = [
-    { key: 'date', header: h.date, render: (row) => <span className="text-[13px] text-fg-secondary">{dateTime(row.createdAt)}</span> },
+    { key: 'date', header: h.date, render: (row) => <span className="whitespace-nowrap text-[13px] text-fg-secondary">{dateTime(row.createdAt)}</span> },
     { key: 'type', header: h.type, render: (row) => typeCell(row.type) },
-    { key: 'document', header: h.document, render: (row) => row.documentNumber },
+    { key: 'document', header: h.document, render: (row) => <span className="whitespace-nowrap">{row.documentNumber}</span> },
     {
       key: 'product',
       header: h.product,
-      render: (row) => (
-        <div className="min-w-0">
-          <p className="[overflow-wrap:anywhere]">{row.productName}</p>
-          {row.sku && <p className="text-[12px] text-fg-tertiary">{row.sku}</p>}
-        </div>
-      ),
+      render: (row) => <ProductCell name={row.productName} sku={row.sku} />,
     },
     { key: 'warehouse', header: h.warehouse, render: (row) => row.warehouseName },
     { key: 'qty', header: h.qty, align: 'right', render: (row) => quantity(row.qty) },

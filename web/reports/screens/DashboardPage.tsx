@@ -172,16 +172,18 @@ export default function DashboardPage() {
           (data.statsLoading ? (
             <StatCardsSkeleton count={Math.max(grid.length, 1)} />
           ) : (
-            <div data-testid="stat-grid" className={classNames('grid gap-3', statGridClass(grid.length))}>
-              {grid.map((entry) =>
-                entry.kind === 'own' ? (
-                  <Fragment key={entry.id}>{ownCards[entry.id]}</Fragment>
-                ) : (
-                  <Suspense key={`${entry.card.widget}-${entry.order}`} fallback={null}>
-                    <entry.card.Card businessId={businessId} ready={ready} />
-                  </Suspense>
-                ),
-              )}
+            <div className="@container">
+              <div data-testid="stat-grid" className={classNames('grid gap-3', statGridClass(grid.length))}>
+                {grid.map((entry) =>
+                  entry.kind === 'own' ? (
+                    <Fragment key={entry.id}>{ownCards[entry.id]}</Fragment>
+                  ) : (
+                    <Suspense key={`${entry.card.widget}-${entry.order}`} fallback={null}>
+                      <entry.card.Card businessId={businessId} ready={ready} />
+                    </Suspense>
+                  ),
+                )}
+              </div>
             </div>
           ))}
 
