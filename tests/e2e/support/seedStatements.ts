@@ -13,13 +13,15 @@ declare const load: (path: string) => Promise<any>; // eslint-disable-line @type
 
 const literal = (value: SeedValue) => (value === null ? 'NULL' : typeof value === 'number' ? String(value) : `'${value.replace(/'/g, "''")}'`);
 
+// One statement with its values written in.
+export function statementText({ sql, values }: SeedStatement): string {
+  let i = 0;
+  return sql.replace(/\?/g, () => literal(values[i++]));
+}
+
 // The statements with their values written in, as one transaction of SQL text.
 export function seedScript(statements: readonly SeedStatement[]): string {
-  const lines = statements.map(({ sql, values }) => {
-    let i = 0;
-    return `${sql.replace(/\?/g, () => literal(values[i++]))};`;
-  });
-  return ['BEGIN IMMEDIATE;', ...lines, 'COMMIT;'].join('\n');
+  return ['BEGIN IMMEDIATE;', ...statements.map((statement) => `${statementText(statement)};`), 'COMMIT;'].join('\n');
 }
 
 // Writes into the database file while no shell has it open.
