@@ -31,6 +31,7 @@ run firstPageBytes "first-page script bytes and dictionaries"
 run reports "report statements and the dashboard over a million stock lines"
 run finance "the finance screen's summary and products tabs over 100,000 till receipts, and its workbook"
 run billiardFigures "the billiard club's daily and per-table figures over 50,000 sessions"
+run reportsBuilds "the report statements over a million stock lines in the shell and in Chromium"
 
 # A benchmark in bench/ that the list above leaves out.
 for file in bench/*.ts bench/*.cpp; do
