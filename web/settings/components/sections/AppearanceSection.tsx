@@ -66,7 +66,7 @@ function LanguagePicker() {
               )}
             >
               <span aria-hidden>{language.flag}</span>
-              <span className="min-w-0 flex-1 truncate">{t(`locale.${language.code}`, language.label)}</span>
+              <span className="min-w-0 flex-1 break-words leading-tight">{t(`locale.${language.code}`, language.label)}</span>
               {current && <Check className="size-4 shrink-0" aria-hidden />}
             </button>
           );
