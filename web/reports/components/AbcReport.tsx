@@ -1,6 +1,6 @@
 import type { ReportViewMode } from '@/app/featureContract';
 import { ExportDropdown } from '@/app/export';
-import { Badge, Card, classNames, DataTable, EmptyState, Spinner, type BadgeVariant, type TableColumn } from '@/app/ui';
+import { Badge, type BadgeVariant, Card, CardGrid, classNames, DataTable, EmptyState, Spinner, type TableColumn } from '@/app/ui';
 import { summariseAbc } from '../rules/abcClasses';
 import type { AbcClass, AbcRow } from '../types';
 import { ProductCell } from './ProductCell';
@@ -62,9 +62,12 @@ export function AbcReport({ texts, viewMode, rows, loading, money, percent }: Ab
       {viewMode === 'list' ? (
         <DataTable columns={columns} rows={ranked} rowKey={(row) => row.id} virtual={ranked.length > 50} />
       ) : (
-        <div className="grid grid-cols-1 gap-3 sm:grid-cols-2 xl:grid-cols-3">
-          {ranked.map((row) => (
-            <Card key={row.id} className={classNames('flex min-w-0 flex-col gap-1', ROW_BACKGROUND[row.class])}>
+        <CardGrid
+          items={ranked}
+          isLoading={false}
+          estimatedRowHeight={150}
+          card={(row) => (
+            <Card key={row.id} className={classNames('flex min-w-0 flex-col gap-1', ROW_BACKGROUND[row.class])} data-abc-card>
               <div className="flex items-center justify-between gap-2">
                 <span className="text-[12px] text-fg-tertiary">#{row.rank}</span>
                 <Badge variant={BADGES[row.class]}>
@@ -78,8 +81,8 @@ export function AbcReport({ texts, viewMode, rows, loading, money, percent }: Ab
                 {texts.share}: {percent(row.share)} · {texts.cumulativeShare}: {percent(row.cumShare)}
               </p>
             </Card>
-          ))}
-        </div>
+          )}
+        />
       )}
     </div>
   );

@@ -1,6 +1,6 @@
 import type { ReportViewMode } from '@/app/featureContract';
 import { ExportDropdown } from '@/app/export';
-import { Card, DataTable, EmptyState, type TableColumn } from '@/app/ui';
+import { Card, CardGrid, DataTable, EmptyState, type TableColumn } from '@/app/ui';
 import type { LowStockRow } from '../types';
 import { ProductCell } from './ProductCell';
 
@@ -39,8 +39,11 @@ export function LowStockReport({ texts, viewMode, rows, loading, quantity }: Low
       {viewMode === 'list' ? (
         <DataTable columns={columns} rows={[...rows]} rowKey={(row) => row.id} isLoading={loading} virtual={rows.length > 50} />
       ) : (
-        <div className="grid grid-cols-1 gap-3 sm:grid-cols-2 xl:grid-cols-3">
-          {rows.map((row) => (
+        <CardGrid
+          items={rows}
+          isLoading={false}
+          estimatedRowHeight={140}
+          card={(row) => (
             <Card key={row.id} className="flex min-w-0 flex-col gap-1">
               <p className="text-[14px] font-medium text-fg [overflow-wrap:anywhere]">{row.name}</p>
               {row.sku && <p className="text-[12px] text-fg-tertiary">{row.sku}</p>}
@@ -59,8 +62,8 @@ export function LowStockReport({ texts, viewMode, rows, loading, quantity }: Low
                 </div>
               </dl>
             </Card>
-          ))}
-        </div>
+          )}
+        />
       )}
     </div>
   );

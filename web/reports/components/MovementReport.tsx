@@ -1,6 +1,6 @@
 import type { ReportViewMode } from '@/app/featureContract';
 import { ExportDropdown, type TableRows } from '@/app/export';
-import { Card, classNames, DataTable, DateField, EmptyState, Select, Spinner, type TableColumn } from '@/app/ui';
+import { Card, CardGrid, classNames, DataTable, DateField, EmptyState, Select, Spinner, type TableColumn } from '@/app/ui';
 import type { MovementFilterInput } from '../rules/movementFilter';
 import type { MovementRow, MovementTotals } from '../types';
 import { operationLook, TONE_TEXT } from './operationLook';
@@ -99,8 +99,11 @@ export function MovementReport(props: MovementReportProps) {
       ) : rows.length === 0 ? (
         <EmptyState title={texts.empty} />
       ) : (
-        <div className="grid grid-cols-1 gap-3 sm:grid-cols-2 xl:grid-cols-3">
-          {rows.map((row) => (
+        <CardGrid
+          items={rows}
+          isLoading={false}
+          estimatedRowHeight={170}
+          card={(row) => (
             <Card key={row.id} className="flex min-w-0 flex-col gap-1" data-testid="movement-card">
               <div className="flex items-center justify-between gap-2">
                 {typeCell(row.type)}
@@ -115,8 +118,8 @@ export function MovementReport(props: MovementReportProps) {
               </div>
               {row.documentNumber && <p className="text-[12px] text-fg-tertiary">№ {row.documentNumber}</p>}
             </Card>
-          ))}
-        </div>
+          )}
+        />
       )}
     </div>
   );
