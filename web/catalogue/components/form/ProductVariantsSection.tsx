@@ -3,6 +3,7 @@ import { useState } from 'react';
 import { Button, Input, useConfirm } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
 import { useProductVariants } from '../../hooks/useProductVariants';
+import { numberOrZero } from './ProductFormFields';
 import type { Product } from '../../types';
 
 interface VariantForm {
@@ -22,14 +23,12 @@ export interface ProductVariantsSectionProps {
   onInvalidate(): void;
 }
 
-const amount = (text: string) => (text === '' ? 0 : Number(text));
-
 function VariantFields({ value, onChange, compact }: { value: VariantForm; onChange(v: VariantForm): void; compact?: boolean }) {
   const t = useTranslate();
   const field = (key: keyof VariantForm) => ({
     value: String(value[key]),
     onChange: (e: React.ChangeEvent<HTMLInputElement>) =>
-      onChange({ ...value, [key]: typeof EMPTY_VARIANT_FORM[key] === 'number' ? amount(e.target.value) : e.target.value }),
+      onChange({ ...value, [key]: typeof EMPTY_VARIANT_FORM[key] === 'number' ? numberOrZero(e.target.value) : e.target.value }),
   });
   const numberProps = { type: 'number', min: 0, step: 0.01 } as const;
   return (
