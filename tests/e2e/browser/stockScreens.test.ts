@@ -3,6 +3,7 @@
 import type { Page } from 'playwright-core';
 import { describe, it } from 'vitest';
 import { chromiumOnSource } from '../support/chromiumOnSource';
+import { expectNothingCut } from '../support/overflow';
 import { screenshotDir, shootThemes } from '../support/screenshots';
 import { openScreen, openStock, pickProduct, seedStock, stockDevice } from '../support/stockFixture';
 import { localBusiness } from '../support/storedBusiness';
@@ -24,7 +25,10 @@ describe('stock screens, light and dark, wide and narrow', () => {
     // The source server builds the page's modules on the first load; seeding waits for the database.
     await page.goto(`${chromium.url}/inventory`, { waitUntil: 'commit' });
     const fixture = await seedStock(page, shop.id, true);
-    const shoot = (name: string) => shootThemes(page, dir, name);
+    const shoot = async (name: string) => {
+      await shootThemes(page, dir, name);
+      await expectNothingCut(page, `${name} at ${page.viewportSize()?.width} px`);
+    };
 
     for (const [width, height] of [
       [1280, 800],

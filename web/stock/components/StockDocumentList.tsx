@@ -64,7 +64,16 @@ export function StockDocumentList({ documents, isLoading, mode, onOpen }: StockD
     { key: 'counterparty', header: t('stock.table.counterparty', 'Counterparty'), render: (doc) => doc.counterpartyName ?? '—' },
     { key: 'items', header: t('stock.table.items', 'Lines'), align: 'right', render: (doc) => doc.itemsCount },
     { key: 'total', header: t('stock.table.total', 'Total'), align: 'right', render: (doc) => <span className="tabular-nums">{moneyOrDash(doc.totalAmount)}</span> },
-    { key: 'note', header: t('stock.table.note', 'Note'), render: (doc) => <span className="line-clamp-1 max-w-[14rem]">{doc.note ?? '—'}</span> },
+    {
+      key: 'note',
+      header: t('stock.table.note', 'Note'),
+      // Two lines of the note; a longer one ends in an ellipsis and shows whole on hover.
+      render: (doc) => (
+        <span className="line-clamp-2 max-w-[14rem]" data-clamped title={doc.note ?? undefined}>
+          {doc.note ?? '—'}
+        </span>
+      ),
+    },
     { key: 'date', header: t('stock.table.date', 'Date'), render: (doc) => <span className="whitespace-nowrap">{documentDate(doc)}</span> },
     {
       key: 'open',

@@ -97,11 +97,11 @@ export function WarehouseStockTab({ warehouse, rows, canCreateDocuments, onDocum
             return (
               <li key={row.productId} className="flex items-center justify-between gap-3 px-3 py-2">
                 <div className="min-w-0">
-                  <div className="flex items-center gap-2">
-                    <span className="truncate font-medium text-fg">{row.productName}</span>
+                  <div className="flex flex-wrap items-center gap-x-2 gap-y-1">
+                    <span className="break-words font-medium text-fg">{row.productName}</span>
                     {problem && <Badge variant={PROBLEM_BADGES[problem][2]}>{t(PROBLEM_BADGES[problem][0], PROBLEM_BADGES[problem][1])}</Badge>}
                   </div>
-                  <div className="truncate text-[12px] text-fg-tertiary">
+                  <div className="break-words text-[12px] text-fg-tertiary">
                     {row.sku || t('productDetail.missing', '—')}
                     {row.barcode ? ` · ${row.barcode}` : ''} · {row.updatedAt ? formatDateTime(row.updatedAt) : t('productDetail.missing', '—')}
                   </div>
