@@ -4,77 +4,31 @@
 // desktop handle, the bridge and the SQL plugin) beside SQLite's C API on the shell's own file. Then the workbook of
 // a 365-day period with 5,000 records: time to the file and the longest stretch the event loop was held.
 import { performance, monitorEventLoopDelay } from 'node:perf_hooks';
-import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { BoundStatement } from '@/db/dbHandle';
 import { getDb } from '@/db/handle';
-import { runMigrations } from '@/db/migrations/runner';
-import { loadSqliteEngine } from '@/db/sqliteEngine';
-import { wasmStatements } from '@/db/wasmHandle';
 import { buildFinanceWorkbook } from '@/finance/files/financeWorkbook';
 import { fetchProfitByClient, fetchProfitByProduct, fetchProfitByWarehouse } from '@/finance/repositories/breakdowns';
 import { fetchMonthlyTrend, fetchPnlSummary } from '@/finance/repositories/pnl';
 import { fetchTransactions } from '@/finance/repositories/transactions';
 import { lookup } from '@/i18n';
-import { startRenderedShell, stopShell } from '../tests/e2e/support/shellDriver';
-import { alternate, comparisonTable, type Rounds } from './support/figures';
+import { comparisonTable, type Rounds } from './support/figures';
+import { inNode, inShell, type ReadBench } from './support/nodeAndShell';
 import { PRODUCTS, productsTab, RECEIPTS, seedFinanceBook, summaryTab } from './support/financeWorkload';
-import { benchDatabase, recordStatements, resetBenchDb } from './support/nodeDb';
-import { shellScript } from './support/shellScript';
-import { sqliteReference } from './support/sqliteReference';
-import { timed } from './support/timing';
 
-const ROUNDS = 5;
+const bench: ReadBench = {
+  seed: seedFinanceBook,
+  works: [summaryTab, productsTab],
+  probe: fileURLToPath(new URL('./support/financeProbe.ts', import.meta.url)),
+  probeGlobal: 'financeBench',
+  rounds: 5,
+};
 const RECORDS = 5_000;
 const YEAR = { from: '2025-06-16', to: '2026-06-15' };
-const SHELL_CALL_MS = 300_000;
-const probe = fileURLToPath(new URL('./support/financeProbe.ts', import.meta.url));
 
 const rows = (figures: Rounds[]) => [
   { label: `summary tab: P&L of 30 days + 12-month trend, ${RECEIPTS.toLocaleString('en')} receipts`, figures: figures[0] },
   { label: 'products tab: profit by product of 30 days', figures: figures[1] },
 ];
-
-async function inNode(): Promise<{ figures: Rounds[]; statements: BoundStatement[][] }> {
-  await resetBenchDb();
-  await runMigrations();
-  await seedFinanceBook();
-  const engine = wasmStatements(await loadSqliteEngine(), benchDatabase());
-  const statements = [await recordStatements(summaryTab), await recordStatements(productsTab)];
-  const direct = (list: BoundStatement[]) => {
-    const start = performance.now();
-    for (const { sql, values } of list) engine.select(sql, values);
-    return performance.now() - start;
-  };
-  const figures = await alternate(ROUNDS, async () => [await timed(summaryTab), await timed(productsTab)], () => statements.map(direct));
-  return { figures, statements };
-}
-
-async function inShell(statements: BoundStatement[][]): Promise<Rounds[]> {
-  const script = await shellScript(probe);
-  const { driver, shell } = await startRenderedShell();
-  try {
-    await shell.setScriptTimeout(SHELL_CALL_MS);
-    const answer = async <T>(body: string): Promise<T> => {
-      const result = await shell.executeAsync<T | { error: string }>(
-        `const done = arguments[arguments.length - 1];
-         if (!window.financeBench) { ${script} }
-         ${body}.then(done, (error) => done({ error: String(error && error.stack || error) }));`,
-      );
-      if (result && typeof result === 'object' && 'error' in result) throw new Error(result.error);
-      return result as T;
-    };
-    await answer('window.financeBench.prepare()');
-    const file = join(driver.profile.dataHome, 'com.corvanlab.velmar', 'velmar.db');
-    return await alternate(
-      ROUNDS,
-      () => answer<number[]>('window.financeBench.round()'),
-      () => statements.map((list) => sqliteReference(file, { setup: [], phases: [list] }).ms[0]),
-    );
-  } finally {
-    await stopShell(driver, shell);
-  }
-}
 
 // The export of the period: the reads, then the file built from them with the longest hold of the event loop
 // meanwhile (in the page the reads wait on the database's worker or the shell; building the file is the page's own
@@ -110,15 +64,15 @@ async function workbook(): Promise<{ readMs: number; fileMs: number; bytes: numb
 }
 
 export async function run(): Promise<void> {
-  const node = await inNode();
-  console.log(`Finance over ${RECEIPTS.toLocaleString('en')} till receipts (two lines each, two years), ${PRODUCTS.toLocaleString('en')} products; ${ROUNDS} rounds, app and reference alternating.\n`);
+  const node = await inNode(bench);
+  console.log(`Finance over ${RECEIPTS.toLocaleString('en')} till receipts (two lines each, two years), ${PRODUCTS.toLocaleString('en')} products; ${bench.rounds} rounds, app and reference alternating.\n`);
   console.log(`Node: WebAssembly SQLite in memory behind the DbHandle\n${comparisonTable({ app: 'repositories', reference: 'engine directly' }, rows(node.figures))}\n`);
   const book = await workbook();
   console.log(`Workbook of a 365-day period with ${RECORDS.toLocaleString('en')} records and ${PRODUCTS.toLocaleString('en')} products (Node)`);
   console.log(`  reads: ${book.readMs.toFixed(0)} ms; the file: ${book.fileMs.toFixed(0)} ms, ${(book.bytes / 1024).toFixed(0)} KiB, longest hold of the event loop while building it: ${book.longestMs.toFixed(0)} ms\n`);
   const shellTitle = "Shell: WebKitGTK page, the desktop handle, invoke bridge, SQL plugin (the shell's WAL file)";
   try {
-    console.log(`${shellTitle}\n${comparisonTable({ app: 'repositories', reference: 'SQLite C API, same file' }, rows(await inShell(node.statements)))}`);
+    console.log(`${shellTitle}\n${comparisonTable({ app: 'repositories', reference: 'SQLite C API, same file' }, rows(await inShell(bench, node.statements)))}`);
   } catch (error) {
     console.log(`${shellTitle}\n  no figures: ${error instanceof Error ? error.message : String(error)}`);
     process.exitCode = 1;
