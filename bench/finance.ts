@@ -1,7 +1,8 @@
 // The finance screen over 100,000 till receipts: the summary tab (P&L of 30 days and the 12-month trend) and the
 // products tab through the repositories, beside the statements they issued run by the engine directly on the same
-// database, app and reference alternating; in Node (WebAssembly SQLite in memory) and in the shell's page (the
-// desktop handle, the bridge and the SQL plugin) beside SQLite's C API on the shell's own file. Then the workbook of
+// database, app and reference alternating; in Node (WebAssembly SQLite in memory), in Chromium (the production
+// build, beside the engine in a worker) and in the shell's page (the desktop handle, the bridge and the SQL plugin)
+// beside SQLite's C API on the shell's own file. Then the workbook of
 // a 365-day period with 5,000 records: time to the file and the longest stretch the event loop was held.
 import { performance, monitorEventLoopDelay } from 'node:perf_hooks';
 import { fileURLToPath } from 'node:url';
@@ -12,14 +13,16 @@ import { fetchMonthlyTrend, fetchPnlSummary } from '@/finance/repositories/pnl';
 import { fetchTransactions } from '@/finance/repositories/transactions';
 import { lookup } from '@/i18n';
 import { comparisonTable, type Rounds } from './support/figures';
-import { inNode, inShell, type ReadBench } from './support/nodeAndShell';
-import { PRODUCTS, productsTab, RECEIPTS, seedFinanceBook, summaryTab } from './support/financeWorkload';
+import { inChromium, inNode, inShell, type ChromiumBench } from './support/nodeAndShell';
+import { PRODUCTS, productsTab, RECEIPTS, SEED, seedFinanceBook, summaryTab } from './support/financeWorkload';
 
-const bench: ReadBench = {
+const bench: ChromiumBench = {
   seed: seedFinanceBook,
   works: [summaryTab, productsTab],
   probe: fileURLToPath(new URL('./support/financeProbe.ts', import.meta.url)),
   probeGlobal: 'financeBench',
+  browserProbe: fileURLToPath(new URL('./support/financeBrowserProbe.ts', import.meta.url)),
+  seedSql: SEED,
   rounds: 5,
 };
 const RECORDS = 5_000;
@@ -70,6 +73,13 @@ export async function run(): Promise<void> {
   const book = await workbook();
   console.log(`Workbook of a 365-day period with ${RECORDS.toLocaleString('en')} records and ${PRODUCTS.toLocaleString('en')} products (Node)`);
   console.log(`  reads: ${book.readMs.toFixed(0)} ms; the file: ${book.fileMs.toFixed(0)} ms, ${(book.bytes / 1024).toFixed(0)} KiB, longest hold of the event loop while building it: ${book.longestMs.toFixed(0)} ms\n`);
+  const chromiumTitle = 'Chromium: the production build (DbHandle, worker, OPFS SAH pool)';
+  try {
+    console.log(`${chromiumTitle}\n${comparisonTable({ app: 'repositories', reference: 'engine in a worker, OPFS' }, rows(await inChromium(bench, node.statements)))}\n`);
+  } catch (error) {
+    console.log(`${chromiumTitle}\n  no figures: ${error instanceof Error ? error.message : String(error)}`);
+    process.exitCode = 1;
+  }
   const shellTitle = "Shell: WebKitGTK page, the desktop handle, invoke bridge, SQL plugin (the shell's WAL file)";
   try {
     console.log(`${shellTitle}\n${comparisonTable({ app: 'repositories', reference: 'SQLite C API, same file' }, rows(await inShell(bench, node.statements)))}`);

@@ -1,11 +1,15 @@
-// One piece of read work measured twice, app and reference alternating: in Node (the DbHandle over WebAssembly
-// SQLite in memory, beside the statements it issued run by the engine directly) and in the shell's page (a probe
-// over the desktop handle, beside the same statements run by SQLite's C API on the shell's own file).
+// One piece of read work measured app and reference alternating: in Node (the DbHandle over WebAssembly SQLite in
+// memory, beside the statements it issued run by the engine directly), in the shell's page (a probe over the
+// desktop handle, beside the same statements run by SQLite's C API on the shell's own file) and in Chromium (a
+// production build of the probe over the page's handle, beside the engine in a worker of the page holding the
+// same rows).
 import { performance } from 'node:perf_hooks';
 import type { BoundStatement } from '@/db/dbHandle';
 import { runMigrations } from '@/db/migrations/runner';
 import { loadSqliteEngine } from '@/db/sqliteEngine';
 import { wasmStatements } from '@/db/wasmHandle';
+import { launchChromium, newDevice } from '../../tests/e2e/support/browser';
+import { serveProbeBuild } from '../../tests/e2e/support/probeBuild';
 import { alternate, type Rounds } from './figures';
 import { benchDatabase, recordStatements, resetBenchDb } from './nodeDb';
 import { openShellProbe } from './shellProbe';
@@ -19,6 +23,12 @@ export interface ReadBench {
   probe: string;
   probeGlobal: string;
   rounds: number;
+}
+
+export interface ChromiumBench extends ReadBench {
+  // The Chromium build's entry (the probe, `window.benchSchema` and `window.wasmReference`) and the seed as SQL.
+  browserProbe: string;
+  seedSql: readonly string[];
 }
 
 // Leaves the Node database seeded, for more work after it.
@@ -53,5 +63,30 @@ export async function inShell({ probe, probeGlobal, rounds }: ReadBench, stateme
     );
   } finally {
     await shell.stop();
+  }
+}
+
+export async function inChromium({ browserProbe, probeGlobal, seedSql, rounds }: ChromiumBench, statements: BoundStatement[][]): Promise<Rounds[]> {
+  const server = await serveProbeBuild(browserProbe);
+  const browser = await launchChromium();
+  try {
+    const page = await (await newDevice(browser)).newPage();
+    await page.goto(server.url);
+    await page.waitForFunction((name) => (window as unknown as Record<string, unknown>)[name] !== undefined && window.wasmReference !== undefined, probeGlobal);
+    const call = <T>(method: string) => page.evaluate(([name, key]) => (window as unknown as Record<string, Record<string, () => Promise<T>>>)[name][key](), [probeGlobal, method]);
+    await call('prepare');
+    let setup = [...(await page.evaluate(() => window.benchSchema!())), ...seedSql];
+    return await alternate(
+      rounds,
+      () => call<number[]>('round'),
+      async () => {
+        const { ms } = await page.evaluate(({ setup, phases }) => window.wasmReference!({ setup, phases }), { setup, phases: statements });
+        setup = [];
+        return ms;
+      },
+    );
+  } finally {
+    await browser.close();
+    await server.close();
   }
 }
