@@ -1,20 +1,17 @@
 // A signed-in shell without its network: after the offline event, with its server out of reach, a product saved
 // in its form and a sale at the till complete at once and reach the server once it answers again; a shell
 // started while its server is out of reach sends what it saved within 10 s of the server coming up.
-import { writeFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
-import { artifactDir } from '../support/browser';
 import { eventually } from '../support/eventually';
 import { POS_PRODUCTS } from '../support/posSeed';
-import { ShellDriver, shellOrigin, stopShell, type ShellSession } from '../support/shellDriver';
+import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
 import { CLICK, PRESS_ESCAPE, shown } from '../support/shellPage';
-import { addProduct, openTill, sellByCard, TILL_TABS } from '../support/shellSteps';
+import { keepFailedShell, SHELL_DB, startSignedInShell } from '../support/signedInShell';
+import { addProduct, openProducts, openTill, sellByCard, TILL_TABS } from '../support/shellSteps';
 import { serverRows, stockedTill, type StockedTill } from '../support/stockedTill';
 
 const [milk, bread] = POS_PRODUCTS;
-const DB = 'sqlite:velmar.db';
 let sync: FakeSyncServer;
 let driver: ShellDriver | undefined;
 let shell: ShellSession | undefined;
@@ -27,42 +24,18 @@ afterAll(async () => {
   await sync?.close();
 });
 afterEach(async (test) => {
-  if (test.task.result?.state === 'fail' && shell) {
-    writeFileSync(join(artifactDir(), 'shell-offline-failed.png'), Buffer.from(await shell.screenshot(), 'base64'));
-    for (const query of ['SELECT id, status, opened_at FROM pos_sessions', 'SELECT seq, entity, entity_id, operation FROM sync_outbox', 'SELECT * FROM sync_unconfirmed'])
-      console.log(query, JSON.stringify(await shell.select({ db: DB, query })));
-    console.log(await shell.execute('return location.href + " | " + document.body.innerText.replace(/\\s+/g, " ").slice(0, 400)'));
-  }
+  if (test.task.result?.state === 'fail' && shell) await keepFailedShell(shell, 'shell-offline-failed');
   await stopShell(driver, shell);
   shell = driver = undefined;
   await sync.comeUp();
 });
 
-// A shell whose page starts signed in to the till's business.
 async function startSignedIn(till: StockedTill): Promise<ShellSession> {
   driver = await ShellDriver.start();
-  const session = (shell = await driver.newSession());
-  await session.waitFor('return document.readyState === "complete"');
-  await session.setLocalStorage(till.signedIn());
-  await session.navigate(`${shellOrigin}/`);
-  await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
-  await session.waitForDatabase(DB);
-  return session;
+  return startSignedInShell(driver, till.signedIn(), (opened) => (shell = opened));
 }
 
-async function localCount(session: ShellSession, table: string): Promise<number> {
-  const outcome = await session.select({ db: DB, query: `SELECT COUNT(*) AS n FROM ${table}` });
-  if (!('ok' in outcome)) throw new Error(outcome.error);
-  return (outcome.ok as { n: number }[])[0].n;
-}
-
-async function openProducts(session: ShellSession): Promise<void> {
-  await session.execute(CLICK, ['[data-testid="nav-products"]']);
-  // The dashboard has an add button of its own.
-  await session.waitFor(shown('[data-testid="products-search"]'), 60_000);
-  await session.waitFor(`return [...document.querySelectorAll('button')].some((b) => b.textContent.trim() === 'Добавить товар' && !b.disabled)`, 60_000);
-}
-
+const localCount = async (session: ShellSession, table: string) => (await session.rows<{ n: number }>(SHELL_DB, `SELECT COUNT(*) AS n FROM ${table}`))[0].n;
 const serverNames = (till: StockedTill) => serverRows(sync, till.business.id, 'products').map((row) => row.name);
 const serverReceipts = (till: StockedTill) => serverRows(sync, till.business.id, 'pos_receipts').map((row) => row.receipt_number);
 

@@ -1,5 +1,5 @@
 // Steps a user takes in the interface, shared by the Chromium tests: a product added through its form, the
-// till's shift opened, a code scanned and a cart paid by card.
+// till opened with its shift, a code scanned and a cart paid by card.
 import type { Page } from 'playwright-core';
 
 export async function addProduct(page: Page, name: string, price: string, barcode = ''): Promise<void> {
@@ -18,6 +18,15 @@ export async function openShift(page: Page, openingCash: string): Promise<void> 
   await page.locator('input[name="openingCash"]').fill(openingCash);
   await page.getByTestId('pos-open-shift-submit').click();
   await page.locator('[role="tablist"]').waitFor();
+}
+
+// Opens the till from the menu, and its shift when none is open.
+export async function openTill(page: Page): Promise<void> {
+  await page.getByTestId('nav-pos').click();
+  // The screen before may hold a tab list of its own while the till's loads.
+  const tabs = page.locator('[data-testid="pos-page"] [role="tablist"]');
+  await tabs.or(page.locator('input[name="openingCash"]')).first().waitFor({ timeout: 60_000 });
+  if (!(await tabs.isVisible())) await openShift(page, '1000');
 }
 
 // A keyboard-wedge scanner types outside any field and ends with Enter.

@@ -253,6 +253,13 @@ export class ShellSession {
     return 'ok' in outcome ? { ok: rowObjects(outcome.ok as RowSet) } : outcome;
   }
 
+  // The rows of a select through the SQL plugin; a failure throws with the plugin's message.
+  async rows<T>(db: string, query: string): Promise<T[]> {
+    const outcome = await this.select({ db, query });
+    if (!('ok' in outcome)) throw new Error(`${query}: ${outcome.error}`);
+    return outcome.ok as T[];
+  }
+
   // Waits until the page has loaded the database, so the test can read it by its name: a "load" from the page's
   // window would count as a reload of the page and end the transactions the page holds.
   async waitForDatabase(db: string, timeoutMs = 30_000): Promise<void> {

@@ -1,5 +1,5 @@
-// Steps a user takes in the shell's interface, shared by its tests: a product added through its form (with a
-// picked photo when asked), the till's shift opened and a cart paid by card.
+// Steps a user takes in the shell's interface, shared by its tests: the products screen opened, a product added
+// through its form (with a picked photo when asked), the till's shift opened and a cart paid by card.
 import type { ShellSession } from './shellDriver';
 import { CLICK, clickButton, clickText, dialogGone, FILL, SCAN, SET_FIELD, shown } from './shellPage';
 
@@ -43,6 +43,13 @@ export async function addProduct(session: ShellSession, name: string, price: str
   await session.execute(SET_FIELD, ['[role="dialog"]', 'Цена продажи', price]);
   await session.execute(clickButton('Добавить'));
   await session.waitFor(dialogGone, 30_000);
+}
+
+export async function openProducts(session: ShellSession): Promise<void> {
+  await session.execute(CLICK, ['[data-testid="nav-products"]']);
+  // The dashboard has an add button of its own.
+  await session.waitFor(shown('[data-testid="products-search"]'), 60_000);
+  await session.waitFor(`return [...document.querySelectorAll('button')].some((b) => b.textContent.trim() === 'Добавить товар' && !b.disabled)`, 60_000);
 }
 
 // The till's tabs, shown while a shift is open.

@@ -4,6 +4,7 @@ import { signInAs, withFakeSyncServer } from '../../../tests/fake-sync-server/cl
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { runMigrations } from '@/db/migrations/runner';
 import { settleStoredSession } from '@/app/startup/settleStoredSession';
+import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
 import { readKeptRefreshToken } from './keptRefreshToken';
 import { refreshSession } from './refreshSession';
 import { useAuthStore } from './useAuthStore';
@@ -56,6 +57,40 @@ describe('the refresh token kept in the database', () => {
     useAuthStore.setState({ accessToken: null, refreshToken });
     await settleStoredSession(refreshToken);
     expect(useAuthStore.getState().accessToken).not.toBeNull();
+  });
+
+  // The database of a first start, or of a slow one, is not migrated when the start-up refresh answers.
+  describe('with the database not migrated yet', () => {
+    const migrated = async (before: () => Promise<void> = async () => {}) => {
+      await runMigrations();
+      await before();
+      useDbReadyStore.setState({ dbReady: true });
+    };
+    beforeEach(() => {
+      resetTestDb();
+      useDbReadyStore.setState({ dbReady: false });
+    });
+
+    it('keeps a token rotated meanwhile once the database is migrated', async () => {
+      const { refreshToken } = signInAs(server, email);
+      const answer = await refreshSession(refreshToken);
+      await migrated();
+      await vi.waitFor(async () => expect(await keptInDatabase()).toBe(answer.refreshToken));
+    });
+
+    it('reads the kept token once the database is open when local storage held a spent one', async () => {
+      const { refreshToken: first } = signInAs(server, email);
+      const rotated = await refreshSession(first);
+      const settling = settleStoredSession(first);
+      // The spent token is refused while the database has not answered; it holds the rotated one once open.
+      await vi.waitFor(() => expect(server.requestsTo('/auth/refresh').at(-1)).toMatchObject({ body: { refreshToken: first }, status: 401 }));
+      await migrated(async () => {
+        await (await getDb()).execute("INSERT OR REPLACE INTO device_state (key, value) VALUES ('session.refreshToken', ?)", [rotated.refreshToken]);
+      });
+      await settling;
+      expect(useAuthStore.getState().accessToken).not.toBeNull();
+      expect(server.requestsTo('/auth/refresh').at(-1)?.body).toEqual({ refreshToken: rotated.refreshToken });
+    });
   });
 
   it('is removed when the user signs out', async () => {

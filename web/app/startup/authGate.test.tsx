@@ -7,18 +7,27 @@ import { TOKEN_REFRESH_GIVE_UP_MS } from '@/account/api/refreshRequest';
 import { apiClient } from '@/account/api/apiClient';
 import { BUSINESS_BLOCKED_EVENT } from '@/account/api/errors';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { useDbReadyStore } from '@/app/stores/useDbReadyStore';
 import { useToastStore } from '@/app/ui/toast';
+import { runMigrations } from '@/db/migrations/runner';
+import { resetTestDb } from '../../../tests/unit/testDb';
 import { AuthGate } from './AuthGate';
 import { BusinessBlockedListener } from './BusinessBlockedListener';
 
 let server: FakeSyncServer;
 const EMAIL = 'owner@example.test';
 
+vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
+
 withFakeSyncServer((started) => (server = started));
 beforeAll(() => {
   server.createAccount({ email: EMAIL, password: 'secret123' });
 });
-beforeEach(() => {
+// The database a start finds: open and migrated, where the session keeps its refresh token.
+beforeEach(async () => {
+  resetTestDb();
+  await runMigrations();
+  useDbReadyStore.setState({ dbReady: true });
   useToastStore.setState({ toasts: [] });
 });
 afterEach(() => {

@@ -36,17 +36,31 @@ export function isStoredSessionSettled(refreshToken: string): boolean {
 const isRefusal = (error: unknown) => [401, 403].includes(getApiErrorStatus(error) ?? 0);
 
 // A token rotated just before a crash is in the database, while local storage may still hold the one before;
-// the stored one is tried too when the kept one is refused.
+// the stored one is tried too when the kept one is refused. When the database did not answer in time and the
+// stored token is refused, the kept one is read again once the database is open and tried before signing out.
 async function refreshEither(stored: string): Promise<RefreshAnswer> {
   const kept = await readKeptRefreshToken();
-  if (kept === null || kept === stored) return refreshSession(stored);
+  if (kept !== null && kept !== stored) {
+    try {
+      return await refreshSession(kept);
+    } catch (error) {
+      if (!isRefusal(error)) throw error;
+      return refreshSession(stored);
+    }
+  }
   try {
-    return await refreshSession(kept);
+    return await refreshSession(stored);
   } catch (error) {
-    if (!isRefusal(error)) throw error;
-    return refreshSession(stored);
+    if (!isRefusal(error) || kept !== null || getApiErrorCode(error) === 'BUSINESS_BLOCKED') throw error;
+    const late = await readKeptRefreshToken({ waitMs: LATE_KEPT_WAIT_MS, afterMigration: true });
+    // A sign-in meanwhile has a session of its own.
+    if (late === null || late === stored || useAuthStore.getState().refreshToken !== stored) throw error;
+    return refreshSession(late);
   }
 }
+
+// How long a refused start waits for the database's token.
+const LATE_KEPT_WAIT_MS = 30_000;
 
 // Whether the start-up exchange ended the question: a new session, or a refusal that signed out.
 async function exchange(stored: string): Promise<boolean> {
