@@ -1,57 +1,37 @@
 // The client list (listCrmClients: one statement with its grouped figures) over 2,000 clients and 100,000 stock
-// issues of two lines each, with payments, reminders and comments, beside the same statement run by the
-// engine directly with a prepared statement; app and reference alternate. WebAssembly SQLite in Node.
+// documents of two lines, with payments, reminders and comments. In Node on WebAssembly SQLite beside the engine
+// directly; in the real shell through the page's desktop handle (bridge and SQL plugin) beside the same
+// statement run by SQLite's C API (build/sqliteReference) on the same file, app and reference alternating.
+// Then the shell's first paint of the client screen: the nav click to the first card drawn, and how many of the
+// 2,000 cards the page holds (the grid draws only the rows in view).
 import { performance } from 'node:perf_hooks';
 import { listCrmClients } from '@/crm/repositories/clients';
 import { runMigrations } from '@/db/migrations/runner';
-import { alternate, comparisonTable } from './support/figures';
+import { fileURLToPath } from 'node:url';
+import { shellDatabaseFile, startShellWithRows } from '../tests/e2e/support/shellBusiness';
+import { ShellDriver, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
+import { shown } from '../tests/e2e/support/shellPage';
+import { localBusiness } from '../tests/e2e/support/storedBusiness';
+import { CRM_BENCH, crmBenchSeed } from './support/crmClientsWork';
+import { alternate, comparisonTable, type Rounds } from './support/figures';
 import { benchDatabase, recordStatements, resetBenchDb } from './support/nodeDb';
+import { pageUntil } from './support/pageUntil';
+import { shellScript } from './support/shellScript';
+import { sqliteReference } from './support/sqliteReference';
+import type { Statement } from './support/statements';
+import { median } from './support/timing';
 
-const T = '2026-01-01T00:00:00.000Z';
-const TODAY = '2026-06-01';
-const CLIENTS = 2_000;
-const DOCUMENTS = 100_000;
 const ROUNDS = 7;
+const PAINTS = 5;
+const { businessId, clients: CLIENTS, documents: DOCUMENTS, today: TODAY } = CRM_BENCH;
+const probe = fileURLToPath(new URL('./support/crmClientsProbe.ts', import.meta.url));
 
-async function seed(): Promise<void> {
+async function inNode(): Promise<{ statement: Statement; figures: Rounds }> {
   const db = await resetBenchDb();
   await runMigrations();
-  await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b1', 'Shop', 'retail', ?, ?)", [T, T]);
-  await db.execute("INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES ('w1', 'b1', 'Main', ?, ?)", [T, T]);
-  await db.execute("INSERT INTO products (id, business_id, name, sku, created_at, updated_at) VALUES ('p1', 'b1', 'Tea', 'T', ?, ?), ('p2', 'b1', 'Cup', 'C', ?, ?)", [T, T, T, T]);
-  const database = benchDatabase();
-  database.exec('BEGIN');
-  const client = database.prepare("INSERT INTO counterparties (id, business_id, kind, name, phone, tags, created_at, updated_at) VALUES (?, 'b1', 'client', ?, ?, ?, ?, ?)");
-  for (let i = 0; i < CLIENTS; i++) client.bind([`c${i}`, `Client ${String(i).padStart(4, '0')}`, `+7 700 ${i}`, i % 3 ? '[]' : '["vip"]', T, T] as never).stepReset();
-  client.finalize();
-  const document = database.prepare("INSERT INTO stock_operations (id, business_id, type, warehouse_id, counterparty_id, created_at, updated_at) VALUES (?, 'b1', ?, 'w1', ?, ?, ?)");
-  const line = database.prepare('INSERT INTO stock_operation_items (id, operation_id, product_id, qty, price) VALUES (?, ?, ?, ?, ?)');
-  for (let i = 0; i < DOCUMENTS; i++) {
-    // Most are issues to a client; every tenth is a receipt, every twentieth an issue without a client.
-    const type = i % 10 === 0 ? 'in' : 'out';
-    document.bind([`o${i}`, type, i % 20 === 5 ? null : `c${i % CLIENTS}`, T, T] as never).stepReset();
-    line.bind([`o${i}-1`, `o${i}`, 'p1', 2, 10.5] as never).stepReset();
-    line.bind([`o${i}-2`, `o${i}`, 'p2', 1, 3.25] as never).stepReset();
-  }
-  document.finalize();
-  line.finalize();
-  const payment = database.prepare("INSERT INTO client_payments (id, client_id, business_id, amount, paid_at, created_at) VALUES (?, ?, 'b1', ?, '2026-02-01', ?)");
-  const reminder = database.prepare("INSERT INTO client_reminders (id, client_id, business_id, body, due_date, is_done, created_at, updated_at) VALUES (?, ?, 'b1', 'Call', ?, ?, ?, ?)");
-  const comment = database.prepare("INSERT INTO client_comments (id, client_id, business_id, body, created_at) VALUES (?, ?, 'b1', 'Note', ?)");
-  for (let i = 0; i < CLIENTS * 5; i++) {
-    payment.bind([`pay${i}`, `c${i % CLIENTS}`, 40, T] as never).stepReset();
-    if (i < CLIENTS * 2) reminder.bind([`r${i}`, `c${i % CLIENTS}`, i % 2 ? '2026-05-01' : '2026-07-01', i % 7 === 0 ? 1 : 0, T, T] as never).stepReset();
-    if (i < CLIENTS * 3) comment.bind([`m${i}`, `c${i % CLIENTS}`, T] as never).stepReset();
-  }
-  for (const statement of [payment, reminder, comment]) statement.finalize();
-  database.exec('COMMIT');
-}
-
-export async function run(): Promise<void> {
-  await seed();
-  const [statement] = await recordStatements(() => listCrmClients('b1', TODAY));
-  const database = benchDatabase();
-  const prepared = database.prepare(statement.sql);
+  for (const { sql, values } of crmBenchSeed()) await db.execute(sql, values);
+  const [statement] = await recordStatements(() => listCrmClients(businessId, TODAY));
+  const prepared = benchDatabase().prepare(statement.sql);
   const direct = () => {
     const start = performance.now();
     prepared.bind(statement.values as never);
@@ -63,12 +43,83 @@ export async function run(): Promise<void> {
   };
   const app = async () => {
     const start = performance.now();
-    const clients = await listCrmClients('b1', TODAY);
-    if (clients.length !== CLIENTS) throw new Error(`the list has ${clients.length} clients`);
+    const listed = await listCrmClients(businessId, TODAY);
+    if (listed.length !== CLIENTS) throw new Error(`the list has ${listed.length} clients`);
     return [performance.now() - start];
   };
   const [figures] = await alternate(ROUNDS, app, direct);
   prepared.finalize();
-  console.log(`WebAssembly SQLite in Node: ${CLIENTS.toLocaleString('en')} clients, ${DOCUMENTS.toLocaleString('en')} documents of 2 lines; ${ROUNDS} rounds, app and reference alternating.`);
-  console.log(comparisonTable({ app: 'listCrmClients', reference: 'engine directly' }, [{ label: 'the client list with its figures, one statement', figures }]));
+  return { statement: { sql: statement.sql, values: statement.values as Statement['values'] }, figures };
+}
+
+// In the page: from the nav click to the first client card, and the cards the page then holds; then back to
+// the dashboard, so the next paint starts from another screen.
+const FIRST_PAINT = `
+  const done = arguments[arguments.length - 1];
+  ${pageUntil(120000)}
+  (async () => {
+    const started = performance.now();
+    document.querySelector('[data-testid="nav-crm"]').click();
+    const painted = (await until(() => document.querySelector('[data-testid="crm-client-card"]'))) - started;
+    const cards = document.querySelectorAll('[data-testid="crm-client-card"]').length;
+    document.querySelector('[data-testid="nav-dashboard"]').click();
+    await until(() => !document.querySelector('[data-testid="crm-page"]'));
+    return { painted, cards };
+  })().then(done, (error) => done({ error: String(error) }));`;
+
+async function inShell(statement: Statement): Promise<{ figures: Rounds; paints: { painted: number; cards: number }[] }> {
+  const script = await shellScript(probe);
+  const driver = await ShellDriver.start();
+  let session: ShellSession | undefined;
+  try {
+    session = await startShellWithRows(driver, localBusiness(businessId, 'Shop'), ['crm'], crmBenchSeed(), (opened) => (session = opened));
+    const shell = session;
+    await shell.setScriptTimeout(300_000);
+    await shell.waitFor(shown('[data-testid="nav-crm"]'), 60_000);
+    // The first paint comes first, before the benchmark's script has read the tables into the caches.
+    const paints: { painted: number; cards: number }[] = [];
+    for (let i = 0; i < PAINTS; i++) {
+      const paint = await shell.executeAsync<{ painted: number; cards: number } | { error: string }>(FIRST_PAINT);
+      if ('error' in paint) throw new Error(paint.error);
+      paints.push(paint);
+    }
+    const listRound = async () => {
+      const answer = await shell.executeAsync<number[] | { error: string }>(
+        `const done = arguments[arguments.length - 1];
+         if (!window.crmClientsBench) { ${script} }
+         window.crmClientsBench.listRound(${JSON.stringify(businessId)}, ${JSON.stringify(TODAY)}, ${CLIENTS}).then(done, (error) => done({ error: String(error) }));`,
+      );
+      if (!Array.isArray(answer)) throw new Error(answer.error);
+      return answer;
+    };
+    const file = shellDatabaseFile(driver);
+    const [figures] = await alternate(ROUNDS, listRound, () => {
+      const { ms, rows } = sqliteReference(file, { setup: [], phases: [[statement]] });
+      if (rows[0] !== CLIENTS) throw new Error(`the reference read ${rows[0]} clients`);
+      return ms;
+    });
+    return { figures, paints };
+  } finally {
+    await stopShell(driver, session);
+  }
+}
+
+export async function run(): Promise<void> {
+  const node = await inNode();
+  console.log(`${CLIENTS.toLocaleString('en')} clients, ${DOCUMENTS.toLocaleString('en')} documents of 2 lines; ${ROUNDS} rounds, app and reference alternating.\n`);
+  console.log('Node: WebAssembly SQLite');
+  console.log(comparisonTable({ app: 'listCrmClients', reference: 'engine directly' }, [{ label: 'the client list with its figures, one statement', figures: node.figures }]));
+  const title = 'Shell: WebKitGTK page, desktop handle, invoke bridge, SQL plugin (WAL file)';
+  try {
+    const shell = await inShell(node.statement);
+    console.log(`\n${title}`);
+    console.log(comparisonTable({ app: 'listCrmClients', reference: 'SQLite C API, same file' }, [{ label: 'the client list with its figures, one statement', figures: shell.figures }]));
+    const [first, ...again] = shell.paints;
+    console.log(`\nFirst paint of the client screen in the shell (nav click to the first of ${CLIENTS.toLocaleString('en')} cards)`);
+    console.log(`  first opening                      ${first.painted.toFixed(1).padStart(8)} ms   cards in the page: ${first.cards}`);
+    console.log(`  opened again (median of ${again.length})          ${median(again.map((paint) => paint.painted)).toFixed(1).padStart(8)} ms   cards in the page: ${again[0]?.cards ?? '-'}`);
+  } catch (error) {
+    console.log(`\n${title}\n  no figures: ${error instanceof Error ? error.message : String(error)}`);
+    process.exitCode = 1;
+  }
 }

@@ -27,6 +27,8 @@ run posSaleShell "the till in the shell: scans and a sale of 20 lines among 100,
 run catalogue "the products list and an XLSX import"
 run productsScreen "time to the first row of the products screen"
 run crmClients "the client list over 2,000 clients and 100,000 documents"
+run cargoOrders "the cargo order list over 20,000 orders in the shell"
+run driverMarkers "one poll of 1,000 driver markers on the live map"
 run firstPageBytes "first-page script bytes and dictionaries"
 run reports "report statements and the dashboard over a million stock lines"
 run finance "the finance screen's summary and products tabs over 100,000 till receipts, and its workbook"

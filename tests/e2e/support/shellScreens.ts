@@ -15,11 +15,13 @@ const STORE_THEME = `
   entry.state.followSystemTheme = false;
   localStorage.setItem('velmar-ui', JSON.stringify(entry));`;
 
-export async function expectNothingCutInShell(shell: ShellSession, where: string): Promise<void> {
-  expect(await shell.execute<{ pageWiderThanWindow: boolean; cut: CutText[] }>(CUT_TEXTS_SCRIPT), where).toEqual({ pageWiderThanWindow: false, cut: [] });
+// `leftOut`: texts another part of the window cuts, not the view under test.
+export async function expectNothingCutInShell(shell: ShellSession, where: string, leftOut: readonly string[] = []): Promise<void> {
+  const { pageWiderThanWindow, cut } = await shell.execute<{ pageWiderThanWindow: boolean; cut: CutText[] }>(CUT_TEXTS_SCRIPT);
+  expect({ pageWiderThanWindow, cut: cut.filter(({ text }) => !leftOut.includes(text)) }, where).toEqual({ pageWiderThanWindow: false, cut: [] });
 }
 
-export async function shootShellThemes(shell: ShellSession, dir: string, name: string, show: () => Promise<void>): Promise<void> {
+export async function shootShellThemes(shell: ShellSession, dir: string, name: string, show: () => Promise<void>, leftOut: readonly string[] = []): Promise<void> {
   for (const theme of ['clean', 'dark']) {
     await shell.execute(STORE_THEME, [theme]);
     await show();
@@ -28,6 +30,6 @@ export async function shootShellThemes(shell: ShellSession, dir: string, name: s
     await new Promise((resolve) => setTimeout(resolve, 400));
     // Shot first, so a failing check has its picture.
     writeFileSync(join(dir, `${name}-${theme}-${SHELL_WINDOW.width}.png`), Buffer.from(await shell.screenshot(), 'base64'));
-    await expectNothingCutInShell(shell, `${name} in ${theme}`);
+    await expectNothingCutInShell(shell, `${name} in ${theme}`, leftOut);
   }
 }
