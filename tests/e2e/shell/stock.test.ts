@@ -94,6 +94,7 @@ describe('stock documents in the shell', () => {
     await eventually(async () => {
       const pdf = readdirSync(downloads).find((name) => name.endsWith('.pdf'));
       expect(pdf).toBeDefined();
+      expect(pdf).toMatch(/^ПРХ-/);
       const text = execFileSync('pdftotext', ['-layout', join(downloads, pdf!), '-'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
       for (const expected of ['Приходная накладная', 'Молоко 3,2% 1 л', 'Сок яблочный 1 л', 'Хлеб пшеничный', 'Основной склад', 'ТОО «Молочный двор»', 'Магазин «Береке»', '2 кор', '+ 6 шт', '23 035,00']) {
         expect(text).toContain(expected);

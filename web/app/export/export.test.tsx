@@ -186,9 +186,10 @@ describe('PDF', () => {
   });
 
   it.each([
-    ['three Cyrillic letters, "-" and six digits', 'ПРХ-000123', '___-000123-2026-05-04.pdf'],
+    ['three Cyrillic letters, "-" and six digits', 'ПРХ-000123', 'ПРХ-000123-2026-05-04.pdf'],
     ['latin letters, digits, "-" and "_"', 'IN_2026-7', 'IN_2026-7-2026-05-04.pdf'],
     ['blanks and slashes', 'A 1/2', 'A_1_2-2026-05-04.pdf'],
+    ['dots and a path', '../ПРХ.1', '___ПРХ_1-2026-05-04.pdf'],
   ])('stock document file name of %s', (_name, number, fileName) => {
     expect(stockDocumentFileName(number, new Date('2026-05-04T12:00:00Z'))).toBe(fileName);
   });

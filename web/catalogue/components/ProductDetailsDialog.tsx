@@ -131,12 +131,12 @@ export function ProductDetailsDialog(props: ProductDetailsDialogProps) {
               <Section title={t('productDetail.pricingAndStock', 'Prices and stock')}>
                 <Row label={t('productForm.purchasePrice', 'Purchase price')} value={formatMoney(product.purchasePrice)} />
                 <Row label={t('productForm.salePrice', 'Sale price')} value={formatMoney(product.salePrice)} />
-                <Row label={t('productForm.margin', 'Margin')} value={`${formatMoney(product.salePrice - product.purchasePrice)} (${formatNumber(markup, 1)}%)`} />
+                <Row label={t('productForm.margin', 'Markup')} value={`${formatMoney(product.salePrice - product.purchasePrice)} (${formatNumber(markup, 1)}%)`} />
                 <Row label={t('productForm.minStock', 'Minimum stock')} value={`${formatNumber(product.minStock)} ${shortUnit}`} />
               </Section>
               <Section title={t('productDetail.media', 'Media')}>
-                <Row label={t('productForm.primaryPhoto', 'Primary photo')} value={product.photoUrl ? t('productDetail.added', 'Added') : t('productDetail.missing', 'Missing')} />
-                <Row label={t('productForm.video', 'Video')} value={product.videoUrl ? t('productDetail.added', 'Added') : t('productDetail.missing', 'Missing')} />
+                <Row label={t('productForm.primaryPhoto', 'Primary photo')} value={product.photoUrl ? t('productDetail.added', 'Added') : '—'} />
+                <Row label={t('productForm.video', 'Video')} value={product.videoUrl ? t('productDetail.added', 'Added') : '—'} />
                 <Row label={t('productForm.gallery', 'Gallery')} value={product.images.length} />
                 {!product.barcode && <Row label={t('productForm.barcode', 'Barcode')} value={t('productDetail.noBarcode', 'No barcode')} />}
                 {product.videoUrl && <Row label={t('productForm.video', 'Video')} value={<span className="break-all">{product.videoUrl}</span>} />}

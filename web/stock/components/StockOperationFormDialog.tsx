@@ -74,7 +74,8 @@ function initialState(props: StockOperationFormDialogProps, products: ReadonlyMa
   else lines = [emptyLine()];
   return {
     type: props.operationType,
-    warehouseId: activeId(props.initialWarehouseId),
+    // The only warehouse is the one a document is about, unless another was asked for.
+    warehouseId: activeId(props.initialWarehouseId) || (active.length === 1 ? active[0].id : ''),
     targetWarehouseId: activeId(props.initialTargetWarehouseId),
     counterpartyId: '',
     operatedAt: localDateTimeText(),

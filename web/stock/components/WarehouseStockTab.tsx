@@ -102,8 +102,8 @@ export function WarehouseStockTab({ warehouse, rows, canCreateDocuments, onDocum
                     {problem && <Badge variant={PROBLEM_BADGES[problem][2]}>{t(PROBLEM_BADGES[problem][0], PROBLEM_BADGES[problem][1])}</Badge>}
                   </div>
                   <div className="break-words text-[12px] text-fg-tertiary">
-                    {row.sku || t('productDetail.missing', '—')}
-                    {row.barcode ? ` · ${row.barcode}` : ''} · {row.updatedAt ? formatDateTime(row.updatedAt) : t('productDetail.missing', '—')}
+                    {row.sku || '—'}
+                    {row.barcode ? ` · ${row.barcode}` : ''} · {row.updatedAt ? formatDateTime(row.updatedAt) : '—'}
                   </div>
                 </div>
                 <div className="shrink-0 text-right">

@@ -1,5 +1,5 @@
 import { useMutation, useQuery } from '@tanstack/react-query';
-import { failureToast } from '@/app/ui';
+import { failureToast, toast, useConfirm } from '@/app/ui';
 import { tablesChanged } from '@/app/screenKit';
 import { STOCK_DOCUMENT_TABLES } from '../repositories/stockOperationsRepository';
 import { useState } from 'react';
@@ -12,6 +12,7 @@ import { stockKeys } from './stockKeys';
 export function useInventoryPage() {
   const { businessId, ready } = useBusinessReady();
   const t = useTranslate();
+  const confirm = useConfirm();
   const [shownId, setShownId] = useState<string | null>(null);
   const [dialogOpen, setDialogOpen] = useState(false);
 
@@ -38,9 +39,20 @@ export function useInventoryPage() {
     onSuccess: async () => {
       await tablesChanged(['inventory_sessions', 'inventory_lines', ...STOCK_DOCUMENT_TABLES]);
       setShownId(null);
+      toast.success(t('inventory.toast.closed', 'The count is finished and the stock updated'));
     },
     onError: (error) => failureToast(t, 'inventory.toast.closeError', 'Failed to close the count', error),
   });
+
+  // Closing applies the counted stock and cannot be undone, so it asks first.
+  const finish = async (sessionId: string) => {
+    const yes = await confirm({
+      title: t('inventory.confirmClose.title', 'Finish the count?'),
+      message: t('inventory.confirmClose.message', 'The warehouse stock becomes what was counted; the count cannot be changed after that.'),
+      confirmLabel: t('inventory.action.finishApply', 'Finish and apply'),
+    });
+    if (yes) close.mutate(sessionId);
+  };
 
   const sessionList = sessions.data ?? [];
   return {
@@ -58,5 +70,6 @@ export function useInventoryPage() {
     create,
     count,
     close,
+    finish,
   };
 }

@@ -35,9 +35,9 @@ const INK: Rgb = [30, 30, 30];
 
 const moneyFormat = new Intl.NumberFormat('ru-RU', { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 
-// Letters outside A-Z, digits, "-" and "_" become "_".
+// Anything but letters (of any script), digits, "-" and "_" becomes "_", so the Cyrillic prefix stays.
 export function stockDocumentFileName(documentNumber: string, now?: Date): string {
-  return exportFileName(documentNumber.replace(/[^A-Za-z0-9_-]/g, '_'), 'pdf', now);
+  return exportFileName(documentNumber.replace(/[^\p{L}\p{N}_-]/gu, '_'), 'pdf', now);
 }
 
 // Top of the signature block, or null when it does not fit under the table on the same page.

@@ -34,6 +34,8 @@ describe('inventory counts', () => {
     const zeroed = await insertProduct(db, B, { name: 'B zeroed' });
     const fresh = await insertProduct(db, B, { name: 'C no level' });
     const uncounted = await insertProduct(db, B, { name: 'D uncounted' });
+    // The act values its lines at the purchase price (none set is 0).
+    await db.execute('UPDATE products SET purchase_price = 12.5 WHERE id = ?', [zeroed]);
     await setStockLevel(db, same, W, 5);
     await setStockLevel(db, zeroed, W, 7);
     await setStockLevel(db, uncounted, W, 1);
@@ -62,7 +64,7 @@ describe('inventory counts', () => {
     const documents = await listStockOperations(B, { type: 'inventory' });
     expect(documents).toHaveLength(1);
     expect(documents[0].note).toBe('Year end');
-    expect((await listOperationItems(documents[0].id)).map((l) => [l.productId, l.qty])).toEqual([[zeroed, -5], [fresh, 3]]);
+    expect((await listOperationItems(documents[0].id)).map((l) => [l.productId, l.qty, l.price])).toEqual([[zeroed, -5, 12.5], [fresh, 3, 0]]);
     const queued = (await (await takeQueued()));
     expect(queued.map((op) => op.entity)).toEqual(['stock_levels', 'stock_levels', 'stock_operations', 'stock_operation_items', 'stock_operation_items', 'inventory_sessions']);
     expect(queued.at(-1)!.payload).toMatchObject({ id: session, status: 'closed' });

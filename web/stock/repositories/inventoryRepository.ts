@@ -91,8 +91,9 @@ export async function closeInventorySession(sessionId: string, scope?: WriteScop
     const closed = await tx.execute("UPDATE inventory_sessions SET status = 'closed', updated_at = ? WHERE id = ? AND status = 'open'", [now, sessionId]);
     if (closed.rowsAffected === 0) throw new InventoryClosedError();
     const [session] = await tx.select<SessionRow>('SELECT id, business_id, warehouse_id, status, note, created_at, updated_at FROM inventory_sessions WHERE id = ?', [sessionId]);
-    const counted = await tx.select<{ productId: string; countedQty: number }>(
-      'SELECT product_id AS productId, counted_qty AS countedQty FROM inventory_lines WHERE session_id = ? AND counted_qty IS NOT NULL AND counted_qty != system_qty ORDER BY rowid',
+    // The act values each counted line at the product's purchase price.
+    const counted = await tx.select<{ productId: string; countedQty: number; price: number | null }>(
+      'SELECT l.product_id AS productId, l.counted_qty AS countedQty, p.purchase_price AS price FROM inventory_lines l LEFT JOIN products p ON p.id = l.product_id WHERE l.session_id = ? AND l.counted_qty IS NOT NULL AND l.counted_qty != l.system_qty ORDER BY l.rowid',
       [sessionId],
     );
     if (counted.length > 0) {
@@ -103,7 +104,7 @@ export async function closeInventorySession(sessionId: string, scope?: WriteScop
           warehouseId: session.warehouse_id,
           note: session.note,
           quantities: 'target',
-          items: counted.map(({ productId, countedQty }) => ({ productId, qty: countedQty })),
+          items: counted.map(({ productId, countedQty, price }) => ({ productId, qty: countedQty, price: price ?? 0 })),
         },
         write,
       );

@@ -45,7 +45,7 @@ export default function InventoryPage() {
               <span className="font-semibold text-fg">{shown.warehouseName}</span>
             </div>
             {shown.status === 'open' ? (
-              <Button size="sm" loading={page.close.isPending} disabled={page.close.isPending} onClick={() => page.close.mutate(shown.id)}>
+              <Button size="sm" loading={page.close.isPending} disabled={page.close.isPending} onClick={() => void page.finish(shown.id)}>
                 {t('inventory.action.finishApply', 'Finish and apply')}
               </Button>
             ) : (

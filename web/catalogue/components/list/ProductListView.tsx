@@ -57,7 +57,8 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
       ? screen.openingProducts
       : undefined;
   const whole = !screen.isLoading;
-  const isLoading = screen.isLoading && openingRows === undefined;
+  // Empty opening rows may only be the active filter's: wait for the whole list before saying nothing is there.
+  const isLoading = screen.isLoading && (openingRows === undefined || openingRows.length === 0);
   const shown = useMemo(
     () => openingRows ?? filterAndSortProducts(products, quickFilter, price, sortBy, sortDir),
     [openingRows, products, quickFilter, price, sortBy, sortDir],
@@ -291,7 +292,9 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
     </Button>
   );
 
-  const filtered = screen.search !== '' || priceSet || quickFilter !== 'all';
+  // An empty catalogue says so whatever quick filter or price range is kept from before.
+  const catalogueEmpty = whole && screen.search === '' && screen.selectedCategoryId === null && products.length === 0;
+  const filtered = !catalogueEmpty && (screen.search !== '' || priceSet || quickFilter !== 'all');
   const body = (() => {
     if (screen.isError) {
       return <EmptyState title={t('common.error', 'Error')} description={String((screen.error as Error | null)?.message ?? '')} />;

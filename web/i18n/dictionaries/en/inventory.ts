@@ -23,4 +23,7 @@ export default {
   'inventory.toast.createError': 'Failed to start the count',
   'inventory.toast.countError': 'Failed to save the count',
   'inventory.toast.closeError': 'Failed to close the count',
+  'inventory.toast.closed': 'The count is finished and the stock updated',
+  'inventory.confirmClose.title': 'Finish the count?',
+  'inventory.confirmClose.message': 'The warehouse stock becomes what was counted; the count cannot be changed after that.',
 };

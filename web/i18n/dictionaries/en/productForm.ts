@@ -40,7 +40,7 @@ export default {
   'productForm.purchasePrice': 'Purchase price',
   'productForm.salePrice': 'Sale price',
   'productForm.minStock': 'Minimum stock',
-  'productForm.margin': 'Margin',
+  'productForm.margin': 'Markup',
   'productForm.unitProfit': 'Profit per unit',
   'productForm.uploadFile': 'Upload file',
   'productForm.file': 'File',

@@ -23,4 +23,7 @@ export default {
   'inventory.toast.createError': 'Не удалось начать инвентаризацию',
   'inventory.toast.countError': 'Не удалось сохранить подсчёт',
   'inventory.toast.closeError': 'Не удалось завершить инвентаризацию',
+  'inventory.toast.closed': 'Инвентаризация завершена, остатки обновлены',
+  'inventory.confirmClose.title': 'Завершить инвентаризацию?',
+  'inventory.confirmClose.message': 'Остатки склада станут равны посчитанным; изменить подсчёт после этого нельзя.',
 };

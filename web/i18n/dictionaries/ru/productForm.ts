@@ -40,7 +40,7 @@ export default {
   'productForm.purchasePrice': 'Цена закупки',
   'productForm.salePrice': 'Цена продажи',
   'productForm.minStock': 'Минимальный остаток',
-  'productForm.margin': 'Маржа',
+  'productForm.margin': 'Наценка',
   'productForm.unitProfit': 'Прибыль с единицы',
   'productForm.uploadFile': 'Загрузить файл',
   'productForm.file': 'Файл',
