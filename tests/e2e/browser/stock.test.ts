@@ -47,13 +47,13 @@ describe('stock documents in Chromium', () => {
     await page.getByRole('row').filter({ hasText: 'ПРХ-' }).click();
     const documentView = page.getByRole('dialog');
     await documentView.getByText('Сок яблочный 1 л').waitFor();
-    await expect(documentView.innerText()).resolves.toContain('2 кор + 6 шт');
+    await expect(documentView.innerText()).resolves.toContain('2 кор + 6 шт (30 шт)');
 
     const [download] = await Promise.all([page.waitForEvent('download'), documentView.getByRole('button', { name: /PDF/ }).click()]);
     const file = join(scratchDir('velmar-stock-pdf-'), download.suggestedFilename());
     await download.saveAs(file);
     const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
-    for (const expected of ['Приходная накладная', 'Молоко 3,2% 1 л', 'Сок яблочный 1 л', 'Хлеб пшеничный', 'Основной склад', 'ТОО «Молочный двор»', 'Магазин «Береке»', '2 кор', '+ 6 шт', '23 035,00']) {
+    for (const expected of ['Приходная накладная', 'Молоко 3,2% 1 л', 'Сок яблочный 1 л', 'Хлеб пшеничный', 'Основной склад', 'ТОО «Молочный двор»', 'Магазин «Береке»', '2 кор', '+ 6 шт', '(30 шт)', '23 035,00']) {
       expect(text).toContain(expected);
     }
     // The document's own labels follow the interface language.

@@ -80,7 +80,7 @@ describe('stock documents in the shell', () => {
     await session.execute(`[...document.querySelectorAll('tr')].find((row) => row.textContent.includes('ПРХ-')).click()`);
     await session.waitFor(`return document.querySelector('[role="dialog"]')?.textContent.includes('Сок яблочный 1 л')`);
     const shownText = await session.execute<string>(`return document.querySelector('[role="dialog"]').innerText`);
-    for (const expected of ['Приходная накладная', 'ТОО «Молочный двор»', '2 кор + 6 шт', '10 шт']) expect(shownText).toContain(expected);
+    for (const expected of ['Приходная накладная', 'ТОО «Молочный двор»', '2 кор + 6 шт (30 шт)', '10 шт']) expect(shownText).toContain(expected);
 
     await session.execute(KEEP_CHILD);
     await session.execute(clickButton('Печать'));

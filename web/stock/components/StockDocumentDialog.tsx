@@ -2,8 +2,8 @@ import { useRef, useState } from 'react';
 import { lineTotal } from '@/app/money';
 import { exportStockDocumentPdf } from '../print/stockDocumentPdf';
 import { Button, Modal, Spinner, useConfirm, failureToast } from '@/app/ui';
-import { formatPackagedQty, unitShortLabel } from '@/catalogue';
-import { formatDateTime, formatMoney, getCurrentLocale, useTranslate } from '@/i18n';
+import { formatPackagedQty, hasPackaging, unitShortLabel } from '@/catalogue';
+import { formatDateTime, formatMoney, formatQuantity, getCurrentLocale, useTranslate } from '@/i18n';
 import { useStockDocument } from '../hooks/useStockDocument';
 import { printDocumentPage } from '../print/printPage';
 import { isKnownType } from './operationTypeLook';
@@ -32,7 +32,12 @@ export function StockDocumentDialog({ operationId, onClose, onDelete, isDeleting
 
   const title = doc && isKnownType(doc.type) ? t(TITLES[doc.type][0], TITLES[doc.type][1]) : t('stock.document.generic', 'Stock document');
   const date = doc ? formatDateTime(doc.operatedAt ?? doc.createdAt) : '';
-  const quantity = (line: (typeof lines)[number]) => formatPackagedQty(line.qty, line, unitShortLabel(line.unitShortName));
+  // A line in packages names its base quantity too, so the price per base unit reads right: "2 уп. (24 шт)".
+  const quantity = (line: (typeof lines)[number]) => {
+    const unit = unitShortLabel(line.unitShortName);
+    const packaged = formatPackagedQty(line.qty, line, unit);
+    return hasPackaging(line) && Math.abs(line.qty) >= (line.packageSize ?? 0) ? `${packaged} (${formatQuantity(line.qty)} ${unit})` : packaged;
+  };
   const productName = (name: string) => name || t('stock.document.deletedProduct', 'Deleted product');
 
   const meta: [string, string][] = doc
