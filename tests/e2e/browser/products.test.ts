@@ -7,6 +7,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { artifactDir, chromiumFlags, launchChromium, newDevice, scratchDir, serveBuild, storeBeforeStart } from '../support/browser';
 import { addProduct } from '../support/chromiumSteps';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
+import { expectNothingCut } from '../support/overflow';
 
 const shop = localBusiness('b-products', 'Corner shop');
 const outDir = join(artifactDir(), 'catalogue');
@@ -206,6 +207,7 @@ describe('visual check', () => {
     const shot = async (name: string) => {
       await page.waitForTimeout(400);
       await page.screenshot({ path: join(outDir, `${name}-${theme}-${width}.png`) });
+      await expectNothingCut(page, `${name} at ${width} px`);
     };
     await openProducts(page);
     const csv = join(scratchDir('velmar-sample-'), 'sample.csv');

@@ -15,7 +15,8 @@ export function findCutTexts(): { pageWiderThanWindow: boolean; cut: CutText[] }
   for (const element of Array.from(document.querySelectorAll<HTMLElement>('body *'))) {
     if (element.closest('[data-clamped]') || !element.textContent?.trim()) continue;
     const style = getComputedStyle(element);
-    if (style.display === 'none' || style.visibility === 'hidden') continue;
+    // Hidden from sight and kept for screen readers (sr-only): nothing a user sees is cut.
+    if (style.display === 'none' || style.visibility === 'hidden' || style.clipPath === 'inset(50%)') continue;
     const clipsX = style.overflowX === 'hidden' || style.overflowX === 'clip' || style.textOverflow === 'ellipsis';
     const clipsY = style.overflowY === 'hidden' || style.overflowY === 'clip';
     const hasOwnText = Array.from(element.childNodes).some((node) => node.nodeType === Node.TEXT_NODE && node.textContent?.trim());

@@ -127,7 +127,10 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
         <div className="flex w-0 min-w-full items-center gap-3">
           <ProductThumbnail url={productImageUrl(p)} size={36} />
           <div className="min-w-0">
-            <p className={classNames('truncate font-medium text-fg', !p.isActive && 'text-fg-tertiary line-through')}>{p.name}</p>
+            {/* One line, as the virtual list counts with; the whole name shows on hover and in the details. */}
+            <p className={classNames('truncate font-medium text-fg', !p.isActive && 'text-fg-tertiary line-through')} data-clamped title={p.name}>
+              {p.name}
+            </p>
             {/* One line, so every row keeps the height the virtual list counts with: the SKU is cut, not the marks. */}
             <p className="flex items-center gap-1.5 text-[12px] text-fg-secondary">
               <span className="truncate">{p.sku}</span>
