@@ -1,3 +1,5 @@
+import type { EndlessAnswer } from './endlessAnswer';
+
 // Scriptable failures of the fake server: the first matching rule answers instead of the real handler.
 export interface FaultRule {
   method?: string;
@@ -14,6 +16,8 @@ export interface FaultRule {
   delayMs?: number;
   // Never answer.
   hang?: boolean;
+  // Answer 200 with a pull page that never ends.
+  endless?: EndlessAnswer;
 }
 
 export const BUSINESS_BLOCKED_BODY = { code: 'BUSINESS_BLOCKED', message: 'This business is blocked by the administrator.' };

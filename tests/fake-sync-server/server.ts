@@ -6,6 +6,7 @@ import type { AddressInfo } from 'node:net';
 import { Server as SocketServer } from 'socket.io';
 import { Accounts, type FakeBusiness, type LoginResult, type NewAccount } from './accounts';
 import { cargoRoutes, logShopOrder } from './cargo';
+import { sendEndlessPull, type EndlessProgress } from './endlessAnswer';
 import { dashboardRoutes } from './dashboard';
 import { taxRoutes } from './tax';
 import { BUSINESS_BLOCKED_BODY, FaultScript, type FaultRule } from './faults';
@@ -28,6 +29,8 @@ export interface RecordedRequest {
   body: unknown;
   status: number;
   at: number;
+  // How far an endless answer got.
+  endless?: EndlessProgress;
 }
 
 export interface FakeSyncServerOptions {
@@ -175,9 +178,15 @@ export async function startFakeSyncServer(options: FakeSyncServerOptions = {}): 
     };
 
     const fault = faults.take(method, path);
-    if (fault?.hang) {
+    if (fault?.hang || fault?.endless) {
       hanging.add(res);
       res.on('close', () => hanging.delete(res));
+    }
+    if (fault?.hang) return;
+    if (fault?.endless) {
+      record.status = 200;
+      record.endless = { produced: 0 };
+      sendEndlessPull(res, CORS_HEADERS, fault.endless, record.endless);
       return;
     }
     if (fault?.delayMs) await delay(fault.delayMs);

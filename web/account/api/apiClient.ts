@@ -1,6 +1,7 @@
 import axios, { AxiosHeaders, isAxiosError, type AxiosError, type InternalAxiosRequestConfig } from 'axios';
 import { refreshSession } from '@/account/session/refreshSession';
 import { useAuthStore } from '@/account/session/useAuthStore';
+import { BOUNDED_ANSWER } from './answerLimit';
 import { getServerUrl } from './serverUrl';
 import { handleBusinessBlocked, getApiErrorStatus } from './errors';
 import { startRateLimitWindow } from './rateLimit';
@@ -14,6 +15,7 @@ type RetriableConfig = InternalAxiosRequestConfig & { _retry?: boolean };
 export const apiClient = axios.create({
   baseURL: getServerUrl(),
   timeout: API_TIMEOUT_MS,
+  ...BOUNDED_ANSWER,
   headers: { 'Content-Type': 'application/json' },
 });
 

@@ -1,4 +1,5 @@
 import axios, { isCancel } from 'axios';
+import { BOUNDED_ANSWER } from './answerLimit';
 import { getServerUrl } from './serverUrl';
 
 export interface RefreshAnswer {
@@ -25,7 +26,7 @@ export async function postTokenRefresh(refreshToken: string): Promise<RefreshAns
     const answer = await axios.post<RefreshAnswer>(
       `${getServerUrl()}/auth/refresh`,
       { refreshToken },
-      { signal: giveUp.signal, headers: { 'Content-Type': 'application/json' } },
+      { ...BOUNDED_ANSWER, signal: giveUp.signal, headers: { 'Content-Type': 'application/json' } },
     );
     return answer.data;
   } catch (error) {

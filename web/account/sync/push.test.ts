@@ -1,3 +1,4 @@
+import { setTimeout as realDelay } from 'node:timers/promises';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { FaultRule } from '../../../tests/fake-sync-server/faults';
 import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
@@ -43,6 +44,15 @@ const pushes = () => server.requestsTo('/sync/push', 'POST');
 const pushedIds = () => pushes().map((r) => (r.body as { operations: { entityId: string }[] }).operations.map((op) => op.entityId));
 function idle() {
   return vi.waitFor(() => expect(useSyncStore.getState().status).not.toBe('syncing'));
+}
+// Waits in real time until the n-th push has been answered. vi.waitFor moves the fake clock at every poll, so
+// a back-off measured after it would start early by however many polls the answer took to arrive.
+async function pushAnswered(n: number) {
+  const deadline = performance.now() + 10_000;
+  while (pushes().length < n || useSyncStore.getState().status === 'syncing') {
+    if (performance.now() > deadline) throw new Error(`push ${n} was not answered within 10 s`);
+    await realDelay(5);
+  }
 }
 const outboxIds = async () => (await outboxOperations()).map((op) => op.entityId);
 // Waits until the queued burst has reached the outbox and every push has ended.
@@ -107,25 +117,21 @@ describe('runPush', () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     server.fault({ method: 'POST', path: '/sync/push', status: 500, times: 4 });
     write('p1');
-    const waitForPushes = (n: number) => vi.waitFor(() => expect(pushes()).toHaveLength(n));
-    await waitForPushes(1);
-    await idle();
+    await pushAnswered(1);
     for (const [n, delay] of [[2, 1000], [3, 2000], [4, 4000], [5, 8000]] as const) {
       await vi.advanceTimersByTimeAsync(delay - 1);
       expect(pushes()).toHaveLength(n - 1);
       await vi.advanceTimersByTimeAsync(1);
-      await waitForPushes(n);
-      await idle();
+      await pushAnswered(n);
     }
     expect(useSyncStore.getState().pendingCount).toBe(0);
     server.fault({ method: 'POST', path: '/sync/push', status: 500, times: 1 });
     write('p2');
-    await waitForPushes(6);
-    await idle();
+    await pushAnswered(6);
     await vi.advanceTimersByTimeAsync(999);
     expect(pushes()).toHaveLength(6);
     await vi.advanceTimersByTimeAsync(1);
-    await waitForPushes(7);
+    await pushAnswered(7);
   });
 
   it.each([
@@ -248,13 +254,17 @@ describe('answers that are not the sync server\'s', () => {
     ...NOT_THE_SERVER,
     ['a version that is an object', [{ status: 200, body: { operations: [], currentVersion: { v: 5 } } }]],
     ['a version that is not digits', [{ status: 200, body: { operations: [], currentVersion: '5&since_version=0#' } }]],
-  ])('a pull answered by %s changes no version and fails', async (_name, faults) => {
+    ['a page that never ends', [{ endless: {} }]],
+    ['a gzip-encoded page that never ends', [{ endless: { gzip: true } }]],
+  ])('a pull answered by %s applies nothing, changes no version and fails', async (_name, faults) => {
     write('p1');
     await drained();
     await runPull();
     const { lastSyncVersion } = useSyncStore.getState();
     for (const rule of faults) server.fault({ ...rule, method: 'GET', path: '/sync/pull', times: 1 });
-    await expect(runPull()).resolves.toEqual([]);
+    const apply = vi.fn(() => Promise.resolve(true));
+    await expect(runPull(apply)).resolves.toEqual([]);
+    expect(apply).not.toHaveBeenCalled();
     expect(useSyncStore.getState()).toMatchObject({ lastSyncVersion, status: 'error' });
     await runPull();
     expect(server.requestsTo('/sync/pull').at(-1)?.query).toEqual({ since_version: lastSyncVersion });

@@ -15,6 +15,7 @@ const RETRY_BASE_MS = 1000;
 const RETRY_MAX_MS = 60_000;
 
 let pushRunning = false;
+let idleWaiters: (() => void)[] = [];
 let failuresInRow = 0;
 let retryTimer: ReturnType<typeof setTimeout> | null = null;
 // A server that asked to wait ("Retry-After") gets no push before then, from the retry or from new writes.
@@ -70,6 +71,18 @@ function rejectedEntries(batch: readonly SyncOperation[], results: unknown, at: 
 
 const toSent = ({ seq: _seq, ...operation }: StoredOperation): SyncOperation => operation;
 
+function endPushRun(): void {
+  pushRunning = false;
+  const waiters = idleWaiters;
+  idleWaiters = [];
+  for (const resolve of waiters) resolve();
+}
+
+// Resolves once the push running now has ended (at once when none runs).
+export function pushSettled(): Promise<void> {
+  return pushRunning ? new Promise((resolve) => idleWaiters.push(resolve)) : Promise.resolve();
+}
+
 // Pushes the oldest PUSH_BATCH_LIMIT operations, and the rest after it succeeds. Operations leave the outbox
 // only once the server has answered for them. Never rejects.
 export async function runPush(): Promise<boolean> {
@@ -86,7 +99,7 @@ export async function runPush(): Promise<boolean> {
     const db = await getDb();
     const batch = await readOldestOperations(db, PUSH_BATCH_LIMIT);
     if (batch.length === 0) {
-      pushRunning = false;
+      endPushRun();
       return true;
     }
     useSyncStore.getState().setStatus('syncing');
@@ -95,11 +108,11 @@ export async function runPush(): Promise<boolean> {
     if (!isPushAnswer(answer.data)) throw new Error('The push answer is not the sync server\'s');
     failuresInRow = 0;
     if (generation === currentOutboxGeneration()) await removePushed(db, batch, answer.data.results);
-    pushRunning = false;
+    endPushRun();
     if (useSyncStore.getState().pendingCount > 0) runPush().catch(() => undefined);
     return true;
   } catch (error) {
-    pushRunning = false;
+    endPushRun();
     useSyncStore.getState().setStatus('error');
     scheduleRetry(getRetryAfterMs(error));
     return false;

@@ -4,6 +4,7 @@ import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { whenDbReady } from '@/app/stores/useDbReadyStore';
 import { applySyncOperations } from '../applySyncOperations';
 import { PULL_PAGE_FULL, runPull } from '../pull';
+import { pushSettled } from '../push';
 import { useSyncStore } from '../syncState';
 import { invalidateEverything } from './invalidation';
 import { reconcileWithChecksum } from './reconcile';
@@ -66,6 +67,8 @@ export async function runInitialSync(queryClient: QueryClient): Promise<void> {
     await resetVersionIfEmpty();
     await catchUp(queryClient);
     await reuploadOnce(useBusinessStore.getState().business?.id ?? '');
+    // Reconciling waits for an empty outbox, so the push of what waited goes first.
+    await pushSettled();
     await reconcileWithChecksum();
     invalidateEverything(queryClient);
   } catch (error) {
