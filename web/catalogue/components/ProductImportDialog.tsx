@@ -5,7 +5,8 @@ import { useTranslate } from '@/i18n';
 import type { Category } from '../repositories/categoryRepository';
 import type { Unit } from '../rules/unitLabels';
 import { downloadImportTemplate } from '../files/importTemplate';
-import { READ_FAILED, readProductSpreadsheet, SpreadsheetReadError, type ImportRow } from '../files/readProductSpreadsheet';
+import { readProductSpreadsheet, type ImportRow } from '../files/readProductSpreadsheet';
+import { READ_FAILED, SpreadsheetReadError } from '../files/spreadsheetErrors';
 import { useProductImport } from '../hooks/useProductImport';
 
 export interface ProductImportDialogProps {

@@ -1,6 +1,10 @@
-// Reads the first sheet of a CSV, XLS or XLSX file into import rows. Row numbers are those the user sees
+// Reads the first sheet of a CSV, XLS or XLSX file (in a worker) into import rows. Row numbers are those the user sees
 // in the spreadsheet (the header is row 1).
 import { parseTypedNumber } from '@/i18n/typedNumber';
+import { EMPTY_FILE, MISSING_COLUMNS, READ_FAILED, SpreadsheetReadError } from './spreadsheetErrors';
+import { readSpreadsheetOffThread } from './readOffThread';
+import { SPREADSHEET_LIMITS, TOO_LARGE } from './spreadsheetLimits';
+import type { Cell } from './readSpreadsheetTable';
 
 export interface ImportRow {
   row: number;
@@ -16,17 +20,6 @@ export interface ImportRow {
   minStock: number;
 }
 
-export const READ_FAILED = 'Не удалось прочитать файл. Проверьте формат (CSV или Excel).';
-export const EMPTY_FILE = 'Файл пустой или не содержит данных';
-export const MISSING_COLUMNS = 'В файле нет столбцов «Название» и «Цена продажи». Скачайте шаблон и заполните его.';
-
-export class SpreadsheetReadError extends Error {
-  constructor(message: string) {
-    super(message);
-    this.name = 'SpreadsheetReadError';
-  }
-}
-
 type Field = 'name' | 'sku' | 'barcode' | 'description' | 'category' | 'unit' | 'purchasePrice' | 'salePrice' | 'minStock';
 
 const ALIASES: Record<Field, readonly string[]> = {
@@ -40,8 +33,6 @@ const ALIASES: Record<Field, readonly string[]> = {
   salePrice: ['цена продажи*', 'цена продажи', 'sale_price', 'price'],
   minStock: ['мин. остаток', 'min_stock', 'min_qty'],
 };
-
-type Cell = string | number | boolean | null | undefined;
 
 const cellText = (cell: Cell) => (cell === null || cell === undefined ? '' : String(cell)).trim();
 
@@ -94,42 +85,6 @@ export function toImportRows(table: readonly (readonly Cell[])[], firstRow = 1):
   return rows;
 }
 
-type Kind = 'csv' | 'xls' | 'xlsx';
-
-function kindOf(name: string, bytes: Uint8Array): Kind | null {
-  if (bytes[0] === 0x50 && bytes[1] === 0x4b) return 'xlsx';
-  if (bytes[0] === 0xd0 && bytes[1] === 0xcf && bytes[2] === 0x11 && bytes[3] === 0xe0) return 'xls';
-  const extension = name.toLowerCase().split('.').pop();
-  if (extension === 'csv' || extension === 'txt') return 'csv';
-  return null;
-}
-
-// UTF-8 (with or without a byte-order mark), else the Cyrillic Windows code page older Excel writes.
-function decodeText(bytes: Uint8Array): string {
-  try {
-    return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
-  } catch {
-    return new TextDecoder('windows-1251').decode(bytes);
-  }
-}
-
-async function readCsv(bytes: Uint8Array): Promise<{ table: Cell[][]; firstRow: number }> {
-  const { default: Papa } = await import('papaparse');
-  const parsed = Papa.parse<string[]>(decodeText(bytes).replace(/^\ufeff/, ''), { skipEmptyLines: false });
-  if (parsed.errors.some((e) => e.type === 'Quotes')) throw new SpreadsheetReadError(READ_FAILED);
-  return { table: parsed.data, firstRow: 1 };
-}
-
-async function readWorkbook(bytes: Uint8Array): Promise<{ table: Cell[][]; firstRow: number }> {
-  const XLSX = await import('@e965/xlsx');
-  const book = XLSX.read(bytes, { type: 'array', dense: true });
-  const sheet = book.Sheets[book.SheetNames[0]];
-  if (!sheet || !sheet['!ref']) return { table: [], firstRow: 1 };
-  const start = XLSX.utils.decode_range(sheet['!ref']).s.r;
-  const table = XLSX.utils.sheet_to_json<Cell[]>(sheet, { header: 1, defval: '', blankrows: true, raw: true });
-  return { table, firstRow: start + 1 };
-}
-
 function readBytes(file: Blob): Promise<Uint8Array> {
   return new Promise((resolve, reject) => {
     const reader = new FileReader();
@@ -140,15 +95,7 @@ function readBytes(file: Blob): Promise<Uint8Array> {
 }
 
 export async function readProductSpreadsheet(file: Blob & { name?: string }): Promise<ImportRow[]> {
-  const bytes = await readBytes(file);
-  const kind = kindOf(file.name ?? '', bytes);
-  if (!kind) throw new SpreadsheetReadError(READ_FAILED);
-  let sheet: { table: Cell[][]; firstRow: number };
-  try {
-    sheet = kind === 'csv' ? await readCsv(bytes) : await readWorkbook(bytes);
-  } catch (error) {
-    if (error instanceof SpreadsheetReadError) throw error;
-    throw new SpreadsheetReadError(READ_FAILED);
-  }
+  if (file.size > SPREADSHEET_LIMITS.uncompressedBytes) throw new SpreadsheetReadError(TOO_LARGE);
+  const sheet = await readSpreadsheetOffThread(file.name ?? '', await readBytes(file));
   return toImportRows(sheet.table, sheet.firstRow);
 }

@@ -11,9 +11,12 @@ import { listProducts } from './productRepository';
 import { listUnits } from './unitRepository';
 import { importProducts, type ImportContext } from './importProducts';
 import { IMPORT_TEMPLATE_HEADERS, IMPORT_TEMPLATE_ROWS } from '../files/importTemplate';
-import { EMPTY_FILE, MISSING_COLUMNS, READ_FAILED, readAmount, readProductSpreadsheet } from '../files/readProductSpreadsheet';
+import { readAmount, readProductSpreadsheet } from '../files/readProductSpreadsheet';
+import { EMPTY_FILE, MISSING_COLUMNS, READ_FAILED } from '../files/spreadsheetErrors';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
+// jsdom has no workers: the reader the worker runs is called in place.
+vi.mock('../files/readOffThread', async () => ({ readSpreadsheetOffThread: (await import('../files/readSpreadsheetTable')).readSpreadsheetTable }));
 
 const B = 'biz-1';
 let db: DbHandle;

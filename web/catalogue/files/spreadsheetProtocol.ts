@@ -1,0 +1,8 @@
+import type { SpreadsheetTable } from './readSpreadsheetTable';
+
+export interface SpreadsheetRequest {
+  name: string;
+  bytes: Uint8Array;
+}
+
+export type SpreadsheetAnswer = { ok: true; sheet: SpreadsheetTable } | { ok: false; message: string };
