@@ -2,6 +2,7 @@
 // export, import; a real camera decode through a fake video device; screenshots for the visual check.
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import ExcelJS from 'exceljs';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { artifactDir, chromiumFlags, launchChromium, newDevice, scratchDir, serveBuild, storeBeforeStart } from '../support/browser';
@@ -121,6 +122,41 @@ describe('products screen', () => {
       if (expected === '0') await page.getByText('SKU «MLK-0001» уже существует').waitFor();
       else await page.getByRole('button', { name: 'Импортировать ещё' }).click();
     }
+    await context.close();
+  });
+});
+
+describe('spreadsheet import off the page\'s thread', () => {
+  it('names a passed limit, and reads a sheet with a 10 MB cell while the page keeps answering', async () => {
+    const book = new ExcelJS.Workbook();
+    const sheet = book.addWorksheet('Products');
+    sheet.addRow(['Название', 'Цена продажи', 'Заметка']);
+    sheet.addRow(['Milk', 120, 'x'.repeat(10 * 1024 * 1024)]);
+    const large = join(scratchDir('velmar-import-'), 'large-cell.xlsx');
+    writeFileSync(large, Buffer.from(await book.xlsx.writeBuffer()));
+    const tooLong = join(scratchDir('velmar-import-'), 'too-long.csv');
+    writeFileSync(tooLong, ['Название,Цена продажи', ...Array.from({ length: 50_001 }, (_, i) => `P${i},1`)].join('\n'));
+
+    const context = await device();
+    const page = await context.newPage();
+    await openProducts(page);
+    await page.getByRole('button', { name: 'Импорт' }).click();
+    // The longest the page's thread went without running a 50 ms timer.
+    await page.evaluate(() => {
+      const probe = window as unknown as { longestGapMs: number };
+      probe.longestGapMs = 0;
+      let last = performance.now();
+      setInterval(() => {
+        const now = performance.now();
+        probe.longestGapMs = Math.max(probe.longestGapMs, now - last);
+        last = now;
+      }, 50);
+    });
+    await page.getByTestId('import-file').setInputFiles(tooLong);
+    await page.getByText('В листе больше 50 000 строк. Разбейте его на несколько файлов.').waitFor();
+    await page.getByTestId('import-file').setInputFiles(large);
+    await page.getByTestId('import-preview').waitFor({ timeout: 90_000 });
+    expect(await page.evaluate(() => (window as unknown as { longestGapMs: number }).longestGapMs)).toBeLessThan(1000);
     await context.close();
   });
 });

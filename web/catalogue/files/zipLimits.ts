@@ -87,9 +87,9 @@ function checkDeclaredDimension(head: string): void {
 // Deflate expands a part at most about a thousandfold, so parts of 4 KiB keep each step's output to a few MiB.
 const PART_BYTES = 4096;
 
-function inSmallParts(data: Uint8Array): ReadableStream<Uint8Array> {
+function inSmallParts(data: Uint8Array): ReadableStream<BufferSource> {
   let at = 0;
-  return new ReadableStream<Uint8Array>({
+  return new ReadableStream<BufferSource>({
     pull(controller) {
       if (at >= data.length) {
         controller.close();
