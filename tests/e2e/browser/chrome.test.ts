@@ -6,6 +6,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { artifactDir, launchChromium, newDevice, serveBuild, storeBeforeStart } from '../support/browser';
+import { expectNothingCut } from '../support/overflow';
 import { serveProbeBuild } from '../support/probeBuild';
 import { exposeModuleLoader, serveSource } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
@@ -176,6 +177,7 @@ describe('visual check', () => {
     await act?.();
     await page.waitForTimeout(400);
     await page.screenshot({ path: join(outDir, file) });
+    await expectNothingCut(page, file);
   }
 
   it.each([

@@ -38,7 +38,12 @@ export function Sidebar() {
       <div className={classNames('flex h-14 shrink-0 items-center gap-2.5', collapsed ? 'justify-center' : 'px-4')}>
         <AppIcon />
         {!collapsed && (
-          <span title={businessName || undefined} className="truncate font-heading text-[15px] font-semibold text-[var(--sidebar-logo-text)]">
+          // Two lines of the name fit the bar; a longer one ends in an ellipsis and shows whole on hover.
+          <span
+            title={businessName || undefined}
+            data-clamped
+            className="line-clamp-2 break-words font-heading text-[15px] font-semibold leading-tight text-[var(--sidebar-logo-text)]"
+          >
             {businessName || 'Velmar'}
           </span>
         )}
