@@ -32,7 +32,7 @@ async function seed(): Promise<string> {
   return openPosSession({ businessId: 'b1', warehouseId: 'w1', cashierName: 'Bench', openingCash: 0 });
 }
 
-function saleInput(shiftId: string, offset: number) {
+export function saleInput(shiftId: string, offset: number) {
   const items = Array.from({ length: LINES }, (_, i) => {
     const price = ((offset + i) % 997) + 0.5;
     return { productId: `p${offset + i}`, productName: `Product ${offset + i}`, sku: `SKU-${offset + i}`, qty: 2, price, discountPct: 5, lineTotal: lineTotal(price, 2, 5) };

@@ -1,55 +1,35 @@
 // A signed-in shell without its network: after the offline event, with its server out of reach, a product saved
 // in its form and a sale at the till complete at once and reach the server once it answers again; a shell
 // started while its server is out of reach sends what it saved within 10 s of the server coming up.
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
+import { describe, expect, it } from 'vitest';
 import { eventually } from '../support/eventually';
 import { POS_PRODUCTS } from '../support/posSeed';
-import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
+import type { ShellSession } from '../support/shellDriver';
 import { CLICK, PRESS_ESCAPE, shown } from '../support/shellPage';
-import { keepFailedShell, SHELL_DB, startSignedInShell } from '../support/signedInShell';
+import { SHELL_DB, shellsOnFakeServer } from '../support/signedInShell';
 import { addProduct, openProducts, openTill, sellByCard, TILL_TABS } from '../support/shellSteps';
 import { serverRows, stockedTill, type StockedTill } from '../support/stockedTill';
 
 const [milk, bread] = POS_PRODUCTS;
-let sync: FakeSyncServer;
-let driver: ShellDriver | undefined;
-let shell: ShellSession | undefined;
+const shells = shellsOnFakeServer('shell-offline-failed');
 let accountNo = 0;
 
-beforeAll(async () => {
-  sync = await startFakeSyncServer();
-});
-afterAll(async () => {
-  await sync?.close();
-});
-afterEach(async (test) => {
-  if (test.task.result?.state === 'fail' && shell) await keepFailedShell(shell, 'shell-offline-failed');
-  await stopShell(driver, shell);
-  shell = driver = undefined;
-  await sync.comeUp();
-});
-
-async function startSignedIn(till: StockedTill): Promise<ShellSession> {
-  driver = await ShellDriver.start();
-  return startSignedInShell(driver, till.signedIn(), (opened) => (shell = opened));
-}
-
+const startSignedIn = (till: StockedTill) => shells.startSignedIn(till.signedIn());
 const localCount = async (session: ShellSession, table: string) => (await session.rows<{ n: number }>(SHELL_DB, `SELECT COUNT(*) AS n FROM ${table}`))[0].n;
-const serverNames = (till: StockedTill) => serverRows(sync, till.business.id, 'products').map((row) => row.name);
-const serverReceipts = (till: StockedTill) => serverRows(sync, till.business.id, 'pos_receipts').map((row) => row.receipt_number);
+const serverNames = (till: StockedTill) => serverRows(shells.sync, till.business.id, 'products').map((row) => row.name);
+const serverReceipts = (till: StockedTill) => serverRows(shells.sync, till.business.id, 'pos_receipts').map((row) => row.receipt_number);
 
 // What waits longest for the page on a loaded machine.
 const AT_ONCE_MS = 10_000;
 
 describe('a signed-in shell without its network', () => {
   it('saves a product and sells at once after the offline event, and sends both once the server answers', { timeout: 110_000 }, async () => {
-    const till = stockedTill(sync, `shell-offline-${++accountNo}@example.test`);
+    const till = stockedTill(shells.sync, `shell-offline-${++accountNo}@example.test`);
     const session = await startSignedIn(till);
     await eventually(async () => expect(await localCount(session, 'products')).toBe(POS_PRODUCTS.length), 30_000);
     await openTill(session);
 
-    await sync.goDown();
+    await shells.sync.goDown();
     await session.execute(`window.dispatchEvent(new Event('offline'))`);
     const started = Date.now();
     await openProducts(session);
@@ -61,7 +41,7 @@ describe('a signed-in shell without its network', () => {
     await session.execute(PRESS_ESCAPE);
     expect(serverNames(till)).not.toContain('Сметана 20%');
 
-    await sync.comeUp();
+    await shells.sync.comeUp();
     await session.execute(`window.dispatchEvent(new Event('online'))`);
     await eventually(async () => {
       expect(serverNames(till)).toContain('Сметана 20%');
@@ -70,15 +50,15 @@ describe('a signed-in shell without its network', () => {
   });
 
   it('syncs within 10 s of a server that was out of reach at its start coming up', { timeout: 100_000 }, async () => {
-    const till = stockedTill(sync, `shell-offline-${++accountNo}@example.test`);
-    await sync.goDown();
+    const till = stockedTill(shells.sync, `shell-offline-${++accountNo}@example.test`);
+    await shells.sync.goDown();
     const session = await startSignedIn(till);
     await openProducts(session);
     await addProduct(session, 'Ряженка 4%', '110');
     // At least one of the session's retries has gone unanswered.
     await new Promise((resolve) => setTimeout(resolve, 6000));
 
-    await sync.comeUp();
+    await shells.sync.comeUp();
     const up = Date.now();
     await eventually(async () => expect(serverNames(till)).toContain('Ряженка 4%'), 10_000);
     console.log(`pushed ${Date.now() - up} ms after the server came up`);

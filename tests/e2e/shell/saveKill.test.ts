@@ -1,46 +1,19 @@
 // Saved means saved, signed in: the shell is killed with SIGKILL at a random moment up to half a second after a
 // product's form closed or a sale's receipt showed, while its server is out of reach; started again with the server
 // up, the saved row is on the device, reaches the server, and is still on the device once they agree.
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
+import { describe, expect, it } from 'vitest';
 import { eventually } from '../support/eventually';
 import { POS_PRODUCTS } from '../support/posSeed';
-import { ShellDriver, shellPids, stopShell, type ShellSession } from '../support/shellDriver';
-import { keepFailedShell, openedSignedIn, SHELL_DB, startSignedInShell } from '../support/signedInShell';
+import type { ShellSession } from '../support/shellDriver';
+import { killShell, SHELL_DB, shellsOnFakeServer } from '../support/signedInShell';
 import { addProduct, openProducts, openTill, sellByCard } from '../support/shellSteps';
 import { expectSaleOnServer, onDeviceThenServer, saleOnDevice, serverRows, stockedTill, type StockedTill } from '../support/stockedTill';
 
 const ROUNDS = 3;
 const [milk, bread] = POS_PRODUCTS;
-let sync: FakeSyncServer;
-let driver: ShellDriver | undefined;
-let shell: ShellSession | undefined;
+const shells = shellsOnFakeServer('shell-save-kill-failed');
 let accountNo = 0;
-
-beforeAll(async () => {
-  sync = await startFakeSyncServer();
-});
-afterAll(async () => {
-  await sync?.close();
-});
-afterEach(async (test) => {
-  if (test.task.result?.state === 'fail' && shell) await keepFailedShell(shell, 'shell-save-kill-failed');
-  await stopShell(driver, shell);
-  shell = driver = undefined;
-  await sync.comeUp();
-});
-
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function killShell(): Promise<void> {
-  const pids = shellPids();
-  expect(pids).toHaveLength(1);
-  process.kill(pids[0], 'SIGKILL');
-  for (let waited = 0; shellPids().length > 0; waited += 50) {
-    if (waited > 10_000) throw new Error('the killed shell is still there');
-    await sleep(50);
-  }
-}
 
 // Each round saves with the server down, kills the shell soon after and starts it again with the server up;
 // `check` then finds the round's row on the device and on the server.
@@ -49,9 +22,9 @@ async function killAfterSaves(
   save: (session: ShellSession, round: number) => Promise<string>,
   check: (session: ShellSession, till: StockedTill, saved: string) => Promise<void>,
 ): Promise<void> {
+  const { sync } = shells;
   const till = stockedTill(sync, `shell-kill-${++accountNo}@example.test`);
-  driver = await ShellDriver.start();
-  let session = await startSignedInShell(driver, till.signedIn(), (opened) => (shell = opened));
+  let session = await shells.startSignedIn(till.signedIn());
   await eventually(async () => expect(await session.rows(SHELL_DB, 'SELECT id FROM products')).toHaveLength(POS_PRODUCTS.length), 30_000);
   const delays: number[] = [];
   for (let round = 0; round < ROUNDS; round++) {
@@ -63,8 +36,7 @@ async function killAfterSaves(
     await sleep(delay);
     await killShell();
     await sync.comeUp();
-    session = shell = await driver.newSession();
-    await openedSignedIn(session);
+    session = await shells.restart();
     await check(session, till, saved);
   }
   console.log(`killed ${delays.join(', ')} ms after each save`);
@@ -83,7 +55,7 @@ describe('a signed-in shell killed after a save with its server down', () => {
         await onDeviceThenServer(
           (sql) => session.rows(SHELL_DB, sql),
           async () => expect(await session.rows(SHELL_DB, `SELECT name FROM products WHERE name = '${name}'`)).toHaveLength(1),
-          () => expect(serverRows(sync, till.business.id, 'products').map((row) => row.name)).toContain(name),
+          () => expect(serverRows(shells.sync, till.business.id, 'products').map((row) => row.name)).toContain(name),
         );
       },
     );
@@ -97,7 +69,7 @@ describe('a signed-in shell killed after a save with its server down', () => {
         await onDeviceThenServer(
           (sql) => session.rows(SHELL_DB, sql),
           async () => expect((await session.rows(SHELL_DB, saleOnDevice(number)))[0]).toMatchObject({ lines: 2, document: number }),
-          () => expectSaleOnServer(sync, till.business.id, number, 2),
+          () => expectSaleOnServer(shells.sync, till.business.id, number, 2),
         );
       },
     );
