@@ -1,12 +1,12 @@
 import { describe, expect, it, vi } from 'vitest';
 import { getApiErrorMessage } from '@/account/api/errors';
 import { useAuthStore } from '@/account/session/useAuthStore';
-import { enqueueUpsert, flushQueuedOperations, pendingOperationCount, useSyncStore } from '@/account/sync';
+import { enqueueUpsert, flushQueuedOperations, pendingOperationCount, resetOutboxForBusinessSwitch, useSyncStore } from '@/account/sync';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import type { FakeSyncServer } from '../../../tests/fake-sync-server/server';
 import { freshDevice, signInAs, withFakeSyncServer } from '../../../tests/fake-sync-server/clientSession';
 import { getDb } from '../../../tests/unit/testDb';
-import { deleteAccount, pushUnsentOperations } from './accountDeletion';
+import { deleteAccount, LocalCleanupError, pushUnsentOperations } from './accountDeletion';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
@@ -68,6 +68,18 @@ describe('account deletion', () => {
     expect(server.requestsTo('/sync/push')).toEqual([]);
   });
 
+  it('a failed local step does not stop the ones after it; the failure is reported once the account is gone', async () => {
+    const { userId } = await deviceWithUnsentWork();
+    await (await getDb()).execute("CREATE TRIGGER keep_products BEFORE DELETE ON products BEGIN SELECT RAISE(ABORT, 'held'); END");
+    const failure = await deleteAccount('secret123').catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(LocalCleanupError);
+    expect(String(failure)).toMatch(/products \(held\)/);
+    expect(server.accounts.users.has(userId)).toBe(false);
+    expect(await pendingOperationCount()).toBe(0);
+    expect(useAuthStore.getState().refreshToken).toBeNull();
+    expect(useBusinessStore.getState().business).toBeNull();
+  });
+
   it('a member\'s unsent work is pushed first; what the server does not take is counted', async () => {
     const { businessId } = await deviceWithUnsentWork('cashier');
     expect(await pushUnsentOperations()).toBe(0);
@@ -79,5 +91,7 @@ describe('account deletion', () => {
     const started = Date.now();
     expect(await pushUnsentOperations(1000)).toBe(1);
     expect(Date.now() - started).toBeLessThan(3000);
+    // The push's retry would outlive the server.
+    await resetOutboxForBusinessSwitch();
   });
 });

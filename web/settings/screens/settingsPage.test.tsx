@@ -234,3 +234,23 @@ describe('packaging units', () => {
     expect(JSON.parse(row.units).at(-1)).toMatchObject({ name: 'Crate', shortName: 'cr.', defaultSize: 12 });
   });
 });
+
+describe('danger zone', () => {
+  it('signed in, the question says the server and every device lose the data too; a failure is shown and keeps everything', async () => {
+    await asViewer('owner');
+    await (await getDb()).execute('INSERT INTO warehouses (id, business_id, name, created_at, updated_at) VALUES (?, ?, ?, ?, ?)', ['w1', businessId, 'Main', 'T', 'T']);
+    renderPage();
+    const zone = await screen.findByTestId('settings-danger');
+    fireEvent.click(within(zone).getByRole('button', { name: 'Clear' }));
+    await waitFor(() => expect(useConfirmStore.getState().config.message).toMatch(/also deleted on the server and on every device of the business/));
+    await answer(false);
+
+    // A clearing that cannot finish rolls back and says so.
+    await (await getDb()).execute('CREATE TRIGGER refuse_clearing BEFORE DELETE ON warehouses BEGIN SELECT RAISE(ABORT, \'disk on fire\'); END');
+    fireEvent.click(within(zone).getByRole('button', { name: 'Clear' }));
+    await answer(true);
+    await waitFor(() => expect(useToastStore.getState().toasts.map((t) => t.message).join()).toMatch(/disk on fire/));
+    expect(await (await getDb()).select('SELECT id FROM warehouses')).toEqual([{ id: 'w1' }]);
+    expect(within(zone).queryByText('Database cleared')).toBeNull();
+  });
+});

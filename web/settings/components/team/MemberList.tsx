@@ -48,8 +48,7 @@ export function MemberList({ roles, warehouses }: { roles: TeamRole[]; warehouse
               />
               <Button
                 size="sm"
-                variant={member.isActive ? 'outline' : 'secondary'}
-                className={member.isActive ? 'text-error' : undefined}
+                variant={member.isActive ? 'danger' : 'secondary'}
                 disabled={member.isSelf || busy}
                 loading={busy}
                 onClick={() => list.toggleActive(member)}
