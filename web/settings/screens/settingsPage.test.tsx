@@ -254,3 +254,38 @@ describe('danger zone', () => {
     expect(within(zone).queryByText('Database cleared')).toBeNull();
   });
 });
+
+describe('data and the account', () => {
+  it('an import asks the restore question first and shows a refused file in its line', async () => {
+    await asViewer('signed out');
+    renderPage();
+    const data = await screen.findByTestId('settings-data');
+    const input = within(data).getByTestId('import-file');
+    const content = '{"version": 2, "tables": {}}';
+    // jsdom's File cannot read itself.
+    const file = Object.assign(new File([content], 'old.json', { type: 'application/json' }), { text: async () => content });
+    fireEvent.change(input, { target: { files: [file] } });
+    await answer(false);
+    expect(within(data).queryByTestId('import-error')).toBeNull();
+    fireEvent.change(input, { target: { files: [file] } });
+    await waitFor(() => expect(useConfirmStore.getState().config.title).toBe('Restore this backup?'));
+    await answer(true);
+    expect((await within(data).findByTestId('import-error')).textContent).toBe('Unsupported backup version');
+  });
+
+  it('a member whose changes cannot be pushed is told how many the deletion loses', async () => {
+    await asViewer('cashier');
+    server.fault({ path: '/sync/push', status: 503 });
+    await (await getDb()).execute(
+      "INSERT INTO sync_outbox (op_id, entity, entity_id, operation, payload, client_ts) VALUES ('o1', 'products', 'p1', 'upsert', '{}', 'T'), ('o2', 'products', 'p2', 'upsert', '{}', 'T')",
+    );
+    const { useSyncStore } = await import('@/account/sync');
+    useSyncStore.setState({ pendingCount: 2 });
+    renderPage();
+    fireEvent.click(within(await screen.findByTestId('settings-account')).getByRole('button', { name: 'Delete account' }));
+    const dialog = await screen.findByRole('dialog');
+    expect((await within(dialog).findByTestId('unsent-warning', {}, { timeout: 15_000 })).textContent).toBe('2 changes have not reached the server and will be lost.');
+    const { resetOutboxForBusinessSwitch } = await import('@/account/sync');
+    await resetOutboxForBusinessSwitch();
+  });
+});
