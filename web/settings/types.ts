@@ -20,11 +20,8 @@ export interface TeamRole {
   memberCount: number;
 }
 
-export interface PermissionGroup {
-  key: string;
-  label: string;
-  permissions: Array<{ key: string; label: string }>;
-}
+// The permission catalogue's groups, as the server sends them.
+export type { PermissionGroup } from '@/account/api/types';
 
 export interface NewTeamMember {
   name: string;

@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
+import { deleteSnapshotDatabase } from '../../../tests/unit/snapshotDatabase';
 import { runMigrations } from '../migrations/runner';
 import type { DbHandle } from '../types';
 import { BACKUP_TABLES, type BackupFile } from './backupFile';
@@ -12,14 +13,6 @@ vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
 const T = '2024-05-01T10:00:00.000Z';
 let db: DbHandle;
-
-function deleteSnapshotDatabase(): Promise<void> {
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.deleteDatabase('velmar-local-backups');
-    request.onsuccess = () => resolve();
-    request.onerror = () => reject(request.error);
-  });
-}
 
 async function seed(): Promise<void> {
   const statements: [string, (string | number)[]][] = [

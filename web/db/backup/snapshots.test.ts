@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { resetTestDb } from '../../../tests/unit/testDb';
+import { deleteSnapshotDatabase } from '../../../tests/unit/snapshotDatabase';
 import { runMigrations } from '../migrations/runner';
 import { SETTINGS_KEY, SETTINGS_STORE, withBackupStore } from './snapshotStore';
 import {
@@ -14,14 +15,6 @@ vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
 const START = Date.parse('2024-05-01T08:00:00.000Z');
 const HOUR = 3_600_000;
-
-function deleteSnapshotDatabase(): Promise<void> {
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.deleteDatabase('velmar-local-backups');
-    request.onsuccess = () => resolve();
-    request.onerror = () => reject(request.error);
-  });
-}
 
 // One snapshot per given hour after START, oldest first.
 async function snapshotsAt(...hours: number[]): Promise<void> {

@@ -6,6 +6,7 @@ import { useUiStore } from '@/app/stores/useUiStore';
 import { createBackupSnapshot, exportBackup, listBackupSnapshots, saveAutoBackupSettings } from '@/db/backup';
 import { runMigrations } from '@/db/migrations/runner';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import { deleteSnapshotDatabase } from '../../../tests/unit/snapshotDatabase';
 import { importBackup, restoreSnapshot } from './dataMaintenance';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
@@ -15,14 +16,6 @@ const BUSINESS = { id: 'b1', name: 'Shop', type: 'retail', currency: 'KZT', time
 
 const fileOf = (content: unknown) => ({ text: async () => (typeof content === 'string' ? content : JSON.stringify(content)) });
 const everyTable = async () => (await exportBackup()).tables;
-
-function deleteSnapshotDatabase(): Promise<void> {
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.deleteDatabase('velmar-local-backups');
-    request.onsuccess = () => resolve();
-    request.onerror = () => reject(request.error);
-  });
-}
 
 async function seed(): Promise<void> {
   const db = await getDb();
