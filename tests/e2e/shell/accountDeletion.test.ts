@@ -36,19 +36,22 @@ async function openSettings(): Promise<void> {
 const clickButton = (scope: string, text: string) =>
   shell.execute(`[...document.querySelectorAll(arguments[0] + ' button')].find((b) => b.textContent.trim() === arguments[1]).click()`, [scope, text]);
 
-// A signed-in owner with a member, a product and two operations the server has not taken yet.
-async function signedInDevice(email: string): Promise<{ businessId: string; userId: string }> {
-  const { businessId, userId } = sync.createAccount({ email, password: 'secret123', name: 'Olga Sokolova', businessName: 'Shell shop' });
-  sync.createAccount({ email: `member-${email}`, password: 'secret123', name: 'Ivan Petrov', businessId, role: 'cashier' });
-  await shell.navigate(`${shellOrigin}/`);
-  await shell.execute('localStorage.clear()');
+const EMAIL = 'shell-settings@example.test';
+let userId = '';
+
+// A signed-in owner with a member, stored before the page first starts, so no other session is ever written back.
+async function signIn(): Promise<void> {
+  const account = sync.createAccount({ email: EMAIL, password: 'secret123', name: 'Olga Sokolova', businessName: 'Shell shop' });
+  userId = account.userId;
+  sync.createAccount({ email: 'member-shell@example.test', password: 'secret123', name: 'Ivan Petrov', businessId: account.businessId, role: 'cashier' });
   await shell.setLocalStorage({
-    ...signedInEntries(sync.url, sync.signIn(email), localBusiness(businessId, 'Shell shop')),
+    ...signedInEntries(sync.url, sync.signIn(EMAIL), localBusiness(account.businessId, 'Shell shop')),
     'velmar-ui': JSON.stringify({ state: { theme: 'clean', locale: 'en' }, version: 0 }),
   });
   await openSettings();
   await shell.waitForDatabase(DB);
-  return { businessId, userId };
+  // The migrations have run once the outbox table is there.
+  await eventually(async () => expect(await rows("SELECT COUNT(*) AS n FROM sqlite_master WHERE name = 'sync_outbox'")).toEqual([{ n: 1 }]), 30_000);
 }
 
 beforeAll(async () => {
@@ -56,6 +59,7 @@ beforeAll(async () => {
   driver = await ShellDriver.start();
   shell = await driver.newSession();
   await shell.waitFor('return document.readyState === "complete"');
+  await signIn();
 });
 
 afterAll(async () => {
@@ -65,7 +69,6 @@ afterAll(async () => {
 
 describe('settings in the shell', () => {
   it('shows the sections and the deletion dialog at 800x600 with nothing cut', async () => {
-    await signedInDevice('shell-screens@example.test');
     const dir = screenshotDir('settings');
     await shootShellThemes(shell, dir, 'shell-settings-top', openSettings);
     await shootShellThemes(shell, dir, 'shell-settings-team', async () => {
@@ -81,7 +84,6 @@ describe('settings in the shell', () => {
   });
 
   it('deletes the account only with the right password, then leaves nothing behind and sends nothing more', async () => {
-    const { userId } = await signedInDevice('shell-delete@example.test');
     // The server takes no push, so the operations stay in the outbox.
     sync.fault({ path: '/sync/push', hang: true });
     await execute('INSERT INTO products (id, business_id, name, created_at, updated_at) SELECT ?, id, ?, ?, ? FROM businesses LIMIT 1', ['p-shell', 'Tea', T, T]);
@@ -110,7 +112,7 @@ describe('settings in the shell', () => {
     await clickButton('[role="dialog"]', 'Permanently delete account');
     await shell.waitFor('return location.pathname === "/intro"', 30_000);
     const deletedAt = Date.now();
-    expect(sync.requestsTo('/users/me', 'DELETE').map((r) => r.status)).toEqual([400, 200]);
+    expect(sync.requestsTo('/users/me', 'DELETE').map((r) => r.status).slice(-2)).toEqual([400, 200]);
     expect(sync.accounts.users.has(userId)).toBe(false);
     await eventually(async () => expect(await rows('SELECT COUNT(*) AS n FROM sync_outbox')).toEqual([{ n: 0 }]));
     expect(await rows('SELECT id FROM products')).toEqual([]);
