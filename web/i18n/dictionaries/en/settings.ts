@@ -98,7 +98,7 @@ export default {
   'settings.account.delete.title': 'Delete account',
   'settings.account.delete.warning': 'This action cannot be undone',
   'settings.account.delete.description': 'Your account, business and all synced data will be deleted',
-  'settings.account.delete.passwordPlaceholder': 'Your password; leave empty if you sign in with a social account',
+  'settings.account.delete.passwordPlaceholder': 'Leave empty for social sign-in',
   'settings.account.delete.confirmLabel': 'Type {word} to confirm',
   'settings.account.delete.confirmBtn': 'Permanently delete account',
   'settings.account.delete.error': 'Failed to delete account',

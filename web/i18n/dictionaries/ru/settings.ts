@@ -98,7 +98,7 @@ export default {
   'settings.account.delete.title': 'Удаление аккаунта',
   'settings.account.delete.warning': 'Это действие необратимо',
   'settings.account.delete.description': 'Будут удалены аккаунт, бизнес и все синхронизированные данные',
-  'settings.account.delete.passwordPlaceholder': 'Ваш пароль; оставьте пустым, если входите через соцсеть',
+  'settings.account.delete.passwordPlaceholder': 'Пусто при входе через соцсеть',
   'settings.account.delete.confirmLabel': 'Введите {word} для подтверждения',
   'settings.account.delete.confirmBtn': 'Удалить навсегда',
   'settings.account.delete.error': 'Не удалось удалить аккаунт',
