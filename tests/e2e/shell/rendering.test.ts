@@ -7,6 +7,7 @@ import { PNG } from 'pngjs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { artifactDir } from '../support/browser';
 import { pageRendered, ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
+import { expectNothingCutInShell } from '../support/shellScreens';
 import { shown } from '../support/shellPage';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
@@ -45,6 +46,7 @@ interface Screenshot {
 async function screenshot(name: string): Promise<Screenshot> {
   const file = Buffer.from(await shell.screenshot(), 'base64');
   writeFileSync(join(outDir, `${name}.png`), file);
+  await expectNothingCutInShell(shell, name);
   const png = PNG.sync.read(file);
   const colours = new Set<number>();
   for (let i = 0; i < png.data.length; i += 4) colours.add(png.data.readUInt32BE(i));
