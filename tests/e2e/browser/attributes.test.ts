@@ -9,6 +9,7 @@ import { businessDevice } from '../support/businessDevice';
 import { chromiumOnSource } from '../support/chromiumOnSource';
 import { waitForDatabase } from '../support/stockFixture';
 import { localBusiness } from '../support/storedBusiness';
+import { expectNothingCut } from '../support/overflow';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
@@ -80,8 +81,11 @@ describe('product attributes', () => {
     const context = await device({ width, height: width > 768 ? 900 : 844 }, theme);
     const page = await context.newPage();
     const shot = async (name: string) => {
+      // The settings screen has other sections above the manager.
+      await page.getByTestId('custom-attributes-manager').evaluate((manager) => manager.scrollIntoView({ block: 'start' }));
       await page.waitForTimeout(400);
       await page.screenshot({ path: join(outDir, `${name}-${theme}-${width}.png`) });
+      await expectNothingCut(page, `${name} at ${width} px`);
     };
     await openSettings(page);
     await page.getByText('Атрибуты не настроены').waitFor();
