@@ -66,7 +66,7 @@ async function inShell(phases: Statement[][], now: number): Promise<{ rounds: Ro
   }
 }
 
-async function inChromium(phases: Statement[][], now: number): Promise<Rounds[]> {
+async function inChromium(phases: Statement[][], now: number): Promise<{ rounds: Rounds[]; plans: string[][] }> {
   const server = await serveProbeBuild(browserProbe);
   const browser = await launchChromium();
   try {
@@ -77,7 +77,7 @@ async function inChromium(phases: Statement[][], now: number): Promise<Rounds[]>
     const { schema, persistent } = await page.evaluate((at) => window.reportsBench!.prepare(at), now);
     if (!persistent) throw new Error('the browser database fell back to memory');
     let setup = [...schema, ...fixtureStatements(now).map(statementText), 'ANALYZE'];
-    return await alternate(
+    const rounds = await alternate(
       ROUNDS,
       () => page.evaluate((names) => window.reportsBench!.round(names), NAMES),
       async () => {
@@ -86,10 +86,24 @@ async function inChromium(phases: Statement[][], now: number): Promise<Rounds[]>
         return ms;
       },
     );
+    return { rounds, plans: await page.evaluate((statements) => window.reportsBench!.plans(statements), phases.flat()) };
   } finally {
     await browser.close();
     await server.close();
   }
+}
+
+// Each statement's plan under the name of its call.
+function printPlans(title: string, phases: Statement[][], plans: string[][], only: (at: number) => boolean = () => true): void {
+  const automatic = plans.filter((plan) => plan.some((step) => /AUTOMATIC/.test(step))).length;
+  console.log(`${title} (${automatic} of ${plans.length} statements build an AUTOMATIC index):`);
+  let at = 0;
+  phases.forEach((phase, i) => {
+    for (let s = 0; s < phase.length; s += 1, at += 1) {
+      if (only(at)) console.log(`${NAMES[i]}${phase.length > 1 ? ` (${s + 1})` : ''}:\n${plans[at].map((step) => `    ${step}`).join('\n')}`);
+    }
+  });
+  console.log('');
 }
 
 export async function run(): Promise<void> {
@@ -99,20 +113,18 @@ export async function run(): Promise<void> {
     `Fixture: ${FIXTURE.products.toLocaleString('en')} products, ${FIXTURE.documents.toLocaleString('en')} documents, ${(FIXTURE.documents * FIXTURE.linesPerDocument).toLocaleString('en')} lines; ${ROUNDS} rounds, app and reference alternating.\n`,
   );
   const shellTitle = 'Shell: WebKitGTK page, invoke bridge, SQL plugin (WAL file)';
+  let shellPlans: string[][] | undefined;
   try {
     const { rounds, plans } = await inShell(phases, now);
+    shellPlans = plans;
     console.log(table(shellTitle, 'SQLite C API, same file', rounds));
-    const statements = phases.flat();
-    const automatic = plans.filter((plan) => plan.some((step) => /AUTOMATIC/.test(step))).length;
-    console.log(`Plans in the shell (${automatic} of ${statements.length} statements build an AUTOMATIC index):`);
-    let at = 0;
-    phases.forEach((phase, i) => {
-      for (let s = 0; s < phase.length; s += 1, at += 1) console.log(`${NAMES[i]}${phase.length > 1 ? ` (${s + 1})` : ''}:\n${plans[at].map((step) => `    ${step}`).join('\n')}`);
-    });
-    console.log('');
+    printPlans('Plans in the shell', phases, plans);
   } catch (error) {
     console.log(`${shellTitle}\n  no figures: ${error instanceof Error ? error.message : String(error)}`);
     process.exitCode = 1;
   }
-  console.log(table('Chromium: the production build (DbHandle, worker, OPFS SAH pool)', 'engine in a worker, OPFS', await inChromium(phases, now)));
+  const chromium = await inChromium(phases, now);
+  console.log(table('Chromium: the production build (DbHandle, worker, OPFS SAH pool)', 'engine in a worker, OPFS', chromium.rounds));
+  const differs = (at: number) => shellPlans === undefined || shellPlans[at].join('\n') !== chromium.plans[at].join('\n');
+  printPlans("Plans in Chromium that differ from the shell's", phases, chromium.plans, differs);
 }
