@@ -1,5 +1,5 @@
 // The settings screen in the real shell at 800x600 against the fake sync server, and the account deletion end to
-// end: a wrong password changes nothing, the right one removes the account on the server, empties the outbox,
+// end: restore points while signed in, a wrong password changes nothing, the right one removes the account on the server, empties the outbox,
 // wipes the business tables and opens "/intro", and nothing more is sent to the server afterwards.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
@@ -76,6 +76,17 @@ describe('settings in the shell', () => {
       await shell.waitFor(`return document.querySelector('[data-testid="team-members"]')?.textContent.includes('Ivan Petrov')`, 30_000);
       await shell.execute(`document.querySelector('[data-testid="settings-team"]').scrollIntoView()`);
     });
+    // Two restore points; signed in, restoring them is refused and the section says why.
+    for (let point = 1; point <= 2; point++) {
+      await clickButton('[data-testid="settings-data"]', 'Create now');
+      await shell.waitFor(`return document.querySelectorAll('[data-testid="restore-points"] li').length === ${point}`, 30_000);
+    }
+    await shootShellThemes(shell, dir, 'shell-settings-restore-points', async () => {
+      await openSettings();
+      await shell.waitFor(`return document.querySelectorAll('[data-testid="restore-points"] li').length === 2`, 30_000);
+      await shell.execute(`document.querySelector('[data-testid="restore-points"]').scrollIntoView({ block: 'center' })`);
+    });
+    expect(await shell.execute(`return [...document.querySelectorAll('[data-testid="restore-points"] button')].filter((b) => b.textContent.trim() === 'Restore').every((b) => b.disabled)`)).toBe(true);
     await shootShellThemes(shell, dir, 'shell-settings-delete-account', async () => {
       await openSettings();
       await clickButton('[data-testid="settings-account"]', 'Delete account');
