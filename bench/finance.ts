@@ -34,8 +34,7 @@ const rows = (figures: Rounds[]) => [
 ];
 
 // The export of the period: the reads, then the file built from them with the longest hold of the event loop
-// meanwhile (in the page the reads wait on the database's worker or the shell; building the file is the page's own
-// work on its main thread).
+// meanwhile: the work the page hands to its workbook worker (the reads wait on the database's worker or the shell).
 async function workbook(): Promise<{ readMs: number; fileMs: number; bytes: number; longestMs: number }> {
   const db = await getDb();
   await db.execute(
@@ -72,7 +71,7 @@ export async function run(): Promise<void> {
   console.log(`Node: WebAssembly SQLite in memory behind the DbHandle\n${comparisonTable({ app: 'repositories', reference: 'engine directly' }, rows(node.figures))}\n`);
   const book = await workbook();
   console.log(`Workbook of a 365-day period with ${RECORDS.toLocaleString('en')} records and ${PRODUCTS.toLocaleString('en')} products (Node)`);
-  console.log(`  reads: ${book.readMs.toFixed(0)} ms; the file: ${book.fileMs.toFixed(0)} ms, ${(book.bytes / 1024).toFixed(0)} KiB, longest hold of the event loop while building it: ${book.longestMs.toFixed(0)} ms\n`);
+  console.log(`  reads: ${book.readMs.toFixed(0)} ms; the file: ${book.fileMs.toFixed(0)} ms, ${(book.bytes / 1024).toFixed(0)} KiB, longest hold of the event loop while building it (the page does this in a worker): ${book.longestMs.toFixed(0)} ms\n`);
   const chromiumTitle = 'Chromium: the production build (DbHandle, worker, OPFS SAH pool)';
   try {
     console.log(`${chromiumTitle}\n${comparisonTable({ app: 'repositories', reference: 'engine in a worker, OPFS' }, rows(await inChromium(bench, node.statements)))}\n`);

@@ -6,7 +6,8 @@ import { seedFinanceDb } from '../../../tests/unit/financeFixture';
 import { fetchProfitByClient, fetchProfitByProduct, fetchProfitByWarehouse } from '../repositories/breakdowns';
 import { fetchMonthlyTrend, fetchPnlSummary } from '../repositories/pnl';
 import { fetchTransactions } from '../repositories/transactions';
-import { buildFinanceWorkbook, sheetName, type FinanceWorkbookData } from './financeWorkbook';
+import { buildFinanceWorkbook, type FinanceWorkbookData } from './financeWorkbook';
+import { sheetName } from './writeWorkbook';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 

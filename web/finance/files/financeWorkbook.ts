@@ -3,6 +3,8 @@
 import { downloadBlob } from '@/app/export';
 import { fillPlaceholders, formatNumber, type TranslateFn } from '@/i18n';
 import { categoryLabelKey } from '../rules/categories';
+import { writeWorkbook, type SheetSpec } from './writeWorkbook';
+import { writeWorkbookOffThread } from './writeWorkbookOffThread';
 import type { ClientProfitRow, FinanceTransaction, MonthlyTrendRow, PnlSummary, ProductProfitRow, WarehouseProfitRow } from '../types';
 
 export interface FinanceWorkbookData {
@@ -16,24 +18,7 @@ export interface FinanceWorkbookData {
   dateTo: string;
 }
 
-type Cell = string | number;
-
-interface SheetSpec {
-  name: string;
-  widths: number[];
-  rows: Cell[][];
-}
-
 const XLSX_MIME = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
-const SHEET_NAME_LIMIT = 31;
-
-// Spreadsheets refuse these characters and names longer than 31 characters; a repeated name gets a number.
-export function sheetName(text: string, taken: ReadonlySet<string>): string {
-  const base = text.replace(/[[\]:*?/\\]/g, ' ').replace(/^'+|'+$/g, '').trim().slice(0, SHEET_NAME_LIMIT).trim() || 'Sheet';
-  let name = base;
-  for (let n = 2; taken.has(name.toLowerCase()); n += 1) name = `${base.slice(0, SHEET_NAME_LIMIT - String(n).length - 1)} ${n}`;
-  return name;
-}
 
 const amountText = (value: number) => formatNumber(value, 2);
 const percentText = (value: number) => `${value.toFixed(1)}%`;
@@ -127,22 +112,12 @@ export function financeSheets(data: FinanceWorkbookData, t: TranslateFn): SheetS
   return sheets;
 }
 
-export async function buildFinanceWorkbook(data: FinanceWorkbookData, t: TranslateFn): Promise<ArrayBuffer> {
-  // The spreadsheet library loads on first use.
-  const { default: ExcelJS } = await import('exceljs');
-  const workbook = new ExcelJS.Workbook();
-  const taken = new Set<string>();
-  for (const content of financeSheets(data, t)) {
-    const name = sheetName(content.name, taken);
-    taken.add(name.toLowerCase());
-    const sheet = workbook.addWorksheet(name);
-    sheet.columns = content.widths.map((width) => ({ width }));
-    sheet.addRows(content.rows);
-  }
-  return (await workbook.xlsx.writeBuffer()) as ArrayBuffer;
+export function buildFinanceWorkbook(data: FinanceWorkbookData, t: TranslateFn): Promise<ArrayBuffer> {
+  return writeWorkbook(financeSheets(data, t));
 }
 
+// The sheets' content is worked out here; the file is written in a worker, so the page's thread stays free.
 export async function exportFinanceWorkbook(data: FinanceWorkbookData, t: TranslateFn): Promise<void> {
-  const buffer = await buildFinanceWorkbook(data, t);
+  const buffer = await writeWorkbookOffThread(financeSheets(data, t));
   downloadBlob(new Blob([buffer], { type: XLSX_MIME }), `finance_${data.dateFrom}_${data.dateTo}.xlsx`);
 }
