@@ -11,3 +11,4 @@ export { parseTypedNumber } from './typedNumber';
 export { localDayRange, localDayStart } from './localDays';
 export { formatQuantity, formatSignedQuantity } from './formatQuantity';
 export { parseTypedDate, typedDateText } from './typedDate';
+export { applyDocumentLanguage } from './documentLanguage';

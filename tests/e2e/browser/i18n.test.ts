@@ -1,5 +1,6 @@
-// The interface in other languages: a stored language is loaded before the first render, the layout keeps its
-// left-to-right direction, and screenshots in four languages for the visual check (test-artifacts/i18n/).
+// The interface in other languages: a stored language is loaded before the first render, the page's lang follows
+// it, Arabic lays out right to left (the sidebar on the right), and screenshots in four languages for the visual
+// check (test-artifacts/i18n/).
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser } from 'playwright-core';
@@ -28,7 +29,8 @@ describe('the layout in four languages', () => {
     ['de', 'Produkte'],
     ['ar', 'المنتجات'],
     ['ja', '商品'],
-  ])('"%s": the stored language shows at once, left to right', async (locale, products) => {
+  ])('"%s": the stored language shows at once, in its direction', async (locale, products) => {
+    const dir = locale === 'ar' ? 'rtl' : 'ltr';
     for (const width of [1280, 390]) {
       const context = await newDevice(browser, { width, height: width > 768 ? 900 : 844 });
       await storeBeforeStart(
@@ -43,10 +45,15 @@ describe('the layout in four languages', () => {
       const nav = page.getByTestId(width > 768 ? 'nav-products' : 'tab-products');
       await nav.waitFor();
       expect((await nav.innerText()).trim()).toBe(products);
-      expect(await page.evaluate(() => [document.documentElement.dir, getComputedStyle(document.body).direction])).toEqual([
-        '',
-        'ltr',
+      expect(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir, getComputedStyle(document.body).direction])).toEqual([
+        locale,
+        dir,
+        dir,
       ]);
+      if (width > 768) {
+        const box = await nav.boundingBox();
+        expect(dir === 'rtl' ? box!.x > width / 2 : box!.x < width / 2).toBe(true);
+      }
       expect(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth)).toBe(true);
       await page.evaluate(() => document.fonts.ready);
       await page.waitForTimeout(300);

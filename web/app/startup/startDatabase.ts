@@ -12,6 +12,7 @@ import { getDb } from '@/db/handle';
 import { runAutoBackupIfDue } from '@/db/backup/snapshots';
 import { runMigrations } from '@/db/migrations/runner';
 import { warnWhenDataIsNotKept } from './dataNotKeptWarning';
+import { keepStorageOnceABusinessExists } from './persistentStorage';
 
 let started: Promise<void> | null = null;
 
@@ -29,7 +30,9 @@ export async function startDatabase(): Promise<void> {
   try {
     await runMigrations();
     await openOutbox();
-    warnWhenDataIsNotKept(await getDb());
+    const db = await getDb();
+    warnWhenDataIsNotKept(db);
+    keepStorageOnceABusinessExists(db);
     const business = useBusinessStore.getState().business;
     if (business) {
       await upsertBusiness(business);

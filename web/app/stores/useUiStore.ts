@@ -1,6 +1,7 @@
 import { createPersistedStore } from '@/app/storage/createPersistedStore';
 import { isLocale, type Locale } from '@/i18n/locales';
 import { setCurrentLocale } from '@/i18n/currentLocale';
+import { applyDocumentLanguage } from '@/i18n/documentLanguage';
 import { applyTheme, systemThemeName } from '@/app/theme';
 
 export const DEFAULT_DASHBOARD_WIDGETS: readonly string[] = [
@@ -107,6 +108,10 @@ export const useUiStore = createPersistedStore<UiState>(
   },
 );
 
-// The translation runtime follows the stored language, whichever way it is set.
-setCurrentLocale(useUiStore.getState().locale);
-useUiStore.subscribe((state) => setCurrentLocale(state.locale));
+// The translation runtime and the page's lang and direction follow the stored language, whichever way it is set.
+const followLanguage = (locale: Locale) => {
+  setCurrentLocale(locale);
+  if (typeof document !== 'undefined') applyDocumentLanguage(locale);
+};
+followLanguage(useUiStore.getState().locale);
+useUiStore.subscribe((state) => followLanguage(state.locale));

@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': 'اسمح بالوصول إلى الكاميرا من الإعدادات لمسح الباركود',
   'barcode.modal.title': 'مسح الباركود',
   'barcode.modal.cancel': 'إلغاء',
-  'barcode.modal.scan': 'وجّه الكاميرا نحو الباركود',
+  'barcode.modal.scan': 'مسح',
 };

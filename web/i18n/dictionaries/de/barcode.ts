@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': 'Erlauben Sie den Kamerazugriff in den Einstellungen, um Barcodes zu scannen',
   'barcode.modal.title': 'Barcode scannen',
   'barcode.modal.cancel': 'Abbrechen',
-  'barcode.modal.scan': 'Richten Sie die Kamera auf den Barcode',
+  'barcode.modal.scan': 'Scannen',
 };

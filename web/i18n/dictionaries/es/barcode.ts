@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': 'Permita el acceso a la cámara en los ajustes para escanear códigos',
   'barcode.modal.title': 'Escanear código de barras',
   'barcode.modal.cancel': 'Cancelar',
-  'barcode.modal.scan': 'Apunte la cámara al código de barras',
+  'barcode.modal.scan': 'Escanear',
 };

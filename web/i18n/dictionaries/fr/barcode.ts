@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': 'Autorisez l\'accès à la caméra dans les réglages pour scanner les codes-barres',
   'barcode.modal.title': 'Scanner un code-barres',
   'barcode.modal.cancel': 'Annuler',
-  'barcode.modal.scan': 'Dirigez la caméra vers le code-barres',
+  'barcode.modal.scan': 'Scanner',
 };

@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': 'バーコードを読み取るには設定でカメラへのアクセスを許可してください',
   'barcode.modal.title': 'バーコードを読み取る',
   'barcode.modal.cancel': 'キャンセル',
-  'barcode.modal.scan': 'カメラをバーコードに向けてください',
+  'barcode.modal.scan': 'スキャン',
 };

@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': 'Штрихкодтарды сканерлеу үшін баптауларда камераға рұқсат беріңіз',
   'barcode.modal.title': 'Штрихкодты сканерлеу',
   'barcode.modal.cancel': 'Болдырмау',
-  'barcode.modal.scan': 'Камераны штрихкодқа бағыттаңыз',
+  'barcode.modal.scan': 'Сканерлеу',
 };

@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': '바코드를 스캔하려면 설정에서 카메라 접근을 허용하세요',
   'barcode.modal.title': '바코드 스캔',
   'barcode.modal.cancel': '취소',
-  'barcode.modal.scan': '카메라를 바코드에 맞추세요',
+  'barcode.modal.scan': '스캔',
 };

@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': 'Permita o acesso à câmera nas configurações para ler códigos de barras',
   'barcode.modal.title': 'Ler código de barras',
   'barcode.modal.cancel': 'Cancelar',
-  'barcode.modal.scan': 'Aponte a câmera para o código de barras',
+  'barcode.modal.scan': 'Escanear',
 };

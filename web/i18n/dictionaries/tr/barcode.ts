@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': 'Barkod okutmak için ayarlardan kamera erişimine izin verin',
   'barcode.modal.title': 'Barkod okut',
   'barcode.modal.cancel': 'İptal',
-  'barcode.modal.scan': 'Kamerayı barkoda doğrultun',
+  'barcode.modal.scan': 'Tara',
 };

@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': 'Shtrix-kodlarni skanerlash uchun sozlamalarda kameraga ruxsat bering',
   'barcode.modal.title': 'Shtrix-kodni skanerlash',
   'barcode.modal.cancel': 'Bekor qilish',
-  'barcode.modal.scan': 'Kamerani shtrix-kodga qarating',
+  'barcode.modal.scan': 'Skanerlash',
 };

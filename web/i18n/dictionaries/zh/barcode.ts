@@ -3,5 +3,5 @@ export default {
   'barcode.error.noAccessCamera': '请在设置中允许访问摄像头以扫描条码',
   'barcode.modal.title': '扫描条码',
   'barcode.modal.cancel': '取消',
-  'barcode.modal.scan': '将摄像头对准条码',
+  'barcode.modal.scan': '扫描',
 };
