@@ -15,7 +15,7 @@ import { localBusiness } from '../tests/e2e/support/storedBusiness';
 import { CRM_BENCH, crmBenchSeed } from './support/crmClientsWork';
 import { alternate, comparisonTable, type Rounds } from './support/figures';
 import { benchDatabase, recordStatements, resetBenchDb } from './support/nodeDb';
-import { pageUntil } from './support/pageUntil';
+import { firstPaintScript } from './support/firstPaint';
 import { shellScript } from './support/shellScript';
 import { sqliteReference } from './support/sqliteReference';
 import type { Statement } from './support/statements';
@@ -52,22 +52,10 @@ async function inNode(): Promise<{ statement: Statement; figures: Rounds }> {
   return { statement: { sql: statement.sql, values: statement.values as Statement['values'] }, figures };
 }
 
-// In the page: from the nav click to the first client card, and the cards the page then holds; then back to
-// the dashboard, so the next paint starts from another screen.
-const FIRST_PAINT = `
-  const done = arguments[arguments.length - 1];
-  ${pageUntil(120000)}
-  (async () => {
-    const started = performance.now();
-    document.querySelector('[data-testid="nav-crm"]').click();
-    const painted = (await until(() => document.querySelector('[data-testid="crm-client-card"]'))) - started;
-    const cards = document.querySelectorAll('[data-testid="crm-client-card"]').length;
-    document.querySelector('[data-testid="nav-dashboard"]').click();
-    await until(() => !document.querySelector('[data-testid="crm-page"]'));
-    return { painted, cards };
-  })().then(done, (error) => done({ error: String(error) }));`;
+// The first client card; the page then holds only the cards in view.
+const FIRST_PAINT = firstPaintScript('crm', `() => document.querySelector('[data-testid="crm-client-card"]')`, `() => document.querySelectorAll('[data-testid="crm-client-card"]').length`);
 
-async function inShell(statement: Statement): Promise<{ figures: Rounds; paints: { painted: number; cards: number }[] }> {
+async function inShell(statement: Statement): Promise<{ figures: Rounds; paints: { painted: number; held: number }[] }> {
   const script = await shellScript(probe);
   const driver = await ShellDriver.start();
   let session: ShellSession | undefined;
@@ -77,9 +65,9 @@ async function inShell(statement: Statement): Promise<{ figures: Rounds; paints:
     await shell.setScriptTimeout(300_000);
     await shell.waitFor(shown('[data-testid="nav-crm"]'), 60_000);
     // The first paint comes first, before the benchmark's script has read the tables into the caches.
-    const paints: { painted: number; cards: number }[] = [];
+    const paints: { painted: number; held: number }[] = [];
     for (let i = 0; i < PAINTS; i++) {
-      const paint = await shell.executeAsync<{ painted: number; cards: number } | { error: string }>(FIRST_PAINT);
+      const paint = await shell.executeAsync<{ painted: number; held: number } | { error: string }>(FIRST_PAINT);
       if ('error' in paint) throw new Error(paint.error);
       paints.push(paint);
     }
@@ -116,8 +104,8 @@ export async function run(): Promise<void> {
     console.log(comparisonTable({ app: 'listCrmClients', reference: 'SQLite C API, same file' }, [{ label: 'the client list with its figures, one statement', figures: shell.figures }]));
     const [first, ...again] = shell.paints;
     console.log(`\nFirst paint of the client screen in the shell (nav click to the first of ${CLIENTS.toLocaleString('en')} cards)`);
-    console.log(`  first opening                      ${first.painted.toFixed(1).padStart(8)} ms   cards in the page: ${first.cards}`);
-    console.log(`  opened again (median of ${again.length})          ${median(again.map((paint) => paint.painted)).toFixed(1).padStart(8)} ms   cards in the page: ${again[0]?.cards ?? '-'}`);
+    console.log(`  first opening                      ${first.painted.toFixed(1).padStart(8)} ms   cards in the page: ${first.held}`);
+    console.log(`  opened again (median of ${again.length})          ${median(again.map((paint) => paint.painted)).toFixed(1).padStart(8)} ms   cards in the page: ${again[0]?.held ?? '-'}`);
   } catch (error) {
     console.log(`\n${title}\n  no figures: ${error instanceof Error ? error.message : String(error)}`);
     process.exitCode = 1;

@@ -1,6 +1,7 @@
 // The order list's workload: 20,000 orders of one business over 200 days, in every status and source, two items
 // each, 20 drivers and 10 vehicles; one order in twenty carries a delivery proof photo of about 200 KB.
 import type { SeedStatement } from '../../tests/e2e/support/seedStatements';
+import { upTo } from './rowSource';
 import type { CargoOrderFilters } from '@/cargo/types';
 
 export const CARGO_BENCH = { businessId: 'b1', orders: 20_000, withPhoto: 1_000, photoChars: 200_000 } as const;
@@ -12,7 +13,6 @@ export const CARGO_BENCH_CASES: { label: string; filters: CargoOrderFilters }[] 
 ];
 
 const T = '2026-01-01T00:00:00.000Z';
-const upTo = (count: number) => `WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ${count - 1})`;
 
 export function cargoBenchSeed(): SeedStatement[] {
   const { businessId: b, orders, photoChars } = CARGO_BENCH;

@@ -2,11 +2,11 @@
 // every tenth a receipt, every twentieth an issue without a client), 10,000 payments, 4,000 reminders and 6,000
 // comments, as statements that fill an empty migrated database.
 import type { SeedStatement } from '../../tests/e2e/support/seedStatements';
+import { upTo } from './rowSource';
 
 export const CRM_BENCH = { businessId: 'b1', clients: 2_000, documents: 100_000, today: '2026-06-01' } as const;
 
 const T = '2026-01-01T00:00:00.000Z';
-const upTo = (count: number) => `WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ${count - 1})`;
 
 export function crmBenchSeed(): SeedStatement[] {
   const { businessId: b, clients, documents } = CRM_BENCH;

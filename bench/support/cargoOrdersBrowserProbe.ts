@@ -1,0 +1,3 @@
+// Entry of the order-list benchmark's Chromium build: the page's work and the reference worker.
+import './cargoOrdersProbe';
+import './wasmReferenceOnWindow';
