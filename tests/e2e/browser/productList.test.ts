@@ -5,6 +5,7 @@ import type { Page } from 'playwright-core';
 import { afterEach, describe, expect, it } from 'vitest';
 import { newDevice, storeBeforeStart } from '../support/browser';
 import { chromiumOnSource } from '../support/chromiumOnSource';
+import { expectNothingCut } from '../support/overflow';
 import { screenshotDir, shootThemes } from '../support/screenshots';
 import { openSeededPage } from '../support/seededPage';
 import { exposeModuleLoader } from '../support/sourceServer';
@@ -62,6 +63,7 @@ describe('a long products list', () => {
     expect(heights.length).toBeGreaterThan(5);
     for (const height of heights) expect(height.drawn).toBe(height.set);
     await shootThemes(page, screenshotDir('catalogue'), 'long-list');
+    await expectNothingCut(page, `long list at ${page.viewportSize()?.width} px`);
     expect(errors).toEqual([]);
   });
 
@@ -83,6 +85,7 @@ describe('a long products list', () => {
       .toContain(activeNames.at(-1)!);
     expect(await cards.count()).toBeLessThan(20);
     await shootThemes(page, screenshotDir('catalogue'), 'long-list');
+    await expectNothingCut(page, `long list at ${page.viewportSize()?.width} px`);
     expect(errors).toEqual([]);
   });
 });
