@@ -1,12 +1,13 @@
 import { AlertTriangle, CircleX, FileSpreadsheet } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { Button, Modal } from '@/app/ui';
+import { InputError } from '@/db/inputError';
 import { useTranslate } from '@/i18n';
 import type { Category } from '../repositories/categoryRepository';
 import type { Unit } from '../rules/unitLabels';
 import { downloadImportTemplate } from '../files/importTemplate';
 import { readProductSpreadsheet, type ImportRow } from '../files/readProductSpreadsheet';
-import { READ_FAILED, SpreadsheetReadError } from '../files/spreadsheetErrors';
+import { spreadsheetProblemText } from '../files/spreadsheetProblemText';
 import { useProductImport } from '../hooks/useProductImport';
 
 export interface ProductImportDialogProps {
@@ -47,7 +48,7 @@ export function ProductImportDialog({ open, onClose, onDone, businessId, categor
       setRows(await readProductSpreadsheet(file));
       clear();
     } catch (error) {
-      setMessage(error instanceof SpreadsheetReadError ? error.message : READ_FAILED);
+      setMessage(error instanceof InputError ? error.message : spreadsheetProblemText('readFailed'));
     } finally {
       setReading(false);
     }

@@ -1,9 +1,11 @@
 // Reads the first sheet of a CSV, XLS or XLSX file (in a worker) into import rows. Row numbers are those the user sees
 // in the spreadsheet (the header is row 1).
+import { InputError } from '@/db/inputError';
 import { parseTypedNumber } from '@/i18n/typedNumber';
-import { EMPTY_FILE, MISSING_COLUMNS, READ_FAILED, SpreadsheetReadError } from './spreadsheetErrors';
+import { SpreadsheetReadError } from './spreadsheetErrors';
 import { readSpreadsheetOffThread } from './readOffThread';
-import { SPREADSHEET_LIMITS, TOO_LARGE } from './spreadsheetLimits';
+import { SPREADSHEET_LIMITS } from './spreadsheetLimits';
+import { spreadsheetProblemText } from './spreadsheetProblemText';
 import type { Cell } from './readSpreadsheetTable';
 
 export interface ImportRow {
@@ -59,9 +61,9 @@ function columnsOf(header: readonly Cell[]): Partial<Record<Field, number>> {
 
 // `firstRow` is the spreadsheet row number of table[0].
 export function toImportRows(table: readonly (readonly Cell[])[], firstRow = 1): ImportRow[] {
-  if (table.length < 2) throw new SpreadsheetReadError(EMPTY_FILE);
+  if (table.length < 2) throw new SpreadsheetReadError('emptyFile');
   const columns = columnsOf(table[0]);
-  if (columns.name === undefined || columns.salePrice === undefined) throw new SpreadsheetReadError(MISSING_COLUMNS);
+  if (columns.name === undefined || columns.salePrice === undefined) throw new SpreadsheetReadError('missingColumns');
   const text = (cells: readonly Cell[], field: Field) => (columns[field] === undefined ? '' : cellText(cells[columns[field]]));
   const amount = (cells: readonly Cell[], field: Field) => (columns[field] === undefined ? 0 : readAmount(cells[columns[field]]));
   const rows: ImportRow[] = [];
@@ -81,7 +83,7 @@ export function toImportRows(table: readonly (readonly Cell[])[], firstRow = 1):
       minStock: amount(cells, 'minStock'),
     });
   });
-  if (rows.length === 0) throw new SpreadsheetReadError(EMPTY_FILE);
+  if (rows.length === 0) throw new SpreadsheetReadError('emptyFile');
   return rows;
 }
 
@@ -89,13 +91,19 @@ function readBytes(file: Blob): Promise<Uint8Array> {
   return new Promise((resolve, reject) => {
     const reader = new FileReader();
     reader.onload = () => resolve(new Uint8Array(reader.result as ArrayBuffer));
-    reader.onerror = () => reject(new SpreadsheetReadError(READ_FAILED));
+    reader.onerror = () => reject(new SpreadsheetReadError('readFailed'));
     reader.readAsArrayBuffer(file);
   });
 }
 
+// Refuses a file it cannot read with an input error whose message is the text to show, in the interface language.
 export async function readProductSpreadsheet(file: Blob & { name?: string }): Promise<ImportRow[]> {
-  if (file.size > SPREADSHEET_LIMITS.uncompressedBytes) throw new SpreadsheetReadError(TOO_LARGE);
-  const sheet = await readSpreadsheetOffThread(file.name ?? '', await readBytes(file));
-  return toImportRows(sheet.table, sheet.firstRow);
+  try {
+    if (file.size > SPREADSHEET_LIMITS.uncompressedBytes) throw new SpreadsheetReadError('tooLarge');
+    const sheet = await readSpreadsheetOffThread(file.name ?? '', await readBytes(file));
+    return toImportRows(sheet.table, sheet.firstRow);
+  } catch (error) {
+    const problem = error instanceof SpreadsheetReadError ? error.problem : 'readFailed';
+    throw new InputError({ field: 'file', message: spreadsheetProblemText(problem) });
+  }
 }

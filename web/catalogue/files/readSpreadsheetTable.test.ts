@@ -1,7 +1,7 @@
 import { deflateRawSync } from 'node:zlib';
 import { describe, expect, it } from 'vitest';
-import { READ_FAILED } from './spreadsheetErrors';
-import { SPREADSHEET_LIMITS, TOO_LARGE, TOO_MANY_COLUMNS, TOO_MANY_ROWS } from './spreadsheetLimits';
+import { SpreadsheetReadError } from './spreadsheetErrors';
+import { SPREADSHEET_LIMITS } from './spreadsheetLimits';
 import { readSpreadsheetTable } from './readSpreadsheetTable';
 
 const MiB = 1024 * 1024;
@@ -87,7 +87,7 @@ const csv = (rows: number, columns = 2) =>
 async function refusal(name: string, bytes: Uint8Array) {
   const started = performance.now();
   const error = await readSpreadsheetTable(name, bytes).catch((e: unknown) => e);
-  return { message: (error as Error).message, ms: performance.now() - started };
+  return { problem: error instanceof SpreadsheetReadError ? error.problem : error, ms: performance.now() - started };
 }
 
 describe('the limits of a spreadsheet read', () => {
@@ -96,22 +96,22 @@ describe('the limits of a spreadsheet read', () => {
   });
 
   it.each([
-    ['a sheet that inflates past the limit (a few hundred kilobytes in the file)', workbook({ padding: SPREADSHEET_LIMITS.uncompressedBytes + MiB }), TOO_LARGE],
-    ['a sheet whose directory claims 1 KiB and that inflates past the limit', workbook({ padding: SPREADSHEET_LIMITS.uncompressedBytes + MiB, declaredSize: 1024 }), READ_FAILED],
-    ['a sheet declaring every column of Excel', workbook({ dimension: 'A1:XFD10' }), TOO_MANY_COLUMNS],
-    ['a sheet declaring a million rows', workbook({ dimension: 'A1:C1048576' }), TOO_MANY_ROWS],
-    ['a sheet holding more rows than it declares', workbook({ dimension: 'A1:B2', rows: [['Название', 'Цена продажи'], ...Array.from({ length: SPREADSHEET_LIMITS.rows + 1 }, (_, i) => [`P${i}`, '1'])] }), TOO_MANY_ROWS],
-    ['a CSV of more rows than the limit', csv(SPREADSHEET_LIMITS.rows + 1), TOO_MANY_ROWS],
-    ['a CSV of more columns than the limit', csv(3, SPREADSHEET_LIMITS.columns + 1), TOO_MANY_COLUMNS],
-  ])('refuses %s with a message that names the limit', async (_name, bytes, message) => {
+    ['a sheet that inflates past the limit (a few hundred kilobytes in the file)', workbook({ padding: SPREADSHEET_LIMITS.uncompressedBytes + MiB }), 'tooLarge'],
+    ['a sheet whose directory claims 1 KiB and that inflates past the limit', workbook({ padding: SPREADSHEET_LIMITS.uncompressedBytes + MiB, declaredSize: 1024 }), 'readFailed'],
+    ['a sheet declaring every column of Excel', workbook({ dimension: 'A1:XFD10' }), 'tooManyColumns'],
+    ['a sheet declaring a million rows', workbook({ dimension: 'A1:C1048576' }), 'tooManyRows'],
+    ['a sheet holding more rows than it declares', workbook({ dimension: 'A1:B2', rows: [['Название', 'Цена продажи'], ...Array.from({ length: SPREADSHEET_LIMITS.rows + 1 }, (_, i) => [`P${i}`, '1'])] }), 'tooManyRows'],
+    ['a CSV of more rows than the limit', csv(SPREADSHEET_LIMITS.rows + 1), 'tooManyRows'],
+    ['a CSV of more columns than the limit', csv(3, SPREADSHEET_LIMITS.columns + 1), 'tooManyColumns'],
+  ] as const)('refuses %s naming the limit passed', async (_name, bytes, problem) => {
     const name = bytes[0] === 0x50 ? 'p.xlsx' : 'p.csv';
-    expect((await refusal(name, bytes)).message).toBe(message);
+    expect((await refusal(name, bytes)).problem).toBe(problem);
   });
 
   it('refuses a bomb and a huge dimension at once, without expanding the file', async () => {
     const bomb = await refusal('p.xlsx', workbook({ padding: 256 * MiB, declaredSize: 1024 }));
     const dimension = await refusal('p.xlsx', workbook({ dimension: 'A1:XFD1048576', padding: 32 * MiB }));
-    expect([bomb.message, dimension.message]).toEqual([READ_FAILED, TOO_MANY_ROWS]);
+    expect([bomb.problem, dimension.problem]).toEqual(['readFailed', 'tooManyRows']);
     expect(bomb.ms).toBeLessThan(1000);
     expect(dimension.ms).toBeLessThan(1000);
   });

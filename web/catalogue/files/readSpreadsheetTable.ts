@@ -1,7 +1,7 @@
 // Reads the first sheet of a CSV, XLS or XLSX file into a table of cells, within the import's limits. Runs in
 // the spreadsheet worker, off the page's thread.
-import { READ_FAILED, SpreadsheetReadError } from './spreadsheetErrors';
-import { SPREADSHEET_LIMITS, TOO_LARGE } from './spreadsheetLimits';
+import { SpreadsheetReadError } from './spreadsheetErrors';
+import { SPREADSHEET_LIMITS } from './spreadsheetLimits';
 import { checkSpan, checkZipLimits } from './zipLimits';
 
 export type Cell = string | number | boolean | null | undefined;
@@ -37,7 +37,7 @@ const ROWS_READ = SPREADSHEET_LIMITS.rows + 2;
 async function readCsv(bytes: Uint8Array): Promise<SpreadsheetTable> {
   const { default: Papa } = await import('papaparse');
   const parsed = Papa.parse<string[]>(decodeText(bytes).replace(/^\ufeff/, ''), { skipEmptyLines: false, preview: ROWS_READ });
-  if (parsed.errors.some((e) => e.type === 'Quotes')) throw new SpreadsheetReadError(READ_FAILED);
+  if (parsed.errors.some((e) => e.type === 'Quotes')) throw new SpreadsheetReadError('readFailed');
   checkSpan({ rows: parsed.data.length, columns: Math.max(0, ...parsed.data.map((row) => row.length)) });
   return { table: parsed.data, firstRow: 1 };
 }
@@ -59,16 +59,16 @@ async function readWorkbook(bytes: Uint8Array): Promise<SpreadsheetTable> {
 
 export async function readSpreadsheetTable(name: string, bytes: Uint8Array): Promise<SpreadsheetTable> {
   const kind = kindOf(name, bytes);
-  if (!kind) throw new SpreadsheetReadError(READ_FAILED);
+  if (!kind) throw new SpreadsheetReadError('readFailed');
   try {
     if (kind === 'csv' || kind === 'xls') {
-      if (bytes.length > SPREADSHEET_LIMITS.uncompressedBytes) throw new SpreadsheetReadError(TOO_LARGE);
+      if (bytes.length > SPREADSHEET_LIMITS.uncompressedBytes) throw new SpreadsheetReadError('tooLarge');
       return kind === 'csv' ? await readCsv(bytes) : await readWorkbook(bytes);
     }
     await checkZipLimits(bytes);
     return await readWorkbook(bytes);
   } catch (error) {
     if (error instanceof SpreadsheetReadError) throw error;
-    throw new SpreadsheetReadError(READ_FAILED);
+    throw new SpreadsheetReadError('readFailed');
   }
 }

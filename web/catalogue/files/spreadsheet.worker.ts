@@ -1,5 +1,5 @@
 // The spreadsheet worker: reads one file's first sheet into a table and answers once.
-import { READ_FAILED, SpreadsheetReadError } from './spreadsheetErrors';
+import { SpreadsheetReadError } from './spreadsheetErrors';
 import { readSpreadsheetTable } from './readSpreadsheetTable';
 import type { SpreadsheetAnswer, SpreadsheetRequest } from './spreadsheetProtocol';
 
@@ -8,7 +8,7 @@ self.onmessage = async ({ data }: MessageEvent<SpreadsheetRequest>) => {
   try {
     answer = { ok: true, sheet: await readSpreadsheetTable(data.name, data.bytes) };
   } catch (error) {
-    answer = { ok: false, message: error instanceof SpreadsheetReadError ? error.message : READ_FAILED };
+    answer = { ok: false, problem: error instanceof SpreadsheetReadError ? error.problem : 'readFailed' };
   }
   self.postMessage(answer);
 };

@@ -1,11 +1,10 @@
-// What reading a spreadsheet can fail with; each message is shown to the user as it is.
-export const READ_FAILED = 'Не удалось прочитать файл. Проверьте формат (CSV или Excel).';
-export const EMPTY_FILE = 'Файл пустой или не содержит данных';
-export const MISSING_COLUMNS = 'В файле нет столбцов «Название» и «Цена продажи». Скачайте шаблон и заполните его.';
+// What reading a spreadsheet can fail with. The worker answers with the problem, not a text: the page names it in
+// the interface language (spreadsheetProblemText).
+export type SpreadsheetProblem = 'readFailed' | 'emptyFile' | 'missingColumns' | 'tooLarge' | 'tooManyRows' | 'tooManyColumns' | 'tooSlow';
 
 export class SpreadsheetReadError extends Error {
-  constructor(message: string) {
-    super(message);
+  constructor(readonly problem: SpreadsheetProblem) {
+    super(problem);
     this.name = 'SpreadsheetReadError';
   }
 }

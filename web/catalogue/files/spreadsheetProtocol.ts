@@ -1,3 +1,4 @@
+import type { SpreadsheetProblem } from './spreadsheetErrors';
 import type { SpreadsheetTable } from './readSpreadsheetTable';
 
 export interface SpreadsheetRequest {
@@ -5,4 +6,4 @@ export interface SpreadsheetRequest {
   bytes: Uint8Array;
 }
 
-export type SpreadsheetAnswer = { ok: true; sheet: SpreadsheetTable } | { ok: false; message: string };
+export type SpreadsheetAnswer = { ok: true; sheet: SpreadsheetTable } | { ok: false; problem: SpreadsheetProblem };

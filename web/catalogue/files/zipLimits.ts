@@ -1,8 +1,8 @@
 // Checks a ZIP container (an XLSX workbook) against the import's limits before anything reads it in full: the
 // sizes its directory declares, then each entry inflated as a stream and counted, never kept, so a directory that
 // lies cannot pass either. A worksheet's declared dimension is checked as soon as its first bytes are out.
-import { SpreadsheetReadError, READ_FAILED } from './spreadsheetErrors';
-import { SPREADSHEET_LIMITS, TOO_LARGE, TOO_MANY_COLUMNS, TOO_MANY_ROWS } from './spreadsheetLimits';
+import { SpreadsheetReadError, type SpreadsheetProblem } from './spreadsheetErrors';
+import { SPREADSHEET_LIMITS } from './spreadsheetLimits';
 
 interface ZipEntry {
   name: string;
@@ -19,8 +19,8 @@ const WORKSHEET = /^xl\/worksheets\/[^/]+\.xml$/;
 // A worksheet's dimension comes before its rows, within its first few hundred bytes.
 const DIMENSION_SEARCH_BYTES = 64 * 1024;
 
-function fail(message = READ_FAILED): never {
-  throw new SpreadsheetReadError(message);
+function fail(problem: SpreadsheetProblem = 'readFailed'): never {
+  throw new SpreadsheetReadError(problem);
 }
 
 function readDirectory(bytes: Uint8Array): ZipEntry[] {
@@ -74,8 +74,8 @@ export function dimensionSpan(ref: string): { rows: number; columns: number } | 
 }
 
 export function checkSpan(span: { rows: number; columns: number }): void {
-  if (span.rows > SPREADSHEET_LIMITS.rows + 1) fail(TOO_MANY_ROWS);
-  if (span.columns > SPREADSHEET_LIMITS.columns) fail(TOO_MANY_COLUMNS);
+  if (span.rows > SPREADSHEET_LIMITS.rows + 1) fail('tooManyRows');
+  if (span.columns > SPREADSHEET_LIMITS.columns) fail('tooManyColumns');
 }
 
 function checkDeclaredDimension(head: string): void {
@@ -113,7 +113,7 @@ async function countInflated(data: Uint8Array, entry: ZipEntry, allowance: numbe
       const { done, value } = await reader.read();
       if (done) return total;
       total += value.length;
-      if (total > bound) fail(total > allowance ? TOO_LARGE : READ_FAILED);
+      if (total > bound) fail(total > allowance ? 'tooLarge' : 'readFailed');
       if (head && headText.length < DIMENSION_SEARCH_BYTES) {
         headText += head.decode(value.subarray(0, DIMENSION_SEARCH_BYTES), { stream: true });
         checkDeclaredDimension(headText);
@@ -130,13 +130,13 @@ async function countInflated(data: Uint8Array, entry: ZipEntry, allowance: numbe
 export async function checkZipLimits(bytes: Uint8Array): Promise<void> {
   const entries = readDirectory(bytes);
   const declared = entries.reduce((sum, entry) => sum + entry.declaredSize, 0);
-  if (declared > SPREADSHEET_LIMITS.uncompressedBytes) fail(TOO_LARGE);
+  if (declared > SPREADSHEET_LIMITS.uncompressedBytes) fail('tooLarge');
   let total = 0;
   for (const entry of entries) {
     const data = entryData(bytes, entry);
     const allowance = SPREADSHEET_LIMITS.uncompressedBytes - total;
     if (entry.method === 0) {
-      if (data.length > allowance) fail(TOO_LARGE);
+      if (data.length > allowance) fail('tooLarge');
       total += data.length;
       if (WORKSHEET.test(entry.name)) checkDeclaredDimension(new TextDecoder().decode(data.subarray(0, DIMENSION_SEARCH_BYTES)));
     } else if (entry.method === 8) {

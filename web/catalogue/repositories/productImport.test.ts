@@ -4,6 +4,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { buildCsv } from '@/app/export';
 import { runMigrations } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
+import { setCurrentLocale } from '@/i18n';
 import { insertBusiness } from '../../../tests/unit/fixtureRows';
 import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { createCategory, listCategories } from './categoryRepository';
@@ -12,7 +13,7 @@ import { listUnits } from './unitRepository';
 import { importProducts, type ImportContext } from './importProducts';
 import { IMPORT_TEMPLATE_HEADERS, IMPORT_TEMPLATE_ROWS } from '../files/importTemplate';
 import { readAmount, readProductSpreadsheet } from '../files/readProductSpreadsheet';
-import { EMPTY_FILE, MISSING_COLUMNS, READ_FAILED } from '../files/spreadsheetErrors';
+import { SPREADSHEET_LIMITS } from '../files/spreadsheetLimits';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 // jsdom has no workers: the reader the worker runs is called in place.
@@ -115,6 +116,11 @@ describe('reading spreadsheets', () => {
     }
   });
 
+  const READ_FAILED = 'Не удалось прочитать файл. Проверьте формат (CSV или Excel).';
+  const EMPTY_FILE = 'Файл пустой или не содержит данных';
+  const MISSING_COLUMNS = 'В файле нет столбцов «Название» и «Цена продажи». Скачайте шаблон и заполните его.';
+  const rowsPastLimit = () => csvFile(table([['Название', 'Цена продажи'], ...Array.from({ length: SPREADSHEET_LIMITS.rows + 1 }, (_, i) => [`P${i}`, 1])]));
+
   it.each([
     ['a header row only', csvFile('Название,Цена продажи\r\n'), EMPTY_FILE],
     ['an empty file', csvFile(''), EMPTY_FILE],
@@ -122,9 +128,20 @@ describe('reading spreadsheets', () => {
     ['no sale price column', csvFile('Название,SKU\r\nA,1'), MISSING_COLUMNS],
     ['a picture', new File([new Uint8Array([0x89, 0x50, 0x4e, 0x47, 1, 2, 3])], 'photo.png'), READ_FAILED],
     ['a broken workbook', new File([new Uint8Array([0x50, 0x4b, 3, 4, 9, 9, 9, 9])], 'broken.xlsx'), READ_FAILED],
+    ['a sheet past the row limit', rowsPastLimit(), 'В листе больше 50\u00a0000 строк. Разбейте его на несколько файлов.'],
   ])('%s gives a clear message and creates nothing', async (_name, file, message) => {
     await expect(readProductSpreadsheet(file)).rejects.toThrow(message);
     expect(await listProducts(B)).toEqual([]);
+  });
+
+  it('names the problem in the interface language', async () => {
+    setCurrentLocale('en');
+    try {
+      await expect(readProductSpreadsheet(csvFile('SKU,Цена продажи\r\nA,1'))).rejects.toThrow('The file has no "Name" and "Sale price" columns. Download the template and fill it in.');
+      await expect(readProductSpreadsheet(rowsPastLimit())).rejects.toThrow('The sheet has more than 50\u00a0000 rows. Split it into several files.');
+    } finally {
+      setCurrentLocale('ru');
+    }
   });
 
   it('a failing batch is reported row by row and the batches before it stay written', async () => {

@@ -52,4 +52,11 @@ export default {
   'productImport.columnCodes.salePrice': 'sale_price',
   'productImport.columnCodes.minStock': 'min_stock',
   'productImport.columnCodes.description': 'description',
+  'productImport.error.readFailed': 'Could not read the file. Check its format (CSV or Excel).',
+  'productImport.error.emptyFile': 'The file is empty or holds no data',
+  'productImport.error.missingColumns': 'The file has no "Name" and "Sale price" columns. Download the template and fill it in.',
+  'productImport.error.tooLarge': 'The file is too large: more than {megabytes} MB once unpacked. Split it into several files.',
+  'productImport.error.tooManyRows': 'The sheet has more than {rows} rows. Split it into several files.',
+  'productImport.error.tooManyColumns': 'The sheet has more than {columns} columns. Keep only the columns you need.',
+  'productImport.error.tooSlow': 'The file could not be read within {seconds} s. Save it again as CSV or XLSX without extra data.',
 };

@@ -52,4 +52,11 @@ export default {
   'productImport.columnCodes.salePrice': 'sale_price',
   'productImport.columnCodes.minStock': 'min_stock',
   'productImport.columnCodes.description': 'description',
+  'productImport.error.readFailed': 'Не удалось прочитать файл. Проверьте формат (CSV или Excel).',
+  'productImport.error.emptyFile': 'Файл пустой или не содержит данных',
+  'productImport.error.missingColumns': 'В файле нет столбцов «Название» и «Цена продажи». Скачайте шаблон и заполните его.',
+  'productImport.error.tooLarge': 'Файл слишком большой: после распаковки больше {megabytes} МБ. Разбейте его на несколько файлов.',
+  'productImport.error.tooManyRows': 'В листе больше {rows} строк. Разбейте его на несколько файлов.',
+  'productImport.error.tooManyColumns': 'В листе больше {columns} столбцов. Оставьте только нужные столбцы.',
+  'productImport.error.tooSlow': 'Файл не удалось прочитать за {seconds} с. Сохраните его заново как CSV или XLSX без лишних данных.',
 };
