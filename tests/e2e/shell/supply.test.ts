@@ -1,7 +1,7 @@
 // The supply screens in the real shell at 800×600: a contract with two items and a planned delivery, received
 // through the drawer with one line set to 0; the stock levels, a payment and the debt afterwards, the same debt
-// on the finance screen's debts tab. Screenshots light and dark (test-artifacts/supply-shell/), each view checked
-// for text cut or running off the window.
+// on the finance screen's debts tab, and every other tab of the finance screen. Screenshots light and dark
+// (test-artifacts/supply-shell/), each view checked for text cut or running off the window.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -74,6 +74,21 @@ async function open(session: ShellSession, path: string, theme: string): Promise
   await session.waitFor(shown('[data-testid="app-layout"]'), 30_000);
 }
 
+// The finance screen's tabs as a user reads them; the tax module is off here, so there is no tax tab.
+const FINANCE_TABS: { key: string; label: string; shows?: RegExp }[] = [
+  { key: 'summary', label: 'Сводка' },
+  { key: 'transactions', label: 'Транзакции' },
+  { key: 'products', label: 'По товарам' },
+  { key: 'clients', label: 'По клиентам' },
+  { key: 'warehouses', label: 'По складам' },
+  { key: 'debts', label: 'Долги', shows: /Договор поставки № 7[\s\S]*1\s000/ },
+];
+const TAB_LABELS = `return [...document.querySelectorAll('main [role="tab"]')].map((tab) => tab.textContent.trim())`;
+// The chosen tab is selected and nothing in it is still loading.
+const tabSettled = (label: string) => `
+  const selected = document.querySelector('main [role="tab"][aria-selected="true"]');
+  return selected?.textContent.trim() === ${JSON.stringify(label)} && !document.querySelector('main .animate-pulse, main [data-placeholder-row]');`;
+
 const rows = <T>(file: string, sql: string): T[] => JSON.parse(execFileSync('sqlite3', ['-json', file, sql]).toString() || '[]') as T[];
 
 describe('supply contracts in the shell', () => {
@@ -126,10 +141,17 @@ describe('supply contracts in the shell', () => {
       }
 
       await open(session, '/finance', theme);
-      await clickText(session, '[role="tab"]', 'Долги');
-      await session.waitFor(hasText('main', 'Договор поставки № 7'), 30_000);
-      expect(await session.execute(textOf('main'))).toMatch(/Договор поставки № 7[\s\S]*1\s000/);
-      await shoot(session, 'finance-debts', theme);
+      await session.waitFor(shown('main [role="tab"]'), 30_000);
+      expect(await session.execute(TAB_LABELS)).toEqual(FINANCE_TABS.map((tab) => tab.label));
+      for (const tab of FINANCE_TABS) {
+        await clickText(session, 'main [role="tab"]', tab.label);
+        await session.waitFor(tabSettled(tab.label), 30_000);
+        if (tab.shows) {
+          await session.waitFor(`return ${tab.shows.toString()}.test(document.querySelector('main')?.innerText ?? '')`, 30_000);
+          expect(await session.execute(textOf('main'))).toMatch(tab.shows);
+        }
+        await shoot(session, `finance-${tab.key}`, theme);
+      }
     }
   });
 });
