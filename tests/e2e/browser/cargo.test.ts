@@ -169,4 +169,17 @@ describe('cargo screens', () => {
     expect(new URL(page.url()).pathname).toBe('/cargo');
     await context.close();
   });
+
+  it('the driver form opens with the driver\'s fields and saves a changed status', { timeout: 300_000 }, async () => {
+    const { context, page } = await cargoPage();
+    await tab(page, /Водители/);
+    const row = page.getByRole('row').filter({ hasText: 'Алия Серикова' }).or(page.getByTestId('cargo-driver-card').filter({ hasText: 'Алия Серикова' }));
+    await row.first().getByRole('button', { name: 'Изменить' }).click();
+    const form = dialog(page);
+    await expect.poll(() => form.getByLabel('Телефон').inputValue()).toBe('+7 702 444 55 66');
+    await form.getByLabel('Статус').selectOption('inactive');
+    await form.getByRole('button', { name: 'Сохранить' }).click();
+    await eventually(async () => expect(await dbRows(page, "SELECT name, phone, status FROM cargo_drivers WHERE id = 'd-aliya'")).toEqual([{ name: 'Алия Серикова', phone: '+7 702 444 55 66', status: 'inactive' }]));
+    await context.close();
+  });
 });
