@@ -1,3 +1,4 @@
+import { useEffect, useRef, type KeyboardEvent } from 'react';
 import { classNames } from './classNames';
 
 export interface TabItem {
@@ -14,9 +15,48 @@ export interface TabsProps {
   className?: string;
 }
 
+// The arrow keys move to the tab beside the focused one, Home and End to the first and the last.
+const STEPS: Record<string, (index: number, count: number) => number> = {
+  ArrowRight: (index, count) => (index + 1) % count,
+  ArrowLeft: (index, count) => (index - 1 + count) % count,
+  Home: () => 0,
+  End: (_index, count) => count - 1,
+};
+
+const TAB_MARGIN = 4;
+
 export function Tabs({ tabs, activeKey, onChange, className }: TabsProps) {
+  const strip = useRef<HTMLDivElement>(null);
+  // A strip narrower than its tabs scrolls; the selected tab is kept in view.
+  // Only the strip scrolls, sideways; the page stays where it is.
+  useEffect(() => {
+    const box = strip.current;
+    const tab = box?.querySelector<HTMLElement>('[aria-selected="true"]');
+    if (!box || !tab) return;
+    const shown = box.getBoundingClientRect();
+    const wanted = tab.getBoundingClientRect();
+    if (wanted.left < shown.left) box.scrollLeft -= shown.left - wanted.left + TAB_MARGIN;
+    else if (wanted.right > shown.right) box.scrollLeft += wanted.right - shown.right + TAB_MARGIN;
+  }, [activeKey]);
+
+  const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
+    const step = STEPS[event.key];
+    const buttons = [...(strip.current?.querySelectorAll<HTMLButtonElement>('[role="tab"]') ?? [])];
+    const index = buttons.indexOf(document.activeElement as HTMLButtonElement);
+    if (!step || index < 0) return;
+    event.preventDefault();
+    const next = step(index, buttons.length);
+    buttons[next].focus();
+    onChange(tabs[next].key);
+  };
+
   return (
-    <div role="tablist" className={classNames('inline-flex max-w-full gap-1 overflow-x-auto rounded-lg bg-inset p-1', className)}>
+    <div
+      ref={strip}
+      role="tablist"
+      onKeyDown={onKeyDown}
+      className={classNames('inline-flex max-w-full gap-1 overflow-x-auto rounded-lg bg-inset p-1', className)}
+    >
       {tabs.map((tab) => {
         const active = tab.key === activeKey;
         return (
