@@ -31,12 +31,16 @@ export async function listRecentOperations(businessId: string, limit = 8, range:
   const db = await getDb();
   const within = rangeCondition('o.created_at', range);
   const rows = await db.select<Row>(
-    `SELECT o.id, o.type, o.document_number AS documentNumber, w.name AS warehouseName, o.created_at AS createdAt,
-       (SELECT COUNT(*) FROM stock_operation_items i WHERE i.operation_id = o.id) AS itemCount,
-       (SELECT ${minorSum('i.price', 'i.qty')} FROM stock_operation_items i WHERE i.operation_id = o.id) AS totalValue
-     FROM stock_operations o JOIN warehouses w ON w.id = o.warehouse_id
-     WHERE o.business_id = ?${within.sql}
-     ORDER BY o.created_at DESC, o.id DESC LIMIT ?`,
+    // The newest operations first, then the lines of those only: where the planner sorts every operation (as
+    // SQLite's WebAssembly build does for "all time"), it does not count and sum the lines of each.
+    `SELECT r.id, r.type, r.documentNumber, r.warehouseName, r.createdAt,
+       (SELECT COUNT(*) FROM stock_operation_items i WHERE i.operation_id = r.id) AS itemCount,
+       (SELECT ${minorSum('i.price', 'i.qty')} FROM stock_operation_items i WHERE i.operation_id = r.id) AS totalValue
+     FROM (SELECT o.id, o.type, o.document_number AS documentNumber, w.name AS warehouseName, o.created_at AS createdAt
+           FROM stock_operations o JOIN warehouses w ON w.id = o.warehouse_id
+           WHERE o.business_id = ?${within.sql}
+           ORDER BY o.created_at DESC, o.id DESC LIMIT ?) r
+     ORDER BY r.createdAt DESC, r.id DESC`,
     [businessId, ...within.values, limit],
   );
   return rows.map((row) => ({
