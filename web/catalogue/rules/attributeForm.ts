@@ -12,15 +12,7 @@ export interface AttributeFormState {
 }
 
 // What a save hands over; the group is added by the caller when creating.
-export interface AttributeFormData {
-  name: string;
-  title: string;
-  placeholder: string;
-  type: CustomAttributeType;
-  values: string[] | null;
-  required: boolean;
-  searchable: boolean;
-}
+export type AttributeFormData = Pick<CustomAttribute, 'name' | 'title' | 'placeholder' | 'type' | 'values' | 'required' | 'searchable'>;
 
 export const EMPTY_ATTRIBUTE_FORM: AttributeFormState = {
   title: '',
