@@ -13,13 +13,15 @@ vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 let server: FakeSyncServer;
 let accountNo = 0;
 let business = '';
+// The signed-in session's header: an earlier test's editor may still reach the shared server.
+let bearer = '';
 withFakeSyncServer((started) => (server = started));
 
 async function signedInBusiness(modules: string[]): Promise<void> {
   const email = `editor${++accountNo}@example.test`;
   business = server.createAccount({ email, password: 'secret123' }).businessId;
   await freshDevice({ id: business, name: 'Acme' });
-  signInAs(server, email);
+  bearer = `Bearer ${signInAs(server, email).accessToken}`;
   useModulesStore.setState({ enabledByBusiness: { [business]: modules as never[] } });
 }
 
@@ -73,7 +75,8 @@ describe('public page editor', { timeout: 30_000 }, () => {
     expect(screen.getByTestId('my-page-slug-check').textContent).toBe('Checking…');
     // The check waits 400 ms after the last change, then asks the server.
     await waitFor(() => expect(screen.getByTestId('my-page-slug-check').textContent).toBe('Already taken'), { timeout: 5000 });
-    expect(server.requestsTo('/businesses/me/page/slug-availability').map((r) => r.query.slug)).toEqual(['taken-shop']);
+    const checks = server.requestsTo('/businesses/me/page/slug-availability').filter((r) => r.authorization === bearer);
+    expect(checks.map((r) => r.query.slug)).toEqual(['taken-shop']);
     expect(saveButton().disabled).toBe(true);
     expect(screen.getByTestId('my-page-save-bar').textContent).toContain('Already taken');
   });
