@@ -1,13 +1,18 @@
-// The billiard screen with 30 and 100 playing tables ticking for 20 s in Chromium (the front end served from
-// source, React's development build, so components keep their names): React commits per second, renders of
-// table cards and of their timers per tick (read through a stand-in of React's developer-tools hook), and the
-// page's main-thread task time per tick (Chromium's own counter), beside a bare page whose one timer updates
-// the same number of texts.
+// The billiard screen with 30 and 100 playing tables ticking for 20 s, beside a bare page whose one timer updates
+// the same number of texts. In Chromium (the front end served from source, React's development build, so
+// components keep their names): React commits per second and renders of table cards and of their timers per
+// tick through a stand-in of React's developer-tools hook, and main-thread task time per tick from Chromium's
+// own counter. In the desktop shell (its embedded production build, no hook): the same counts read from the
+// fiber tree. WebKit has no task-time counter nor long-task entries, its clock keeps whole milliseconds, and a
+// message loop's own gaps there are as long as the work, so the shell prints no main-thread time.
 import type { Page } from 'playwright-core';
 import { launchChromium, newDevice, storeBeforeStart } from '../tests/e2e/support/browser';
 import { seedInPage, type SeedStatement } from '../tests/e2e/support/seedStatements';
+import { startShellWithRows } from '../tests/e2e/support/shellBusiness';
+import { ShellDriver, shellOrigin, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
 import { exposeModuleLoader, serveSource } from '../tests/e2e/support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../tests/e2e/support/storedBusiness';
+import { COUNT_RENDERS, SHELL_PROBE, startBareTexts, type ProbeCounts } from './support/tickingProbe';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
@@ -22,13 +27,8 @@ const HOOK = `(() => {
   const names = new Set(['TableCard', 'BilliardSessionTimer']);
   const counts = { commits: 0, TableCard: 0, BilliardSessionTimer: 0 };
   window.__bench = counts;
-  const nameOf = (fiber) => (typeof fiber.type === 'function' ? fiber.type.name : '');
-  const visit = (next, prev) => {
-    const name = nameOf(next);
-    if (names.has(name) && (!prev || (next.flags & 1) === 1)) counts[name] += 1;
-    if (prev && next.child === prev.child) return;
-    for (let child = next.child; child; child = child.sibling) visit(child, child.alternate);
-  };
+  const kindOf = (fiber) => (typeof fiber.type === 'function' && names.has(fiber.type.name) ? fiber.type.name : null);
+  ${COUNT_RENDERS}
   window.__REACT_DEVTOOLS_GLOBAL_HOOK__ = {
     supportsFiber: true,
     renderers: new Map(),
@@ -66,7 +66,7 @@ interface Figures {
   commitsPerSecond: number;
   cardRendersPerTick: number;
   timerRendersPerTick: number;
-  taskMsPerTick: number;
+  taskMsPerTick: number | null;
 }
 
 async function measure(page: Page, counted: boolean): Promise<Figures> {
@@ -92,19 +92,39 @@ async function measure(page: Page, counted: boolean): Promise<Figures> {
 
 // The same number of texts updated by one timer, with nothing else on the page.
 async function barePage(page: Page, count: number): Promise<Figures> {
-  await page.setContent('<main></main>');
-  await page.evaluate((n) => {
-    const texts = Array.from({ length: n }, () => document.querySelector('main')!.appendChild(document.createElement('span')));
-    const start = Date.now() - 15 * 60_000;
-    const pad = (value: number) => String(value).padStart(2, '0');
-    setInterval(() => {
-      const seconds = Math.floor((Date.now() - start) / 1000);
-      const text = `${pad(Math.floor(seconds / 3600))}:${pad(Math.floor((seconds % 3600) / 60))}:${pad(seconds % 60)}`;
-      for (const span of texts) span.textContent = text;
-    }, 1000);
-  }, count);
+  await page.setContent('');
+  await page.evaluate(startBareTexts, count);
   return measure(page, false);
 }
+
+const perTick = (counts: ProbeCounts): Figures => ({
+  commitsPerSecond: counts.commits / SECONDS,
+  cardRendersPerTick: counts.cards / SECONDS,
+  timerRendersPerTick: counts.timers / SECONDS,
+  taskMsPerTick: null,
+});
+
+// The shell's own page on the playing tables (the bare page's figure there would be its main-thread time only).
+async function inShell(count: number): Promise<Figures> {
+  const driver = await ShellDriver.start();
+  let session: ShellSession | undefined;
+  try {
+    session = await startShellWithRows(driver, club, ['billiard'], playing(count), (opened) => (session = opened));
+    await session.setScriptTimeout((SECONDS + 60) * 1000);
+    await session.navigate(`${shellOrigin}/billiard`);
+    await session.waitFor(`return document.querySelectorAll('[data-testid="billiard-timer"]').length === ${count}`, 120_000);
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    return perTick(await session.executeAsync<ProbeCounts>(SHELL_PROBE, [SECONDS]));
+  } finally {
+    await session?.close().catch(() => {});
+    await stopShell(driver);
+  }
+}
+
+const fixed = (value: number | null) => (value === null ? 'not measured' : value.toFixed(2).padStart(7));
+const line = (count: number, screen: Figures, bare: Figures | null) =>
+  `${String(count).padStart(4)} tables   screen: commits/s ${fixed(screen.commitsPerSecond)}   card renders/tick ${fixed(screen.cardRendersPerTick)}   ` +
+  `timer renders/tick ${fixed(screen.timerRendersPerTick)}   main-thread ms/tick ${fixed(screen.taskMsPerTick)}   bare page: main-thread ms/tick ${fixed(bare && bare.taskMsPerTick)}`;
 
 export async function run(): Promise<void> {
   const [browser, app] = await Promise.all([launchChromium(), serveSource()]);
@@ -132,16 +152,21 @@ export async function run(): Promise<void> {
       const screen = await measure(page, true);
       const bare = await barePage(await context.newPage(), count);
       await context.close();
-      const fixed = (value: number) => value.toFixed(2).padStart(7);
-      lines.push(
-        `${String(count).padStart(4)} tables   screen: commits/s ${fixed(screen.commitsPerSecond)}   card renders/tick ${fixed(screen.cardRendersPerTick)}   ` +
-          `timer renders/tick ${fixed(screen.timerRendersPerTick)}   task ms/tick ${fixed(screen.taskMsPerTick)}   bare page: task ms/tick ${fixed(bare.taskMsPerTick)}`,
-      );
+      lines.push(line(count, screen, bare));
     }
   } finally {
     await browser.close();
     await app.close();
   }
-  console.log(`Billiard screen in Chromium (source build, React development build), all tables playing, ${SECONDS} s each:`);
-  for (const line of lines) console.log(line);
+  const shellLines: string[] = [];
+  for (const count of TABLE_COUNTS) {
+    shellLines.push(line(count, await inShell(count), null));
+  }
+  console.log(`Billiard screen, all tables playing, ${SECONDS} s each.`);
+  console.log('In Chromium (source build, React development build; main-thread time is Chromium\'s task duration):');
+  for (const text of lines) console.log(text);
+  console.log('In the desktop shell (embedded production build, no developer-tools hook: commits and renders read from the');
+  console.log('fiber tree, one commit per task at most; no main-thread time: WebKit has no task-time counter nor long-task');
+  console.log('entries, and its whole-millisecond clock makes a message-loop probe\'s own gaps as long as the work):');
+  for (const text of shellLines) console.log(text);
 }
