@@ -1,12 +1,12 @@
 // The billiard screen in the real shell: a table's lamp switched through the relay board on 127.0.0.1, a relay
 // that answers 500 shown at its card with the lamp left as stored, no request for a table without a driver, and
-// the screen at 800x600 in both themes.
+// the screen's tabs and dialogs at 800x600 in both themes.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startFakeRelay, type FakeRelay } from '../support/fakeRelay';
 import { screenshotDir } from '../support/screenshots';
 import { startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, shellOrigin, stopShell, type ShellSession } from '../support/shellDriver';
-import { shown } from '../support/shellPage';
+import { clickText, shown } from '../support/shellPage';
 import { SHELL_WINDOW, shootShellThemes } from '../support/shellScreens';
 import type { SeedStatement } from '../support/seedStatements';
 import { localBusiness } from '../support/storedBusiness';
@@ -29,8 +29,13 @@ function tables(relayUrl: string): SeedStatement[] {
     table('t-playing', 'Стол 3', 'playing', 3, null, null),
     table('t-service', 'Стол 4', 'maintenance', 4, null, null),
     {
-      sql: `INSERT INTO billiard_sessions (id, business_id, table_id, started_at, rate_per_hour, is_unlimited, created_at, updated_at)
-            VALUES ('s-open', ?, 't-playing', ?, 0, 1, ?, ?)`,
+      sql: `INSERT INTO billiard_tariffs (id, business_id, name, duration_minutes, price, sort_order, created_at, updated_at)
+            VALUES ('tf-60', ?, 'Час', 60, 1200, 0, ?, ?)`,
+      values: [club.id, T0, T0],
+    },
+    {
+      sql: `INSERT INTO billiard_sessions (id, business_id, table_id, tariff_id, started_at, rate_per_hour, is_unlimited, created_at, updated_at)
+            VALUES ('s-open', ?, 't-playing', 'tf-60', ?, 0, 1, ?, ?)`,
       values: [club.id, new Date(Date.now() - 42 * 60_000).toISOString(), T0, T0],
     },
   ];
@@ -49,6 +54,25 @@ async function showTables(): Promise<void> {
   await shell!.navigate(`${shellOrigin}/billiard`);
   await shell!.waitFor(shown('[data-testid="billiard-table-card"]'), 30_000);
 }
+
+// A tab's text may carry its count.
+async function showTab(tab: string): Promise<void> {
+  await shell!.execute(`[...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.includes(arguments[0])).click()`, [tab]);
+  await shell!.waitFor(`return document.querySelector('[role="tab"][aria-selected="true"]')?.textContent.includes(${JSON.stringify(tab)})`);
+}
+
+const cardButton = (name: string, label: string) =>
+  `[...${card(name)}.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(label)} || b.getAttribute('aria-label') === ${JSON.stringify(label)}).click()`;
+
+// Each dialog: how it is opened from the tables tab, and what it must show once open.
+const DIALOGS: { name: string; tab?: string; open: string; ready: string }[] = [
+  { name: 'start-dialog', open: cardButton('Стол 2', 'Начать'), ready: shown('[data-testid="billiard-start-confirm"]') },
+  // 42 minutes (or 43 by now) of 1200 per hour.
+  { name: 'end-dialog', open: cardButton('Стол 3', 'Завершить'), ready: `return /^8[46]0$/.test(document.querySelector('[data-testid="billiard-end-amount"]')?.value ?? '')` },
+  { name: 'create-table-dialog', open: clickText('button', '+ Стол'), ready: shown('[data-testid="billiard-create-table"]') },
+  { name: 'table-settings-dialog', open: cardButton('Стол 1', 'Настройки стола'), ready: shown('[data-testid="billiard-settings-save"]') },
+  { name: 'reservation-dialog', tab: 'Брони', open: clickText('button', '+ Бронь'), ready: shown('[data-testid="billiard-reservation-save"]') },
+];
 
 beforeAll(async () => {
   relay = await startFakeRelay();
@@ -98,8 +122,18 @@ describe('the billiard screen in the shell', () => {
     await shootShellThemes(shell!, screenshotDir('billiard'), `shell-${name}`, async () => {
       await showTables();
       if (!tab) return;
-      await shell!.execute(`[...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.includes(arguments[0])).click()`, [tab]);
-      await shell!.waitFor(`return document.querySelector('[role="tab"][aria-selected="true"]')?.textContent.includes(arguments[0])`.replace('arguments[0]', JSON.stringify(tab)));
+      await showTab(tab);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    });
+  });
+
+  it.each(DIALOGS)('shows the $name at 800x600 with nothing cut, light and dark', async ({ name, tab, open, ready }) => {
+    await shootShellThemes(shell!, screenshotDir('billiard'), `shell-${name}`, async () => {
+      await showTables();
+      if (tab) await showTab(tab);
+      await shell!.execute(open);
+      await shell!.waitFor(ready);
+      // The dialog's entrance ends.
       await new Promise((resolve) => setTimeout(resolve, 300));
     });
   });
