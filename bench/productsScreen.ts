@@ -4,11 +4,9 @@
 // rows (`listFirstProductsByName`) and the whole list (`listProducts`); and the number of row elements, which
 // virtualisation keeps near the visible count whatever the list size. Then the same screen in the desktop
 // shell over 100,000 products: from the menu entry's click to the first row and to the counts.
-import { cpSync, readdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { build, preview } from 'vite';
-import { launchChromium, newDevice, scratchDir, storeBeforeStart } from '../tests/e2e/support/browser';
+import { launchChromium, newDevice, storeBeforeStart } from '../tests/e2e/support/browser';
+import { serveProbeBuild } from '../tests/e2e/support/probeBuild';
 import type { SeedStatement } from '../tests/e2e/support/seedStatements';
 import { startShellWithRows } from '../tests/e2e/support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
@@ -17,8 +15,6 @@ import { localBusiness, storedBusinessEntries } from '../tests/e2e/support/store
 import { pageUntil } from './support/pageUntil';
 import { median } from './support/timing';
 
-const root = fileURLToPath(new URL('..', import.meta.url));
-const configFile = join(root, 'vite.config.ts');
 const SIZES = [1_000, 10_000, 100_000];
 const shop = localBusiness('b1', 'Shop');
 
@@ -55,22 +51,8 @@ function watchScreen(): void {
   }).observe(document, { childList: true, subtree: true });
 }
 
-// The app's build and the seeding page in one folder, so both share one origin and so one database.
-async function serveAppWithProbe(): Promise<{ url: string; close: () => Promise<void> }> {
-  const outDir = scratchDir('velmar-bench-products-');
-  const entry = fileURLToPath(new URL('./support/productsScreenProbe.ts', import.meta.url));
-  await build({ configFile, logLevel: 'silent', build: { outDir, emptyOutDir: true, rollupOptions: { input: { productsScreenProbe: entry } } } });
-  const script = readdirSync(join(outDir, 'assets')).find((file) => file.startsWith('productsScreenProbe') && file.endsWith('.js'));
-  cpSync(join(root, 'dist'), outDir, { recursive: true, force: false });
-  writeFileSync(join(outDir, 'probe.html'), `<!doctype html><script type="module" src="/assets/${script}"></script>`);
-  const server = await preview({ configFile, logLevel: 'silent', build: { outDir }, preview: { host: '127.0.0.1', port: 0 } });
-  const address = server.httpServer.address();
-  if (!address || typeof address === 'string') throw new Error('preview server has no port');
-  return { url: `http://127.0.0.1:${address.port}`, close: () => new Promise<void>((resolve) => server.httpServer.close(() => resolve())) };
-}
-
 export async function run(): Promise<void> {
-  const server = await serveAppWithProbe();
+  const server = await serveProbeBuild(fileURLToPath(new URL('./support/productsScreenProbe.ts', import.meta.url)), { withApp: true });
   const browser = await launchChromium();
   const lines: string[] = [];
   try {
@@ -78,7 +60,7 @@ export async function run(): Promise<void> {
       const context = await newDevice(browser, { width: 1280, height: 900 });
       await storeBeforeStart(context, { ...storedBusinessEntries(shop), 'velmar-ui': JSON.stringify({ state: { theme: 'clean', locale: 'ru' }, version: 0 }) }, 'velmar-business');
       const probe = await context.newPage();
-      await probe.goto(`${server.url}/probe.html`);
+      await probe.goto(`${server.url}probe.html`);
       await probe.waitForFunction(() => window.velmarProducts !== undefined);
       const queryTimes = await probe.evaluate(
         async ({ size, seed }) => {
@@ -112,7 +94,7 @@ export async function run(): Promise<void> {
       for (let i = 0; i < 3; i += 1) {
         const page = await context.newPage();
         await page.addInitScript(watchScreen);
-        await page.goto(`${server.url}/products`);
+        await page.goto(`${server.url}products`);
         await page.waitForFunction(() => window.__wholeList !== undefined, undefined, { timeout: 300_000 });
         const [shown, row, whole] = await page.evaluate(() => [window.__screenShown ?? 0, window.__firstRow!, window.__wholeList!]);
         firstRow.push(row);

@@ -34,7 +34,7 @@ run reports "report statements and the dashboard over a million stock lines"
 run finance "the finance screen's summary and products tabs over 100,000 till receipts, and its workbook"
 run billiardFigures "the billiard club's daily and per-table figures over 50,000 sessions"
 run reportsBuilds "the report statements over a million stock lines in the shell and in Chromium"
-run dashboardScreen "the dashboard in the shell over a million stock lines, from the click to the last card settled"
+run dashboardScreen "the dashboard in the shell and in Chromium over a million stock lines, from the click to the last card settled"
 run billiardTicking "the billiard screen with 30 and 100 playing tables ticking, beside a bare page"
 
 # A benchmark in bench/ that the list above leaves out.
