@@ -9,7 +9,7 @@ import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
 import { shellDatabaseFile, startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
 import { CLICK, clickButton, clickText, dialogGone, FILL, PRESS_ESCAPE, SCAN, SET_FIELD, shown } from '../support/shellPage';
-import { addProduct } from '../support/shellSteps';
+import { addProduct, openProducts } from '../support/shellSteps';
 import { localBusiness } from '../support/storedBusiness';
 
 const shop = localBusiness('b-shell-products', 'Corner shop');
@@ -40,8 +40,7 @@ describe('products screen in the shell', () => {
     driver = await ShellDriver.start();
     const session = await startShellWithRows(driver, shop, ['pos'], [], (opened) => (shell = opened));
     await session.waitFor(shown('[data-testid="nav-products"]'), 30_000);
-    await session.execute(CLICK, ['[data-testid="nav-products"]']);
-    await session.waitFor(`return [...document.querySelectorAll('button')].some((b) => b.textContent.trim() === 'Добавить товар' && !b.disabled)`, 60_000);
+    await openProducts(session);
 
     await addProduct(session, 'Молоко 1л', '120', '4600123456782');
     await addProduct(session, 'Хлеб белый', '65', '', true);
