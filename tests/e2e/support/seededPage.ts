@@ -4,6 +4,8 @@ import type { BrowserContext, Page } from 'playwright-core';
 import { expect } from 'vitest';
 import { seedInPage, type SeedStatement } from './seedStatements';
 
+const SOURCE_PAGE_MS = 90_000;
+
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
 export async function openSeededPage(
@@ -15,9 +17,11 @@ export async function openSeededPage(
   const page = await context.newPage();
   const errors: string[] = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${url}/`);
+  // The source server hands out each of the page's modules one by one: on a busy machine the first load and
+  // the database's start take well over half a minute.
+  await page.goto(`${url}/`, { timeout: SOURCE_PAGE_MS });
   await expect
-    .poll(() => page.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady), { timeout: 30_000 })
+    .poll(() => page.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady), { timeout: SOURCE_PAGE_MS })
     .toBe(true);
   await seedInPage(page, statements);
   // The source server does not answer the app's own paths with the app, so the router is asked instead.
