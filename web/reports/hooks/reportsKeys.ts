@@ -34,5 +34,6 @@ export const reportsKeys = {
   warning: () => ['dashboard-warning'] as const,
   news: () => ['dashboard-news'] as const,
   featured: () => ['dashboard-featured'] as const,
-  members: () => ['members'] as const,
+  // Only the onboarding's team step: the settings screen's member list is cached apart, in its own shape.
+  members: () => ['dashboard-members'] as const,
 };
