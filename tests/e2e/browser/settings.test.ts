@@ -118,7 +118,7 @@ describe('settings screen', { timeout: 300_000 }, () => {
     await page.getByRole('dialog').getByRole('button', { name: 'Close' }).last().click();
 
     const data = page.getByTestId('settings-data');
-    await data.getByTestId('restore-refused').waitFor();
+    await data.getByTestId('restore-refused').first().waitFor();
     await data.scrollIntoViewIfNeeded();
     await shootView(page, 'data-signed-in');
 
