@@ -8,7 +8,7 @@ import { eventually } from '../support/eventually';
 import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
 import { shellDatabaseFile, startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
-import { CLICK, clickButton, clickText, dialogGone, FILL, PRESS_ESCAPE, SCAN, SET_FIELD, shown } from '../support/shellPage';
+import { CLICK, clickButton, clickText, dialogGone, fieldHolds, FILL, PRESS_ESCAPE, SCAN, SET_FIELD, shown } from '../support/shellPage';
 import { addProduct, openProducts } from '../support/shellSteps';
 import { localBusiness } from '../support/storedBusiness';
 
@@ -54,7 +54,7 @@ describe('products screen in the shell', () => {
     expect(photo.length).toBeLessThan(1_000_000);
 
     await session.execute(rowButton('Хлеб белый', 'Изменить'));
-    await session.waitFor(shown('[role="dialog"] [role="tab"]'));
+    await session.waitFor(fieldHolds('Название', 'Хлеб белый'), 30_000);
     await session.execute(SET_FIELD, ['[role="dialog"]', 'Название', 'Хлеб ржаной']);
     await session.execute(clickButton('Сохранить'));
     await session.waitFor(dialogGone, 30_000);

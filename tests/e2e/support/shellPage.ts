@@ -60,9 +60,18 @@ export const SET_FIELD = `
   const root = document.querySelector(scope);
   const field = [...root.querySelectorAll('label')].find((l) => l.textContent.trim() === label)?.control
     ?? root.querySelector('[aria-label="' + label + '"]');
+  if (!(field instanceof HTMLInputElement || field instanceof HTMLSelectElement)) {
+    const labels = [...root.querySelectorAll('label')].map((l) => l.textContent.trim() + '->' + (l.control?.tagName ?? 'none'));
+    throw new Error('no field labelled ' + label + ' in ' + scope + ' (found ' + (field?.outerHTML.slice(0, 200) ?? 'nothing') + '; labels ' + labels.join(', ') + ')');
+  }
   const prototype = field instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
   Object.getOwnPropertyDescriptor(prototype, 'value').set.call(field, value);
   field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));`;
+
+// True once the open dialog shows a field of that label (holding that value when one is given): a form shows its
+// tabs before its fields, and an edit form before the row is read.
+export const fieldHolds = (label: string, value?: string) =>
+  `return [...document.querySelectorAll('[role="dialog"] label')].some((l) => l.textContent.trim() === ${JSON.stringify(label)} && l.control instanceof HTMLInputElement && ${value === undefined ? 'true' : `l.control.value === ${JSON.stringify(value)}`})`;
 
 // Clicks the open dialog's button of that text.
 export const clickButton = (text: string) =>

@@ -1,7 +1,7 @@
 // Steps a user takes in the shell's interface, shared by its tests: the products screen opened, a product added
 // through its form (with a picked photo when asked), the till's shift opened and a cart paid by card.
 import type { ShellSession } from './shellDriver';
-import { CLICK, clickButton, clickText, dialogGone, FILL, SCAN, SET_FIELD, shown } from './shellPage';
+import { CLICK, clickButton, clickText, dialogGone, fieldHolds, FILL, SCAN, SET_FIELD, shown } from './shellPage';
 
 // The next file picker the page opens gets a photo-like JPEG of that size, drawn by the page's canvas.
 const NEXT_PICKED_PHOTO = `
@@ -29,7 +29,7 @@ const NEXT_PICKED_PHOTO = `
 
 export async function addProduct(session: ShellSession, name: string, price: string, barcode = '', photo = false): Promise<void> {
   await session.execute(clickText('button', 'Добавить товар'));
-  await session.waitFor(shown('[role="dialog"] [role="tab"]'));
+  await session.waitFor(fieldHolds('Название'), 30_000);
   await session.execute(SET_FIELD, ['[role="dialog"]', 'Название', name]);
   if (barcode) await session.execute(SET_FIELD, ['[role="dialog"]', 'Штрихкод', barcode]);
   if (photo) {
