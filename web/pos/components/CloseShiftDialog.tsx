@@ -1,9 +1,8 @@
 import { useState } from 'react';
-import { Button, Modal, Textarea } from '@/app/ui';
+import { Button, Modal, Textarea, NumberValueField } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
 import { subtractMoney } from '@/app/money';
 import type { PosSessionReport } from '../types';
-import { NumberField } from './NumberField';
 
 export interface CloseShiftDialogProps {
   open: boolean;
@@ -50,7 +49,7 @@ export function CloseShiftDialog({ open, report, onClose, onConfirm, isLoading }
             <span className="font-semibold">{formatMoney(expected)}</span>
           </p>
         )}
-        <NumberField name="actualCash" label={t('pos.shift.actualCash', 'Actual cash in register')} min={0} placeholder="0" autoFocus value={actual} onValue={setActual} />
+        <NumberValueField name="actualCash" label={t('pos.shift.actualCash', 'Actual cash in register')} min={0} placeholder="0" autoFocus value={actual} onValue={setActual} />
         {actual > 0 && (
           <p className="flex justify-between text-[14px]">
             {difference >= 0 ? (

@@ -1,12 +1,11 @@
 import { useEffect, useMemo, useState } from 'react';
 import { useGrantedTest } from '@/app/screenKit';
 import { useAuthStore } from '@/account/session/useAuthStore';
-import { Button, Input, Modal, Select } from '@/app/ui';
+import { Button, Input, Modal, Select, NumberValueField } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { Warehouse } from '@/stock';
 import { usePosCashiers } from '../hooks/usePosCashiers';
 import type { PosSessionOpenInput } from '../types';
-import { NumberField } from './NumberField';
 
 export interface OpenShiftDialogProps {
   open: boolean;
@@ -117,7 +116,7 @@ export function OpenShiftDialog({ open, businessId, warehouses, isLoading, onOpe
             onChange={(event) => setChosenWarehouseId(event.target.value)}
           />
         )}
-        <NumberField name="openingCash" label={t('pos.shift.openingCash', 'Cash in register')} min={0} placeholder="0" value={openingCash} onValue={setOpeningCash} />
+        <NumberValueField name="openingCash" label={t('pos.shift.openingCash', 'Cash in register')} min={0} placeholder="0" value={openingCash} onValue={setOpeningCash} />
       </form>
     </Modal>
   );

@@ -1,9 +1,8 @@
 import { Minus, Plus, Trash2 } from 'lucide-react';
 import { hasPackaging, splitIntoPackages, unitShortLabel } from '@/catalogue';
-import { Button, Textarea } from '@/app/ui';
+import { Button, Textarea, NumberValueField } from '@/app/ui';
 import { fillPlaceholders, formatMoney, formatQuantity, useTranslate } from '@/i18n';
 import type { PosCartLine } from '../rules/cart';
-import { NumberField } from './NumberField';
 
 export interface PosCartPanelProps {
   cart: readonly PosCartLine[];
@@ -31,8 +30,8 @@ function QuantityEditor({ line, onUpdateQty, onUpdatePackagedQty }: { line: PosC
     const { packages, units } = splitIntoPackages(line.qty, line.packageSize as number);
     return (
       <div className="flex items-end gap-2">
-        <NumberField label={line.packageShortName ?? ''} containerClassName="w-16" min={0} quantity value={packages} onValue={(n) => onUpdatePackagedQty(line.productId, n, units)} />
-        <NumberField label={unitShortLabel(line.unitShortName ?? '')} containerClassName="w-16" min={0} quantity value={units} onValue={(n) => onUpdatePackagedQty(line.productId, packages, n)} />
+        <NumberValueField label={line.packageShortName ?? ''} containerClassName="w-16" min={0} quantity value={packages} onValue={(n) => onUpdatePackagedQty(line.productId, n, units)} />
+        <NumberValueField label={unitShortLabel(line.unitShortName ?? '')} containerClassName="w-16" min={0} quantity value={units} onValue={(n) => onUpdatePackagedQty(line.productId, packages, n)} />
       </div>
     );
   }
@@ -41,7 +40,7 @@ function QuantityEditor({ line, onUpdateQty, onUpdatePackagedQty }: { line: PosC
       <Button size="sm" variant="secondary" aria-label="−" onClick={() => onUpdateQty(line.productId, line.qty - 1)}>
         <Minus className="size-3.5" />
       </Button>
-      <NumberField
+      <NumberValueField
         aria-label={t('stock.table.qty', 'Quantity')}
         containerClassName="w-16" className="text-center"
         min={0}
@@ -97,9 +96,9 @@ export function PosCartPanel(props: PosCartPanelProps) {
               </div>
               <div className="mt-2 flex flex-wrap items-end gap-2">
                 <QuantityEditor line={line} onUpdateQty={props.onUpdateQty} onUpdatePackagedQty={props.onUpdatePackagedQty} />
-                <NumberField containerClassName="w-24" title={t('pos.price', 'Price')} aria-label={t('pos.price', 'Price')} min={0} value={line.price} onValue={(n) => props.onUpdatePrice(line.productId, n)} />
+                <NumberValueField containerClassName="w-24" title={t('pos.price', 'Price')} aria-label={t('pos.price', 'Price')} min={0} value={line.price} onValue={(n) => props.onUpdatePrice(line.productId, n)} />
                 <div className="flex items-center gap-1">
-                  <NumberField containerClassName="w-16" title={t('pos.discountPct', 'Discount %')} aria-label={t('pos.discountPct', 'Discount %')} min={0} max={100} placeholder="0" value={line.discountPct} onValue={(n) => props.onUpdateDiscount(line.productId, n)} />
+                  <NumberValueField containerClassName="w-16" title={t('pos.discountPct', 'Discount %')} aria-label={t('pos.discountPct', 'Discount %')} min={0} max={100} placeholder="0" value={line.discountPct} onValue={(n) => props.onUpdateDiscount(line.productId, n)} />
                   <span className="text-[13px] text-fg-secondary">%</span>
                 </div>
                 <span className="ml-auto text-[14px] font-semibold text-fg" data-line-total>
@@ -119,7 +118,7 @@ export function PosCartPanel(props: PosCartPanelProps) {
           <label className="text-fg-secondary" htmlFor="pos-global-discount">
             {t('pos.discountPct', 'Discount %')}
           </label>
-          <NumberField id="pos-global-discount" containerClassName="w-20" min={0} max={100} placeholder="0" value={globalDiscountPct} onValue={onDiscountChange} />
+          <NumberValueField id="pos-global-discount" containerClassName="w-20" min={0} max={100} placeholder="0" value={globalDiscountPct} onValue={onDiscountChange} />
         </div>
         {globalDiscountAmount > 0 && (
           <div className="flex justify-between text-error-text">

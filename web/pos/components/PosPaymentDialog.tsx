@@ -1,10 +1,9 @@
 import { useEffect, useState } from 'react';
-import { Button, Modal, classNames } from '@/app/ui';
+import { Button, Modal, classNames, NumberValueField } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
 import { subtractMoney } from '@/app/money';
 import { cashRemainder, settlePayment } from '../rules/payment';
 import type { PosPaymentMethod } from '../types';
-import { NumberField } from './NumberField';
 
 export interface PosPaymentDialogProps {
   open: boolean;
@@ -91,7 +90,7 @@ export function PosPaymentDialog({ open, total, onClose, onConfirm, isLoading }:
         )}
         {method === 'mixed' && (
           <>
-            <NumberField name="cardPart" label={t('pos.payment.cardPayment', 'Card payment')} min={0} max={total} placeholder="0" value={cardPart} onValue={setCardPart} />
+            <NumberValueField name="cardPart" label={t('pos.payment.cardPayment', 'Card payment')} min={0} max={total} placeholder="0" value={cardPart} onValue={setCardPart} />
             {cardPart > 0 && (
               <p className="flex justify-between text-[14px]">
                 <span className="text-fg-secondary">{t('pos.payment.cashRemainder', 'Cash remainder')}</span>
@@ -101,7 +100,7 @@ export function PosPaymentDialog({ open, total, onClose, onConfirm, isLoading }:
           </>
         )}
         {method !== 'card' && (
-          <NumberField
+          <NumberValueField
             name="cashReceived"
             label={t('pos.payment.cashReceived', 'Cash received')}
             min={0}

@@ -1,12 +1,11 @@
 import { Minus, Plus } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
-import { Badge, Button, ResponsiveDialog, Spinner, classNames } from '@/app/ui';
+import { Badge, Button, ResponsiveDialog, Spinner, classNames, NumberValueField } from '@/app/ui';
 import { formatDateTime, formatMoney, formatQuantity, useTranslate } from '@/i18n';
 import { roundQuantity, sumMoney } from '@/app/money';
 import { useReturnableSale } from '../hooks/usePosReceiptDetail';
 import { buildReturnLines, refundFor } from '../rules/returnRules';
 import type { PosReceipt, PosReceiptLineInput } from '../types';
-import { NumberField } from './NumberField';
 
 export interface PosReturnDialogProps {
   open: boolean;
@@ -84,7 +83,7 @@ export function PosReturnDialog({ open, receipt, onClose, onConfirm, isLoading }
                       <Button size="sm" variant="secondary" aria-label="−" disabled={qty <= 0} onClick={() => setQty(line.item.productId, qty - 1, max)}>
                         <Minus className="size-3.5" />
                       </Button>
-                      <NumberField
+                      <NumberValueField
                         aria-label={t('stock.table.qty', 'Quantity')}
                         containerClassName="w-16" className="text-center"
                         min={0}
