@@ -4,7 +4,7 @@
 import { forwardRef } from 'react';
 import { formatQuantity, useTranslate, type TranslateFn } from '@/i18n';
 import { Input, type InputProps } from './Input';
-import { typedNumberProblem, type NumberLimits, type TypedNumberProblem } from './typedNumberProblem';
+import { typedNumberProblem, type NumberLimits, type TypedNumberProblem } from '@/app/money';
 
 export interface NumberFieldProps extends Omit<InputProps, 'value' | 'defaultValue' | 'onChange' | 'type' | 'min' | 'max' | 'step'>, NumberLimits {
   value: string;

@@ -4,7 +4,7 @@
 import { useEffect, useState } from 'react';
 import { formatQuantity, parseTypedNumber } from '@/i18n';
 import { NumberField, type NumberFieldProps } from './NumberField';
-import { typedNumberProblem } from './typedNumberProblem';
+import { typedNumberProblem } from '@/app/money';
 
 export interface NumberValueFieldProps extends Omit<NumberFieldProps, 'value' | 'onText'> {
   value: number;

@@ -8,7 +8,6 @@ export { Input, type InputProps } from './Input';
 export { DateField, type DateFieldProps } from './DateField';
 export { NumberField, numberProblemText, type NumberFieldProps } from './NumberField';
 export { NumberValueField, type NumberValueFieldProps } from './NumberValueField';
-export { typedNumberProblem, type NumberLimits, type TypedNumberProblem } from './typedNumberProblem';
 export { Select, type SelectOption, type SelectProps } from './Select';
 export { Textarea, type TextareaProps } from './Textarea';
 export { fieldIdFromLabel } from './Field';

@@ -1,9 +1,10 @@
 import { lazy, Suspense, useEffect, useState } from 'react';
-import { Input, Select, Spinner, Textarea } from '@/app/ui';
+import { typedNumberProblem } from '@/app/money';
+import { Input, NumberField, Select, Spinner, Textarea } from '@/app/ui';
 import { CargoFormDialog } from './CargoFormDialog';
-import { useTranslate } from '@/i18n';
+import { formatQuantity, useTranslate } from '@/i18n';
 import type { CargoOrderChanges, NewCargoOrder } from '../repositories';
-import { moneyField, trimmedOrNull, typedNumberOrNull } from '../rules/formInput';
+import { moneyField, trimmedOrNull, typedNegative, typedNumberOrNull } from '../rules/formInput';
 import type { CargoDriver, CargoOrder, CargoPoint, CargoVehicle } from '../types';
 import { driverOptions, vehicleOptions } from './fleetOptions';
 
@@ -44,13 +45,13 @@ function fieldsOf(order: CargoOrder): FormFields {
     number: order.orderNumber,
     name: order.recipientName,
     phone: order.recipientPhone ?? '',
-    weight: order.weightKg === null ? '' : String(order.weightKg),
+    weight: order.weightKg === null ? '' : formatQuantity(order.weightKg),
     address: order.recipientAddress,
     pickup: order.pickupAddress ?? '',
     driverId: order.driverId ?? '',
     vehicleId: order.vehicleId ?? '',
-    cost: String(order.shippingCost),
-    cod: String(order.codAmount),
+    cost: formatQuantity(order.shippingCost),
+    cod: formatQuantity(order.codAmount),
     notes: order.notes ?? '',
     point: order.recipientLat !== null && order.recipientLng !== null ? { lat: order.recipientLat, lng: order.recipientLng } : null,
   };
@@ -71,7 +72,7 @@ export function CargoOrderFormDialog({ open, order, businessId, suggestedNumber,
   const cost = moneyField(fields.cost);
   const cod = moneyField(fields.cod);
   const negative = t('cargo.order.negativeAmount', 'The amount cannot be negative');
-  const canSave = fields.name.trim() !== '' && fields.address.trim() !== '' && cost !== null && cod !== null && !saving;
+  const canSave = fields.name.trim() !== '' && fields.address.trim() !== '' && cost !== null && cod !== null && !typedNumberProblem(fields.weight, { min: 0 }) && !saving;
 
   const save = () => {
     if (!canSave) return;
@@ -113,7 +114,7 @@ export function CargoOrderFormDialog({ open, order, businessId, suggestedNumber,
         <Input label={t('cargo.order.number', 'Order number')} placeholder="CRG-001" value={fields.number} readOnly={order !== null} onChange={(e) => set({ number: e.target.value })} />
         <Input label={t('cargo.order.recipientName', 'Recipient name')} placeholder={t('cargo.order.recipientNamePlaceholder', '')} required value={fields.name} onChange={(e) => set({ name: e.target.value })} />
         <Input label={t('cp.phone', 'Phone')} type="tel" placeholder="+7 700 000 00 00" value={fields.phone} onChange={(e) => set({ phone: e.target.value })} />
-        <Input label={t('cargo.order.weightKg', 'Weight, kg')} inputMode="decimal" value={fields.weight} onChange={(e) => set({ weight: e.target.value })} />
+        <NumberField label={t('cargo.order.weightKg', 'Weight, kg')} min={0} value={fields.weight} onText={(weight) => set({ weight })} />
         <Input
           containerClassName="sm:col-span-2"
           label={t('cargo.order.recipientAddress', 'Delivery address')}
@@ -147,8 +148,8 @@ export function CargoOrderFormDialog({ open, order, businessId, suggestedNumber,
           onChange={(e) => set({ vehicleId: e.target.value })}
           options={vehicleOptions(vehicles, t('cargo.driver.noVehicle', 'No vehicle'), order?.vehicleId ?? null, true)}
         />
-        <Input label={t('cargo.order.shippingCost', 'Shipping cost')} inputMode="decimal" value={fields.cost} error={cost === null ? negative : undefined} onChange={(e) => set({ cost: e.target.value })} />
-        <Input label={t('cargo.order.codAmount', 'Cash on delivery')} inputMode="decimal" value={fields.cod} error={cod === null ? negative : undefined} onChange={(e) => set({ cod: e.target.value })} />
+        <NumberField label={t('cargo.order.shippingCost', 'Shipping cost')} value={fields.cost} error={typedNegative(fields.cost) ? negative : undefined} onText={(text) => set({ cost: text })} />
+        <NumberField label={t('cargo.order.codAmount', 'Cash on delivery')} value={fields.cod} error={typedNegative(fields.cod) ? negative : undefined} onText={(text) => set({ cod: text })} />
         <Textarea containerClassName="sm:col-span-2" label={t('cp.note', 'Note')} rows={2} placeholder={t('cargo.notes.placeholder', '')} value={fields.notes} onChange={(e) => set({ notes: e.target.value })} />
     </CargoFormDialog>
   );

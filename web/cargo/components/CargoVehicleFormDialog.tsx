@@ -1,7 +1,7 @@
-import { Input, Select } from '@/app/ui';
-import { useTranslate } from '@/i18n';
+import { Input, NumberField, Select } from '@/app/ui';
+import { formatQuantity, useTranslate } from '@/i18n';
 import type { CargoVehicleChanges, NewCargoVehicle } from '../repositories';
-import { trimmedOrNull, typedNumberOrNull } from '../rules/formInput';
+import { trimmedOrNull, typedNegative, typedNumberOrNull } from '../rules/formInput';
 import { CARGO_VEHICLE_STATUSES, CARGO_VEHICLE_TYPES, type CargoVehicle, type CargoVehicleStatus, type CargoVehicleType } from '../types';
 import { vehicleStatusText, vehicleTypeText } from './cargoLook';
 import { FleetFormDialog, useFleetFormFields } from './FleetFormDialog';
@@ -22,7 +22,7 @@ const fieldsOf = (vehicle: CargoVehicle): typeof EMPTY => ({
   name: vehicle.name,
   plate: vehicle.plate,
   type: vehicle.type,
-  capacity: vehicle.capacityKg === null ? '' : String(vehicle.capacityKg),
+  capacity: vehicle.capacityKg === null ? '' : formatQuantity(vehicle.capacityKg),
   status: vehicle.status,
   notes: vehicle.notes ?? '',
 });
@@ -71,13 +71,12 @@ export function CargoVehicleFormDialog({ open, vehicle, businessId, saving, onCr
         onChange={(e) => set({ type: e.target.value as CargoVehicleType })}
         options={CARGO_VEHICLE_TYPES.map((type) => ({ value: type, label: vehicleTypeText(type) }))}
       />
-      <Input
+      <NumberField
         label={t('cargo.vehicle.capacityKg', 'Capacity, kg')}
-        inputMode="decimal"
         placeholder="1500"
         value={fields.capacity}
-        error={capacityRefused ? t('cargo.order.negativeAmount', 'The amount cannot be negative') : undefined}
-        onChange={(e) => set({ capacity: e.target.value })}
+        error={typedNegative(fields.capacity) ? t('cargo.order.negativeAmount', 'The amount cannot be negative') : undefined}
+        onText={(capacity) => set({ capacity })}
       />
     </FleetFormDialog>
   );

@@ -1,4 +1,5 @@
 // What the cargo forms send, worked out from the typed texts.
+import { acceptedTypedNumber } from '@/app/money';
 import { parseTypedNumber } from '@/i18n';
 
 export const trimmedOrNull = (text: string): string | null => {
@@ -12,8 +13,10 @@ export function typedNumberOrNull(text: string): number | null {
   return value === null || Number.isNaN(value) ? null : value;
 }
 
-// Cost fields: empty or unreadable is 0, a negative amount is refused (null).
+// A typed number below 0, which the cargo forms refuse with their own text.
+export const typedNegative = (text: string): boolean => (parseTypedNumber(text) ?? 0) < 0;
+
+// Cost fields: empty is 0; a text the field refuses (no number, negative) is null.
 export function moneyField(text: string): number | null {
-  const value = typedNumberOrNull(text) ?? 0;
-  return value < 0 ? null : value;
+  return text.trim() === '' ? 0 : acceptedTypedNumber(text, { min: 0 });
 }

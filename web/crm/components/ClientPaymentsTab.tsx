@@ -1,5 +1,6 @@
 import { useState } from 'react';
-import { Button, classNames, DateField, Input } from '@/app/ui';
+import { acceptedTypedNumber } from '@/app/money';
+import { Button, classNames, DateField, Input, NumberField } from '@/app/ui';
 import { formatDate, formatMoney, toLocalIsoDate, useTranslate } from '@/i18n';
 import type { ClientPayment } from '../types';
 import { TabForm } from './TabForm';
@@ -14,14 +15,16 @@ export interface ClientPaymentsTabProps {
   onDelete: (payment: ClientPayment) => void;
 }
 
+const AMOUNT_LIMITS = { min: 0, aboveMin: true };
+
 export function ClientPaymentsTab({ debt, payments, isLoading, isError, onAdd, onDelete }: ClientPaymentsTabProps) {
   const t = useTranslate();
   const [amount, setAmount] = useState('');
   const [paidAt, setPaidAt] = useState(toLocalIsoDate);
   const [note, setNote] = useState('');
   const submit = () => {
-    const value = Number(amount);
-    if (amount.trim() === '' || !Number.isFinite(value) || value <= 0) return;
+    const value = acceptedTypedNumber(amount, AMOUNT_LIMITS);
+    if (value === null) return;
     onAdd({ amount: value, paidAt, note: note.trim() || null });
     setAmount('');
     setNote('');
@@ -34,7 +37,7 @@ export function ClientPaymentsTab({ debt, payments, isLoading, isError, onAdd, o
       </div>
       <TabForm title={t('crm.payments.record', 'Record a payment')} onSubmit={submit}>
         <div className="grid grid-cols-1 gap-2 sm:grid-cols-2">
-          <Input type="number" min={0} step={0.01} inputMode="decimal" aria-label={t('pos.amount', 'Amount')} placeholder={t('pos.amount', 'Amount')} value={amount} onChange={(event) => setAmount(event.target.value)} />
+          <NumberField {...AMOUNT_LIMITS} aria-label={t('pos.amount', 'Amount')} placeholder={t('pos.amount', 'Amount')} value={amount} onText={setAmount} />
           <DateField aria-label={t('common.date', 'Date')} value={paidAt} onValue={(value) => setPaidAt(value)} />
         </div>
         <Input aria-label={t('crm.note.optional', 'Note (optional)')} placeholder={t('crm.note.optional', 'Note (optional)')} value={note} onChange={(event) => setNote(event.target.value)} />

@@ -1,6 +1,7 @@
 import { useState } from 'react';
 import type { Product } from '@/catalogue';
-import { Button, Input, Select } from '@/app/ui';
+import { acceptedTypedNumber } from '@/app/money';
+import { Button, NumberField, Select } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
 import type { ClientPrice } from '../types';
 import { TabForm } from './TabForm';
@@ -16,13 +17,15 @@ export interface ClientPricesTabProps {
   onDelete: (price: ClientPrice) => void;
 }
 
+const PRICE_LIMITS = { min: 0, aboveMin: true };
+
 export function ClientPricesTab({ prices, products, isLoading, isError, unitLabel, onSet, onDelete }: ClientPricesTabProps) {
   const t = useTranslate();
   const [productId, setProductId] = useState('');
   const [price, setPrice] = useState('');
   const submit = () => {
-    const value = Number(price);
-    if (!productId || price.trim() === '' || !Number.isFinite(value) || value <= 0) return;
+    const value = acceptedTypedNumber(price, PRICE_LIMITS);
+    if (!productId || value === null) return;
     onSet({ productId, price: value });
     setProductId('');
     setPrice('');
@@ -40,7 +43,7 @@ export function ClientPricesTab({ prices, products, isLoading, isError, unitLabe
               ...(products ?? []).map((product) => ({ value: product.id, label: product.sku ? `${product.name} (${product.sku})` : product.name })),
             ]}
           />
-          <Input type="number" min={0} step={0.01} inputMode="decimal" aria-label={t('pos.price', 'Price')} placeholder={t('pos.price', 'Price')} value={price} onChange={(event) => setPrice(event.target.value)} />
+          <NumberField {...PRICE_LIMITS} aria-label={t('pos.price', 'Price')} placeholder={t('pos.price', 'Price')} value={price} onText={setPrice} />
         </div>
         <Button type="submit" size="sm" className="self-start" disabled={!productId || price.trim() === ''}>
           {t('common.save', 'Save')}

@@ -1,6 +1,6 @@
 import { useEffect, useState } from 'react';
-import { Button, Input, ResponsiveDialog, Textarea } from '@/app/ui';
-import { formatMoney, useTranslate } from '@/i18n';
+import { Button, NumberField, ResponsiveDialog, Textarea } from '@/app/ui';
+import { formatMoney, formatNumber, useTranslate } from '@/i18n';
 import { taxRangeText } from '../rules/taxDates';
 import { readOverride } from '../rules/taxFields';
 import type { TaxPeriod, TaxPeriodPatch } from '../types';
@@ -17,7 +17,7 @@ export function AdjustTaxPeriodDialog({ period, onClose, onSave }: AdjustTaxPeri
   const [override, setOverride] = useState('');
   const [notes, setNotes] = useState('');
   useEffect(() => {
-    setOverride(period?.overrideTotal == null ? '' : String(period.overrideTotal));
+    setOverride(period?.overrideTotal == null ? '' : formatNumber(period.overrideTotal, 2));
     setNotes(period?.notes ?? '');
   }, [period]);
   const reading = readOverride(override);
@@ -51,15 +51,12 @@ export function AdjustTaxPeriodDialog({ period, onClose, onSave }: AdjustTaxPeri
             <span className="text-fg-secondary">{t('tax.period.autoTotal', 'Auto-calculated tax')}</span>
             <span className="font-semibold tabular-nums text-fg">{formatMoney(period.totalTax)}</span>
           </div>
-          <Input
+          <NumberField
             label={t('tax.period.overrideLabel', 'Actual tax amount (optional)')}
-            type="number"
-            min={0}
-            step={0.01}
             placeholder={t('tax.period.overridePlaceholder', 'Leave empty to use auto-calculation')}
             value={override}
             error={error}
-            onChange={(e) => setOverride(e.target.value)}
+            onText={setOverride}
           />
           <Textarea label={t('tax.settings.notes', 'Notes')} rows={2} value={notes} onChange={(e) => setNotes(e.target.value)} />
         </div>

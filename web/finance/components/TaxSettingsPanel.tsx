@@ -1,7 +1,7 @@
 import { ChevronDown, ChevronUp } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { Button, Card, classNames, Input, Select, Switch, Textarea } from '@/app/ui';
-import { useTranslate } from '@/i18n';
+import { Button, Card, classNames, NumberField, Select, Switch, Textarea } from '@/app/ui';
+import { formatQuantity, useTranslate } from '@/i18n';
 import { readRate, type FieldReading } from '../rules/taxFields';
 import { applyPreset, findPreset, TAX_PRESETS } from '../rules/taxPresets';
 import type { TaxPeriodType, TaxRegime, TaxSettings } from '../types';
@@ -36,9 +36,9 @@ const RATE_ERRORS: Record<Exclude<FieldReading, { ok: true }>['error'], [string,
 
 const formOf = ({ businessId: _, ...form }: TaxSettings): Form => form;
 const rateTexts = (form: Form): Record<RateField, string> => ({
-  vatRate: String(form.vatRate),
-  incomeTaxRate: String(form.incomeTaxRate),
-  simplifiedRate: String(form.simplifiedRate),
+  vatRate: formatQuantity(form.vatRate),
+  incomeTaxRate: formatQuantity(form.incomeTaxRate),
+  simplifiedRate: formatQuantity(form.simplifiedRate),
 });
 
 // Starts open while no preset is stored; its fields follow the loaded settings whenever they change.
@@ -123,7 +123,7 @@ export function TaxSettingsPanel({ settings, saving, onSave }: TaxSettingsPanelP
             />
             {vatShown && (
               <>
-                <Input label={label('tax.settings.vatRate', 'VAT rate')} type="number" min={0} max={100} step={0.1} value={rates.vatRate} error={errorOf('vatRate')} onChange={(e) => setRate('vatRate', e.target.value)} />
+                <NumberField label={label('tax.settings.vatRate', 'VAT rate')} value={rates.vatRate} error={errorOf('vatRate')} onText={(text) => setRate('vatRate', text)} />
                 <Switch
                   label={t('tax.settings.vatInclusive', 'VAT in prices')}
                   hint={form.vatInclusive ? t('tax.settings.vatInclusiveYes', 'Included in price') : t('tax.settings.vatInclusiveNo', 'Added on top')}
@@ -133,26 +133,18 @@ export function TaxSettingsPanel({ settings, saving, onSave }: TaxSettingsPanelP
               </>
             )}
             {incomeShown ? (
-              <Input
+              <NumberField
                 label={label('tax.settings.incomeTaxRate', 'Profit tax rate')}
-                type="number"
-                min={0}
-                max={100}
-                step={0.1}
                 value={rates.incomeTaxRate}
                 error={errorOf('incomeTaxRate')}
-                onChange={(e) => setRate('incomeTaxRate', e.target.value)}
+                onText={(text) => setRate('incomeTaxRate', text)}
               />
             ) : (
-              <Input
+              <NumberField
                 label={label('tax.settings.simplifiedRate', 'Simplified tax rate')}
-                type="number"
-                min={0}
-                max={100}
-                step={0.1}
                 value={rates.simplifiedRate}
                 error={errorOf('simplifiedRate')}
-                onChange={(e) => setRate('simplifiedRate', e.target.value)}
+                onText={(text) => setRate('simplifiedRate', text)}
               />
             )}
           </div>

@@ -1,6 +1,7 @@
 import { useState, type FormEvent } from 'react';
-import { Button, DateField, Input, Select, Textarea } from '@/app/ui';
-import { parseTypedNumber, toLocalIsoDate, useTranslate } from '@/i18n';
+import { acceptedTypedNumber } from '@/app/money';
+import { Button, DateField, NumberField, Select, Textarea } from '@/app/ui';
+import { toLocalIsoDate, useTranslate } from '@/i18n';
 import { categoriesOf, categoryLabelKey } from '../rules/categories';
 import type { FinanceTransactionType, NewFinanceTransaction } from '../types';
 import { ChipGroup } from './ChipGroup';
@@ -10,6 +11,8 @@ export interface TransactionFormProps {
   onSubmit: (input: Omit<NewFinanceTransaction, 'businessId'>) => void;
   onClose: () => void;
 }
+
+const AMOUNT_LIMITS = { min: 0, aboveMin: true };
 
 // Empties itself and closes once submitted, without waiting for the result.
 export function TransactionForm({ creating, onSubmit, onClose }: TransactionFormProps) {
@@ -26,8 +29,8 @@ export function TransactionForm({ creating, onSubmit, onClose }: TransactionForm
   };
   const submit = (event: FormEvent) => {
     event.preventDefault();
-    const value = parseTypedNumber(amount);
-    if (value === null || !Number.isFinite(value) || value <= 0 || !date) return;
+    const value = acceptedTypedNumber(amount, AMOUNT_LIMITS);
+    if (value === null || !date) return;
     onSubmit({ type, category, amount: value, date, description: description.trim() || null });
     setAmount('');
     setDescription('');
@@ -53,18 +56,7 @@ export function TransactionForm({ creating, onSubmit, onClose }: TransactionForm
           onChange={(e) => setCategory(e.target.value)}
           options={categoriesOf(type).map((c) => ({ value: c.value, label: t(categoryLabelKey(c.value) ?? c.value, c.label) }))}
         />
-        <Input
-          label={t('stock.table.sum', 'Amount')}
-          type="number"
-          inputMode="decimal"
-          min={0}
-          step={0.01}
-          placeholder="0"
-          required
-          value={amount}
-          onChange={(e) => setAmount(e.target.value)}
-          autoFocus
-        />
+        <NumberField label={t('stock.table.sum', 'Amount')} {...AMOUNT_LIMITS} placeholder="0" required value={amount} onText={setAmount} autoFocus />
         <DateField label={t('common.date', 'Date')} required value={date} onValue={(value) => setDate(value)} />
       </div>
       <Textarea label={t('finance.descriptionField', 'Description')} rows={2} placeholder={t('finance.optionalPlaceholder', 'Optional')} value={description} onChange={(e) => setDescription(e.target.value)} />

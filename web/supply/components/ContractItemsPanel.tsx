@@ -1,11 +1,10 @@
 import { Trash2 } from 'lucide-react';
 import { useState } from 'react';
 import type { Category, Product } from '@/catalogue';
-import { Button } from '@/app/ui';
+import { Button, NumberField, NumberValueField } from '@/app/ui';
 import { formatMoney, formatQuantity, useTranslate } from '@/i18n';
 import { typedNumberOr } from '../rules/typedNumberOr';
 import type { SupplyContractItem, SupplyContractItemInput } from '../types';
-import { DecimalInput } from './DecimalInput';
 import { SupplyProductPicker } from './SupplyProductPicker';
 
 type EditedItem = Omit<SupplyContractItem, 'contractId'>;
@@ -97,19 +96,22 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
                 <span className="block truncate text-[14px] font-medium text-fg">{row.productName}</span>
                 <span className="block truncate text-[12px] text-fg-secondary">{row.sku || '—'}</span>
               </span>
-              <DecimalInput
+              <NumberValueField
                 containerClassName="w-28"
                 aria-label={t('pos.price', 'Цена')}
                 placeholder={t('pos.price', 'Цена')}
-                defaultValue={row.agreedPrice}
-                onChange={(event) => change(row.id, { agreedPrice: typedNumberOr(event.target.value, 0) })}
+                min={0}
+                value={row.agreedPrice}
+                onValue={(agreedPrice) => change(row.id, { agreedPrice })}
               />
-              <DecimalInput
+              <NumberValueField
                 containerClassName="w-24"
                 aria-label={t('supplier.min', 'Мин.')}
                 placeholder={t('supplier.min', 'Мин.')}
-                defaultValue={row.minQty}
-                onChange={(event) => change(row.id, { minQty: typedNumberOr(event.target.value, 1) })}
+                min={0}
+                quantity
+                value={row.minQty}
+                onValue={(minQty) => change(row.id, { minQty })}
               />
               <Button size="sm" variant="ghost" aria-label={t('common.delete', 'Удалить')} onClick={() => setEdited((rows) => rows.filter((other) => other.id !== row.id))}>
                 <Trash2 size={14} />
@@ -131,20 +133,8 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
         />
         {picked && <p className="truncate text-[13px] font-medium text-fg">{picked.name}</p>}
         <div className="flex flex-wrap items-end gap-2">
-          <DecimalInput
-            containerClassName="w-28"
-            aria-label={t('pos.price', 'Цена')}
-            placeholder={t('pos.price', 'Цена')}
-            value={priceText}
-            onChange={(event) => setPriceText(event.target.value)}
-          />
-          <DecimalInput
-            containerClassName="w-24"
-            aria-label={t('supplier.min', 'Мин.')}
-            placeholder={t('supplier.min', 'Мин.')}
-            value={minText}
-            onChange={(event) => setMinText(event.target.value)}
-          />
+          <NumberField containerClassName="w-28" aria-label={t('pos.price', 'Цена')} placeholder={t('pos.price', 'Цена')} min={0} value={priceText} onText={setPriceText} />
+          <NumberField containerClassName="w-24" aria-label={t('supplier.min', 'Мин.')} placeholder={t('supplier.min', 'Мин.')} min={0} quantity value={minText} onText={setMinText} />
           <Button size="sm" disabled={!picked} onClick={add}>
             {t('common.add', 'Добавить')}
           </Button>

@@ -1,6 +1,5 @@
 import { Trash2 } from 'lucide-react';
-import { Button, DateField, Input } from '@/app/ui';
-import { DecimalInput } from './DecimalInput';
+import { Button, DateField, Input, NumberField } from '@/app/ui';
 import { formatDate, formatMoney, parseTypedNumber, useTranslate } from '@/i18n';
 import type { SupplyPayment } from '../types';
 
@@ -28,12 +27,7 @@ export function ContractPaymentsPanel({ payments, isLoading, draft, onDraft, onA
       <section className="flex flex-col gap-2 rounded-lg bg-subtle p-3">
         <h3 className="text-[13px] font-semibold text-fg">{t('supplier.payment.add', 'Добавить оплату')}</h3>
         <div className="grid grid-cols-1 gap-2 sm:grid-cols-3">
-          <DecimalInput
-            label={t('pos.amount', 'Сумма')}
-            placeholder="0"
-            value={draft.amount}
-            onChange={(event) => onDraft({ amount: event.target.value })}
-          />
+          <NumberField label={t('pos.amount', 'Сумма')} min={0} placeholder="0" value={draft.amount} onText={(amount) => onDraft({ amount })} />
           <DateField label={t('common.date', 'Дата')} value={draft.paidAt} onValue={(value) => onDraft({ paidAt: value })} />
           <Input label={t('supplier.note', 'Примечание')} value={draft.note} onChange={(event) => onDraft({ note: event.target.value })} />
         </div>

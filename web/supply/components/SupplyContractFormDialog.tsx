@@ -1,5 +1,5 @@
 import { useState, type FormEvent } from 'react';
-import { Button, Input, ResponsiveDialog, Select } from '@/app/ui';
+import { Button, Input, NumberField, ResponsiveDialog, Select } from '@/app/ui';
 import { parseTypedNumber, useTranslate } from '@/i18n';
 import { SUPPLY_CONTRACT_STATUSES, type NewSupplyContract, type SupplyContractPatch, type SupplyContractStatus, type SupplyContractSummary } from '../types';
 import { SUPPLY_CONTRACT_STATUS_LABELS } from './ContractStatusBadge';
@@ -91,14 +91,12 @@ export function SupplyContractFormDialog({ open, editing, clients, businessId, i
             onChange={(event) => set({ status: event.target.value as SupplyContractStatus })}
           />
         )}
-        <Input
+        <NumberField
           label={t('supplier.paymentTermsDays', 'Условия оплаты (дней)')}
-          type="number"
           min={0}
-          step={1}
           inputMode="numeric"
           value={fields.paymentTermsDays}
-          onChange={(event) => set({ paymentTermsDays: event.target.value })}
+          onText={(text) => set({ paymentTermsDays: text })}
         />
         <Input label={t('supplier.note', 'Примечание')} placeholder={t('common.optional', 'Необязательно')} value={fields.note} onChange={(event) => set({ note: event.target.value })} />
         <button type="submit" hidden aria-hidden tabIndex={-1} />

@@ -1,8 +1,6 @@
-import { Button, Input, ResponsiveDialog, Select } from '@/app/ui';
-import { DecimalInput } from './DecimalInput';
+import { Button, Input, NumberValueField, ResponsiveDialog, Select } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
 import type { SupplyReceive } from '../hooks/useSupplyReceive';
-import { typedNumberOr } from '../rules/typedNumberOr';
 import type { SupplyContractSummary } from '../types';
 
 export interface SupplyReceiveDialogProps {
@@ -60,11 +58,13 @@ export function SupplyReceiveDialog({ open, contract, receive }: SupplyReceiveDi
                       {line.sku || '—'} · {formatMoney(line.agreedPrice)} / {t('supplier.unit', 'ед')}
                     </span>
                   </span>
-                  <DecimalInput
+                  <NumberValueField
                     containerClassName="w-24 shrink-0"
                     aria-label={`${t('stock.table.qty', 'Кол-во')}: ${line.productName}`}
-                    defaultValue={line.qty}
-                    onChange={(event) => receive.setQty(line.productId, typedNumberOr(event.target.value, 0))}
+                    min={0}
+                    quantity
+                    value={line.qty}
+                    onValue={(qty) => receive.setQty(line.productId, qty)}
                   />
                 </li>
               ))}

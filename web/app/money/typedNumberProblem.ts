@@ -1,5 +1,5 @@
-import { AMOUNT_MAX, QTY_MAX, inThousandths } from '@/app/money';
 import { parseTypedNumber } from '@/i18n';
+import { AMOUNT_MAX, QTY_MAX, inThousandths } from './numberLimits';
 
 export interface NumberLimits {
   min?: number;
@@ -28,4 +28,10 @@ export function typedNumberProblem(text: string, { min, max, aboveMin = false, q
   if (parsed >= largest) return { kind: 'tooLarge', largest };
   if (quantity && !inThousandths(parsed)) return { kind: 'thousandths' };
   return null;
+}
+
+// The typed number when the text holds one the limits accept; null when it is empty or refused.
+export function acceptedTypedNumber(text: string, limits: NumberLimits): number | null {
+  const value = parseTypedNumber(text);
+  return value === null || typedNumberProblem(text, limits) ? null : value;
 }
