@@ -1,8 +1,8 @@
 // One tariff: its duration, name and price, edited in place.
 import { Pencil, Trash2 } from 'lucide-react';
 import { useState } from 'react';
-import { Button, Input, Select } from '@/app/ui';
-import { formatMoney, parseTypedNumber, useTranslate } from '@/i18n';
+import { Button, Input, NumberField, Select } from '@/app/ui';
+import { formatMoney, formatQuantity, parseTypedNumber, useTranslate } from '@/i18n';
 import { billiardDurationOptions, formatDurationMinutes } from '../rules/durations';
 import type { BilliardTariff, BilliardTariffInput } from '../types';
 
@@ -19,14 +19,14 @@ export function BilliardTariffRow({ tariff, onSave, onDelete }: BilliardTariffRo
   const [editing, setEditing] = useState(false);
   const [name, setName] = useState(tariff.name);
   const [minutes, setMinutes] = useState(String(tariff.durationMinutes));
-  const [price, setPrice] = useState(String(tariff.price));
+  const [price, setPrice] = useState(formatQuantity(tariff.price));
   const options = billiardDurationOptions(t);
   const durationText = formatDurationMinutes(tariff.durationMinutes, t);
 
   const reset = () => {
     setName(tariff.name);
     setMinutes(String(tariff.durationMinutes));
-    setPrice(String(tariff.price));
+    setPrice(formatQuantity(tariff.price));
   };
 
   const save = () => {
@@ -89,8 +89,8 @@ export function BilliardTariffRow({ tariff, onSave, onDelete }: BilliardTariffRo
             { value: CUSTOM, label: t('billiard.tariff.customDuration', 'Custom duration') },
           ]}
         />
-        <Input label={t('billiard.tariff.customMinutesLabel', 'Minutes')} inputMode="numeric" value={minutes} onChange={(event) => setMinutes(event.target.value)} />
-        <Input label={t('billiard.tariff.priceLabel', 'Price')} inputMode="decimal" value={price} onChange={(event) => setPrice(event.target.value)} />
+        <NumberField label={t('billiard.tariff.customMinutesLabel', 'Minutes')} inputMode="numeric" min={0} aboveMin value={minutes} onText={setMinutes} />
+        <NumberField label={t('billiard.tariff.priceLabel', 'Price')} min={0} aboveMin value={price} onText={setPrice} />
       </div>
       <div className="flex justify-end gap-2">
         <Button

@@ -1,6 +1,6 @@
 // Ending a game: the time played, the amount (suggested from the tariff), how it is paid and a note.
 import { useEffect, useState } from 'react';
-import { Button, Input, ResponsiveDialog, Select } from '@/app/ui';
+import { Button, Input, NumberField, ResponsiveDialog, Select } from '@/app/ui';
 import { fillPlaceholders, formatMoney, parseTypedNumber, useTranslate } from '@/i18n';
 import type { EndDialogResult } from '../hooks/useBilliardPage';
 import { useBilliardClock } from '../hooks/useBilliardClock';
@@ -88,12 +88,11 @@ export function EndSessionDialog({ open, table, tariffs, loading, error, onEnd, 
             })}
           </p>
         )}
-        <Input
+        <NumberField
           label={t('billiard.sessionEnd.amountLabel', 'Amount due')}
-          inputMode="decimal"
           value={amountText}
           error={amountProblem}
-          onChange={(event) => setAmountText(event.target.value)}
+          onText={setAmountText}
           data-testid="billiard-end-amount"
         />
         <Select

@@ -1,7 +1,7 @@
 // A table's settings: name, type, order, and how its lamp is switched (with a test that lights it).
 import { useEffect, useState } from 'react';
-import { Button, Input, ResponsiveDialog, Select } from '@/app/ui';
-import { fillPlaceholders, useTranslate } from '@/i18n';
+import { Button, Input, NumberField, ResponsiveDialog, Select } from '@/app/ui';
+import { fillPlaceholders, parseTypedNumber, useTranslate } from '@/i18n';
 import type { TableSettingsResult } from '../hooks/useBilliardPage';
 import { buildLightConfig, DEFAULT_LIGHT_FIELDS, isPinText, readLightFields, TUYA_REGIONS, type LightFields } from '../rules/lightConfig';
 import { LIGHT_DRIVER_OPTIONS } from '../rules/statusStyles';
@@ -70,7 +70,7 @@ export function TableSettingsDialog({ open, table, secretKey, lightsSwitchHere, 
   const save = () => {
     if (pinProblem || loading) return;
     const { config, secretKey: secret } = buildLightConfig(chosenDriver, fields);
-    const order = Math.trunc(Number(sortOrder));
+    const order = Math.trunc(parseTypedNumber(sortOrder) ?? 0);
     onSave(table.id, {
       name: name.trim() || table.name,
       type,
@@ -102,12 +102,7 @@ export function TableSettingsDialog({ open, table, secretKey, lightsSwitchHere, 
           <h3 className="text-[13px] font-semibold text-fg">{t('billiard.tableSettings.basic', 'General')}</h3>
           <Input label={t('billiard.createTable.nameLabel', 'Table name')} value={name} onChange={(event) => setName(event.target.value)} />
           <TableTypeSelect value={type} onChange={setType} />
-          <Input
-            label={t('billiard.tableSettings.sortOrder', 'Sort order')}
-            inputMode="numeric"
-            value={sortOrder}
-            onChange={(event) => setSortOrder(event.target.value)}
-          />
+          <NumberField label={t('billiard.tableSettings.sortOrder', 'Sort order')} inputMode="numeric" value={sortOrder} onText={setSortOrder} />
         </section>
         <section className="flex flex-col gap-3">
           <h3 className="text-[13px] font-semibold text-fg">{t('billiard.tableSettings.lightControl', 'Light control')}</h3>

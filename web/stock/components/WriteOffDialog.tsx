@@ -1,6 +1,7 @@
 import { useEffect, useState } from 'react';
-import { Button, classNames, Input, ResponsiveDialog, Textarea } from '@/app/ui';
-import { fillPlaceholders, formatQuantity, parseTypedNumber, useTranslate } from '@/i18n';
+import { acceptedTypedNumber } from '@/app/money';
+import { Button, classNames, NumberField, ResponsiveDialog, Textarea } from '@/app/ui';
+import { fillPlaceholders, formatDate, formatQuantity, useTranslate } from '@/i18n';
 import type { BatchWriteOff, ExpiryBatch } from '../types';
 
 export interface WriteOffDialogProps {
@@ -17,24 +18,25 @@ export function WriteOffDialog({ batch, businessId, isSaving, onClose, onSubmit 
   const [reason, setReason] = useState('');
   useEffect(() => {
     if (!batch) return;
-    setQty(String(batch.qtyRemaining));
+    setQty(formatQuantity(batch.qtyRemaining));
     setReason('');
   }, [batch]);
   if (!batch) return <ResponsiveDialog open={false} onClose={onClose} title="" />;
 
-  const amount = parseTypedNumber(qty) ?? Number.NaN;
-  const valid = Number.isFinite(amount) && amount > 0;
+  const limits = { min: 0, aboveMin: true, max: batch.qtyRemaining, quantity: true };
+  const amount = acceptedTypedNumber(qty, limits);
+  const valid = amount !== null;
   const d = batch.daysUntilExpiry;
   const expiryLine =
     d < 0
-      ? fillPlaceholders(t('expiry.writeOff.expiredLabel', 'Expired on {date}, {days} days ago'), { date: batch.expiresAt, days: -d })
+      ? fillPlaceholders(t('expiry.writeOff.expiredLabel', 'Expired on {date}, {days} days ago'), { date: formatDate(batch.expiresAt), days: -d })
       : d === 0
         ? t('expiry.writeOff.todayLabel', 'Expires today')
         : d === 1
           ? t('expiry.writeOff.tomorrowLabel', 'Expires tomorrow')
           : fillPlaceholders(t('expiry.writeOff.daysLabel', 'Expires in {days} days'), { days: d });
   const submit = () => {
-    if (!valid) return;
+    if (amount === null) return;
     onSubmit({
       businessId,
       warehouseId: batch.warehouseId,
@@ -70,15 +72,12 @@ export function WriteOffDialog({ batch, businessId, isSaving, onClose, onSubmit 
           </div>
           <div className={classNames(d < 0 ? 'text-error-text' : d <= 7 ? 'text-warning-text' : d <= 30 ? 'text-warning-text' : 'text-fg-secondary')}>{expiryLine}</div>
         </div>
-        <Input
+        <NumberField
           label={t('expiry.writeOff.qty', 'Quantity')}
-          type="number"
-          step={0.01}
-          min={0.01}
-          max={batch.qtyRemaining}
+          {...limits}
           hint={fillPlaceholders(t('expiry.writeOff.available', 'Available: {qty}'), { qty: formatQuantity(batch.qtyRemaining) })}
           value={qty}
-          onChange={(e) => setQty(e.target.value)}
+          onText={setQty}
         />
         <Textarea label={t('expiry.writeOff.reason', 'Reason')} rows={3} placeholder={t('productForm.optional', 'Optional')} value={reason} onChange={(e) => setReason(e.target.value)} />
       </div>
