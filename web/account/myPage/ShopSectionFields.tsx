@@ -1,4 +1,4 @@
-import { Card, Input, SectionHeader, Switch, Textarea } from '@/app/ui';
+import { Card, NumberField, SectionHeader, Switch, Textarea } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import type { PageForm } from './pageForm';
 import { ShopOrdersCard } from './ShopOrdersCard';
@@ -15,7 +15,7 @@ export function ShopSectionFields({ form, set }: SectionProps) {
       <Card className="flex flex-col gap-4">
         <SectionHeader title={t('myPage.shop.settings')} />
         <Textarea id="my-page-delivery" label={t('myPage.shop.deliveryInfo')} rows={2} value={form.deliveryInfo} onChange={(e) => set('deliveryInfo', e.target.value)} />
-        <Input id="my-page-min-order" type="number" inputMode="decimal" min={0} label={t('myPage.shop.minOrder')} value={form.minOrder} onChange={(e) => set('minOrder', e.target.value)} containerClassName="max-w-xs" />
+        <NumberField id="my-page-min-order" min={0} label={t('myPage.shop.minOrder')} value={form.minOrder} onText={(text) => set('minOrder', text)} containerClassName="max-w-xs" />
         <Switch label={t('myPage.shop.requireAddress')} checked={form.requireAddress} onChange={(checked) => set('requireAddress', checked)} />
       </Card>
       <ShopOrdersCard />

@@ -1,4 +1,4 @@
-import { Button, Input, Select, Switch, Textarea } from '@/app/ui';
+import { Button, Input, NumberValueField, Select, Switch, Textarea } from '@/app/ui';
 import { getCurrentLocale, useTranslate } from '@/i18n';
 import { isHexColor } from './pageForm';
 import { localizedText, paletteButtonLabel, propertyValue, shownPropertyColor, type TemplateProperty } from './pageTemplates';
@@ -67,16 +67,16 @@ export function TemplatePropertiesEditor({ properties, values, onChange }: Templ
           }
           case 'number':
             return (
-              <Input
+              <NumberValueField
                 key={property.key}
                 id={id}
-                type="number"
                 label={label}
                 placeholder={placeholder}
                 min={property.min}
                 max={property.max}
-                value={value === '' ? '' : String(value)}
-                onChange={(e) => (e.target.value === '' ? removeValue(property.key) : setValue(property.key, Number(e.target.value)))}
+                nullWhenEmpty
+                value={typeof value === 'number' ? value : null}
+                onValue={(next) => (next === null ? removeValue(property.key) : setValue(property.key, next))}
               />
             );
           default:

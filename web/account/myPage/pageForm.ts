@@ -1,4 +1,5 @@
 import { sanitizeRichHtml } from '@/app/ui/richText';
+import { parseTypedNumber } from '@/i18n';
 
 export type MainView = 'page' | 'shop';
 
@@ -138,7 +139,7 @@ function withText(body: Loose, key: string, value: string): void {
 }
 
 function minOrderOf(text: string): number | undefined {
-  const value = text.trim() === '' ? NaN : Number(text);
+  const value = parseTypedNumber(text) ?? Number.NaN;
   return Number.isFinite(value) && value > 0 ? value : undefined;
 }
 

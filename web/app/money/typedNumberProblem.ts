@@ -12,7 +12,7 @@ export interface NumberLimits {
 
 export type TypedNumberProblem =
   | { kind: 'notANumber' }
-  | { kind: 'belowMin'; aboveMin: boolean }
+  | { kind: 'belowMin'; min: number; aboveMin: boolean }
   | { kind: 'aboveMax'; max: number }
   | { kind: 'tooLarge'; largest: number }
   | { kind: 'thousandths' };
@@ -22,7 +22,7 @@ export function typedNumberProblem(text: string, { min, max, aboveMin = false, q
   const parsed = parseTypedNumber(text);
   if (parsed === null) return null;
   if (Number.isNaN(parsed)) return { kind: 'notANumber' };
-  if (min !== undefined && (aboveMin ? parsed <= min : parsed < min)) return { kind: 'belowMin', aboveMin };
+  if (min !== undefined && (aboveMin ? parsed <= min : parsed < min)) return { kind: 'belowMin', min, aboveMin };
   if (max !== undefined && parsed > max) return { kind: 'aboveMax', max };
   const largest = quantity ? QTY_MAX : AMOUNT_MAX;
   if (parsed >= largest) return { kind: 'tooLarge', largest };

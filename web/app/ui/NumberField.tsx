@@ -16,6 +16,7 @@ export function numberProblemText(problem: TypedNumberProblem, t: TranslateFn): 
     case 'notANumber':
       return t('pos.error.notANumber', 'Enter a number');
     case 'belowMin':
+      if (problem.min !== 0) return `${problem.aboveMin ? '>' : '≥'} ${formatQuantity(problem.min)}`;
       return problem.aboveMin ? t('pos.error.aboveZero', 'Enter a number above 0') : t('pos.error.notNegative', 'Enter a number of at least 0');
     case 'aboveMax':
       return `≤ ${formatQuantity(problem.max)}`;

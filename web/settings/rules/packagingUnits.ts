@@ -1,11 +1,10 @@
 import type { PackagingUnit } from '@/app/business/packagingUnits';
+import { parseTypedNumber } from '@/i18n';
 
 // A package holds a whole number of at least two base units.
 export function packageSizeOf(text: string): number | null {
-  const trimmed = text.trim();
-  if (!/^\d+$/.test(trimmed)) return null;
-  const size = Number(trimmed);
-  return size >= 2 ? size : null;
+  const size = parseTypedNumber(text);
+  return size !== null && Number.isSafeInteger(size) && size >= 2 ? size : null;
 }
 
 export interface PackagingDraft {

@@ -1,6 +1,13 @@
-import { classNames, DateField, Input, Select, Textarea } from '@/app/ui';
+import { classNames, DateField, Input, NumberValueField, Select, Textarea } from '@/app/ui';
 import type { CustomFieldValue } from '../../rules/customFields';
 import type { CustomAttribute } from '../../types';
+import { parseTypedNumber } from '@/i18n';
+
+// A number attribute as stored: a number, or a text of one (imported values).
+function storedNumber(value: CustomFieldValue | undefined): number | null {
+  const number = typeof value === 'string' ? parseTypedNumber(value) : value;
+  return typeof number === 'number' && Number.isFinite(number) ? number : null;
+}
 
 export interface CustomAttributeFieldProps {
   attr: CustomAttribute;
@@ -38,13 +45,7 @@ export function CustomAttributeField({ attr, value, onChange }: CustomAttributeF
   switch (attr.type) {
     case 'number':
       return (
-        <Input
-          label={label}
-          type="number"
-          placeholder={attr.placeholder}
-          value={text}
-          onChange={(e) => set(e.target.value === '' || Number.isNaN(Number(e.target.value)) ? null : Number(e.target.value))}
-        />
+        <NumberValueField label={label} placeholder={attr.placeholder} nullWhenEmpty value={storedNumber(value)} onValue={set} />
       );
     case 'date':
       return <DateField label={label} value={text} onValue={(value) => textOrNull(value)} />;

@@ -1,8 +1,8 @@
 import type { PackagingUnit } from '@/app/business/packagingUnits';
 import { DEFAULT_PACKAGING_UNITS } from '@/app/business/packagingUnits';
 import { localizePackagingUnit } from '@/app/businessSettings/businessSettings';
-import { Input, Select } from '@/app/ui';
-import { useTranslate } from '@/i18n';
+import { Input, NumberValueField, Select } from '@/app/ui';
+import { formatQuantity, useTranslate } from '@/i18n';
 import { usePackagingUnits } from '../../hooks/useProductFormReads';
 import { hasAnyPackagingField, type ProductFormState } from '../../rules/productFormState';
 
@@ -75,18 +75,17 @@ export function PackagingBox({ businessId, packagingEnabled, value, unitShortNam
               value={value.packageShortName ?? ''}
               onChange={(e) => onChange({ ...value, packageShortName: emptyToNull(e.target.value) })}
             />
-            <Input
+            <NumberValueField
               label={t('productForm.packaging.size', 'Base units per package')}
-              type="number"
-              min={2}
-              step={1}
-              value={value.packageSize ?? ''}
-              onChange={(e) => onChange({ ...value, packageSize: e.target.value === '' ? null : Number(e.target.value) })}
+              inputMode="numeric"
+              nullWhenEmpty
+              value={value.packageSize ?? null}
+              onValue={(packageSize) => onChange({ ...value, packageSize })}
             />
           </div>
           {value.packageSize !== null && value.packageSize !== undefined && value.packageSize > 1 && (
             <p className="text-[13px] text-fg-secondary" data-testid="packaging-line">
-              1 {value.packageShortName} = {value.packageSize} {unitShortName}
+              1 {value.packageShortName} = {formatQuantity(value.packageSize)} {unitShortName}
             </p>
           )}
           {error && (

@@ -9,4 +9,3 @@ export interface ProductTabProps {
 }
 
 export const emptyToNull = (text: string) => (text.trim() === '' ? null : text);
-export const numberOrZero = (text: string) => (text === '' ? 0 : Number(text));

@@ -1,39 +1,26 @@
-import { Input, classNames } from '@/app/ui';
+import { NumberValueField, classNames } from '@/app/ui';
 import { formatMoney, formatNumber, useTranslate } from '@/i18n';
 import { markupPercent } from '../../rules/productFigures';
-import { numberOrZero, type ProductTabProps } from './ProductFormFields';
+import type { ProductTabProps } from './ProductFormFields';
 
 export function ProductPricingTab({ form, update, errors }: ProductTabProps) {
   const t = useTranslate();
-  const numberProps = { type: 'number', min: 0, step: 0.01 } as const;
+  const numberProps = { min: 0 } as const;
   const showMargin = form.purchasePrice > 0 && form.salePrice > 0;
   const tone = form.salePrice > form.purchasePrice ? 'text-success-text' : 'text-error-text';
   return (
     <div className="flex flex-col gap-4">
       <div className="grid grid-cols-1 gap-3 sm:grid-cols-2">
-        <Input
+        <NumberValueField
           label={t('productForm.purchasePrice', 'Purchase price')}
           {...numberProps}
-          value={Number.isNaN(form.purchasePrice) ? '' : form.purchasePrice}
+          value={form.purchasePrice}
           error={errors.purchasePrice}
-          onChange={(e) => update({ purchasePrice: numberOrZero(e.target.value) })}
+          onValue={(purchasePrice) => update({ purchasePrice })}
         />
-        <Input
-          label={t('productForm.salePrice', 'Sale price')}
-          {...numberProps}
-          value={Number.isNaN(form.salePrice) ? '' : form.salePrice}
-          error={errors.salePrice}
-          onChange={(e) => update({ salePrice: numberOrZero(e.target.value) })}
-        />
+        <NumberValueField label={t('productForm.salePrice', 'Sale price')} {...numberProps} value={form.salePrice} error={errors.salePrice} onValue={(salePrice) => update({ salePrice })} />
       </div>
-      <Input
-        label={t('productForm.minStock', 'Minimum stock')}
-        type="number"
-        min={0}
-        value={Number.isNaN(form.minStock) ? '' : form.minStock}
-        error={errors.minStock}
-        onChange={(e) => update({ minStock: numberOrZero(e.target.value) })}
-      />
+      <NumberValueField label={t('productForm.minStock', 'Minimum stock')} {...numberProps} quantity value={form.minStock} error={errors.minStock} onValue={(minStock) => update({ minStock })} />
       {showMargin && (
         <div className="grid grid-cols-2 gap-3 rounded-lg bg-subtle p-3" data-testid="margin-box">
           <div>

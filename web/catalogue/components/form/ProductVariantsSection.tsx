@@ -1,9 +1,8 @@
 import { Check, Pencil, Plus, Trash2, X } from 'lucide-react';
 import { useState } from 'react';
-import { Button, Input, useConfirm } from '@/app/ui';
+import { Button, Input, NumberValueField, useConfirm } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
 import { useProductVariants } from '../../hooks/useProductVariants';
-import { numberOrZero } from './ProductFormFields';
 import type { Product } from '../../types';
 
 interface VariantForm {
@@ -25,12 +24,16 @@ export interface ProductVariantsSectionProps {
 
 function VariantFields({ value, onChange, compact }: { value: VariantForm; onChange(v: VariantForm): void; compact?: boolean }) {
   const t = useTranslate();
-  const field = (key: keyof VariantForm) => ({
-    value: String(value[key]),
-    onChange: (e: React.ChangeEvent<HTMLInputElement>) =>
-      onChange({ ...value, [key]: typeof EMPTY_VARIANT_FORM[key] === 'number' ? numberOrZero(e.target.value) : e.target.value }),
+  const field = (key: 'variantLabel' | 'sku') => ({
+    value: value[key],
+    onChange: (e: React.ChangeEvent<HTMLInputElement>) => onChange({ ...value, [key]: e.target.value }),
   });
-  const numberProps = { type: 'number', min: 0, step: 0.01 } as const;
+  const numberField = (key: 'purchasePrice' | 'salePrice' | 'minStock') => ({
+    min: 0,
+    quantity: key === 'minStock',
+    value: value[key],
+    onValue: (next: number) => onChange({ ...value, [key]: next }),
+  });
   return (
     <div className={compact ? 'grid grid-cols-2 gap-2 sm:grid-cols-5' : 'grid grid-cols-1 gap-3 sm:grid-cols-2'}>
       <Input
@@ -40,9 +43,9 @@ function VariantFields({ value, onChange, compact }: { value: VariantForm; onCha
         {...field('variantLabel')}
       />
       <Input label={t('productForm.sku', 'Article / SKU')} placeholder="SKU-001-RED-XL" {...field('sku')} />
-      <Input label={t('productForm.purchasePrice', 'Purchase price')} {...numberProps} {...field('purchasePrice')} />
-      <Input label={t('productForm.salePrice', 'Sale price')} {...numberProps} {...field('salePrice')} />
-      <Input label={t('products.export.minStock', 'Minimum stock')} {...numberProps} {...field('minStock')} />
+      <NumberValueField label={t('productForm.purchasePrice', 'Purchase price')} {...numberField('purchasePrice')} />
+      <NumberValueField label={t('productForm.salePrice', 'Sale price')} {...numberField('salePrice')} />
+      <NumberValueField label={t('products.export.minStock', 'Minimum stock')} {...numberField('minStock')} />
     </div>
   );
 }

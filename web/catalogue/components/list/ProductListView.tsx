@@ -1,7 +1,7 @@
 import { ArrowDownWideNarrow, ArrowUpNarrowWide, Columns3, LayoutGrid, List, Search, SlidersHorizontal, Upload } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { ExportDropdown } from '@/app/export';
-import { Badge, Button, DataTable, EmptyState, Input, ResponsiveDialog, Select, classNames, usePopover, useIsWide, type TableColumn } from '@/app/ui';
+import { Badge, Button, DataTable, EmptyState, Input, NumberField, ResponsiveDialog, Select, classNames, usePopover, useIsWide, type TableColumn } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { BarcodeScanButton } from '../barcodes/BarcodeScanButton';
 import { type Product } from '../../types';
@@ -261,8 +261,8 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
   );
   const priceFields = (
     <div className="flex flex-wrap items-end gap-2">
-      <Input label={t('products.filters.priceFrom', 'Price from')} type="number" placeholder="0" value={price.from} onChange={(e) => setPrice({ ...price, from: e.target.value })} />
-      <Input label={t('products.filters.priceTo', 'to')} type="number" placeholder="∞" value={price.to} onChange={(e) => setPrice({ ...price, to: e.target.value })} />
+      <NumberField label={t('products.filters.priceFrom', 'Price from')} min={0} placeholder="0" value={price.from} onText={(from) => setPrice({ ...price, from })} />
+      <NumberField label={t('products.filters.priceTo', 'to')} min={0} placeholder="∞" value={price.to} onText={(to) => setPrice({ ...price, to })} />
       {priceSet && (
         <Button variant="ghost" size="sm" className="h-9" onClick={() => setPrice(NO_PRICE)}>
           {t('products.filters.resetPrice', 'Reset price')}

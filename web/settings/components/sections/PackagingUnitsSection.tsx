@@ -1,5 +1,5 @@
 import { X } from 'lucide-react';
-import { Button, Input, Switch } from '@/app/ui';
+import { Button, Input, NumberField, Switch } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { usePackagingUnits } from '../../hooks/sections/usePackagingUnits';
 import { SettingsCard } from '../SettingsCard';
@@ -26,7 +26,7 @@ export function PackagingUnitsSection() {
               <li key={row.id} className="grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_5rem_auto] items-center gap-2">
                 <Input aria-label={t('settings.packaging.name', 'Name')} value={row.name} disabled={readOnly} onChange={(e) => packaging.edit(row.id, { name: e.target.value })} onBlur={() => packaging.commit(row.id)} />
                 <Input aria-label={t('settings.packaging.shortName', 'Short name')} value={row.shortName} disabled={readOnly} onChange={(e) => packaging.edit(row.id, { shortName: e.target.value })} onBlur={() => packaging.commit(row.id)} />
-                <Input aria-label={t('settings.packaging.units', 'Units')} type="number" min={2} step={1} value={row.defaultSize} disabled={readOnly} onChange={(e) => packaging.edit(row.id, { defaultSize: e.target.value })} onBlur={() => packaging.commit(row.id)} />
+                <NumberField aria-label={t('settings.packaging.units', 'Units')} inputMode="numeric" min={2} value={row.defaultSize} disabled={readOnly} onText={(defaultSize) => packaging.edit(row.id, { defaultSize })} onBlur={() => packaging.commit(row.id)} />
                 {readOnly ? (
                   <span className="size-8" />
                 ) : (
@@ -47,7 +47,7 @@ export function PackagingUnitsSection() {
             >
               <Input id="new-package-name" label={t('settings.packaging.name', 'Name')} placeholder={t('settings.packaging.exampleName', 'Box')} value={packaging.draft.name} onChange={(e) => packaging.changeDraft({ name: e.target.value })} />
               <Input id="new-package-short-name" label={t('settings.packaging.shortName', 'Short name')} placeholder={t('settings.packaging.exampleShortName', 'box')} value={packaging.draft.shortName} onChange={(e) => packaging.changeDraft({ shortName: e.target.value })} />
-              <Input id="new-package-units" label={t('settings.packaging.units', 'Units')} type="number" min={2} step={1} value={packaging.draft.units} onChange={(e) => packaging.changeDraft({ units: e.target.value })} />
+              <NumberField id="new-package-units" label={t('settings.packaging.units', 'Units')} inputMode="numeric" min={2} value={packaging.draft.units} onText={(units) => packaging.changeDraft({ units })} />
               <Button type="submit" size="md" variant="secondary">
                 {t('settings.packaging.add', 'Add')}
               </Button>
