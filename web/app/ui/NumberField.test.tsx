@@ -33,6 +33,7 @@ describe('the number field', () => {
     { typed: 'abc', read: Number.NaN, problem: 'Enter a number' },
     { typed: '1e400', read: Number.NaN, problem: 'Enter a number' },
     { typed: '-5', read: -5, problem: 'Enter a number of at least 0' },
+    { typed: '-0', read: -0, problem: null },
     { typed: '9999999999999999999999999', read: 1e25, problem: '< 1 000 000 000' },
   ])('keeps "$typed" as typed, reads it as $read and shows $problem', ({ typed, read, problem }) => {
     render(<TextForm initial="7" />);
@@ -102,6 +103,14 @@ describe('the number field over a number', () => {
     fireEvent.blur(field());
     expect(field().value).toBe('12\u00a0400,5');
     expect(shownProblem()).toBeNull();
+  });
+
+  it('where a number is optional, emptied is null and 0 stays a number', () => {
+    const onValue = vi.fn();
+    render(<NumberValueField aria-label="field" nullWhenEmpty value={null} onValue={onValue} />);
+    expect(field().value).toBe('');
+    for (const text of ['0', '', '1 000']) fireEvent.change(field(), { target: { value: text } });
+    expect(onValue.mock.calls).toEqual([[0], [null], [1000]]);
   });
 
   it.each([
