@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { NativeBridge } from '@/app/native/bridge';
 
 // getDb keeps its handle for the module's life, so each test loads a fresh copy of the module.
@@ -191,20 +191,11 @@ describe('a large batch in the shell', () => {
 });
 
 describe('getDb in a browser without workers', () => {
-  let warn: ReturnType<typeof vi.spyOn>;
-  beforeEach(() => {
-    warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
-  });
-
-  it('falls back to an in-memory database, warns once and says the data is not kept', async () => {
+  it('refuses to open rather than keep the data in memory, and says it cannot be kept', async () => {
     const getDb = await freshGetDb();
-    const [db, again] = await Promise.all([getDb(), getDb()]);
-    expect(db).toBe(again);
-    expect(db.persistent).toBe(false);
-    expect(warn).toHaveBeenCalledTimes(1);
-    expect(warn.mock.calls[0][0]).toBe('[db.web] OPFS unavailable — falling back to in-memory SQLite:');
-    await db.execute('CREATE TABLE t (v TEXT)');
-    await db.execute('INSERT INTO t VALUES (?)', ['kept in memory']);
-    expect(await db.select('SELECT v FROM t')).toEqual([{ v: 'kept in memory' }]);
+    const { databaseTab } = await import('./databaseTab');
+    await expect(getDb()).rejects.toThrow('Web workers are not available');
+    await expect(getDb()).rejects.toThrow('Web workers are not available');
+    expect(databaseTab.getState()).toMatchObject({ place: 'unavailable', reason: 'Web workers are not available' });
   });
 });

@@ -150,14 +150,20 @@ function statementCache(sqlite3: Sqlite3Static, db: Database) {
     return reads;
   }
 
-  return { withStatement, withOpenStatement, readsOnly };
+  // The library's own close leaves statements prepared outside its list, which keeps the file open.
+  function finalizeKept(): void {
+    for (const statement of kept.values()) statement.finalize();
+    kept.clear();
+  }
+
+  return { withStatement, withOpenStatement, readsOnly, finalizeKept };
 }
 
 // Sets the connection up as every connection of the program is (foreign keys enforced) and runs its statements.
 export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
   db.exec('PRAGMA foreign_keys = ON');
   const readColumn = columnReader(sqlite3);
-  const { withStatement, withOpenStatement, readsOnly } = statementCache(sqlite3, db);
+  const { withStatement, withOpenStatement, readsOnly, finalizeKept } = statementCache(sqlite3, db);
 
   // Yields a part each time `partValues` values were read, and returns the rest.
   function* readRows(statement: PreparedStatement, values: BindValue[], partValues: number): Generator<RowSet, RowSet> {
@@ -249,7 +255,13 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
     return failures;
   }
 
-  return { select, selectParts, readsOnly, execute, batch, batchEach };
+  // Closes the connection and its file, with every statement finalized first.
+  function close(): void {
+    finalizeKept();
+    db.close();
+  }
+
+  return { select, selectParts, readsOnly, execute, batch, batchEach, close };
 }
 
 // The page's one connection: held connections are that same connection, the handle's ordering does the rest.

@@ -1,11 +1,13 @@
 /// <reference lib="webworker" />
 // Holds the browser's database: the OPFS SAH pool needs synchronous access handles, which only a worker has.
-// Statements run one at a time in the order they arrive (see webDbQueue for the parts of a large select).
-import type { Database, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
+// One tab of the origin holds it at a time, under a Web Lock taken before the file is opened and released only
+// after its handles are closed. Statements run one at a time in the order they arrive (see webDbQueue for the
+// parts of a large select).
+import type { Database, SAHPoolUtil, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
 import { loadSqliteEngine } from './sqliteEngine';
 import { wasmStatements } from './wasmHandle';
 import { webDbQueue } from './webDbQueue';
-import { opfsFileName, opfsVfsName, type WorkerMessage, type WorkerRequest } from './webDbProtocol';
+import { databaseLockName, opfsFileName, opfsVfsName, type WorkerControl, type WorkerMessage, type WorkerRequest } from './webDbProtocol';
 
 declare const self: DedicatedWorkerGlobalScope;
 
@@ -27,27 +29,55 @@ function nextTask(): Promise<void> {
 // costs about a millisecond.
 const CACHE_KIB = 65_536;
 
-async function openDatabase(sqlite3: Sqlite3Static): Promise<{ db: Database; fallbackReason?: string }> {
-  try {
-    const pool = await sqlite3.installOpfsSAHPoolVfs({ name: opfsVfsName });
-    const db = new pool.OpfsSAHPoolDb(opfsFileName);
-    db.exec(`PRAGMA cache_size = -${CACHE_KIB}`);
-    return { db };
-  } catch (error) {
-    return { db: new sqlite3.oo1.DB(':memory:', 'c'), fallbackReason: String(error) };
-  }
+// A reloading tab's page may still hold the lock for a moment after the new one starts.
+const LOCK_GRACE_MS = 1_500;
+
+async function openDatabase(sqlite3: Sqlite3Static): Promise<{ db: Database; pool: SAHPoolUtil }> {
+  const pool = await sqlite3.installOpfsSAHPoolVfs({ name: opfsVfsName });
+  const db = new pool.OpfsSAHPoolDb(opfsFileName);
+  db.exec(`PRAGMA cache_size = -${CACHE_KIB}`);
+  return { db, pool };
 }
 
-async function start(): Promise<void> {
+const notGranted = (error: unknown) => error instanceof DOMException && (error.name === 'TimeoutError' || error.name === 'AbortError');
+
+function start(): void {
   const queued: WorkerRequest[] = [];
   let answer: ((request: WorkerRequest) => void) | undefined = undefined;
-  self.onmessage = (event: MessageEvent<WorkerRequest>) => (answer ? answer(event.data) : queued.push(event.data));
+  let closeRequested: () => void = () => undefined;
+  const closing = new Promise<void>((resolve) => (closeRequested = resolve));
 
-  const sqlite3 = await loadSqliteEngine();
-  const { db, fallbackReason } = await openDatabase(sqlite3);
-  answer = webDbQueue(wasmStatements(sqlite3, db), post, nextTask);
-  post(fallbackReason === undefined ? { kind: 'opened', persistent: true } : { kind: 'opened', persistent: false, reason: fallbackReason });
-  queued.splice(0).forEach(answer);
+  async function hold(waitForLock: boolean): Promise<void> {
+    const sqlite3 = await loadSqliteEngine();
+    if (!navigator.locks) throw new Error('This browser has no Web Locks');
+    let granted = false;
+    try {
+      await navigator.locks.request(databaseLockName, waitForLock ? {} : { signal: AbortSignal.timeout(LOCK_GRACE_MS) }, async () => {
+        granted = true;
+        const { db, pool } = await openDatabase(sqlite3);
+        const statements = wasmStatements(sqlite3, db);
+        answer = webDbQueue(statements, post, nextTask);
+        post({ kind: 'opened' });
+        queued.splice(0).forEach(answer);
+        await closing;
+        statements.close();
+        pool.pauseVfs();
+      });
+    } catch (error) {
+      if (granted || !notGranted(error)) throw error;
+      post({ kind: 'heldElsewhere' });
+      return;
+    }
+    post({ kind: 'closed' });
+  }
+
+  self.onmessage = (event: MessageEvent<WorkerRequest | WorkerControl>) => {
+    const message = event.data;
+    if (message.kind === 'open') hold(message.waitForLock).catch((error: unknown) => post({ kind: 'failed', reason: String(error) }));
+    else if (message.kind === 'close') closeRequested();
+    else if (answer) answer(message);
+    else queued.push(message);
+  };
 }
 
-start().catch((error: unknown) => post({ kind: 'failed', reason: String(error) }));
+start();

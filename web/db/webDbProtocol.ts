@@ -11,13 +11,20 @@ export type WorkerCall =
   | { kind: 'batch'; entries: BatchEntry[]; each?: boolean };
 export type WorkerRequest = WorkerCall & { id: number };
 
+// The page's first message says whether the worker waits for the tab lock (the user moved the database to this
+// tab) or gives up soon when another tab holds it; "close" comes once no statement is left unanswered.
+export type WorkerControl = { kind: 'open'; waitForLock: boolean } | { kind: 'close' };
+
 export type WorkerMessage =
-  | { kind: 'opened'; persistent: true }
-  | { kind: 'opened'; persistent: false; reason: string }
+  | { kind: 'opened' }
+  | { kind: 'heldElsewhere' }
   | { kind: 'failed'; reason: string }
+  | { kind: 'closed' }
   | { kind: 'part'; id: number; rows: RowSet }
   | { kind: 'answer'; id: number; ok: true; result: unknown }
   | { kind: 'answer'; id: number; ok: false; message: string };
 
 export const opfsVfsName = 'velmar-opfs';
 export const opfsFileName = '/velmar.db';
+// Held by the worker of the one tab that has the database open, for as long as its file handles are open.
+export const databaseLockName = 'velmar-database';

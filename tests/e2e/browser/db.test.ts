@@ -88,22 +88,19 @@ describe('browser database', () => {
     await context.close();
   });
 
-  it('falls back to memory with a warning in a second tab while the first holds the file', async () => {
+  it('opens nothing in a second tab while the first holds the file: no database in memory takes its writes', async () => {
     const context = await newDevice(browser);
     const first = await context.newPage();
     await openPage(first);
     expect((await run(first, ['SELECT 1 AS one'])).persistent).toBe(true);
 
     const second = await context.newPage();
-    const warnings: string[] = [];
-    second.on('console', (message) => {
-      if (message.type() === 'warning') warnings.push(message.text());
-    });
     await openPage(second);
-    const result = await run(second, ['CREATE TABLE t (v TEXT)', "INSERT INTO t VALUES ('memory')", 'SELECT v FROM t']);
-    expect(result).toEqual({ persistent: false, rows: [{ v: 'memory' }] });
-    expect(warnings).toHaveLength(1);
-    expect(warnings[0]).toMatch(/^\[db\.web\] OPFS unavailable — falling back to in-memory SQLite: /);
+    const answered = await second.evaluate(() =>
+      Promise.race([window.velmarGetDb!().then(() => 'opened'), new Promise((resolve) => setTimeout(() => resolve('waiting'), 5_000))]),
+    );
+    expect(answered).toBe('waiting');
+    expect((await run(first, ['SELECT 1 AS one'])).rows).toEqual([{ one: 1 }]);
     await context.close();
   });
 

@@ -8,6 +8,7 @@ import { AppOpenTracker } from './AppOpenTracker';
 import { AppStartupProvider } from './AppStartupProvider';
 import { AuthGate } from './AuthGate';
 import { BusinessBlockedListener } from './BusinessBlockedListener';
+import { DatabaseTabGate } from './DatabaseTabGate';
 import { queryClient } from './queryClient';
 
 // Toasts and confirmations stand beside the gate chain, so they show while the gates hold the screens back.
@@ -15,15 +16,17 @@ export function AppProviders({ children }: { children: ReactNode }) {
   return (
     <QueryClientProvider client={queryClient}>
       <AppStartupProvider>
-        <BusinessBlockedListener>
-          <AuthGate>
-            <AppOpenTracker>
-              <SessionNotificationsProvider>
-                <VersionGate>{children}</VersionGate>
-              </SessionNotificationsProvider>
-            </AppOpenTracker>
-          </AuthGate>
-        </BusinessBlockedListener>
+        <DatabaseTabGate>
+          <BusinessBlockedListener>
+            <AuthGate>
+              <AppOpenTracker>
+                <SessionNotificationsProvider>
+                  <VersionGate>{children}</VersionGate>
+                </SessionNotificationsProvider>
+              </AppOpenTracker>
+            </AuthGate>
+          </BusinessBlockedListener>
+        </DatabaseTabGate>
         <Toaster />
         <ConfirmDialogHost />
       </AppStartupProvider>

@@ -11,7 +11,6 @@ import { upsertBusiness } from '@/db/business';
 import { getDb } from '@/db/handle';
 import { runAutoBackupIfDue } from '@/db/backup/snapshots';
 import { runMigrations } from '@/db/migrations/runner';
-import { warnWhenDataIsNotKept } from './dataNotKeptWarning';
 import { keepStorageOnceABusinessExists } from './persistentStorage';
 
 let started: Promise<void> | null = null;
@@ -31,7 +30,6 @@ export async function startDatabase(): Promise<void> {
     await runMigrations();
     await openOutbox();
     const db = await getDb();
-    warnWhenDataIsNotKept(db);
     keepStorageOnceABusinessExists(db);
     const business = useBusinessStore.getState().business;
     if (business) {
