@@ -66,7 +66,7 @@ export async function run(): Promise<void> {
     }
   }
   console.log(`Fixture: ${SESSIONS.toLocaleString('en')} ended sessions on ${TABLES} tables over ${DAYS} days.`);
-  console.log(`WebAssembly SQLite in Node, in memory; ${ROUNDS} rounds, app and reference alternating.\n`);
+  console.log(`Node only: WebAssembly SQLite in memory; ${ROUNDS} rounds, app and reference alternating.\n`);
   console.log(comparisonTable({ app: 'repository', reference: 'engine directly' }, rows));
   console.log(`\nPlans:\n${plans.join('\n')}`);
 }

@@ -98,7 +98,7 @@ function restoreStatements(backup: BackupFile): Statement[] {
 export async function run(): Promise<void> {
   const sqlite3 = await loadSqliteEngine();
   const lines = [
-    'DbHandle: SQLite WebAssembly in Node, database in memory. Reference: the same engine directly, database in memory,',
+    'Node only. DbHandle: SQLite WebAssembly in Node, database in memory. Reference: the same engine directly, database in memory,',
     'the same statements prepared and stepped, rows read by the column reader the handle sits on.',
     'App and reference alternate: 10 rounds (migrations), 5 (export), 3 (restore).',
     '',

@@ -87,7 +87,7 @@ export async function run(): Promise<void> {
       }),
     );
   }
-  console.log(`WebAssembly SQLite in Node, ${PRODUCTS.toLocaleString('en')} products; ${RUNS} rounds, app and reference alternating.`);
+  console.log(`Node only (the till in the shell: posSaleShell). WebAssembly SQLite in Node, ${PRODUCTS.toLocaleString('en')} products; ${RUNS} rounds, app and reference alternating.`);
   console.log(
     comparisonTable({ app: 'repository', reference: 'engine directly' }, [
       { label: `createPosSale, a sale of ${LINES} lines, one transaction`, figures: { app: repository, reference: direct } },

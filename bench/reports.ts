@@ -48,7 +48,7 @@ export async function run(): Promise<void> {
     return [performance.now() - start];
   };
   console.log(`Fixture: ${FIXTURE.products.toLocaleString('en')} products, ${FIXTURE.documents.toLocaleString('en')} documents, ${(FIXTURE.documents * FIXTURE.linesPerDocument).toLocaleString('en')} lines (seeded in ${(seeding / 1000).toFixed(1)} s).`);
-  console.log(`WebAssembly SQLite in Node, in memory; ${ROUNDS} rounds, app and reference alternating.\n`);
+  console.log(`Node only: WebAssembly SQLite in memory; ${ROUNDS} rounds, app and reference alternating.\n`);
 
   const rows = [];
   const plans: string[] = [];

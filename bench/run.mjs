@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // node bench/run.mjs <name>: runs one benchmark of bench/ and prints its figures.
 //   bench/<name>.ts  its exported run(), loaded through Vite as the app's modules are (see support/loadWebModule.mjs),
-//                    with an in-memory local storage for the front end's persisted stores;
+//                    with an in-memory local storage for the front end's persisted stores, under NODE_ENV=production
+//                    and with the production build of the tree in dist/ and build/velmar (support/productionBuild.mjs);
 //   bench/<name>.cpp the native benchmark CMake builds from it, build/<name>.
 // Without a display a script runs itself again under Xvfb (the shell and Chromium benchmarks open windows).
 // node bench/run.mjs with no name lists the benchmarks.
@@ -41,6 +42,11 @@ function installMemoryStorage() {
 }
 
 async function runScript(name) {
+  // Set before Vite starts, which would otherwise set "development" for every build that follows in this process.
+  process.env.NODE_ENV = 'production';
+  delete process.env.VELMAR_DEV_SERVER;
+  const { productionBuild } = await import('./support/productionBuild.mjs');
+  productionBuild();
   installMemoryStorage();
   const { loadWebModule } = await import('./support/loadWebModule.mjs');
   const { module, close } = await loadWebModule(`/bench/${name}.ts`);

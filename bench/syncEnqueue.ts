@@ -107,7 +107,7 @@ export async function run(): Promise<void> {
     const [figures] = await alternate(ROUNDS, () => (signedIn(true), sale()), () => (signedIn(false), sale()));
     writes.push({ label: `a 20-line sale, ${waiting.toLocaleString('en')} waiting`, figures });
   }
-  console.log(`Writes with their operations queued in the same transaction; ${ROUNDS} rounds, alternating.`);
+  console.log(`Node only (WebAssembly SQLite in memory). Writes with their operations queued in the same transaction; ${ROUNDS} rounds, alternating.`);
   console.log(comparisonTable({ app: 'rows + outbox', reference: 'rows alone' }, writes));
   console.log(`\nPulled operations applied with operations waiting in the outbox; ${ROUNDS} rounds, alternating.`);
   console.log(comparisonTable({ app: 'applySyncOperations', reference: 'engine directly' }, applies));
