@@ -145,6 +145,25 @@ describe('the billiard screen', () => {
     expect(errors).toEqual([]);
   });
 
+  it('edits a tariff whose price is emptied with Backspace and typed again with a grouping space', async () => {
+    await page.getByRole('tab', { name: /Настройки/ }).click();
+    const hour = page.getByTestId('billiard-tariff').filter({ hasText: 'Час' });
+    await hour.getByRole('button', { name: 'Редактирование тарифа' }).click();
+    const editor = page.getByTestId('billiard-tariff-editor');
+    const price = editor.getByLabel('Цена');
+    await expect(price.inputValue()).resolves.toBe('1\u00a0200');
+    await price.focus();
+    await page.keyboard.press('End');
+    for (let i = 0; i < 5; i += 1) await page.keyboard.press('Backspace');
+    await expect(price.inputValue()).resolves.toBe('');
+    await page.keyboard.type('1 500');
+    await expect(price.inputValue()).resolves.toBe('1 500');
+    await page.getByTestId('billiard-tariff-save').click();
+    await expect.poll(() => hour.innerText()).toContain('1\u00a0500\u00a0₸');
+    const [stored] = await rows(page, "SELECT price FROM billiard_tariffs WHERE id = 'tf-60'");
+    expect(stored.price).toBe(1500);
+  });
+
   it.each([1280, 390])('shows every tab without overflow at %i px', async (width) => {
     await page.setViewportSize({ width, height: width > 800 ? 900 : 844 });
     for (const [name, label] of [

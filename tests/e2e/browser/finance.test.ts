@@ -166,6 +166,28 @@ describe('the finance screen', () => {
     await form.getByRole('button', { name: 'Добавить' }).click();
     await page.getByText('Ремонт витрины').waitFor();
     await expect(page.getByRole('row').filter({ hasText: 'Ремонт витрины' }).innerText()).resolves.toContain('−1\u00a0461');
+
+    // Amounts as people type them: grouping spaces (ordinary or no-break) and the decimal comma.
+    for (const { typed, description, stored, shown } of [
+      { typed: '5 000', description: 'Аренда склада', stored: 5000, shown: '−5\u00a0000\u00a0₸' },
+      { typed: '12\u00a0400,50', description: 'Новые полки', stored: 12400.5, shown: '−12\u00a0401\u00a0₸' },
+    ]) {
+      await page.getByRole('button', { name: '+ Добавить транзакцию' }).click();
+      await form.getByRole('button', { name: 'Расход' }).click();
+      await form.getByLabel('Сумма').fill('abc');
+      await form.getByText('Введите число').waitFor();
+      await form.getByLabel('Сумма').fill(typed);
+      await expect(form.getByText('Введите число').count()).resolves.toBe(0);
+      await form.getByLabel('Описание').fill(description);
+      await form.getByRole('button', { name: 'Добавить' }).click();
+      await page.getByText(description).waitFor();
+      await expect(page.getByRole('row').filter({ hasText: description }).innerText()).resolves.toContain(shown);
+      const amounts = await page.evaluate(async (text) => {
+        const db = await (await load('/db/handle.ts')).getDb();
+        return (await db.select('SELECT amount FROM finance_transactions WHERE description = ?', [text])).map((row: { amount: number }) => row.amount);
+      }, description);
+      expect(amounts, typed).toEqual([stored]);
+    }
     await context.close();
   });
 

@@ -65,15 +65,30 @@ describe('products screen', () => {
     await dialog.getByLabel('Штрихкод').fill('4600123456789');
     await dialog.getByText('Неверная контрольная цифра штрихкода').waitFor();
     expect(await dialog.getByRole('button', { name: 'Добавить', exact: true }).isDisabled()).toBe(true);
+    // A new product's prices start empty, so typing into them gives "320", not "0320".
+    await dialog.getByRole('tab', { name: 'Цены и остатки' }).click();
+    await dialog.getByLabel('Цена закупки').click();
+    await page.keyboard.type('320');
+    await expect(dialog.getByLabel('Цена закупки').inputValue()).resolves.toBe('320');
     await dialog.getByRole('button', { name: 'Отмена' }).click();
     await page.getByRole('alertdialog').getByRole('button', { name: 'Уйти без сохранения' }).click();
     await dialog.waitFor({ state: 'detached' });
 
-    // Edit.
+    // Edit: the sale price emptied with Backspace (not left at "0") and typed again with a grouping space.
     await page.locator('tbody tr', { hasText: 'Хлеб белый' }).getByRole('button', { name: 'Изменить', exact: true }).click();
     await page.getByRole('dialog').getByLabel('Название').first().fill('Хлеб ржаной');
+    await page.getByRole('dialog').getByRole('tab', { name: 'Цены и остатки' }).click();
+    const salePrice = page.getByRole('dialog').getByLabel('Цена продажи');
+    await salePrice.focus();
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Backspace');
+    await expect(salePrice.inputValue()).resolves.toBe('');
+    await page.keyboard.type('1 250');
+    await expect(salePrice.inputValue()).resolves.toBe('1 250');
     await page.getByRole('dialog').getByRole('button', { name: 'Сохранить' }).click();
     await expect.poll(() => rowNames(page)).toEqual(['Молоко 1л', 'Хлеб ржаной']);
+    await expect.poll(() => page.locator('tbody tr', { hasText: 'Хлеб ржаной' }).innerText()).toContain('1\u00a0250\u00a0₸');
 
     // Duplicate, then archive the copy.
     await page.locator('tbody tr', { hasText: 'Молоко 1л' }).getByRole('button', { name: 'Дублировать' }).click();
