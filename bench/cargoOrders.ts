@@ -18,7 +18,7 @@ import { alternate, comparisonTable, type TableRow } from './support/figures';
 import { recordStatements, resetBenchDb } from './support/nodeDb';
 import { firstPaintScript } from './support/firstPaint';
 import { shellScript } from './support/shellScript';
-import { sqliteReference } from './support/sqliteReference';
+import { withSqliteReference } from './support/sqliteReference';
 import type { Statement } from './support/statements';
 import { median } from './support/timing';
 
@@ -105,14 +105,16 @@ export async function run(): Promise<void> {
     };
     const file = shellDatabaseFile(driver);
     const rows: TableRow[] = [];
-    for (const [index, { label, filters }] of CARGO_BENCH_CASES.entries()) {
-      const [figures] = await alternate(
-        ROUNDS,
-        () => inPage<number[]>(`window.cargoOrdersBench.listRound(${JSON.stringify(businessId)}, ${JSON.stringify(filters)})`),
-        () => sqliteReference(file, { setup: [], phases: [[recorded[index]]] }).ms,
-      );
-      rows.push({ label, figures });
-    }
+    await withSqliteReference(file, async (reference) => {
+      for (const [index, { label, filters }] of CARGO_BENCH_CASES.entries()) {
+        const [figures] = await alternate(
+          ROUNDS,
+          () => inPage<number[]>(`window.cargoOrdersBench.listRound(${JSON.stringify(businessId)}, ${JSON.stringify(filters)})`),
+          async () => (await reference.run({ setup: [], phases: [[recorded[index]]] })).ms,
+        );
+        rows.push({ label, figures });
+      }
+    });
     const bytes = await inPage<{ listed: number; whole: number }>(`window.cargoOrdersBench.answerBytes(${JSON.stringify(businessId)})`);
 
     console.log(`Shell: WebKitGTK page, desktop handle, invoke bridge, SQL plugin (WAL file); ${ORDERS.toLocaleString('en')} orders, ${WITH_PHOTO.toLocaleString('en')} with a 200 KB proof photo; ${ROUNDS} rounds, app and reference alternating.`);

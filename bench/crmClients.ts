@@ -17,7 +17,7 @@ import { alternate, comparisonTable, type Rounds } from './support/figures';
 import { benchDatabase, recordStatements, resetBenchDb } from './support/nodeDb';
 import { firstPaintScript } from './support/firstPaint';
 import { shellScript } from './support/shellScript';
-import { sqliteReference } from './support/sqliteReference';
+import { withSqliteReference } from './support/sqliteReference';
 import type { Statement } from './support/statements';
 import { median } from './support/timing';
 
@@ -81,11 +81,13 @@ async function inShell(statement: Statement): Promise<{ figures: Rounds; paints:
       return answer;
     };
     const file = shellDatabaseFile(driver);
-    const [figures] = await alternate(ROUNDS, listRound, () => {
-      const { ms, rows } = sqliteReference(file, { setup: [], phases: [[statement]] });
-      if (rows[0] !== CLIENTS) throw new Error(`the reference read ${rows[0]} clients`);
-      return ms;
-    });
+    const [figures] = await withSqliteReference(file, (reference) =>
+      alternate(ROUNDS, listRound, async () => {
+        const { ms, rows } = await reference.run({ setup: [], phases: [[statement]] });
+        if (rows[0] !== CLIENTS) throw new Error(`the reference read ${rows[0]} clients`);
+        return ms;
+      }),
+    );
     return { figures, paints };
   } finally {
     await stopShell(driver, session);

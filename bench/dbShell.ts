@@ -10,7 +10,7 @@ import {
   pageRound, pageSetUp, referenceRound, referenceRoundWork, report, ROUNDS, samplesAfterDrop, workload,
   type AppRound, type BuildFigures, type MemoryFigures, type ReferenceRound,
 } from './support/productWorkload';
-import { sqliteReference } from './support/sqliteReference';
+import { withSqliteReference } from './support/sqliteReference';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 
@@ -76,10 +76,12 @@ export async function measureShell(): Promise<BuildFigures> {
     const referenceWork = referenceRoundWork(workload);
     const app: AppRound[] = [];
     const reference: ReferenceRound[] = [];
-    for (let round = 0; round < ROUNDS; round += 1) {
-      app.push(await inPage<AppRound>(shell, runRound, [round]));
-      reference.push(referenceRound(sqliteReference(database, referenceWork)));
-    }
+    await withSqliteReference(database, async (warmReference) => {
+      for (let round = 0; round < ROUNDS; round += 1) {
+        app.push(await inPage<AppRound>(shell, runRound, [round]));
+        reference.push(referenceRound(await warmReference.run(referenceWork)));
+      }
+    });
     const memory = await measureMemory(shell);
     return { title: 'shell', app, reference, memory };
   } finally {

@@ -12,7 +12,7 @@ import { ShellDriver, shellPids, stopShell, type ShellSession } from '../tests/e
 import { CLICK, shown } from '../tests/e2e/support/shellPage';
 import { localBusiness } from '../tests/e2e/support/storedBusiness';
 import { pageUntil } from './support/pageUntil';
-import { sqliteReference } from './support/sqliteReference';
+import { withSqliteReference } from './support/sqliteReference';
 import { median } from './support/timing';
 
 const PRODUCTS = 100_000;
@@ -175,17 +175,16 @@ export async function run(): Promise<void> {
     const file = shellDatabaseFile(driver);
     // Before the clock the schema and the tables the sale touches are read, so the work is the sale alone.
     const warm = ['SELECT COUNT(*) FROM pos_receipts', 'SELECT COUNT(*) FROM stock_levels', 'SELECT COUNT(*) FROM products'];
-    const direct = median(
-      Array.from({ length: RUNS }, () => {
-        copyFileSync(file, copy);
-        return sqliteReference(copy, { setup: warm, phases: [saleStatements(RUNS, shiftId)] }).ms[0];
-      }),
-    );
+    const direct: number[] = [];
+    for (let run = 0; run < RUNS; run++) {
+      copyFileSync(file, copy);
+      direct.push(await withSqliteReference(copy, async (reference) => (await reference.run({ setup: warm, phases: [saleStatements(RUNS, shiftId)] })).ms[0]));
+    }
 
     console.log(`The till in the desktop shell, ${PRODUCTS.toLocaleString('en')} products (median of ${RUNS} sales, ${RUNS * LINES} scans)`);
-    row("SQLite's C API, the same statements in one transaction (reference)", direct, direct);
-    row('the same statements over the bridge and the SQL plugin', median(overBridge), direct);
-    row(`the till's sale of ${LINES} lines: confirm to receipt shown`, median(sales), direct);
+    row("SQLite's C API, the same statements in one transaction (reference)", median(direct), median(direct));
+    row('the same statements over the bridge and the SQL plugin', median(overBridge), median(direct));
+    row(`the till's sale of ${LINES} lines: confirm to receipt shown`, median(sales), median(direct));
     console.log('Scanned code to cart line');
     row("Enter to the line in the cart (the till's lookup and render)", median(scans), median(scans));
   } finally {

@@ -14,7 +14,7 @@ import { alternate, comparisonTable, type Rounds } from './support/figures';
 import { recordStatements, resetBenchDb } from './support/nodeDb';
 import { FIXTURE, fixtureStatements, REPORT_CASES } from './support/reportWorkload';
 import { shellScript } from './support/shellScript';
-import { sqliteReference } from './support/sqliteReference';
+import { withSqliteReference } from './support/sqliteReference';
 import type { Statement } from './support/statements';
 
 const ROUNDS = 3;
@@ -54,10 +54,12 @@ async function inShell(phases: Statement[][], now: number): Promise<{ rounds: Ro
     };
     await answer('window.reportsBench.prepare(args[0])', [now]);
     const file = join(driver.profile.dataHome, 'com.corvanlab.velmar', 'velmar.db');
-    const rounds = await alternate(
-      ROUNDS,
-      () => answer<number[]>('window.reportsBench.round(args[0])', [NAMES]),
-      () => sqliteReference(file, { setup: [], phases }).ms,
+    const rounds = await withSqliteReference(file, (reference) =>
+      alternate(
+        ROUNDS,
+        () => answer<number[]>('window.reportsBench.round(args[0])', [NAMES]),
+        async () => (await reference.run({ setup: [], phases })).ms,
+      ),
     );
     const plans = await answer<string[][]>('window.reportsBench.plans(args[0])', [phases.flat()]);
     return { rounds, plans };

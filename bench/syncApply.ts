@@ -14,7 +14,7 @@ import { startRenderedShell, stopShell } from '../tests/e2e/support/shellDriver'
 import { alternate, comparisonTable, type Rounds } from './support/figures';
 import { benchDatabase, resetBenchDb } from './support/nodeDb';
 import { shellScript } from './support/shellScript';
-import { sqliteReference } from './support/sqliteReference';
+import { withSqliteReference } from './support/sqliteReference';
 import { wasmPhases } from './support/statements';
 import { applyRound, businessRow, emptyProducts, referencePhases } from './support/syncWork';
 
@@ -98,14 +98,16 @@ async function inShell(): Promise<Rounds[]> {
     const file = join(work, 'reference.db');
     let setup = [...schema, businessRow];
     const phases = referencePhases(COUNT);
-    return await alternate(
-      ROUNDS,
-      () => answer<number[]>(`window.syncApplyBench.applyRound(${COUNT})`),
-      () => {
-        const { ms } = sqliteReference(file, { setup: [...setup, emptyProducts], phases });
-        setup = [];
-        return ms;
-      },
+    return await withSqliteReference(file, (reference) =>
+      alternate(
+        ROUNDS,
+        () => answer<number[]>(`window.syncApplyBench.applyRound(${COUNT})`),
+        async () => {
+          const { ms } = await reference.run({ setup: [...setup, emptyProducts], phases });
+          setup = [];
+          return ms;
+        },
+      ),
     );
   } finally {
     await stopShell(driver, shell);

@@ -1,8 +1,8 @@
-// One piece of read work measured app and reference alternating: in Node (the DbHandle over WebAssembly SQLite in
-// memory, beside the statements it issued run by the engine directly), in the shell's page (a probe over the
-// desktop handle, beside the same statements run by SQLite's C API on the shell's own file) and in Chromium (a
-// production build of the probe over the page's handle, beside the engine in a worker of the page holding the
-// same rows).
+// Pieces of work measured app and reference alternating: in Node (the DbHandle over WebAssembly SQLite in memory,
+// beside the statements it issued run by the engine directly), in the shell's page (a probe over the desktop
+// handle, beside the same statements run by SQLite's C API on the shell's own file) and in Chromium (a production
+// build of the probe over the page's handle, beside the engine in a worker of the page holding the same rows).
+// The statements of a work run as one phase: several in one transaction.
 import { performance } from 'node:perf_hooks';
 import type { BoundStatement } from '@/db/dbHandle';
 import { runMigrations } from '@/db/migrations/runner';
@@ -13,7 +13,7 @@ import { serveProbeBuild } from '../../tests/e2e/support/probeBuild';
 import { alternate, type Rounds } from './figures';
 import { benchDatabase, recordStatements, resetBenchDb } from './nodeDb';
 import { openShellProbe } from './shellProbe';
-import { sqliteReference } from './sqliteReference';
+import { withSqliteReference } from './sqliteReference';
 import { timed } from './timing';
 
 export interface ReadBench {
@@ -23,6 +23,9 @@ export interface ReadBench {
   probe: string;
   probeGlobal: string;
   rounds: number;
+  // Statements that put the book back before each work on either side, untimed, where the works write (the
+  // shell's probe is given the same ones).
+  reset?: readonly string[];
 }
 
 export interface ChromiumBench extends ReadBench {
@@ -32,34 +35,52 @@ export interface ChromiumBench extends ReadBench {
 }
 
 // Leaves the Node database seeded, for more work after it.
-export async function inNode({ seed, works, rounds }: ReadBench): Promise<{ figures: Rounds[]; statements: BoundStatement[][] }> {
+export async function inNode({ seed, works, rounds, reset = [] }: ReadBench): Promise<{ figures: Rounds[]; statements: BoundStatement[][] }> {
   await resetBenchDb();
   await runMigrations();
   await seed();
-  const engine = wasmStatements(await loadSqliteEngine(), benchDatabase());
+  const database = benchDatabase();
+  const engine = wasmStatements(await loadSqliteEngine(), database);
+  const putBack = () => reset.forEach((sql) => database.exec(sql));
   const statements: BoundStatement[][] = [];
-  for (const work of works) statements.push(await recordStatements(work));
+  for (const work of works) {
+    putBack();
+    statements.push(await recordStatements(work));
+  }
   const direct = (list: BoundStatement[]) => {
+    putBack();
+    const bracketed = list.length > 1;
     const start = performance.now();
+    if (bracketed) database.exec('BEGIN IMMEDIATE');
     for (const { sql, values } of list) engine.select(sql, values);
+    if (bracketed) database.exec('COMMIT');
     return performance.now() - start;
   };
   const app = async () => {
     const figures: number[] = [];
-    for (const work of works) figures.push(await timed(work));
+    for (const work of works) {
+      putBack();
+      figures.push(await timed(work));
+    }
     return figures;
   };
   return { figures: await alternate(rounds, app, () => statements.map(direct)), statements };
 }
 
-export async function inShell({ probe, probeGlobal, rounds }: ReadBench, statements: BoundStatement[][]): Promise<Rounds[]> {
+export async function inShell({ probe, probeGlobal, rounds, reset = [] }: ReadBench, statements: BoundStatement[][]): Promise<Rounds[]> {
   const shell = await openShellProbe(probe, probeGlobal);
   try {
     await shell.answer(`window.${probeGlobal}.prepare()`);
-    return await alternate(
-      rounds,
-      () => shell.answer<number[]>(`window.${probeGlobal}.round()`),
-      () => statements.map((list) => sqliteReference(shell.databaseFile, { setup: [], phases: [list] }).ms[0]),
+    return await withSqliteReference(shell.databaseFile, (reference) =>
+      alternate(
+        rounds,
+        () => shell.answer<number[]>(`window.${probeGlobal}.round()`),
+        async () => {
+          const figures: number[] = [];
+          for (const list of statements) figures.push((await reference.run({ setup: [...reset], phases: [list] })).ms[0]);
+          return figures;
+        },
+      ),
     );
   } finally {
     await shell.stop();

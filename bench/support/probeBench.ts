@@ -1,5 +1,6 @@
 // What a benchmark probe holds in the shell's page: its book seeded through the page's handle once (business
-// "b1"), then rounds of its works, each answering its milliseconds in order.
+// "b1"), then rounds of its works, each answering its milliseconds in order; `reset` puts the book back before
+// each work, untimed, where the works write.
 import { getDb } from '@/db/handle';
 import { runMigrations } from '@/db/migrations/runner';
 
@@ -8,7 +9,7 @@ export interface ProbeBench {
   round(): Promise<number[]>;
 }
 
-export function probeBench(seed: () => Promise<void>, works: readonly (() => Promise<unknown>)[]): ProbeBench {
+export function probeBench(seed: () => Promise<void>, works: readonly (() => Promise<unknown>)[], reset: readonly string[] = []): ProbeBench {
   return {
     async prepare() {
       await runMigrations();
@@ -18,7 +19,9 @@ export function probeBench(seed: () => Promise<void>, works: readonly (() => Pro
     },
     async round() {
       const figures: number[] = [];
+      const db = await getDb();
       for (const work of works) {
+        for (const sql of reset) await db.execute(sql);
         const start = performance.now();
         await work();
         figures.push(performance.now() - start);

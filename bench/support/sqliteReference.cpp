@@ -1,17 +1,17 @@
-// The reference of the shell's benchmarks: statements run through SQLite's C API in one process, on a file opened
-// as the SQL plugin opens its connections (WAL journal, foreign keys on, the library's default synchronous), values
-// bound by the plugin's own binder, each SQL text prepared once and reused. A phase of several statements runs in
-// one transaction (BEGIN IMMEDIATE, as DbHandle.transaction), a phase of one statement on its own. Every value a
-// statement gives is copied out, as an answer holds it.
-// Input on stdin: {"file": "...", "setup": ["SQL", ...], "phases": [[{"sql": "...", "values": [...]}, ...], ...]};
-// "setup" runs before the clock starts. Prints {"ms": [...], "rows": [...], "journalMode": "...", "synchronous": "..."}
-// with the milliseconds and the rows read of each phase.
+// The reference of the shell's benchmarks: statements run through SQLite's C API in one long-lived process, on the
+// file named by its argument, opened as the SQL plugin opens its connections (WAL journal, foreign keys on, the
+// library's default synchronous), values bound by the plugin's own binder, each SQL text prepared once for the
+// process's life. A phase of several statements runs in one transaction (BEGIN IMMEDIATE, as DbHandle.transaction),
+// a phase of one statement on its own. Every value a statement gives is copied out, as an answer holds it.
+// Input on stdin, one request a line: {"setup": ["SQL", ...], "phases": [[{"sql": "...", "values": [...]}, ...], ...]}.
+// "setup" runs, then the phases once in a transaction rolled back (statements prepared, their pages cached), then
+// the timed phases. Answers a line per request: {"ms": [...], "rows": [...], "journalMode": "...", "synchronous":
+// "..."} with the milliseconds and the rows read of each phase, or {"error": "..."}; ends with its input.
 #include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -87,23 +87,42 @@ class PreparedStatements {
   std::unordered_map<std::string, Statement> statements_;
 };
 
-// Milliseconds of one phase; `rows` receives what it read, released after the clock stopped.
-double run_phase(sqlite3* db, PreparedStatements& prepared, const Json& phase, Rows& rows) {
-  const bool bracketed = phase.size() > 1;
-  const auto start = Clock::now();
-  if (bracketed) run(db, "BEGIN IMMEDIATE");
+void run_statements(sqlite3* db, PreparedStatements& prepared, const Json& phase, Rows& rows) {
   for (const Json& item : phase) {
     sqlite3_stmt* statement = prepared.get(item.at("sql").get_ref<const std::string&>());
     const auto values = item.find("values");
     if (values != item.end()) velmar::sql::bind_values(db, statement, *values);
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) copy_row(statement, rows);
-    check(db, rc);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    check(db, rc);
   }
+}
+
+// Milliseconds of one phase; `rows` receives what it read, released after the clock stopped.
+double run_phase(sqlite3* db, PreparedStatements& prepared, const Json& phase, Rows& rows) {
+  const bool bracketed = phase.size() > 1;
+  const auto start = Clock::now();
+  if (bracketed) run(db, "BEGIN IMMEDIATE");
+  run_statements(db, prepared, phase, rows);
   if (bracketed) run(db, "COMMIT");
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The phases once, untimed, their writes rolled back.
+void warm(sqlite3* db, PreparedStatements& prepared, const Json& phases) {
+  run(db, "BEGIN IMMEDIATE");
+  try {
+    for (const Json& phase : phases) {
+      Rows rows;
+      run_statements(db, prepared, phase, rows);
+    }
+  } catch (...) {
+    run(db, "ROLLBACK");
+    throw;
+  }
+  run(db, "ROLLBACK");
 }
 
 std::string pragma_text(sqlite3* db, const char* sql) {
@@ -113,12 +132,13 @@ std::string pragma_text(sqlite3* db, const char* sql) {
   return sqlite3_step(raw) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)) : "";
 }
 
-Json run_input(sqlite3* db, const Json& input) {
-  for (const Json& sql : input.value("setup", Json::array())) run(db, sql.get<std::string>());
-  PreparedStatements prepared(db);
+Json run_request(sqlite3* db, PreparedStatements& prepared, const Json& request) {
+  for (const Json& sql : request.value("setup", Json::array())) run(db, sql.get<std::string>());
+  const Json& phases = request.at("phases");
+  warm(db, prepared, phases);
   Json times = Json::array();
   Json counts = Json::array();
-  for (const Json& phase : input.at("phases")) {
+  for (const Json& phase : phases) {
     Rows rows;
     times.push_back(run_phase(db, prepared, phase, rows));
     counts.push_back(rows.size());
@@ -131,27 +151,41 @@ Json run_input(sqlite3* db, const Json& input) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: sqliteReference FILE (requests on stdin, one a line)\n");
+    return 2;
+  }
   sqlite3* db = nullptr;
-  try {
-    // Read whole before parsing: the parser's iterator input over std::cin never reaches the end of the input
-    // (std::advance on an istreambuf_iterator of the unbuffered standard input does not move it).
-    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    const Json input = Json::parse(text);
-    const std::string file = input.at("file");
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-      throw std::runtime_error("cannot open " + file);
-    }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
-    run(db, "PRAGMA journal_mode = WAL");
-    std::printf("%s\n", run_input(db, input).dump().c_str());
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "sqliteReference: %s\n", error.what());
+  if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
+    std::fprintf(stderr, "sqliteReference: cannot open %s\n", argv[1]);
     sqlite3_close_v2(db);
     return 1;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
+  {
+    PreparedStatements prepared(db);
+    std::string line;
+    try {
+      run(db, "PRAGMA journal_mode = WAL");
+      while (std::getline(std::cin, line)) {
+        Json answer;
+        try {
+          answer = run_request(db, prepared, Json::parse(line));
+        } catch (const std::exception& error) {
+          if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+          answer = {{"error", error.what()}};
+        }
+        std::cout << answer.dump() << '\n' << std::flush;
+      }
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "sqliteReference: %s\n", error.what());
+      sqlite3_close_v2(db);
+      return 1;
+    }
   }
   sqlite3_close_v2(db);
   return 0;

@@ -1,24 +1,71 @@
-// Runs phases of statements through build/sqliteReference (SQLite's C API with the SQL plugin's settings and value
-// binding) on a database file.
-import { spawnSync } from 'node:child_process';
+// The shell benchmarks' reference: one build/sqliteReference process (SQLite's C API with the SQL plugin's settings
+// and value binding) on a database file for a whole benchmark, taking phases of statements over its standard input.
+// It keeps its prepared statements and page cache between requests and runs each request's phases once, rolled
+// back, before it times them, so every round of the reference is warm.
+import { spawn } from 'node:child_process';
+import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import type { PhasedWork, ReferenceFigures } from './statements';
 
 const binary = fileURLToPath(new URL('../../build/sqliteReference', import.meta.url));
 
-// The call blocks the benchmark's event loop, its own time-outs included, so a tool that does not finish is stopped.
-const TOOL_MS = 180_000;
+// A request that does not finish stops the tool.
+const REQUEST_MS = 180_000;
 
-export function sqliteReference(file: string, { setup, phases }: PhasedWork): ReferenceFigures {
-  const result = spawnSync(binary, {
-    input: JSON.stringify({ file, setup, phases }),
-    maxBuffer: 1 << 20,
-    timeout: TOOL_MS,
-    killSignal: 'SIGKILL',
-  });
-  if (result.signal) throw new Error(`sqliteReference did not finish within ${TOOL_MS / 1000} s (${result.signal})`);
-  if (result.error || result.status !== 0) {
-    throw new Error(`sqliteReference failed: ${result.error ?? result.stderr.toString()} (built by the C++ build in build/)`);
+export interface SqliteReference {
+  run(work: PhasedWork): Promise<ReferenceFigures>;
+}
+
+function openSqliteReference(file: string): SqliteReference & { close(): Promise<void> } {
+  const tool = spawn(binary, [file], { stdio: ['pipe', 'pipe', 'pipe'] });
+  let stderr = '';
+  tool.stderr.on('data', (chunk: Buffer) => (stderr += chunk.toString()));
+  tool.on('error', (error) => (stderr += String(error)));
+  const lines = createInterface({ input: tool.stdout })[Symbol.asyncIterator]();
+  const ended = new Promise<void>((resolve) => tool.once('close', () => resolve()));
+  const failure = (what: string) => new Error(`sqliteReference ${what}${stderr ? `: ${stderr.trim()}` : ''} (built by the C++ build in build/)`);
+  let queue = Promise.resolve();
+
+  async function request(work: PhasedWork): Promise<ReferenceFigures> {
+    tool.stdin.write(`${JSON.stringify({ setup: work.setup, phases: work.phases })}\n`);
+    let timer: NodeJS.Timeout | undefined;
+    const timedOut = new Promise<never>((_, reject) => {
+      timer = setTimeout(() => {
+        tool.kill('SIGKILL');
+        reject(failure(`did not answer within ${REQUEST_MS / 1000} s`));
+      }, REQUEST_MS);
+    });
+    try {
+      const line = await Promise.race([lines.next(), timedOut]);
+      if (line.done) throw failure('ended');
+      const answer = JSON.parse(line.value) as ReferenceFigures | { error: string };
+      if ('error' in answer) throw failure(`failed: ${answer.error}`);
+      return answer;
+    } finally {
+      clearTimeout(timer);
+    }
   }
-  return JSON.parse(result.stdout.toString()) as ReferenceFigures;
+
+  return {
+    // One request at a time: answers come back in order.
+    run(work) {
+      const answer = queue.then(() => request(work));
+      queue = answer.then(() => undefined, () => undefined);
+      return answer;
+    },
+    async close() {
+      tool.stdin.end();
+      await ended;
+    },
+  };
+}
+
+// Runs `use` with a reference on `file`, ended after it.
+export async function withSqliteReference<T>(file: string, use: (reference: SqliteReference) => Promise<T>): Promise<T> {
+  const reference = openSqliteReference(file);
+  try {
+    return await use(reference);
+  } finally {
+    await reference.close();
+  }
 }

@@ -1,10 +1,12 @@
 /// <reference lib="webworker" />
 // The browser benchmarks' reference: the WebAssembly engine called directly in a worker of the page, on a file of
-// its own in an OPFS SAH pool as the app's worker uses, with its settings (foreign keys on, the pool's journal mode
-// and synchronous).
-import type { Database, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
+// its own in an OPFS SAH pool as the app's worker uses, with its settings (foreign keys on, its page cache, the
+// pool's journal mode and synchronous); warm: its statements stay prepared between requests, and each request's
+// phases run once, rolled back, before they are timed.
+import type { Database, PreparedStatement, Sqlite3Static } from '@sqlite.org/sqlite-wasm';
 import { loadSqliteEngine } from '@/db/sqliteEngine';
-import { wasmPhases, type PhasedWork, type ReferenceFigures } from './statements';
+import { pageCacheKib } from '@/db/webDbProtocol';
+import { warmWasmPhases, type PhasedWork, type ReferenceFigures } from './statements';
 
 declare const self: DedicatedWorkerGlobalScope;
 
@@ -15,6 +17,7 @@ export interface ReferenceRequest extends PhasedWork {
 export type ReferenceAnswer = { id: number; figures: ReferenceFigures } | { id: number; error: string };
 
 let opening: Promise<{ sqlite3: Sqlite3Static; db: Database }> | undefined;
+const prepared = new Map<string, PreparedStatement>();
 
 // A file left by an earlier run of the page's origin is wiped first.
 async function open(): Promise<{ sqlite3: Sqlite3Static; db: Database }> {
@@ -23,6 +26,7 @@ async function open(): Promise<{ sqlite3: Sqlite3Static; db: Database }> {
   await pool.wipeFiles();
   const db = new pool.OpfsSAHPoolDb('/reference.db');
   db.exec('PRAGMA foreign_keys = ON');
+  db.exec(`PRAGMA cache_size = -${pageCacheKib}`);
   return { sqlite3, db };
 }
 
@@ -32,7 +36,7 @@ self.onmessage = async (event: MessageEvent<ReferenceRequest>) => {
     const { sqlite3, db } = await (opening ??= open());
     for (const sql of setup) db.exec(sql);
     const setting = (sql: string) => String(db.selectValue(sql));
-    const figures = { ...wasmPhases(sqlite3, db, phases), journalMode: setting('PRAGMA journal_mode'), synchronous: setting('PRAGMA synchronous') };
+    const figures = { ...warmWasmPhases(sqlite3, db, prepared, phases), journalMode: setting('PRAGMA journal_mode'), synchronous: setting('PRAGMA synchronous') };
     self.postMessage({ id, figures } satisfies ReferenceAnswer);
   } catch (error) {
     self.postMessage({ id, error: String(error) } satisfies ReferenceAnswer);

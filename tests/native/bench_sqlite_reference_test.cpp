@@ -1,11 +1,13 @@
-// The C API reference of the shell's database benchmarks (build/sqliteReference): it reads its work from
-// standard input as the benchmark sends it through a pipe, and writes exactly the values it was given.
+// The C API reference of the shell's database benchmarks (build/sqliteReference): one process on a file takes its
+// requests a line each from standard input as the benchmark sends them through a pipe, runs each request's phases
+// once rolled back before it times them, and writes exactly the values it was given.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "bridge/invoke.h"
@@ -21,41 +23,54 @@ std::string read_file(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(BenchSqliteReference, RunsWorkPipedOnStandardInputAndBindsItsTexts) {
+TEST(BenchSqliteReference, RunsRequestsPipedOnStandardInputInOneProcessAndRollsItsWarmRunBack) {
   TempDir dir;
   const auto database = dir.path() / "reference.db";
-  Json upserts = Json::array();
+  Json inserts = Json::array();
   for (int i = 0; i < 200; ++i) {
-    // Longer than a short-string buffer: the text lives in memory of its own.
-    upserts.push_back(
-        {{"sql", "INSERT INTO items (id, name) VALUES (?, ?) ON CONFLICT(id) DO UPDATE SET name=excluded.name"},
-         {"values", {i, "a name long enough to need its own memory #" + std::to_string(i)}}});
+    // Longer than a short-string buffer: the text lives in memory of its own. A plain insert: a warm run left
+    // in the file would make the timed one fail on its keys.
+    inserts.push_back({{"sql", "INSERT INTO items (id, name) VALUES (?, ?)"},
+                       {"values", {i, "a name long enough to need its own memory #" + std::to_string(i)}}});
   }
-  const Json work = {{"file", database.string()},
-                     {"setup", {"CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"}},
-                     {"phases", {upserts, {{{"sql", "SELECT id, name FROM items"}}}}}};
-  std::ofstream(dir.path() / "work.json") << work.dump();
+  const auto phase = [](const std::string& sql) { return Json::array({Json::object({{"sql", sql}})}); };
+  const Json select = phase("SELECT id, name FROM items");
+  const Json first = {{"setup", Json::array({"CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"})},
+                      {"phases", Json::array({inserts, select})}};
+  const Json failing = {{"phases", Json::array({phase("SELECT * FROM missing")})}};
+  const Json second = {{"phases", Json::array({select})}};
+  std::ofstream(dir.path() / "work.jsonl") << first.dump() << '\n' << failing.dump() << '\n' << second.dump() << '\n';
 
   // Through a pipe, as the benchmark runs it; a tool that never finishes is stopped.
-  const std::string command = "cat '" + (dir.path() / "work.json").string() + "' | timeout 60 '" +
-                              VELMAR_SQLITE_REFERENCE + "' > '" + (dir.path() / "out.json").string() + "'";
+  const std::string command = "cat '" + (dir.path() / "work.jsonl").string() + "' | timeout 60 '" +
+                              VELMAR_SQLITE_REFERENCE + "' '" + database.string() + "' > '" +
+                              (dir.path() / "out.jsonl").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << "the tool failed or did not finish";
-  const Json answer = Json::parse(read_file(dir.path() / "out.json"));
+  std::istringstream answers(read_file(dir.path() / "out.jsonl"));
+  std::string line;
+  ASSERT_TRUE(std::getline(answers, line));
+  const Json answer = Json::parse(line);
   EXPECT_EQ(answer.at("ms").size(), 2u);
   EXPECT_EQ(answer.at("rows"), Json::array({0, 200}));
+  EXPECT_EQ(answer.at("journalMode"), "wal");
+  ASSERT_TRUE(std::getline(answers, line));
+  EXPECT_TRUE(Json::parse(line).contains("error")) << line;
+  ASSERT_TRUE(std::getline(answers, line));
+  EXPECT_EQ(Json::parse(line).at("rows"), Json::array({200}));
+  EXPECT_FALSE(std::getline(answers, line));
 
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* select = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT id, name FROM items ORDER BY id", -1, &select, nullptr), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT id, name FROM items ORDER BY id", -1, &statement, nullptr), SQLITE_OK);
   int rows = 0;
-  while (sqlite3_step(select) == SQLITE_ROW) {
-    const int id = sqlite3_column_int(select, 0);
-    EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    const int id = sqlite3_column_int(statement, 0);
+    EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)),
               "a name long enough to need its own memory #" + std::to_string(id));
     ++rows;
   }
-  sqlite3_finalize(select);
+  sqlite3_finalize(statement);
   sqlite3_close(db);
   EXPECT_EQ(rows, 200);
 }

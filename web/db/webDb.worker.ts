@@ -7,7 +7,7 @@ import type { Database, SAHPoolUtil, Sqlite3Static } from '@sqlite.org/sqlite-wa
 import { loadSqliteEngine } from './sqliteEngine';
 import { wasmStatements } from './wasmHandle';
 import { webDbQueue } from './webDbQueue';
-import { databaseLockName, opfsFileName, opfsVfsName, type WorkerControl, type WorkerMessage, type WorkerRequest } from './webDbProtocol';
+import { databaseLockName, opfsFileName, opfsVfsName, pageCacheKib, type WorkerControl, type WorkerMessage, type WorkerRequest } from './webDbProtocol';
 
 declare const self: DedicatedWorkerGlobalScope;
 
@@ -24,18 +24,13 @@ function nextTask(): Promise<void> {
   });
 }
 
-// The page cache's bound in KiB (SQLite's default is 2 MiB, this build's 16): the whole of a large catalogue
-// stays in memory after its first read, so a second one reads no page from OPFS, where one read of a page
-// costs about a millisecond.
-const CACHE_KIB = 65_536;
-
 // A reloading tab's page may still hold the lock for a moment after the new one starts.
 const LOCK_GRACE_MS = 1_500;
 
 async function openDatabase(sqlite3: Sqlite3Static): Promise<{ db: Database; pool: SAHPoolUtil }> {
   const pool = await sqlite3.installOpfsSAHPoolVfs({ name: opfsVfsName });
   const db = new pool.OpfsSAHPoolDb(opfsFileName);
-  db.exec(`PRAGMA cache_size = -${CACHE_KIB}`);
+  db.exec(`PRAGMA cache_size = -${pageCacheKib}`);
   return { db, pool };
 }
 

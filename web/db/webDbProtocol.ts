@@ -28,3 +28,8 @@ export const opfsVfsName = 'velmar-opfs';
 export const opfsFileName = '/velmar.db';
 // Held by the worker of the one tab that has the database open, for as long as its file handles are open.
 export const databaseLockName = 'velmar-database';
+
+// The page cache's bound in KiB (SQLite's default is 2 MiB, this build's 16): the whole of a large catalogue
+// stays in memory after its first read, so a second one reads no page from OPFS, where one read of a page
+// costs about a millisecond.
+export const pageCacheKib = 65_536;
