@@ -34,18 +34,25 @@ export function Switch({ checked, onChange, label, hint, disabled, className }: 
         disabled={disabled}
         onClick={() => onChange(!checked)}
         className={classNames(
-          'relative inline-flex h-6 w-11 shrink-0 items-center rounded-full transition-colors duration-[var(--duration-fast)]',
+          'inline-flex h-6 w-11 shrink-0 items-center rounded-full',
           'focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-[var(--border-focus)] disabled:cursor-not-allowed disabled:opacity-50',
-          checked ? 'bg-primary' : 'bg-line-strong',
         )}
       >
+        {/* The track stays 24 px high when a narrow screen makes the button a finger's height. */}
         <span
           aria-hidden
           className={classNames(
-            'inline-block size-5 rounded-full bg-white shadow-[var(--shadow-sm)] transition-transform duration-[var(--duration-fast)]',
-            checked ? 'translate-x-[22px]' : 'translate-x-0.5',
+            'inline-flex h-6 w-11 items-center rounded-full transition-colors duration-[var(--duration-fast)]',
+            checked ? 'bg-primary' : 'bg-line-strong',
           )}
-        />
+        >
+          <span
+            className={classNames(
+              'inline-block size-5 rounded-full bg-white shadow-[var(--shadow-sm)] transition-transform duration-[var(--duration-fast)]',
+              checked ? 'translate-x-[22px]' : 'translate-x-0.5',
+            )}
+          />
+        </span>
       </button>
     </div>
   );
