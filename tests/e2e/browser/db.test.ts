@@ -104,6 +104,36 @@ describe('browser database', () => {
     await context.close();
   });
 
+  it('gives the database to the last tab that asked while the holder still ends its write', async () => {
+    const context = await newDevice(browser);
+    const [holder, early, late] = [await context.newPage(), await context.newPage(), await context.newPage()];
+    await openPage(holder);
+    await run(holder, ['CREATE TABLE IF NOT EXISTS asked (tab TEXT)']);
+    const placeOf = (page: Page) => page.evaluate(() => window.velmarDatabaseTab!.getState().place);
+    for (const page of [early, late]) {
+      await openPage(page);
+      await page.evaluate(() => void window.velmarGetDb!());
+      await expect.poll(() => placeOf(page), { timeout: 10_000 }).toBe('inAnotherTab');
+    }
+    const write = holder.evaluate(async () => {
+      const db = await window.velmarGetDb!();
+      await db.transaction(async (tx) => {
+        await tx.execute("INSERT INTO asked VALUES ('holder')");
+        await new Promise((resolve) => setTimeout(resolve, 2_000));
+      });
+    });
+    await holder.waitForTimeout(200);
+    await early.evaluate(() => window.velmarDatabaseTab!.getState().moveHere!());
+    await expect.poll(() => placeOf(early)).toBe('takingOver');
+    await late.evaluate(() => window.velmarDatabaseTab!.getState().moveHere!());
+    await write;
+    await expect.poll(() => placeOf(late), { timeout: 15_000 }).toBe('here');
+    expect(await placeOf(early)).toBe('inAnotherTab');
+    expect(await placeOf(holder)).toBe('movedAway');
+    expect((await run(late, ["INSERT INTO asked VALUES ('late')", 'SELECT tab FROM asked'])).rows).toEqual([{ tab: 'holder' }, { tab: 'late' }]);
+    await context.close();
+  });
+
   it('runs a batch of 1,200 statements in the each mode past failures in its first and last parts', async () => {
     const { context, page } = await openDevicePage();
     const outcome = await page.evaluate(async () => {
