@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { formatMoney, setCurrentCurrency } from './formatMoney';
 import { formatNumber } from './formatNumber';
 import { formatQuantity, formatSignedQuantity } from './formatQuantity';
-import { addDaysIsoDate, formatDate, formatDateTime, formatRelativeTime, toLocalIsoDate } from './formatDate';
+import { addDaysIsoDate, formatDate, formatDateTime, formatRelativeTime, formatTime, toLocalIsoDate } from './formatDate';
 import { useUiStore } from '@/app/stores/useUiStore';
 
 const NBSP = '\u00a0';
@@ -96,11 +96,13 @@ describe('formatDate and formatDateTime', () => {
     const moment = new Date(2026, 11, 14, 9, 5);
     expect(formatDate(moment)).toBe('14.12.2026');
     expect(formatDateTime(moment)).toBe('14.12.2026, 09:05');
+    expect(formatTime(moment)).toBe('09:05');
   });
 
   it.each([['not a date'], ['2026-13-45T99:00']])('shows an unreadable text %j as given', (text) => {
     expect(formatDate(text)).toBe(text);
     expect(formatDateTime(text)).toBe(text);
+    expect(formatTime(text)).toBe(text);
   });
 });
 

@@ -34,6 +34,11 @@ export function formatDateTime(value: DateInput): string {
   return `${dateText(date)}, ${pad2(date.getHours())}:${pad2(date.getMinutes())}`;
 }
 
+export function formatTime(value: DateInput): string {
+  const date = toDate(value);
+  return Number.isNaN(date.getTime()) ? unreadable(value) : `${pad2(date.getHours())}:${pad2(date.getMinutes())}`;
+}
+
 export function formatRelativeTime(value: DateInput, now: Date = new Date()): string {
   const date = toDate(value);
   if (Number.isNaN(date.getTime())) return unreadable(value);

@@ -6,7 +6,7 @@ export { useTranslate } from './useTranslate';
 export { getCurrentLocale, setCurrentLocale } from './currentLocale';
 export { formatNumber } from './formatNumber';
 export { formatMoney, setCurrentCurrency, getCurrentCurrency, ZERO_DECIMAL_CURRENCIES } from './formatMoney';
-export { formatDate, formatDateTime, formatRelativeTime, toLocalIsoDate, addDaysIsoDate, type DateInput } from './formatDate';
+export { formatDate, formatDateTime, formatTime, formatRelativeTime, toLocalIsoDate, addDaysIsoDate, type DateInput } from './formatDate';
 export { parseTypedNumber } from './typedNumber';
 export { localDayRange, localDayStart } from './localDays';
 export { formatQuantity, formatSignedQuantity } from './formatQuantity';

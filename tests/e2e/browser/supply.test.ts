@@ -79,7 +79,7 @@ describe('supply screens', () => {
     const receive = page.getByRole('dialog', { name: 'Принять товар' });
     await receive.getByLabel('Кол-во: Хлеб пшеничный').waitFor();
     expect(await receive.getByLabel('Склад *').locator('option').allTextContents()).toEqual(['Выберите склад', 'Магазин на Ленина', 'Основной склад']);
-    await expect.poll(() => receive.getByLabel('Кол-во: Молоко 3,2% 1 л').inputValue()).toBe('2.5');
+    await expect.poll(() => receive.getByLabel('Кол-во: Молоко 3,2% 1 л').inputValue()).toBe('2,5');
     await receive.getByLabel('Склад *').selectOption(STOCK.mainId);
     await receive.getByLabel('Кол-во: Хлеб пшеничный').fill('0');
     await shoot('receive');

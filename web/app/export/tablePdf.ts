@@ -2,12 +2,19 @@ import type { jsPDF } from 'jspdf';
 import { downloadBlob } from './downloadBlob';
 import { exportFileName } from './exportDate';
 import { PDF_FONT_FAMILY, loadPdfFonts, registerPdfFonts } from './pdfFonts';
-import type { TableRows } from './types';
+import { formatQuantity } from '@/i18n';
+import type { CellValue, TableRows } from './types';
 
 const MARGIN = 40;
 
 export function longRussianDate(now: Date = new Date()): string {
   return new Intl.DateTimeFormat('ru-RU', { day: '2-digit', month: 'long', year: 'numeric' }).format(now);
+}
+
+// A number cell reads as the screens show numbers ("12 400,5").
+function cellText(cell: CellValue): string {
+  if (cell === null || cell === undefined) return '';
+  return typeof cell === 'number' ? formatQuantity(cell) : String(cell);
 }
 
 export async function drawTablePdf(doc: jsPDF, title: string, headers: readonly string[], rows: TableRows, now?: Date): Promise<void> {
@@ -23,7 +30,7 @@ export async function drawTablePdf(doc: jsPDF, title: string, headers: readonly 
   autoTable(doc, {
     startY: 72,
     head: [headers.map(String)],
-    body: rows.map((row) => row.map((cell) => (cell === null || cell === undefined ? '' : String(cell)))),
+    body: rows.map((row) => row.map(cellText)),
     margin: { left: MARGIN, right: MARGIN },
     styles: { font: PDF_FONT_FAMILY, fontStyle: 'normal', fontSize: 8.5, lineColor: [226, 232, 240], lineWidth: 0.5 },
     headStyles: { font: PDF_FONT_FAMILY, fontStyle: 'bold', fontSize: 9, fillColor: [59, 130, 246], textColor: 255 },

@@ -2,7 +2,7 @@
 import { Lightbulb, LightbulbOff, Settings, Wrench } from 'lucide-react';
 import { memo } from 'react';
 import { Button } from '@/app/ui';
-import { useTranslate } from '@/i18n';
+import { formatTime, useTranslate } from '@/i18n';
 import { BILLIARD_TABLE_TYPE_KEYS, statusStyle } from '../rules/statusStyles';
 import type { BilliardReservation, BilliardTable } from '../types';
 import { BilliardSessionTimer } from './BilliardSessionTimer';
@@ -20,7 +20,6 @@ export interface BilliardTableCardProps {
   onExpired: (table: BilliardTable) => void;
 }
 
-const clock = (iso: string) => new Date(iso).toLocaleTimeString('ru-RU', { hour: '2-digit', minute: '2-digit' });
 
 function TableCard({
   table,
@@ -104,7 +103,7 @@ function TableCard({
           <div className="min-w-0 text-center text-[13px]">
             <div className="truncate font-medium text-fg" data-clamped>{nextReservation.clientName}</div>
             <div className="text-fg-secondary">
-              {clock(nextReservation.reservedFrom)} – {clock(nextReservation.reservedUntil)}
+              {formatTime(nextReservation.reservedFrom)} – {formatTime(nextReservation.reservedUntil)}
             </div>
           </div>
         ) : table.status === 'maintenance' ? (

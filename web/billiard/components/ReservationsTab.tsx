@@ -1,7 +1,7 @@
 // Upcoming reservations with their status and the steps that move them on.
 import { Pencil, X } from 'lucide-react';
 import { Button, EmptyState } from '@/app/ui';
-import { getCurrentLocale, useTranslate } from '@/i18n';
+import { formatDateTime, formatTime, useTranslate } from '@/i18n';
 import { RESERVATION_STATUS_COLORS, reservationStatusOf } from '../rules/statusStyles';
 import type { BilliardReservation } from '../types';
 
@@ -25,9 +25,6 @@ export function ReservationsTab({ reservations, onEdit, onConfirm, onArrived, on
       />
     );
   }
-  const locale = getCurrentLocale() === 'en' ? 'en-US' : 'ru-RU';
-  const start = (iso: string) => new Date(iso).toLocaleString(locale, { day: '2-digit', month: 'short', hour: '2-digit', minute: '2-digit' });
-  const end = (iso: string) => new Date(iso).toLocaleTimeString(locale, { hour: '2-digit', minute: '2-digit' });
   return (
     <ul className="flex flex-col gap-2" data-testid="billiard-reservations">
       {reservations.map((reservation) => {
@@ -46,7 +43,7 @@ export function ReservationsTab({ reservations, onEdit, onConfirm, onArrived, on
                 </span>
               </div>
               <div className="text-[13px] text-fg-secondary">
-                {reservation.tableName ?? reservation.tableId} · {start(reservation.reservedFrom)} – {end(reservation.reservedUntil)}
+                {reservation.tableName ?? reservation.tableId} · {formatDateTime(reservation.reservedFrom)} – {formatTime(reservation.reservedUntil)}
               </div>
               {reservation.note && <div className="truncate text-[13px] text-fg-secondary" data-clamped>{reservation.note}</div>}
             </div>

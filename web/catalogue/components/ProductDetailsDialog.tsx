@@ -1,6 +1,6 @@
 import { useEffect, useState } from 'react';
 import { Badge, Button, ResponsiveDialog, Tabs, type BadgeVariant } from '@/app/ui';
-import { formatDateTime, formatMoney, formatNumber, useTranslate } from '@/i18n';
+import { formatDateTime, formatMoney, formatNumber, formatQuantity, useTranslate } from '@/i18n';
 import type { Category } from '../repositories/categoryRepository';
 import { formatPackagedQty } from '../rules/packaging';
 import { type Product } from '../types';
@@ -123,7 +123,7 @@ export function ProductDetailsDialog(props: ProductDetailsDialogProps) {
                 <Row label={t('productForm.category', 'Category')} value={categories.find((c) => c.id === product.categoryId)?.name ?? t('productForm.noCategory', 'No category')} />
                 <Row label={t('productForm.unit', 'Unit')} value={unitNames ? `${unitNames.name} (${unitNames.shortName})` : product.unitId} />
                 {product.packageSize !== null && (
-                  <Row label={t('productForm.packaging', 'Packaging')} value={`1 ${product.packageShortName ?? ''} = ${product.packageSize} ${shortUnit}`} />
+                  <Row label={t('productForm.packaging', 'Packaging')} value={`1 ${product.packageShortName ?? ''} = ${formatQuantity(product.packageSize)} ${shortUnit}`} />
                 )}
                 <Row label={t('productForm.sku', 'SKU')} value={product.sku || '—'} />
                 <Row label={t('productForm.barcode', 'Barcode')} value={product.barcode || '—'} />

@@ -47,7 +47,7 @@ describe('the finance workbook', () => {
     const summary = values(workbook.worksheets[0]);
     expect(summary[1]).toEqual([ru('finance.export.period').replace('{from}', '2026-03-01').replace('{to}', '2026-03-31')]);
     expect(summary[4]).toEqual([ru('finance.export.salesRevenue'), '25,00']);
-    expect(summary[7]).toEqual([ru('finance.export.grossMargin'), '44.0%']);
+    expect(summary[7]).toEqual([ru('finance.export.grossMargin'), '44,0%']);
     expect(summary[9]).toEqual([ru('finance.extraIncome'), '1\u00a0460,50']);
     expect(summary[13]).toEqual([ru('finance.netProfit'), '1\u00a0431,50']);
     expect(workbook.worksheets[0].columns.map((c) => c.width)).toEqual([32, 18]);

@@ -21,7 +21,7 @@ export interface FinanceWorkbookData {
 const XLSX_MIME = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 
 const amountText = (value: number) => formatNumber(value, 2);
-const percentText = (value: number) => `${value.toFixed(1)}%`;
+const percentText = (value: number) => `${formatNumber(value, 1)}%`;
 const oneDecimal = (value: number) => Math.round(value * 10) / 10;
 
 export function financeSheets(data: FinanceWorkbookData, t: TranslateFn): SheetSpec[] {

@@ -1,4 +1,5 @@
 // Geometry of the monthly trend chart: a 700 × 220 drawing, revenue and net-profit bars per month.
+import { formatNumber } from '@/i18n';
 import type { MonthlyTrendRow } from '../types';
 
 export const CHART = { width: 700, height: 220, top: 16, right: 16, bottom: 36, left: 64, plotWidth: 620, plotHeight: 168, gridIntervals: 4 } as const;
@@ -15,9 +16,9 @@ export function niceCeiling(value: number): number {
 
 export function gridLabel(value: number): string {
   const size = Math.abs(value);
-  if (size >= 1_000_000) return `${(value / 1_000_000).toFixed(1)}M`;
-  if (size >= 1000) return `${(value / 1000).toFixed(0)}K`;
-  return String(Math.round(value));
+  if (size >= 1_000_000) return `${formatNumber(value / 1_000_000, 1)}M`;
+  if (size >= 1000) return `${formatNumber(value / 1000)}K`;
+  return formatNumber(value);
 }
 
 export interface ChartBar {

@@ -1,7 +1,7 @@
 // The reports screen's P&L tab: the period's figures, the monthly trend and the statement.
 import type { ReportTabProps } from '@/app/featureContract';
 import { EmptyState, Input, Spinner } from '@/app/ui';
-import { formatMoney, useTranslate } from '@/i18n';
+import { formatMoney, formatNumber, useTranslate } from '@/i18n';
 import { ChipGroup } from '../components/ChipGroup';
 import { FigureCard } from '../components/FigureCard';
 import { PnlStatement } from '../components/PnlStatement';
@@ -50,7 +50,7 @@ export default function PnlReportTab({ businessId, ready }: ReportTabProps) {
                 label={t('reports.pnl.grossProfit', 'Gross profit')}
                 value={formatMoney(pnl.grossProfit)}
                 tone={signTone(pnl.grossProfit)}
-                sub={`${t('reports.pnl.grossMargin', 'Gross margin')}: ${pnl.grossMarginPct.toFixed(1)}%`}
+                sub={`${t('reports.pnl.grossMargin', 'Gross margin')}: ${formatNumber(pnl.grossMarginPct, 1)}%`}
               />
               <FigureCard label={t('finance.netProfit', 'Net profit')} value={formatMoney(pnl.netProfit)} tone={signTone(pnl.netProfit)} />
               <FigureCard label={t('reports.pnl.otherIncome', 'Other income')} value={formatMoney(pnl.manualIncome)} />

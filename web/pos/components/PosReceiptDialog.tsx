@@ -73,7 +73,7 @@ export function PosReceiptDialog({ receipt, onClose }: PosReceiptDialogProps) {
                     </td>
                     <td className="py-1.5 pr-2 text-right">{hasPackaging(item) ? formatPackagedQty(item.qty, item, unitShortLabel('unit_pcs')) : formatQuantity(item.qty)}</td>
                     <td className="py-1.5 pr-2 text-right">{formatMoney(item.price)}</td>
-                    <td className="py-1.5 pr-2 text-right">{item.discountPct > 0 ? `${item.discountPct}%` : '—'}</td>
+                    <td className="py-1.5 pr-2 text-right">{item.discountPct > 0 ? `${formatQuantity(item.discountPct)}%` : '—'}</td>
                     <td className="py-1.5 text-right">{formatMoney(item.lineTotal)}</td>
                   </tr>
                 ))}

@@ -13,11 +13,3 @@ export function titleLine(shopName: string): string {
   return name.padStart(Math.floor((RECEIPT_WIDTH + name.length) / 2));
 }
 
-const pad2 = (n: number) => String(n).padStart(2, '0');
-
-// Local day and time, "14.12.2026, 09:05".
-export function printDate(iso: string): string {
-  const date = new Date(iso);
-  if (Number.isNaN(date.getTime())) return iso;
-  return `${pad2(date.getDate())}.${pad2(date.getMonth() + 1)}.${date.getFullYear()}, ${pad2(date.getHours())}:${pad2(date.getMinutes())}`;
-}

@@ -1,9 +1,9 @@
 // A receipt as 32-column text.
 import { formatPackagedQty, hasPackaging } from '@/catalogue';
-import { formatMoney, formatQuantity } from '@/i18n';
+import { formatDateTime, formatMoney, formatQuantity } from '@/i18n';
 import type { PosReceipt } from '../types';
 import { paymentMethodPrintName, type PrintLabels } from './printLabels';
-import { DOUBLE_RULE, padReceiptLine, printDate, SINGLE_RULE, titleLine } from './receiptLayout';
+import { DOUBLE_RULE, padReceiptLine, SINGLE_RULE, titleLine } from './receiptLayout';
 
 const NAME_WIDTH = 20;
 
@@ -14,7 +14,7 @@ export function buildReceiptText(receipt: PosReceipt, labels: PrintLabels, shopN
     DOUBLE_RULE,
     '',
     `${labels.receiptTitle}${receipt.receiptNumber}  ${receipt.type === 'return' ? labels.return : labels.sale}`,
-    printDate(receipt.createdAt),
+    formatDateTime(receipt.createdAt),
     SINGLE_RULE,
   ];
   const items = receipt.items ?? [];

@@ -1,8 +1,8 @@
 // A shift report as 32-column text.
-import { formatMoney } from '@/i18n';
+import { formatDateTime, formatMoney, formatNumber } from '@/i18n';
 import type { PosSessionReport } from '../types';
 import type { PrintLabels } from './printLabels';
-import { DOUBLE_RULE, padReceiptLine, printDate, RECEIPT_WIDTH, SINGLE_RULE, titleLine } from './receiptLayout';
+import { DOUBLE_RULE, padReceiptLine, RECEIPT_WIDTH, SINGLE_RULE, titleLine } from './receiptLayout';
 
 export function buildShiftReportText(report: PosSessionReport, labels: PrintLabels, shopName = labels.defaultShopName): string {
   const lines = [
@@ -14,12 +14,12 @@ export function buildShiftReportText(report: PosSessionReport, labels: PrintLabe
     `${labels.cashier}${report.cashierName}`,
     `${labels.warehouse}${report.warehouseName}`,
     SINGLE_RULE,
-    `${labels.opened}${printDate(report.openedAt)}`,
-    report.closedAt ? `${labels.closed}${printDate(report.closedAt)}` : labels.statusOpen,
+    `${labels.opened}${formatDateTime(report.openedAt)}`,
+    report.closedAt ? `${labels.closed}${formatDateTime(report.closedAt)}` : labels.statusOpen,
     SINGLE_RULE,
     '',
-    padReceiptLine(labels.salesReceipts, String(report.receiptCount)),
-    padReceiptLine(labels.returnsCount, String(report.returnCount)),
+    padReceiptLine(labels.salesReceipts, formatNumber(report.receiptCount)),
+    padReceiptLine(labels.returnsCount, formatNumber(report.returnCount)),
   ];
   if (report.averageCheck !== null && report.receiptCount > 0) {
     lines.push(padReceiptLine(labels.averageCheck, formatMoney(report.averageCheck)));

@@ -4,7 +4,7 @@ import { downloadBlob } from '@/app/export/downloadBlob';
 import { exportFileName } from '@/app/export/exportDate';
 import { PDF_FONT_FAMILY, loadPdfFonts, registerPdfFonts } from '@/app/export/pdfFonts';
 import { loadPdfLibrary, newPdf } from '@/app/export/tablePdf';
-import { formatQuantity, translate as t } from '@/i18n';
+import { formatNumber, formatQuantity, translate as t } from '@/i18n';
 
 export interface StockDocumentItem {
   name: string;
@@ -32,8 +32,6 @@ const MARGIN = 40;
 const FIELD_ROW = 32;
 type Rgb = [number, number, number];
 const INK: Rgb = [30, 30, 30];
-
-const moneyFormat = new Intl.NumberFormat('ru-RU', { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 
 // Anything but letters (of any script), digits, "-" and "_" becomes "_", so the Cyrillic prefix stays.
 export function stockDocumentFileName(documentNumber: string, now?: Date): string {
@@ -119,10 +117,10 @@ export async function drawStockDocument(doc: jsPDF, input: StockDocumentInput): 
       item.sku || '—',
       item.batchNumber || '—',
       item.quantityLabel ?? formatQuantity(item.qty),
-      moneyFormat.format(item.price),
-      moneyFormat.format(lineTotal(item.price, item.qty)),
+      formatNumber(item.price, 2),
+      formatNumber(lineTotal(item.price, item.qty), 2),
     ]),
-    foot: [['', '', '', '', '', t('stock.document.total', 'Total'), moneyFormat.format(input.total)]],
+    foot: [['', '', '', '', '', t('stock.document.total', 'Total'), formatNumber(input.total, 2)]],
     showFoot: 'lastPage',
     margin: { left: MARGIN, right: MARGIN, top: 44 },
     styles: { font: PDF_FONT_FAMILY, fontStyle: 'normal', fontSize: 8, textColor: INK, lineColor: [220, 225, 230], lineWidth: 0.4 },

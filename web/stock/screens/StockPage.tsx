@@ -3,7 +3,7 @@ import { Filter, LayoutGrid, List, Plus } from 'lucide-react';
 import { useState } from 'react';
 import { ExportDropdown } from '@/app/export';
 import { Button, EmptyState, ResponsiveDialog, useIsWide } from '@/app/ui';
-import { useTranslate } from '@/i18n';
+import { formatMoney, formatNumber, useTranslate } from '@/i18n';
 import { documentDate, StockDocumentList } from '../components/StockDocumentList';
 import { StockDocumentDialog } from '../components/StockDocumentDialog';
 import { StockFilters } from '../components/StockFilters';
@@ -54,8 +54,8 @@ export default function StockPage() {
       doc.documentNumber,
       doc.warehouseName ?? '',
       doc.counterpartyName ?? '',
-      String(doc.itemsCount),
-      doc.totalAmount > 0 ? String(doc.totalAmount) : '',
+      formatNumber(doc.itemsCount),
+      doc.totalAmount > 0 ? formatMoney(doc.totalAmount) : '',
       doc.note ?? '',
       documentDate(doc),
     ]);

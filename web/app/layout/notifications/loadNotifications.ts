@@ -1,3 +1,4 @@
+import { formatQuantity } from '@/i18n';
 import { listLowStockProducts } from '@/reports';
 import { listExpiryBatches } from '@/stock';
 import { listDueReminders } from '@/crm';
@@ -29,7 +30,7 @@ export async function loadNotifications(businessId: string): Promise<Notificatio
   const lowStock = lowStockRows.map((p) => ({
     id: p.id,
     title: p.name,
-    detail: `${p.totalStock} ${p.unitShortName} · мин. ${p.minStock}`,
+    detail: `${formatQuantity(p.totalStock)} ${p.unitShortName} · мин. ${formatQuantity(p.minStock)}`,
   }));
   const expiring = batches
     .filter((b) => ALERTING_LEVELS.has(b.alertLevel))
