@@ -1,5 +1,5 @@
 import { Check } from 'lucide-react';
-import { fillPlaceholders, useTranslate } from '@/i18n';
+import { fillPlaceholders, formatNumber, useTranslate } from '@/i18n';
 import type { LoginProgress } from './applyLogin';
 import { progressPercent } from './loginRules';
 
@@ -23,7 +23,7 @@ export function SyncProgressOverlay({ progress }: { progress: LoginProgress }) {
         </div>
         {progress.total > 0 && (
           <p className="mt-2 text-[13px] text-fg-tertiary">
-            {fillPlaceholders(t('login.sync.records', '{current} / {total} records'), { current: progress.current, total: progress.total })}
+            {fillPlaceholders(t('login.sync.records', '{current} / {total} records'), { current: formatNumber(progress.current), total: formatNumber(progress.total) })}
           </p>
         )}
         {progress.snapshotKept && (

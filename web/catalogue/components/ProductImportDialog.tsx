@@ -2,7 +2,7 @@ import { AlertTriangle, CircleX, FileSpreadsheet } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { Button, Modal } from '@/app/ui';
 import { InputError } from '@/db/inputError';
-import { useTranslate } from '@/i18n';
+import { formatNumber, formatQuantity, useTranslate } from '@/i18n';
 import type { Category } from '../repositories/categoryRepository';
 import type { Unit } from '../rules/unitLabels';
 import { downloadImportTemplate } from '../files/importTemplate';
@@ -140,8 +140,8 @@ export function ProductImportDialog({ open, onClose, onDone, businessId, categor
                       <td className="px-2 py-1.5">{row.barcode || '—'}</td>
                       <td className="px-2 py-1.5">{row.categoryName || '—'}</td>
                       <td className="px-2 py-1.5">{row.unitShortName}</td>
-                      <td className="px-2 py-1.5 text-right tabular-nums">{Number.isNaN(row.purchasePrice) ? '?' : row.purchasePrice}</td>
-                      <td className="px-2 py-1.5 text-right tabular-nums">{Number.isNaN(row.salePrice) ? '?' : row.salePrice}</td>
+                      <td className="px-2 py-1.5 text-right tabular-nums">{Number.isNaN(row.purchasePrice) ? '?' : formatQuantity(row.purchasePrice)}</td>
+                      <td className="px-2 py-1.5 text-right tabular-nums">{Number.isNaN(row.salePrice) ? '?' : formatQuantity(row.salePrice)}</td>
                     </tr>
                   ))}
                 </tbody>
@@ -171,12 +171,12 @@ export function ProductImportDialog({ open, onClose, onDone, businessId, categor
             <div className="grid grid-cols-2 gap-3">
               <div className="rounded-lg bg-success-subtle p-3 text-success-text" data-testid="import-added">
                 <p className="text-[12px]">{t('productImport.added', 'Added')}</p>
-                <p className="text-[20px] font-semibold">{okCount}</p>
+                <p className="text-[20px] font-semibold">{formatNumber(okCount)}</p>
               </div>
               {problems.length > 0 && (
                 <div className="rounded-lg bg-warning-subtle p-3 text-warning-text" data-testid="import-problems">
                   <p className="text-[12px]">{t('productImport.skippedOrErrors', 'Skipped / errors')}</p>
-                  <p className="text-[20px] font-semibold">{problems.length}</p>
+                  <p className="text-[20px] font-semibold">{formatNumber(problems.length)}</p>
                 </div>
               )}
             </div>

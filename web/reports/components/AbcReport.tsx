@@ -1,6 +1,7 @@
 import type { ReportViewMode } from '@/app/featureContract';
 import { ExportDropdown } from '@/app/export';
 import { Badge, type BadgeVariant, Card, CardGrid, classNames, DataTable, EmptyState, Spinner, type TableColumn } from '@/app/ui';
+import { formatNumber } from '@/i18n';
 import { summariseAbc } from '../rules/abcClasses';
 import type { AbcClass, AbcRow } from '../types';
 import { ProductCell } from './ProductCell';
@@ -42,7 +43,7 @@ export function AbcReport({ texts, viewMode, rows, loading, money, percent }: Ab
               {summary.abcClass}
             </Badge>
             <p className="text-[13px] text-fg-secondary">
-              {summary.count} {texts.products}
+              {formatNumber(summary.count)} {texts.products}
             </p>
             <p className="text-[18px] font-semibold tabular-nums text-fg [overflow-wrap:anywhere]">{money(summary.revenue)}</p>
             <p className="text-[12px] text-fg-tertiary">

@@ -1,6 +1,7 @@
 import type { ReportViewMode } from '@/app/featureContract';
 import { ExportDropdown, type TableRows } from '@/app/export';
 import { Card, CardGrid, classNames, DataTable, DateField, EmptyState, Select, Spinner, type TableColumn } from '@/app/ui';
+import { formatNumber } from '@/i18n';
 import type { MovementFilterInput } from '../rules/movementFilter';
 import type { MovementRow, MovementTotals } from '../types';
 import { operationLook, TONE_TEXT } from './operationLook';
@@ -81,7 +82,7 @@ export function MovementReport(props: MovementReportProps) {
       {totals && totals.count > 0 && (
         <div className="flex flex-wrap gap-x-6 gap-y-1 rounded-lg bg-inset px-4 py-2 text-[13px]" data-testid="movement-totals">
           <span>
-            {texts.rows}: <b>{totals.count}</b>
+            {texts.rows}: <b>{formatNumber(totals.count)}</b>
           </span>
           <span className="text-success-text">
             {texts.in}: <b>{money(totals.inTotal)}</b>

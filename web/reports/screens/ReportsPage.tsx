@@ -56,7 +56,7 @@ export default function ReportsPage() {
               in: t('reports.movement.in', 'In'),
               out: t('reports.movement.out', 'Out'),
               empty: t('reports.movement.empty', 'No data for the selected period'),
-              newestOf: (shown, total) => fillPlaceholders(t('reports.movement.newestOf', 'Showing the newest {shown} of {total}'), { shown, total }),
+              newestOf: (shown, total) => fillPlaceholders(t('reports.movement.newestOf', 'Showing the newest {shown} of {total}'), { shown: formatNumber(shown), total: formatNumber(total) }),
             }}
             viewMode={page.viewMode}
             filter={page.filterInput}

@@ -2,7 +2,7 @@ import { ArrowLeft, ClipboardList, Search } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { PageLayout } from '@/app/screenKit';
 import { Badge, Button, Card, EmptyState, Input, ResponsiveDialog, Select, Spinner, useIsWide } from '@/app/ui';
-import { formatDateTime, useTranslate } from '@/i18n';
+import { formatDateTime, formatNumber, useTranslate } from '@/i18n';
 import { InventoryCountRow } from '../components/InventoryCountRow';
 import { isActiveWarehouse } from '../hooks/useWarehousesPage';
 import { useInventoryPage } from '../hooks/useInventoryPage';
@@ -53,7 +53,7 @@ export default function InventoryPage() {
             )}
           </div>
           <p className="text-[13px] text-fg-secondary">
-            {t('inventory.counted', 'Counted')}: {countedCount} / {page.lines.length}
+            {t('inventory.counted', 'Counted')}: {formatNumber(countedCount)} / {formatNumber(page.lines.length)}
             {differing > 0 && ` · ${t('inventory.differences', 'Differences')}: ${differing}`}
           </p>
           <Input leftAddon={<Search size={14} />} placeholder={t('inventory.search.placeholder', 'Search by name or SKU')} aria-label={t('inventory.search.placeholder', 'Search by name or SKU')} value={search} onChange={(e) => setSearch(e.target.value)} />
