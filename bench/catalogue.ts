@@ -5,8 +5,8 @@
 // memory) and in the shell's page (the desktop handle, the bridge and the SQL plugin) beside SQLite's C API on
 // the shell's own file. The workbook read alone is printed beside, in Node.
 import { fileURLToPath } from 'node:url';
-import { comparisonTable, minMedian, type Rounds } from './support/figures';
-import { inNode, inShell, type ReadBench } from './support/nodeAndShell';
+import { minMedian, type Rounds } from './support/figures';
+import { printInNodeAndShell, type ReadBench } from './support/nodeAndShell';
 import { CATALOGUE_RESET, IMPORT_ROWS, importWorkbook, PRODUCTS, productList, readWorkbook, seedCatalogueBook } from './support/catalogueWorkload';
 import { timed } from './support/timing';
 
@@ -19,24 +19,17 @@ const bench: ReadBench = {
   rounds: 3,
 };
 
-const rows = ([listed, imported]: Rounds[], statements: number) => [
+const rows = ([listed, imported]: Rounds[], [, importStatements]: unknown[][]) => [
   { label: `listProducts, ${PRODUCTS.toLocaleString('en')} products with stock in 3 warehouses`, figures: listed },
-  { label: `a ${IMPORT_ROWS.toLocaleString('en')}-row XLSX read and imported (reference: its ${statements} statements)`, figures: imported },
+  { label: `a ${IMPORT_ROWS.toLocaleString('en')}-row XLSX read and imported (reference: its ${importStatements.length} statements)`, figures: imported },
 ];
 
-export async function run(): Promise<void> {
-  const node = await inNode(bench);
-  const statements = node.statements[1].length;
+async function workbookRead(): Promise<string> {
   const reads: number[] = [];
   for (let round = 0; round < bench.rounds; round += 1) reads.push(await timed(readWorkbook));
-  console.log(`${bench.rounds} rounds, app and reference alternating.\n`);
-  console.log(`Node: WebAssembly SQLite in memory behind the DbHandle\n${comparisonTable({ app: 'repository', reference: 'engine directly' }, rows(node.figures, statements))}`);
-  console.log(`  of the import, the workbook read alone: ${minMedian(reads)} ms (min / median)\n`);
-  const shellTitle = "Shell: WebKitGTK page, the desktop handle, invoke bridge, SQL plugin (the shell's WAL file)";
-  try {
-    console.log(`${shellTitle}\n${comparisonTable({ app: 'repository', reference: 'SQLite C API, same file' }, rows(await inShell(bench, node.statements), statements))}`);
-  } catch (error) {
-    console.log(`${shellTitle}\n  no figures: ${error instanceof Error ? error.message : String(error)}`);
-    process.exitCode = 1;
-  }
+  return `\n  of the import, the workbook read alone: ${minMedian(reads)} ms (min / median)`;
+}
+
+export async function run(): Promise<void> {
+  await printInNodeAndShell(bench, rows, workbookRead);
 }

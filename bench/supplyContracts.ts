@@ -4,8 +4,8 @@
 // memory), and in the shell's page (the desktop handle, the bridge and the SQL plugin) beside SQLite's C API on the
 // shell's own file.
 import { fileURLToPath } from 'node:url';
-import { comparisonTable, type Rounds } from './support/figures';
-import { inNode, inShell, type ReadBench } from './support/nodeAndShell';
+import type { Rounds } from './support/figures';
+import { printInNodeAndShell, type ReadBench } from './support/nodeAndShell';
 import { CONTRACTS, contractList, DELIVERIES, debtSummary, seedSupplyBook, STOCK_LINES } from './support/supplyWorkload';
 
 const bench: ReadBench = {
@@ -22,14 +22,5 @@ const rows = ([listed, summed]: Rounds[]) => [
 ];
 
 export async function run(): Promise<void> {
-  const node = await inNode(bench);
-  console.log(`${bench.rounds} rounds, app and reference alternating.\n`);
-  console.log(`Node: WebAssembly SQLite in memory behind the DbHandle\n${comparisonTable({ app: 'repository', reference: 'engine directly' }, rows(node.figures))}\n`);
-  const shellTitle = "Shell: WebKitGTK page, the desktop handle, invoke bridge, SQL plugin (the shell's WAL file)";
-  try {
-    console.log(`${shellTitle}\n${comparisonTable({ app: 'repository', reference: 'SQLite C API, same file' }, rows(await inShell(bench, node.statements)))}`);
-  } catch (error) {
-    console.log(`${shellTitle}\n  no figures: ${error instanceof Error ? error.message : String(error)}`);
-    process.exitCode = 1;
-  }
+  await printInNodeAndShell(bench, rows);
 }

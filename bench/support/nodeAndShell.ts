@@ -10,7 +10,7 @@ import { loadSqliteEngine } from '@/db/sqliteEngine';
 import { wasmStatements } from '@/db/wasmHandle';
 import { launchChromium, newDevice } from '../../tests/e2e/support/browser';
 import { serveProbeBuild } from '../../tests/e2e/support/probeBuild';
-import { alternate, type Rounds } from './figures';
+import { alternate, comparisonTable, type Rounds, type TableRow } from './figures';
 import { benchDatabase, recordStatements, resetBenchDb } from './nodeDb';
 import { openShellProbe } from './shellProbe';
 import { withSqliteReference } from './sqliteReference';
@@ -109,5 +109,26 @@ export async function inChromium({ browserProbe, probeGlobal, seedSql, rounds }:
   } finally {
     await browser.close();
     await server.close();
+  }
+}
+
+// Runs `bench` in Node, then in the shell, and prints each one's table (`rows` names the figures); `afterNode`
+// prints more lines under Node's table. A shell that gives no figures is printed so, and fails the benchmark.
+export async function printInNodeAndShell(
+  bench: ReadBench,
+  rows: (figures: Rounds[], statements: BoundStatement[][]) => TableRow[],
+  afterNode: () => Promise<string> = async () => '',
+): Promise<void> {
+  const node = await inNode(bench);
+  console.log(`${bench.rounds} rounds, app and reference alternating.\n`);
+  const nodeTable = comparisonTable({ app: 'repository', reference: 'engine directly' }, rows(node.figures, node.statements));
+  console.log(`Node: WebAssembly SQLite in memory behind the DbHandle\n${nodeTable}${await afterNode()}\n`);
+  const shellTitle = "Shell: WebKitGTK page, the desktop handle, invoke bridge, SQL plugin (the shell's WAL file)";
+  try {
+    const shellTable = comparisonTable({ app: 'repository', reference: 'SQLite C API, same file' }, rows(await inShell(bench, node.statements), node.statements));
+    console.log(`${shellTitle}\n${shellTable}`);
+  } catch (error) {
+    console.log(`${shellTitle}\n  no figures: ${error instanceof Error ? error.message : String(error)}`);
+    process.exitCode = 1;
   }
 }
