@@ -1,5 +1,5 @@
 // Script bytes the first page loads (the entry and its preloads), raw and compressed, for four builds of the
-// current tree: as shipped (languages other than ru/en on demand), with every dictionary in the first page, with
+// current tree: as shipped (languages other than ru on demand), with every dictionary in the first page, with
 // only the ru and en dictionaries present, and with the map library left out (the cargo screens load it; the
 // first page is the same without it).
 import { execFileSync } from 'node:child_process';
@@ -29,7 +29,7 @@ function firstPageBytes(dir: string): { files: number; raw: number; gzip: number
   return { files: files.length, raw: body.length, gzip: gzipSync(body, { level: 9 }).length, brotli: brotliCompressSync(body).length };
 }
 
-const SHIPPED = 'as shipped (13, others on demand)';
+const SHIPPED = 'as shipped (ru; the other 12 on demand)';
 const WITHOUT_MAP = 'the map library left out';
 
 const variants: Record<string, (dir: string) => void> = {

@@ -1,9 +1,10 @@
 // Time to the first rendered row of the products screen in Chromium (the production build, its database in
-// OPFS) over 1,000, 10,000 and 100,000 products with stock in 3 warehouses, and to the whole list (the quick
-// filters' counts shown), beside the screen's two reads alone through DbHandle in the same browser: the opening
-// rows (`listFirstProductsByName`) and the whole list (`listProducts`); and the number of row elements, which
-// virtualisation keeps near the visible count whatever the list size. Then the same screen in the desktop
-// shell over 100,000 products: from the menu entry's click to the first row and to the counts.
+// OPFS) over 1,000, 10,000 and 100,000 products with stock in 3 warehouses, and to the quick filters' counts
+// shown, beside the screen's reads alone through DbHandle in the same browser: the opening rows
+// (`listFirstProductsByName`), the counts (`countProductsByQuickFilter`) and the whole list (`listProducts`, read
+// after them); and the number of row elements, which virtualisation keeps near the visible count whatever the
+// list size. Then the same screen in the desktop shell over 100,000 products: from the menu entry's click to the
+// first row and to the counts.
 import { fileURLToPath } from 'node:url';
 import { launchChromium, newDevice, storeBeforeStart } from '../tests/e2e/support/browser';
 import { serveProbeBuild } from '../tests/e2e/support/probeBuild';
@@ -22,7 +23,7 @@ declare global {
   interface Window {
     __screenShown?: number;
     __firstRow?: number;
-    __wholeList?: number;
+    __counts?: number;
   }
 }
 
@@ -45,7 +46,7 @@ function watchScreen(): void {
     if (window.__screenShown === undefined && document.querySelector('[data-testid="products-search"]')) window.__screenShown = performance.now();
     if (window.__firstRow === undefined && document.querySelector('tbody tr p.font-medium')) window.__firstRow = performance.now();
     if (window.__firstRow !== undefined && document.querySelector('button[aria-pressed] span.tabular-nums')) {
-      window.__wholeList = performance.now();
+      window.__counts = performance.now();
       observer.disconnect();
     }
   }).observe(document, { childList: true, subtree: true });
@@ -64,18 +65,21 @@ export async function run(): Promise<void> {
       await probe.waitForFunction(() => window.velmarProducts !== undefined);
       const queryTimes = await probe.evaluate(
         async ({ size, seed }) => {
-          const { getDb, runMigrations, listProducts, listFirstProductsByName, compareProductNames } = window.velmarProducts!;
+          const { getDb, runMigrations, listProducts, listFirstProductsByName, countProductsByQuickFilter, compareProductNames } = window.velmarProducts!;
           const db = await getDb();
           if (!db.persistent) throw new Error('the browser database fell back to memory');
           await runMigrations();
           await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b1', 'Shop', 'retail', ?, ?)", ['2026-01-01T00:00:00.000Z', '2026-01-01T00:00:00.000Z']);
           for (const { sql, values } of seed) await db.execute(sql, values);
           if ((await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM products'))[0].n !== size) throw new Error('seed failed');
-          const times = { opening: [] as number[], whole: [] as number[] };
+          const times = { opening: [] as number[], counts: [] as number[], whole: [] as number[] };
           for (let i = 0; i < 3; i += 1) {
             let start = performance.now();
             await listFirstProductsByName('b1', { isActive: true, descending: false, compareNames: compareProductNames, limit: 50 });
             times.opening.push(performance.now() - start);
+            start = performance.now();
+            await countProductsByQuickFilter('b1');
+            times.counts.push(performance.now() - start);
             start = performance.now();
             await listProducts('b1', { activeOnly: false });
             times.whole.push(performance.now() - start);
@@ -89,30 +93,30 @@ export async function run(): Promise<void> {
       // Each opening of the screen: navigation start to the first product row in the table.
       const firstRow: number[] = [];
       const afterScreen: number[] = [];
-      const wholeList: number[] = [];
+      const counts: number[] = [];
       let rowElements = 0;
       for (let i = 0; i < 3; i += 1) {
         const page = await context.newPage();
         await page.addInitScript(watchScreen);
         await page.goto(`${server.url}products`);
-        await page.waitForFunction(() => window.__wholeList !== undefined, undefined, { timeout: 300_000 });
-        const [shown, row, whole] = await page.evaluate(() => [window.__screenShown ?? 0, window.__firstRow!, window.__wholeList!]);
+        await page.waitForFunction(() => window.__counts !== undefined, undefined, { timeout: 300_000 });
+        const [shown, row, counted] = await page.evaluate(() => [window.__screenShown ?? 0, window.__firstRow!, window.__counts!]);
         firstRow.push(row);
         afterScreen.push(row - shown);
-        wholeList.push(whole);
+        counts.push(counted);
         rowElements = await page.locator('tbody tr').count();
         await page.close();
       }
       await context.close();
       const ms = (value: number) => value.toFixed(0).padStart(6);
       lines.push(
-        `${size.toLocaleString('en').padStart(8)} products   opening rows ${ms(median(queryTimes.opening))} ms   whole list ${ms(median(queryTimes.whole))} ms   ` +
-          `screen: first row ${ms(median(firstRow))} ms (${ms(median(afterScreen))} after the screen showed)   whole list ${ms(median(wholeList))} ms   row elements ${String(rowElements).padStart(4)}`,
+        `${size.toLocaleString('en').padStart(8)} products   opening rows ${ms(median(queryTimes.opening))} ms   counts ${ms(median(queryTimes.counts))} ms   whole list ${ms(median(queryTimes.whole))} ms   ` +
+          `screen: first row ${ms(median(firstRow))} ms (${ms(median(afterScreen))} after the screen showed)   counts ${ms(median(counts))} ms   row elements ${String(rowElements).padStart(4)}`,
       );
     }
     console.log('Products screen in Chromium (production build, OPFS), stock in 3 warehouses, median of 3.');
-    console.log('The two reads alone through DbHandle in the same browser (opening rows: 50 active products by name; whole list),');
-    console.log('then the screen from navigation start (app start, database open included): first product row, whole list in.');
+    console.log('The reads alone through DbHandle in the same browser (opening rows: 50 active products by name; the quick filters\' counts; whole list),');
+    console.log('then the screen from navigation start (app start, database open included): first product row, counts shown.');
     for (const line of lines) console.log(line);
   } finally {
     await browser.close();
@@ -131,9 +135,10 @@ const OPEN_PRODUCTS = `
   (async () => {
     const clicked = performance.now();
     document.querySelector('[data-testid="nav-products"]').click();
+    const screen = await until(() => document.querySelector('[data-testid="products-search"]'));
     const row = await until(() => document.querySelector('tbody tr p.font-medium'));
-    const whole = await until(() => document.querySelector('button[aria-pressed] span.tabular-nums'));
-    return { row: row - clicked, whole: whole - clicked };
+    const counts = await until(() => document.querySelector('button[aria-pressed] span.tabular-nums'));
+    return { screen: screen - clicked, row: row - clicked, counts: counts - clicked };
   })().then(done, (error) => done({ error: String(error) }));`;
 
 async function inTheShell(): Promise<void> {
@@ -142,8 +147,9 @@ async function inTheShell(): Promise<void> {
   let session: ShellSession | undefined;
   try {
     session = await startShellWithRows(driver, shop, [], catalogue(shop.id, SHELL_PRODUCTS), (opened) => (session = opened));
+    const screenShown: number[] = [];
     const firstRow: number[] = [];
-    const wholeList: number[] = [];
+    const counts: number[] = [];
     for (let round = 0; round < SHELL_ROUNDS; round += 1) {
       // Each round a fresh start of the shell on the same file, so nothing is cached in the page.
       if (round > 0) {
@@ -152,13 +158,15 @@ async function inTheShell(): Promise<void> {
       }
       await session.setScriptTimeout(300_000);
       await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
-      const figures = await session.executeAsync<{ row: number; whole: number } | { error: string }>(OPEN_PRODUCTS);
+      const figures = await session.executeAsync<{ screen: number; row: number; counts: number } | { error: string }>(OPEN_PRODUCTS);
       if ('error' in figures) throw new Error(figures.error);
+      screenShown.push(figures.screen);
       firstRow.push(figures.row);
-      wholeList.push(figures.whole);
+      counts.push(figures.counts);
     }
     console.log(`Products screen in the desktop shell, ${SHELL_PRODUCTS.toLocaleString('en')} products, stock in 3 warehouses, median of ${SHELL_ROUNDS} fresh starts:`);
-    console.log(`  the menu entry's click to the first product row ${median(firstRow).toFixed(0).padStart(6)} ms   to the whole list in ${median(wholeList).toFixed(0).padStart(6)} ms`);
+    const ms = (values: number[]) => `${median(values).toFixed(0).padStart(6)} ms (min ${Math.min(...values).toFixed(0)})`;
+    console.log(`  the menu entry's click to the screen shown ${ms(screenShown)}   to the first product row ${ms(firstRow)}   to the quick filters' counts ${ms(counts)}`);
   } finally {
     await session?.close().catch(() => {});
     await stopShell(driver);

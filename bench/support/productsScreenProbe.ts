@@ -1,5 +1,5 @@
-// Entry of the products-screen benchmark's seeding page: the production handle, migrations and list query.
-import { listFirstProductsByName, listProducts } from '@/catalogue/repositories/productRepository';
+// Entry of the products-screen benchmark's seeding page: the production handle, migrations and list reads.
+import { countProductsByQuickFilter, listFirstProductsByName, listProducts } from '@/catalogue/repositories/productRepository';
 import { compareProductNames } from '@/catalogue/rules/productListFilters';
 import { getDb } from '@/db/handle';
 import { runMigrations } from '@/db/migrations/runner';
@@ -11,9 +11,10 @@ declare global {
       runMigrations: typeof runMigrations;
       listProducts: typeof listProducts;
       listFirstProductsByName: typeof listFirstProductsByName;
+      countProductsByQuickFilter: typeof countProductsByQuickFilter;
       compareProductNames: typeof compareProductNames;
     };
   }
 }
 
-window.velmarProducts = { getDb, runMigrations, listProducts, listFirstProductsByName, compareProductNames };
+window.velmarProducts = { getDb, runMigrations, listProducts, listFirstProductsByName, countProductsByQuickFilter, compareProductNames };

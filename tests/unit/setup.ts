@@ -1,6 +1,7 @@
 import 'fake-indexeddb/auto';
 import { configure } from '@testing-library/react';
 import { vi } from 'vitest';
+import { loadDictionary } from '@/i18n/registry';
 
 // Waits get room for a loaded machine: the real database engine answers slowly under load, and a wait that
 // gives up after one second fails a sound test. A wait that names its own time-out keeps it.
@@ -9,3 +10,6 @@ configure({ asyncUtilTimeout: waitTimeoutMs });
 const waitFor = vi.waitFor;
 vi.waitFor = ((callback: Parameters<typeof waitFor>[0], options?: Parameters<typeof waitFor>[1]) =>
   waitFor(callback, typeof options === 'number' ? options : { timeout: waitTimeoutMs, ...options })) as typeof vi.waitFor;
+
+// The page loads English on demand; component tests switch to it without waiting.
+await loadDictionary('en');

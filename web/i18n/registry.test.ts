@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { DICTIONARIES } from './registry';
+import { DICTIONARIES, loadDictionary } from './registry';
 import { LOCALE_CODES } from './locales';
 
 describe('dictionary registry', () => {
@@ -8,7 +8,8 @@ describe('dictionary registry', () => {
     expect(LOCALE_CODES).toEqual(Object.keys(DICTIONARIES));
   });
 
-  it('Russian and English carry the same keys, each a flat dotted key with a text', () => {
+  it('Russian and English carry the same keys, each a flat dotted key with a text', async () => {
+    await loadDictionary('en');
     const ru = Object.keys(DICTIONARIES.ru).sort();
     expect(Object.keys(DICTIONARIES.en).sort()).toEqual(ru);
     for (const [key, text] of Object.entries(DICTIONARIES.ru)) {

@@ -8,10 +8,11 @@ export type Dictionary = Readonly<Record<string, string>>;
 type DictionaryFiles = Record<string, Dictionary>;
 
 // Dictionaries live in dictionaries/<locale>/<namespace>.ts, one file per language and namespace, each
-// default-exporting a flat map of full keys ("nav.products": "Товары"). Russian and English come with the
-// first page; every other language is one chunk of its own (languages/<locale>.ts gathers its files),
-// loaded when it is chosen. A key defined by two files of one language is an error.
-const BUNDLED = import.meta.glob<Dictionary>(['./dictionaries/ru/*.ts', './dictionaries/en/*.ts'], {
+// default-exporting a flat map of full keys ("nav.products": "Товары"). Russian comes with the first page;
+// every other language, English too, is one chunk of its own (languages/<locale>.ts gathers its files), loaded
+// before the first render when it is the stored one, else when it is chosen. Russian and English carry the same
+// keys, so neither needs the other's texts. A key defined by two files of one language is an error.
+const BUNDLED = import.meta.glob<Dictionary>('./dictionaries/ru/*.ts', {
   eager: true,
   import: 'default',
 });
@@ -43,7 +44,7 @@ merge(BUNDLED);
 export const DICTIONARIES: Readonly<Record<Locale, Dictionary>> = registry;
 
 // The languages whose texts are in memory; components that look texts up re-render when one is added.
-export const useLoadedLocales = create<{ loaded: readonly Locale[] }>(() => ({ loaded: ['ru', 'en'] }));
+export const useLoadedLocales = create<{ loaded: readonly Locale[] }>(() => ({ loaded: ['ru'] }));
 
 const loading = new Map<Locale, Promise<void>>();
 

@@ -1,4 +1,4 @@
-import { io, type Socket } from 'socket.io-client';
+import type { Socket } from 'socket.io-client';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { getServerUrl } from '@/account/api/serverUrl';
 import { nowIso } from './opId';
@@ -13,6 +13,10 @@ export const ADMIN_WARNING_EVENT = 'velmar:admin_warning';
 export const TERMS_UPDATED_EVENT = 'velmar:terms_updated';
 
 let channel: Socket | null = null;
+// The channel's library comes with the first connection, so the first page goes without it. Every connection
+// and disconnection counts, so a load that ends after a later call opens nothing.
+let library: Promise<typeof import('socket.io-client')> | null = null;
+let calls = 0;
 let reopenTimer: ReturnType<typeof setTimeout> | null = null;
 
 // After the server refused or dropped the channel, or the client's own attempts ran out, it is opened again.
@@ -48,6 +52,21 @@ function relay(name: string, detail?: unknown): void {
 export function connectWebSocket(): void {
   if (channel?.connected) return;
   if (!useAuthStore.getState().accessToken) return;
+  const call = ++calls;
+  library ??= import('socket.io-client');
+  library.then(
+    ({ io }) => {
+      if (call === calls) openChannel(io);
+    },
+    (error: unknown) => {
+      library = null;
+      console.warn('[sync] the channel could not be loaded:', error);
+      if (call === calls) useSyncStore.getState().setStatus('error');
+    },
+  );
+}
+
+function openChannel(io: (typeof import('socket.io-client'))['io']): void {
   if (channel) {
     channel.removeAllListeners();
     channel.close();
@@ -91,6 +110,7 @@ export function connectWebSocket(): void {
 }
 
 export function disconnectWebSocket(): void {
+  calls += 1;
   cancelReopen();
   if (channel) {
     channel.removeAllListeners();

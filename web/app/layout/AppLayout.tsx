@@ -1,12 +1,10 @@
-import { useCallback, useEffect, useState } from 'react';
+import { lazy, Suspense, useCallback, useEffect, useState } from 'react';
 import { Outlet } from 'react-router';
 import { useSyncEngine } from '@/account/sync';
 import { LegalTermsGate } from '@/app/deepLinks/LegalTermsGate';
 import { useDeepLinkNavigation } from '@/app/deepLinks/useDeepLinkNavigation';
-import { CommandPalette } from '@/app/search/CommandPalette';
 import { useGlobalShortcuts } from '@/app/shortcuts/globalShortcuts';
 import { shortcutKey } from '@/app/screenKit/shortcutKey';
-import { ShortcutsDialog } from '@/app/shortcuts/ShortcutsDialog';
 import { useShortcutsDialog } from '@/app/shortcuts/useShortcutsDialog';
 import { classNames } from '@/app/ui/classNames';
 import { FEATURE_INVALIDATION } from '@/app/features';
@@ -15,6 +13,10 @@ import { BottomNav } from './BottomNav';
 import { Sidebar } from './Sidebar';
 import { UpdatePanel } from './UpdatePanel';
 import { NavItemsProvider, useNavItems } from './useNavItems';
+
+// Both come with their first opening: the first page goes without them.
+const CommandPalette = lazy(() => import('@/app/search/CommandPalette').then((m) => ({ default: m.CommandPalette })));
+const ShortcutsDialog = lazy(() => import('@/app/shortcuts/ShortcutsDialog').then((m) => ({ default: m.ShortcutsDialog })));
 
 // The frame of every business screen, and what runs while a business is open.
 export function AppLayout() {
@@ -74,8 +76,10 @@ function LayoutFrame() {
         </main>
       </div>
       {!focused && <BottomNav />}
-      <ShortcutsDialog open={shortcuts.open} onClose={shortcuts.close} />
-      {!focused && <CommandPalette open={paletteOpen} onClose={closePalette} />}
+      <Suspense fallback={null}>
+        {shortcuts.open && <ShortcutsDialog open onClose={shortcuts.close} />}
+        {!focused && paletteOpen && <CommandPalette open onClose={closePalette} />}
+      </Suspense>
       <LegalTermsGate />
       <UpdatePanel />
     </div>

@@ -83,7 +83,7 @@ describe('menu helpers', () => {
 });
 
 describe('AppLayout', () => {
-  it('shows the full chrome for a normal menu and toggles the palette with Ctrl+K', () => {
+  it('shows the full chrome for a normal menu and toggles the palette with Ctrl+K', async () => {
     renderLayout('/stock');
     expect(screen.getByTestId('sidebar')).toBeTruthy();
     expect(screen.getByTestId('bottom-nav')).toBeTruthy();
@@ -91,7 +91,8 @@ describe('AppLayout', () => {
     expect(screen.getByTestId('nav-stock').getAttribute('aria-current')).toBe('page');
     expect(screen.getByTestId('nav-dashboard').getAttribute('aria-current')).toBeNull();
     act(() => void fireEvent.keyDown(document, { key: 'k', ctrlKey: true }));
-    expect(screen.getByTestId('command-palette')).toBeTruthy();
+    // The palette's code comes with its first opening.
+    expect(await screen.findByTestId('command-palette')).toBeTruthy();
     act(() => void fireEvent.keyDown(document, { key: 'K', metaKey: true }));
     expect(screen.queryByTestId('command-palette')).toBeNull();
     // The same physical key on a Russian layout.

@@ -5,6 +5,7 @@ export const catalogueKeys = {
   productList: (businessId: string, search: string, categoryId: string | null) => ['products', businessId, search, categoryId] as const,
   openingProducts: (businessId: string, isActive: boolean | undefined, descending: boolean | undefined) =>
     ['products', businessId, 'opening', isActive ?? 'all', descending ?? false] as const,
+  quickFilterCounts: (businessId: string, search: string, categoryId: string | null) => ['products', businessId, 'counts', search, categoryId] as const,
   activeProducts: (businessId: string) => ['products', businessId, 'active'] as const,
   variants: (parentId: string) => ['variants', parentId] as const,
   stockByWarehouses: (businessId: string, productId: string) => ['product_stock_by_warehouses', businessId, productId] as const,

@@ -13,6 +13,7 @@ import {
   createProduct,
   deactivateProduct,
   duplicateProduct,
+  countProductsByQuickFilter,
   getProduct,
   listFirstProductsByName,
   listProducts,
@@ -46,10 +47,16 @@ export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | 
     queryFn: () => listFirstProductsByName(businessId, { ...opening!, compareNames: compareProductNames, limit: OPENING_ROWS }),
     enabled: readsAhead,
   });
+  // One statement, read before the whole list so that the filters show their counts while it is read.
+  const counts = useQuery({
+    queryKey: catalogueKeys.quickFilterCounts(businessId, search, selectedCategoryId),
+    queryFn: () => countProductsByQuickFilter(businessId, { search, categoryId: selectedCategoryId }),
+    enabled: ready && (!readsAhead || openingProducts.isFetched),
+  });
   const products = useQuery({
     queryKey: listKey,
     queryFn: () => listProducts(businessId, { search, categoryId: selectedCategoryId }),
-    enabled: ready && (!readsAhead || openingProducts.isFetched),
+    enabled: ready && (!readsAhead || openingProducts.isFetched) && !counts.isPending,
   });
   const categories = useQuery({ queryKey: catalogueKeys.categories(businessId), queryFn: () => listCategories(businessId), enabled: ready });
   // Read once the database is ready: a read before the migrations would cache an empty list.
@@ -71,6 +78,8 @@ export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | 
   const dropFromLists = (ids: readonly string[]) => {
     const gone = new Set(ids);
     client.setQueriesData<Product[]>(PRODUCT_QUERIES, (list) => (Array.isArray(list) ? list.filter((p) => !gone.has(p.id)) : list));
+    // The counts are read again: an archived product moves from one filter's count to another's.
+    void client.invalidateQueries({ queryKey: catalogueKeys.quickFilterCounts(businessId, search, selectedCategoryId).slice(0, 3) });
   };
   const closeForm = () => {
     setFormOpen(false);
@@ -141,6 +150,7 @@ export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | 
     // The opening rows in the `opening` order, shown until the whole list is there.
     opening,
     openingProducts: products.data === undefined ? openingProducts.data : undefined,
+    counts: counts.data ?? null,
     isError: products.isError,
     error: products.error,
     search,

@@ -3,18 +3,23 @@ import { runMigrations } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
 import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../../tests/unit/fixtureRows';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
-import { listFirstProductsByName, listProducts } from './productRepository';
-import { compareProductNames, filterAndSortProducts, openingOrder, type SortDirection } from '../rules/productListFilters';
+import { countProductsByQuickFilter, listFirstProductsByName, listProducts } from './productRepository';
+import { compareProductNames, filterAndSortProducts, openingOrder, QUICK_FILTERS, type SortDirection } from '../rules/productListFilters';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
 const B = 'biz-1';
 let db: DbHandle;
 
-// Names whose Russian collation differs from SQLite's byte order: case, Cyrillic before Latin, "ё", punctuation,
-// names the collation counts equal (a soft hyphen and a zero-width space are ignored) in an order that is not
-// their byte order; ids out of insertion order.
-const NAMES = ['apple', 'Banana', 'яблоко', 'Ёж', 'ель', 'Жук', '_x', '10', '9', 'Product 10', 'product 5', 'ZED', 'зед', 'Same', 'same', 'Same', 'Ель', 'mi\u200Blk', 'milk', 'mi\u00ADlk'];
+// Names whose Russian collation differs from SQLite's byte order: case (also inside a name, Latin and Cyrillic),
+// Cyrillic before Latin, "ё" beside "е", space and punctuation before digits, names the collation counts equal
+// (a soft hyphen and a zero-width space are ignored) in an order that is not their byte order; ids out of
+// insertion order.
+const NAMES = [
+  'apple', 'Banana', 'яблоко', 'Ёж', 'ель', 'Жук', '_x', '10', '9', 'Product 10', 'product 5', 'ZED', 'зед', 'Same', 'same', 'Same',
+  'Ель', 'mi\u200Blk', 'milk', 'mi\u00ADlk', 'Ёлка', 'елка', 'ЁЛКА', 'ёлка', 'Яр', 'яр', 'яR', 'Яr', 'a-b', 'a b', 'a.b', 'a_b', 'ab',
+  'A~', 'a$', '(x)', 'Zz', 'zZ', 'Молоко 3,2%', 'молоко 3.2%', 'Молоко', 'Milk-2', 'milk 2',
+];
 
 beforeEach(async () => {
   resetTestDb();
@@ -30,12 +35,26 @@ beforeEach(async () => {
   await insertProduct(db, B, { id: 'variant', name: 'aaa variant', parentId: 'p-0-0' });
   await insertProduct(db, B, { id: 'variant-archived', name: 'Ёж variant', parentId: 'p-0-0', active: false });
   await insertProduct(db, 'biz-2', { id: 'foreign', name: 'apple' });
+  // Every fifth product without a category.
+  await db.execute("INSERT INTO categories (id, business_id, name, created_at, updated_at) VALUES ('c1', ?, 'C', 't', 't')", [B]);
+  await db.execute("UPDATE products SET category_id = 'c1' WHERE business_id = ? AND rowid % 5 <> 0", [B]);
+});
+
+describe('the quick filters\' counts', () => {
+  it.each([{}, { search: 'milk' }, { search: 'ЁЛ' }, { categoryId: 'c1' }, { search: 'a', categoryId: 'c1' }])(
+    'over %o: what each filter shows of the whole list, in one statement',
+    async (options) => {
+      const whole = await listProducts(B, options);
+      const expected = Object.fromEntries(QUICK_FILTERS.map((filter) => [filter, filterAndSortProducts(whole, filter, { from: '', to: '' }, 'name', 'asc').length]));
+      expect(await countProductsByQuickFilter(B, options)).toEqual(expected);
+    },
+  );
 });
 
 describe('the opening rows of the products list', () => {
   const filters = ['all', 'active', 'archive', 'a stored filter that is none of the five'];
   const directions: SortDirection[] = ['asc', 'desc', 'sideways' as SortDirection];
-  const cases = filters.flatMap((filter) => directions.flatMap((direction) => [3, 100].map((limit) => [filter, direction, limit] as const)));
+  const cases = filters.flatMap((filter) => directions.flatMap((direction) => [3, 17, 100].map((limit) => [filter, direction, limit] as const)));
 
   it.each(cases)('filter %s, %s by name, %i rows: the first rows of the whole list as the screen filters and sorts it', async (filter, direction, limit) => {
     const order = openingOrder(filter, 'name', direction);

@@ -8,6 +8,7 @@ import { emptyCustomFields } from '../rules/customFields';
 import { type ListProductsOptions, type Product, type ProductInput, type ProductPatch, type VariantInput } from '../types';
 import { toProduct } from './productRows';
 import { chunk, IDS_PER_STATEMENT, placeholders, readProductRows, type ProductRow } from './productRows';
+import type { QuickFilter } from '../rules/productListFilters';
 import { assertValidProductFields } from '../rules/productValidation';
 
 export const PRODUCT_NOT_FOUND = 'Product not found';
@@ -79,7 +80,7 @@ function writeProducts(write: (tx: DbHandle) => Promise<string[]>): Promise<Prod
   });
 }
 
-export async function listProducts(businessId: string, options: ListProductsOptions = {}): Promise<Product[]> {
+function listConditions(businessId: string, options: ListProductsOptions): { where: string; values: SqlValue[] } {
   const conditions = ['p.business_id = ?'];
   const values: SqlValue[] = [businessId];
   if (!options.includeVariants) conditions.push('p.parent_id IS NULL');
@@ -93,9 +94,13 @@ export async function listProducts(businessId: string, options: ListProductsOpti
     conditions.push('p.category_id = ?');
     values.push(options.categoryId);
   }
+  return { where: conditions.join(' AND '), values };
+}
+
+export async function listProducts(businessId: string, options: ListProductsOptions = {}): Promise<Product[]> {
+  const { where, values } = listConditions(businessId, options);
   // A search or a category narrows the list to few rows, where looking each one up is cheaper.
   const narrowed = Boolean(options.search || options.categoryId);
-  const where = conditions.join(' AND ');
   const order = 'ORDER BY p.name, p.rowid';
   const db = await getDb();
   const rows = await db.select<ProductRow>(
@@ -146,6 +151,23 @@ export async function listFirstProductsByName(businessId: string, request: First
     const row = byPosition.get(key.position);
     return row ? [toProduct(row)] : [];
   });
+}
+
+// The quick filters' counts over the list `listProducts` reads with the same search and category, in one statement.
+export async function countProductsByQuickFilter(
+  businessId: string,
+  options: Pick<ListProductsOptions, 'search' | 'categoryId'> = {},
+): Promise<Record<QuickFilter, number>> {
+  const { where, values } = listConditions(businessId, options);
+  const db = await getDb();
+  const [row] = await db.select<Record<QuickFilter, number | null>>(
+    `SELECT COUNT(*) AS "all", SUM(p.is_active = 1) AS active, SUM(p.is_active IS NOT 1) AS archive,
+       SUM(p.min_stock > 0 AND COALESCE((SELECT SUM(sl.qty) FROM stock_levels sl WHERE sl.product_id = p.id), 0) <= p.min_stock) AS low_stock,
+       SUM(p.category_id IS NULL) AS no_category
+     FROM products p WHERE ${where}`,
+    values,
+  );
+  return { all: row.all ?? 0, active: row.active ?? 0, archive: row.archive ?? 0, low_stock: row.low_stock ?? 0, no_category: row.no_category ?? 0 };
 }
 
 export async function listProductVariants(businessId: string, parentId: string): Promise<Product[]> {

@@ -67,17 +67,6 @@ export function filterAndSortProducts(
   return kept.sort((a, b) => sign * compare(a, b));
 }
 
-export function quickFilterCounts(products: readonly Product[]): Record<QuickFilter, number> {
-  const counts: Record<QuickFilter, number> = { all: products.length, active: 0, archive: 0, low_stock: 0, no_category: 0 };
-  for (const p of products) {
-    if (p.isActive) counts.active += 1;
-    else counts.archive += 1;
-    if (isLowOnStock(p)) counts.low_stock += 1;
-    if (p.categoryId === null) counts.no_category += 1;
-  }
-  return counts;
-}
-
 // The order of the list's opening rows when they can be read ahead of the whole list: sorted by name, filtered
 // by nothing but the active flag (a stored filter that is not one of the five filters nothing).
 export interface OpeningOrder {

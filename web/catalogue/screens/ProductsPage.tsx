@@ -1,5 +1,5 @@
 import { Plus } from 'lucide-react';
-import { Suspense, useEffect, useState } from 'react';
+import { lazy, Suspense, useEffect, useState } from 'react';
 import { PageLayout, usePresearch, useShortcuts } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { useIsWide } from '@/app/ui';
@@ -8,15 +8,18 @@ import { useScannerInput } from '../hooks/useScannerInput';
 import { CategoryFormDialog } from '../components/categories/CategoryFormDialog';
 import { CategoryTreePanel } from '../components/categories/CategoryTreePanel';
 import { useCategories } from '../hooks/useCategories';
-import { ProductFormDialog } from '../components/form/ProductFormDialog';
-import { ProductImportDialog } from '../components/ProductImportDialog';
 import type { Product } from '../types';
-import { ProductDetailsDialog } from '../components/ProductDetailsDialog';
 import { openingOrder } from '../rules/productListFilters';
 import { ProductListView } from '../components/list/ProductListView';
 import type { ProductStockSource } from '../hooks/productStockSource';
 import { useProductListPreferences } from '../hooks/useProductListPreferences';
 import { useProducts } from '../hooks/useProducts';
+
+// The dialogs, the barcode drawing and the spreadsheet reading come with their first opening, so the list shows
+// without waiting for them.
+const ProductFormDialog = lazy(() => import('../components/form/ProductFormDialog').then((m) => ({ default: m.ProductFormDialog })));
+const ProductDetailsDialog = lazy(() => import('../components/ProductDetailsDialog').then((m) => ({ default: m.ProductDetailsDialog })));
+const ProductImportDialog = lazy(() => import('../components/ProductImportDialog').then((m) => ({ default: m.ProductImportDialog })));
 
 export interface ProductsPageProps {
   stock?: ProductStockSource;
@@ -78,37 +81,45 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
         isSaving={categories.isSaving}
         parentName={parentName}
       />
-      <ProductFormDialog
-        open={screen.isFormOpen}
-        onClose={screen.closeForm}
-        onSave={screen.handleCreate}
-        onUpdate={screen.handleUpdate}
-        onVariantsChanged={screen.invalidateVariants}
-        editingProduct={screen.editingProduct}
-        categories={screen.categories}
-        units={screen.units}
-        isSaving={screen.isSaving}
-      />
-      <ProductDetailsDialog
-        open={screen.viewingProduct !== null}
-        product={screen.viewingProduct}
-        categories={screen.categories}
-        units={screen.units}
-        warehouseStocks={screen.productWarehouseStocks}
-        operations={screen.productOperations}
-        isDetailsLoading={screen.isProductDetailsLoading}
-        onClose={screen.closeDetails}
-        onEdit={screen.openEdit}
-        onStockClick={openStock}
-      />
-      <ProductImportDialog
-        open={importOpen}
-        onClose={() => setImportOpen(false)}
-        onDone={() => void screen.invalidateProducts()}
-        businessId={businessId}
-        categories={screen.categories}
-        units={screen.units}
-      />
+      <Suspense fallback={null}>
+        {screen.isFormOpen && (
+          <ProductFormDialog
+            open
+            onClose={screen.closeForm}
+            onSave={screen.handleCreate}
+            onUpdate={screen.handleUpdate}
+            onVariantsChanged={screen.invalidateVariants}
+            editingProduct={screen.editingProduct}
+            categories={screen.categories}
+            units={screen.units}
+            isSaving={screen.isSaving}
+          />
+        )}
+        {screen.viewingProduct !== null && (
+          <ProductDetailsDialog
+            open
+            product={screen.viewingProduct}
+            categories={screen.categories}
+            units={screen.units}
+            warehouseStocks={screen.productWarehouseStocks}
+            operations={screen.productOperations}
+            isDetailsLoading={screen.isProductDetailsLoading}
+            onClose={screen.closeDetails}
+            onEdit={screen.openEdit}
+            onStockClick={openStock}
+          />
+        )}
+        {importOpen && (
+          <ProductImportDialog
+            open
+            onClose={() => setImportOpen(false)}
+            onDone={() => void screen.invalidateProducts()}
+            businessId={businessId}
+            categories={screen.categories}
+            units={screen.units}
+          />
+        )}
+      </Suspense>
       {StockAdjustment && adjusting && (
         <Suspense fallback={null}>
           <StockAdjustment

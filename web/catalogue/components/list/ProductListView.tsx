@@ -16,7 +16,6 @@ import {
   QUICK_FILTERS,
   filterAndSortProducts,
   openingOrder,
-  quickFilterCounts,
   sameOpeningOrder,
   type HideableColumn,
   type PriceRange,
@@ -63,7 +62,7 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
     () => openingRows ?? filterAndSortProducts(products, quickFilter, price, sortBy, sortDir),
     [openingRows, products, quickFilter, price, sortBy, sortDir],
   );
-  const counts = useMemo(() => (whole ? quickFilterCounts(products) : null), [whole, products]);
+  const { counts } = screen;
   const toggle = (id: string) =>
     setSelected((current) => {
       const next = new Set(current);
