@@ -8,14 +8,13 @@ import { addProduct } from '../support/chromiumSteps';
 import { chromiumOnSource } from '../support/chromiumOnSource';
 import { expectNothingCut } from '../support/overflow';
 import { screenshotDir, shootThemes } from '../support/screenshots';
-import { openSeededPage } from '../support/seededPage';
+import { openSeededPage, routeTo, SOURCE_PAGE_MS } from '../support/seededPage';
 import { exposeModuleLoader } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
 const shop = localBusiness('b-one-tab', 'One tab');
-const SOURCE_PAGE_MS = 90_000;
 const chromium = chromiumOnSource();
 let close: (() => Promise<void>) | undefined;
 afterEach(async () => {
@@ -25,14 +24,8 @@ afterEach(async () => {
 
 const place = (page: Page, name: string) => page.locator(`[data-database-place="${name}"]`);
 
-const goTo = (page: Page, path: string) =>
-  page.evaluate((route) => {
-    history.pushState({}, '', route);
-    dispatchEvent(new PopStateEvent('popstate'));
-  }, path);
-
 async function productsShown(page: Page): Promise<void> {
-  await goTo(page, '/products');
+  await routeTo(page, '/products');
   await page.getByTestId('products-search').waitFor({ timeout: SOURCE_PAGE_MS });
   await page.getByRole('button', { name: 'Добавить товар' }).first().and(page.locator(':enabled')).waitFor();
 }

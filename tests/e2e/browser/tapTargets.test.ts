@@ -9,14 +9,13 @@ import { openShift } from '../support/chromiumSteps';
 import { expectNothingCut } from '../support/overflow';
 import { posSeedStatements } from '../support/posSeed';
 import { screenshotDir } from '../support/screenshots';
-import { openSeededPage } from '../support/seededPage';
+import { openSeededPage, routeTo, SOURCE_PAGE_MS } from '../support/seededPage';
 import { exposeModuleLoader } from '../support/sourceServer';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
 import { shortTapTargets } from '../support/tapTargets';
 
 const shop = localBusiness('b-taps', 'Corner shop');
 const NARROW = { width: 390, height: 844 };
-const SOURCE_PAGE_MS = 90_000;
 const chromium = chromiumOnSource();
 let close: (() => Promise<void>) | undefined;
 afterEach(async () => {
@@ -31,12 +30,6 @@ async function narrowDevice(entries: Record<string, string>): Promise<BrowserCon
   await exposeModuleLoader(context);
   return context;
 }
-
-const goTo = (page: Page, path: string) =>
-  page.evaluate((route) => {
-    history.pushState({}, '', route);
-    dispatchEvent(new PopStateEvent('popstate'));
-  }, path);
 
 async function expectFingerSized(page: Page, name: string): Promise<void> {
   await page.evaluate(() => document.fonts.ready);
@@ -93,7 +86,7 @@ describe('tap targets at 390 px', () => {
   ])('%s', async (name, path, ready) => {
     const context = await narrowDevice(storedBusinessEntries(shop, ['pos']));
     const { page, errors } = await openSeededPage(context, chromium.url, posSeedStatements(shop.id), '/');
-    await goTo(page, path);
+    await routeTo(page, path);
     await ready(page);
     await expectFingerSized(page, name);
     expect(errors).toEqual([]);

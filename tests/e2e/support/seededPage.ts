@@ -4,7 +4,7 @@ import type { BrowserContext, Page } from 'playwright-core';
 import { expect } from 'vitest';
 import { seedInPage, type SeedStatement } from './seedStatements';
 
-const SOURCE_PAGE_MS = 90_000;
+export const SOURCE_PAGE_MS = 90_000;
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
@@ -24,10 +24,14 @@ export async function openSeededPage(
     .poll(() => page.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady), { timeout: SOURCE_PAGE_MS })
     .toBe(true);
   await seedInPage(page, statements);
-  // The source server does not answer the app's own paths with the app, so the router is asked instead.
-  await page.evaluate((route) => {
+  await routeTo(page, path);
+  return { page, errors };
+}
+
+// The source server does not answer the app's own paths with the app, so the router is asked instead.
+export function routeTo(page: Page, path: string): Promise<void> {
+  return page.evaluate((route) => {
     history.pushState({}, '', route);
     dispatchEvent(new PopStateEvent('popstate'));
   }, path);
-  return { page, errors };
 }
