@@ -38,6 +38,9 @@ describe('formatMoney', () => {
     ['JPY', 1234.5, '1 235 ¥'],
     ['UZS', 1000000, '1 000 000 UZS'],
     ['usd', -0.5, '-0,50 $'],
+    ['KZT', -0, '0 ₸'],
+    ['KZT', -0.4, '0 ₸'],
+    ['USD', -0.001, '0,00 $'],
   ])('%s %d → %s', (code, amount, expected) => {
     setCurrentCurrency(code);
     expect(formatMoney(amount)).toBe(nb(expected));
@@ -64,6 +67,8 @@ describe('formatNumber', () => {
     [1234567.891, 2, '1 234 567,89'],
     [-1234, 0, '-1 234'],
     [0, 0, '0'],
+    [-0, 0, '0'],
+    [-0.01, 1, '0,0'],
   ])('%d with %d decimals → %s', (value, decimals, expected) => {
     expect(formatNumber(value, decimals)).toBe(nb(expected));
   });

@@ -19,6 +19,8 @@ function moneyFormat(code: string): Intl.NumberFormat {
       currencyDisplay: 'narrowSymbol',
       minimumFractionDigits: digits,
       maximumFractionDigits: digits,
+      // A zero after rounding shows without its sign.
+      signDisplay: 'negative',
     });
     moneyFormats.set(code, format);
   }
