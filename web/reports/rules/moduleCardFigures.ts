@@ -1,5 +1,6 @@
 // What the expiry and sync cards show, from their figures.
 import type { ExpiryAlertLevel } from '@/stock';
+import { formatNumber } from '@/i18n';
 
 export interface ExpiryFigures {
   alerts: number;
@@ -32,7 +33,7 @@ export interface SyncFigures {
 export type SyncSub = { kind: 'syncing' } | { kind: 'pending'; count: number; errors: number } | { kind: 'last'; at: string } | { kind: 'never' };
 
 export function syncCard(figures: SyncFigures): { value: string; sub: SyncSub; tone: CardTone; alert: boolean } {
-  const value = figures.manualSyncRunning ? '...' : figures.pendingCount > 0 ? String(figures.pendingCount) : figures.status;
+  const value = figures.manualSyncRunning ? '...' : figures.pendingCount > 0 ? formatNumber(figures.pendingCount) : figures.status;
   const sub: SyncSub = figures.manualSyncRunning
     ? { kind: 'syncing' }
     : figures.pendingCount > 0

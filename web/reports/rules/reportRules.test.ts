@@ -106,6 +106,7 @@ describe('the sync card', () => {
   it.each([
     { name: 'a manual sync running', figures: { manualSyncRunning: true, pendingCount: 3, errorCount: 0, status: 'syncing', lastSyncAt: null }, value: '...', sub: 'syncing', tone: 'amber' },
     { name: 'operations waiting', figures: { manualSyncRunning: false, pendingCount: 3, errorCount: 1, status: 'online', lastSyncAt: 'x' }, value: '3', sub: 'pending', tone: 'amber' },
+    { name: 'many operations waiting', figures: { manualSyncRunning: false, pendingCount: 12500, errorCount: 0, status: 'online', lastSyncAt: 'x' }, value: '12\u00a0500', sub: 'pending', tone: 'amber' },
     { name: 'a failed sync', figures: { manualSyncRunning: false, pendingCount: 0, errorCount: 0, status: 'error', lastSyncAt: 'x' }, value: 'error', sub: 'last', tone: 'red' },
     { name: 'all sent', figures: { manualSyncRunning: false, pendingCount: 0, errorCount: 0, status: 'online', lastSyncAt: 'x' }, value: 'online', sub: 'last', tone: 'green' },
     { name: 'never synced', figures: { manualSyncRunning: false, pendingCount: 0, errorCount: 0, status: 'offline', lastSyncAt: null }, value: 'offline', sub: 'never', tone: 'green' },

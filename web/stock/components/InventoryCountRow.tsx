@@ -20,7 +20,7 @@ export function InventoryCountRow({ line, open, onCount }: InventoryCountRowProp
   const split = line.countedQty !== null && packaged ? splitIntoPackages(line.countedQty, line.packageSize as number) : null;
   const [packages, setPackages] = useState(split ? String(split.packages) : '');
   const [units, setUnits] = useState(split ? String(split.units) : '');
-  const [single, setSingle] = useState(line.countedQty !== null ? String(line.countedQty) : '');
+  const [single, setSingle] = useState(line.countedQty !== null ? formatQuantity(line.countedQty) : '');
   const counted = line.countedQty !== null;
   const differs = counted && line.difference !== 0;
 

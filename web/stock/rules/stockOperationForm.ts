@@ -67,7 +67,7 @@ export function defaultPrice(type: StockOperationType, product: FormProduct): nu
 // A packaged product starts at one loose unit, another one at quantity 1.
 export function chooseProduct(line: FormLine, type: StockOperationType, product: FormProduct): FormLine {
   const packaged = hasPackaging(product);
-  return { ...line, productId: product.id, price: String(defaultPrice(type, product)), qty: packaged ? '0' : '1', packageQty: '', unitQty: packaged ? '1' : '' };
+  return { ...line, productId: product.id, price: formatQuantity(defaultPrice(type, product)), qty: packaged ? '0' : '1', packageQty: '', unitQty: packaged ? '1' : '' };
 }
 
 export function clearProduct(line: FormLine): FormLine {
@@ -79,7 +79,7 @@ export function clearProduct(line: FormLine): FormLine {
 export function linesFromInitial(initial: readonly InitialLine[], products: ReadonlyMap<string, FormProduct>): FormLine[] {
   return initial.map((item) => {
     const product = products.get(item.productId);
-    const line = { ...emptyLine(item.productId), qty: formatQuantity(item.qty), price: String(item.price ?? 0) };
+    const line = { ...emptyLine(item.productId), qty: formatQuantity(item.qty), price: formatQuantity(item.price ?? 0) };
     if (product && hasPackaging(product)) {
       const split = item.packageQty != null || item.unitQty != null
         ? { packages: item.packageQty ?? 0, units: item.unitQty ?? 0 }

@@ -128,7 +128,7 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
           selectedId={picked?.id}
           onSelect={(product) => {
             setPicked(product);
-            setPriceText(String(product.purchasePrice));
+            setPriceText(formatQuantity(product.purchasePrice));
           }}
         />
         {picked && <p className="truncate text-[13px] font-medium text-fg">{picked.name}</p>}
