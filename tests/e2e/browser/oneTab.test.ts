@@ -1,6 +1,7 @@
 // Two tabs of one origin in Chromium: the second shows that the app is open in the first and no catalogue;
 // "use here" moves the database (the first lets its running write end, then closes and says so, and writes
-// nothing more); what the second tab adds is there after a reload. Screenshots of both states.
+// nothing more); what the second tab adds is there after a reload; a browser that cannot keep the data opens no
+// screen. Screenshots of each state.
 import type { Page } from 'playwright-core';
 import { afterEach, describe, expect, it } from 'vitest';
 import { newDevice, storeBeforeStart } from '../support/browser';
@@ -114,5 +115,21 @@ describe('one tab holds the database', () => {
     expect(await productNames(first)).toEqual(['Молоко 1л', 'Первый 1', 'Первый 2']);
     expect(errors).toEqual([]);
     expect(dbErrors).toEqual([]);
+  });
+
+  it('says so and opens no screen where the browser cannot keep the data', async () => {
+    const context = await newDevice(chromium.browser);
+    close = () => context.close();
+    await storeBeforeStart(context, storedBusinessEntries(shop), 'velmar-business');
+    await exposeModuleLoader(context);
+    // A browser without workers has no way to the origin-private file system.
+    await context.addInitScript({ content: 'delete window.Worker;' });
+    const page = await context.newPage();
+    await page.goto(`${chromium.url}/`, { timeout: SOURCE_PAGE_MS });
+    await place(page, 'unavailable').waitFor({ timeout: SOURCE_PAGE_MS });
+    await page.getByRole('heading', { name: 'Этот браузер не может хранить данные приложения' }).waitFor();
+    expect(await page.getByTestId('nav-products').count()).toBe(0);
+    expect(await page.getByRole('button').count()).toBe(0);
+    await shootBothWidths(page, 'unavailable');
   });
 });
