@@ -484,3 +484,18 @@ TEST_F(SqlPlugin, ALargeSelectTakesAboutItsAnswerInMemoryAndGivesItBack) {
 }
 
 }  // namespace
+
+TEST_F(SqlPlugin, SelectAnswersThePackedFormWhenAskedAndRefusesAnythingButABoolean) {
+  const auto select = [&](Json packed) {
+    return call("select",
+                {{"db", db}, {"query", "SELECT 'ж' AS w, 1 AS n"}, {"values", Json::array()}, {"packed", packed}});
+  };
+  const Answer packed = select(true);
+  ASSERT_TRUE(packed.resolved) << packed.error;
+  EXPECT_EQ(packed.value,
+            Json::parse(R"({"columns":["w","n"],"rows":[["wf","","AAAAAAAA8D8=","AQAAAA==","0LY=",""]]})"));
+  EXPECT_EQ(select(false).value, Json::parse(R"({"columns":["w","n"],"rows":[["ж",1]]})"));
+  const Answer refused = select("yes");
+  EXPECT_FALSE(refused.resolved);
+  EXPECT_NE(refused.error.find("invalid args `packed`"), std::string::npos) << refused.error;
+}

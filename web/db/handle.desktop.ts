@@ -12,7 +12,7 @@ import {
   type StatementFailure,
   type StatementRunner,
 } from './dbHandle';
-import { rowObjects, type RowSet } from './rowSet';
+import { packedRowObjects, type PackedRowSet } from './packedRows';
 import type { DbHandle } from './types';
 
 const connectionString = 'sqlite:velmar.db';
@@ -33,7 +33,8 @@ const executeResult = ([rowsAffected, lastInsertId]: ExecuteAnswer) => ({ rowsAf
 function statements(db: string, transaction?: string): StatementRunner {
   const scope = transaction === undefined ? {} : { transaction };
   return {
-    select: async (query: string, values: BindValue[]) => rowObjects(await call<RowSet>('select', { db, query, values, ...scope })),
+    select: async (query: string, values: BindValue[]) =>
+      packedRowObjects(await call<PackedRowSet>('select', { db, query, values, packed: true, ...scope })),
     execute: async (query: string, values: BindValue[]) => executeResult(await call<ExecuteAnswer>('execute', { db, query, values, ...scope })),
     // In a transaction the parts go at once: they run in order on its connection.
     batch: async (batch: BoundStatement[]) => {

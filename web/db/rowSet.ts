@@ -12,8 +12,7 @@ export interface RowSet {
 export function rowObjects({ columns, rows }: RowSet): Row[] {
   const objects = new Array<Row>(rows.length);
   const width = columns.length;
-  const shape: Row = {};
-  for (let column = 0; column < width; column += 1) shape[columns[column]] = null;
+  const shape = rowShape(columns);
   for (let index = 0; index < rows.length; index += 1) {
     const values = rows[index];
     const row: Row = { ...shape };
@@ -21,4 +20,11 @@ export function rowObjects({ columns, rows }: RowSet): Row[] {
     objects[index] = row;
   }
   return objects;
+}
+
+// The object every row of these columns starts as a copy of.
+export function rowShape(columns: string[]): Row {
+  const shape: Row = {};
+  for (const column of columns) shape[column] = null;
+  return shape;
 }

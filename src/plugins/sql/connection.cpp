@@ -4,6 +4,7 @@
 
 #include "plugins/sql/authorizer.h"
 #include "plugins/sql/json_text.h"
+#include "plugins/sql/packed_rows.h"
 #include "plugins/sql/sql_error.h"
 #include "plugins/sql/value_binding.h"
 
@@ -94,7 +95,8 @@ Connection::~Connection() {
   sqlite3_close_v2(db_);
 }
 
-JsonAnswer Connection::select(const std::string& query, const Json& values, PartSizes sizes, const PartSink& sink) {
+JsonAnswer Connection::select(const std::string& query, const Json& values, PartSizes sizes, const PartSink& sink,
+                              RowsForm form) {
   std::string out;
   const auto statement = statements_->prepare(query);
   if (!statement) return std::string(R"({"columns":[],"rows":[]})");
@@ -108,15 +110,25 @@ JsonAnswer Connection::select(const std::string& query, const Json& values, Part
     append_json_string(out, sqlite3_column_name(statement.get(), column));
   }
   out.append(R"(],"rows":[)");
+  const bool packing = form == RowsForm::packed;
+  PackedRows packed;
+  const auto close_rows = [&] {
+    if (packing && !packed.empty()) packed.append_block(out);
+  };
   bool in_head = true;
   for (bool first = true; rc == SQLITE_ROW; rc = sqlite3_step(statement.get()), first = false) {
-    if (sink && !first && out.size() >= (in_head ? sizes.first : sizes.later)) {
+    if (sink && !first && out.size() + (packing ? packed.size() : 0) >= (in_head ? sizes.first : sizes.later)) {
+      close_rows();
       out.append(in_head ? "]}" : "]");
       sink(std::exchange(out, std::string{}));
       out.reserve(sizes.later + sizes.later / 4);
       out.push_back('[');
       in_head = false;
       first = true;
+    }
+    if (packing) {
+      packed.add_row(statement.get(), columns);
+      continue;
     }
     out.append(first ? "[" : ",[");
     for (int column = 0; column < columns; ++column) {
@@ -126,6 +138,7 @@ JsonAnswer Connection::select(const std::string& query, const Json& values, Part
     out.push_back(']');
   }
   if (rc != SQLITE_DONE) fail(db_);
+  close_rows();
   out.append(in_head ? "]}" : "]");
   return out;
 }

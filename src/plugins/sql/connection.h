@@ -25,6 +25,8 @@ struct PartSizes {
   std::size_t later = whole_answer;
 };
 
+enum class RowsForm { json, packed };
+
 struct ExecuteResult {
   std::int64_t rows_affected = 0;
   std::int64_t last_insert_id = 0;
@@ -44,8 +46,10 @@ class Connection {
   // reached its size, it goes to the sink while the statement goes on: the first part is that object, each later
   // one a JSON array of further rows, and the answer is then the last part. A failure after a part went throws as
   // before: the parts that went are not the answer.
+  // In the packed form (packed_rows.h) "rows" holds blocks of rows instead, one in each part.
   using PartSink = std::function<void(std::string part)>;
-  JsonAnswer select(const std::string& query, const Json& values, PartSizes sizes = {}, const PartSink& sink = {});
+  JsonAnswer select(const std::string& query, const Json& values, PartSizes sizes = {}, const PartSink& sink = {},
+                    RowsForm form = RowsForm::json);
   ExecuteResult execute(const std::string& query, const Json& values);
 
   // The prepared statement of `query`, for running it many times; empty for a text without a statement.

@@ -33,6 +33,30 @@ std::size_t utf8_sequence(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+std::size_t append_utf8_lossy(std::string& out, std::string_view text) {
+  std::size_t units = 0;
+  std::size_t plain_from = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      ++units;
+      continue;
+    }
+    if (const std::size_t length = utf8_sequence(text, at)) {
+      at += length;
+      units += length == 4 ? 2 : 1;
+      continue;
+    }
+    out.append(text.data() + plain_from, at - plain_from);
+    out.append(replacement);
+    ++units;
+    plain_from = ++at;
+  }
+  out.append(text.data() + plain_from, at - plain_from);
+  return units;
+}
+
 void append_json_string(std::string& out, std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
   out.push_back('"');

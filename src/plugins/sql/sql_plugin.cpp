@@ -164,12 +164,15 @@ class SqlPlugin : public Plugin {
   }
 
   void select(const std::string& command, Invoke& invoke) {
+    const auto form = invoke.args.contains("packed") && require_bool(command, invoke.args, "packed")
+                          ? sql::RowsForm::packed
+                          : sql::RowsForm::json;
     Connection::PartSink sink;
     if (invoke.reply->takes_parts())
       sink = [reply = invoke.reply](std::string part) { reply->send_part(std::move(part)); };
     run(command, invoke,
-        [sink = std::move(sink)](Connection& connection, const std::string& query, const Json& values) {
-          return connection.select(query, values, {first_answer_part_bytes, answer_part_bytes}, sink);
+        [sink = std::move(sink), form](Connection& connection, const std::string& query, const Json& values) {
+          return connection.select(query, values, {first_answer_part_bytes, answer_part_bytes}, sink, form);
         });
   }
 

@@ -1,0 +1,100 @@
+#include "plugins/sql/packed_rows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string_view>
+
+#include "plugins/sql/json_text.h"
+#include "text/base64.h"
+
+namespace velmar::sql {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the page reads the numbers and lengths as little-endian");
+
+template <typename T>
+std::string_view bytes_of(const std::vector<T>& values) {
+  return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
+}
+
+constexpr std::size_t base64_size(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
+
+}  // namespace
+
+void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
+  for (int column = 0; column < columns; ++column) {
+    switch (sqlite3_column_type(statement, column)) {
+      case SQLITE_INTEGER:
+        kinds_.push_back('f');
+        numbers_.push_back(static_cast<double>(sqlite3_column_int64(statement, column)));
+        break;
+      case SQLITE_FLOAT: {
+        const double number = sqlite3_column_double(statement, column);
+        if (std::isfinite(number)) {
+          kinds_.push_back('f');
+          numbers_.push_back(number);
+        } else {
+          kinds_.push_back('n');
+        }
+        break;
+      }
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        add_text(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+        break;
+      }
+      case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        kinds_.push_back('b');
+        blobs_.append(bytes, static_cast<std::size_t>(size));
+        lengths_.push_back(static_cast<std::uint32_t>(size));
+        break;
+      }
+      default:
+        kinds_.push_back('n');
+    }
+  }
+}
+
+void PackedRows::add_text(const char* text, std::size_t bytes) {
+  const std::string_view view(text, bytes);
+  if (std::all_of(view.begin(), view.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    kinds_.push_back('a');
+    ascii_.append(view);
+    lengths_.push_back(static_cast<std::uint32_t>(bytes));
+    return;
+  }
+  kinds_.push_back('w');
+  lengths_.push_back(static_cast<std::uint32_t>(append_utf8_lossy(wide_, view)));
+}
+
+std::size_t PackedRows::size() const {
+  return kinds_.size() + ascii_.size() + base64_size(numbers_.size() * sizeof(double)) +
+         base64_size(lengths_.size() * sizeof(std::uint32_t)) + base64_size(wide_.size()) + base64_size(blobs_.size()) +
+         20;
+}
+
+void PackedRows::append_block(std::string& out) {
+  out.reserve(out.size() + size() + 16);
+  out.push_back('[');
+  append_json_string(out, kinds_);
+  out.push_back(',');
+  append_json_string(out, ascii_);
+  for (const std::string_view bytes :
+       {bytes_of(numbers_), bytes_of(lengths_), std::string_view(wide_), std::string_view(blobs_)}) {
+    out.append(",\"");
+    append_base64(out, bytes);
+    out.push_back('"');
+  }
+  out.push_back(']');
+  kinds_.clear();
+  ascii_.clear();
+  numbers_.clear();
+  lengths_.clear();
+  wide_.clear();
+  blobs_.clear();
+}
+
+}  // namespace velmar::sql

@@ -1,0 +1,42 @@
+#pragma once
+// A select's rows packed for the page in ASCII only: WebKit makes an ASCII answer its string at once and moves it
+// in one byte a character, where an answer with non-ASCII text is first converted to UTF-16 as a whole, and the
+// page takes the rows apart without parsing every value as JSON.
+//
+// A block of rows is a JSON array of six strings:
+//   kinds    one letter a cell, row after row: "n" null, "f" number, "a" ASCII text, "w" other text, "b" blob
+//   ascii    the "a" cells' text, one after another
+//   numbers  base64 of the "f" cells as little-endian doubles (integers past 2^53 round as JSON numbers do)
+//   lengths  base64 of little-endian 32-bit lengths, one per "a", "w" and "b" cell: characters, UTF-16 units, bytes
+//   wide     base64 of the "w" cells' UTF-8, one after another (bytes that are no UTF-8 become U+FFFD)
+//   blobs    base64 of the "b" cells' bytes, one after another
+// Infinite reals are null cells, as JSON has no infinity.
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmar::sql {
+
+class PackedRows {
+ public:
+  void add_row(sqlite3_stmt* statement, int columns);
+  bool empty() const { return kinds_.empty(); }
+  // About the bytes the block takes once written.
+  std::size_t size() const;
+  // Appends the block of the rows added since the last one.
+  void append_block(std::string& out);
+
+ private:
+  void add_text(const char* text, std::size_t bytes);
+
+  std::string kinds_;
+  std::string ascii_;
+  std::vector<double> numbers_;
+  std::vector<std::uint32_t> lengths_;
+  std::string wide_;
+  std::string blobs_;
+};
+
+}  // namespace velmar::sql

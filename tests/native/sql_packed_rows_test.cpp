@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "commands_test_support.h"
+#include "plugins/sql/connection.h"
+
+using velmar::Json;
+using velmar::sql::Connection;
+using velmar::sql::RowsForm;
+using velmar::testing::TempDir;
+
+namespace {
+
+std::string base64_bytes(const std::string& text) {
+  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string bytes;
+  std::uint32_t group = 0;
+  int bits = 0;
+  for (const char c : text) {
+    if (c == '=') break;
+    group = group << 6 | static_cast<std::uint32_t>(alphabet.find(c));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes.push_back(static_cast<char>(group >> bits & 0xFF));
+    }
+  }
+  return bytes;
+}
+
+template <typename T>
+std::vector<T> numbers_of(const std::string& text) {
+  const std::string bytes = base64_bytes(text);
+  std::vector<T> values(bytes.size() / sizeof(T));
+  std::memcpy(values.data(), bytes.data(), values.size() * sizeof(T));
+  return values;
+}
+
+// The first `units` UTF-16 units of the UTF-8 text from `at` on, as the page cuts its decoded string.
+std::string take_units(const std::string& text, std::size_t& at, std::uint32_t units) {
+  const std::size_t from = at;
+  while (units > 0) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    units -= length == 4 ? 2 : 1;
+    at += length;
+  }
+  return text.substr(from, at - from);
+}
+
+// Row arrays of one block, decoded as the page decodes it.
+Json block_rows(const Json& block, std::size_t width) {
+  const std::string kinds = block.at(0);
+  const std::string ascii = block.at(1);
+  const auto numbers = numbers_of<double>(block.at(2));
+  const auto lengths = numbers_of<std::uint32_t>(block.at(3));
+  const std::string wide = base64_bytes(block.at(4));
+  const std::string blobs = base64_bytes(block.at(5));
+  std::size_t number = 0, length = 0, in_ascii = 0, in_wide = 0, in_blobs = 0;
+  Json rows = Json::array();
+  for (std::size_t cell = 0; cell < kinds.size(); ++cell) {
+    if (cell % width == 0) rows.push_back(Json::array());
+    Json value = nullptr;
+    switch (kinds[cell]) {
+      case 'f':
+        value = numbers.at(number++);
+        break;
+      case 'a':
+        value = ascii.substr(in_ascii, lengths.at(length));
+        in_ascii += lengths.at(length++);
+        break;
+      case 'w':
+        value = take_units(wide, in_wide, lengths.at(length++));
+        break;
+      case 'b':
+        value = Json::array();
+        for (std::uint32_t at = 0; at < lengths.at(length); ++at)
+          value.push_back(static_cast<unsigned char>(blobs[in_blobs++]));
+        ++length;
+        break;
+      default:
+        EXPECT_EQ(kinds[cell], 'n');
+    }
+    rows.back().push_back(value);
+  }
+  EXPECT_EQ(number, numbers.size());
+  EXPECT_EQ(length, lengths.size());
+  EXPECT_EQ(in_ascii, ascii.size());
+  EXPECT_EQ(in_wide, wide.size());
+  EXPECT_EQ(in_blobs, blobs.size());
+  return rows;
+}
+
+// The head's columns and the rows of every part, in order.
+Json decoded(const std::vector<std::string>& parts) {
+  Json head = Json::parse(parts.front());
+  const std::size_t width = head.at("columns").size();
+  Json rows = Json::array();
+  const auto add_blocks = [&](const Json& blocks) {
+    EXPECT_LE(blocks.size(), 1U) << "one block a part";
+    for (const Json& block : blocks) {
+      for (Json& row : block_rows(block, width)) rows.push_back(std::move(row));
+    }
+  };
+  add_blocks(head.at("rows"));
+  for (std::size_t at = 1; at < parts.size(); ++at) add_blocks(Json::parse(parts[at]));
+  return {{"columns", head.at("columns")}, {"rows", rows}};
+}
+
+bool ascii_only(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+class SqlPackedRows : public ::testing::Test {
+ protected:
+  TempDir dir;
+  Connection connection{dir.path() / "test.db"};
+
+  Json packed(const std::string& query) {
+    const std::string text = connection.select(query, Json::array(), {}, {}, RowsForm::packed).text;
+    EXPECT_TRUE(ascii_only(text)) << text;
+    return decoded({text});
+  }
+};
+
+struct PackedCase {
+  const char* expression;
+  Json expected;
+};
+
+class SqlPackedValue : public SqlPackedRows, public ::testing::WithParamInterface<PackedCase> {};
+
+TEST_P(SqlPackedValue, DecodesToTheValueThePageGetsFromJson) {
+  const auto& [expression, expected] = GetParam();
+  EXPECT_EQ(packed(std::string("SELECT ") + expression + " AS v"),
+            (Json{{"columns", {"v"}}, {"rows", Json::array({Json::array({expected})})}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SqlPackedValue,
+    ::testing::Values(PackedCase{"42", 42.0}, PackedCase{"-7", -7.0}, PackedCase{"1.5", 1.5},
+                      PackedCase{"0.1 + 0.2", 0.30000000000000004},
+                      // Integers past 2^53 round to the nearest double, as JSON.parse rounds their digits.
+                      PackedCase{"9007199254740993", 9007199254740992.0},
+                      PackedCase{"9223372036854775807", 9223372036854775808.0},
+                      PackedCase{"-9223372036854775807 - 1", -9223372036854775808.0}, PackedCase{"9e999", nullptr},
+                      PackedCase{"-9e999", nullptr}, PackedCase{"NULL", nullptr}, PackedCase{"''", ""},
+                      PackedCase{"'q\"\\' || char(9, 10, 1, 0)", "q\"\\\t\n\u0001" + std::string(1, '\0')},
+                      PackedCase{"'текст'", "текст"}, PackedCase{"'🎄 ёлка ' || char(0x1F600)", "🎄 ёлка 😀"},
+                      PackedCase{"CAST(x'41ff42c3' AS TEXT)", "A\uFFFDB\uFFFD"},
+                      PackedCase{"CAST(x'eda080' AS TEXT)", "\uFFFD\uFFFD\uFFFD"},
+                      PackedCase{"x'00ff10'", Json::array({0, 255, 16})}, PackedCase{"x''", Json::array()}));
+
+// Each section is cut where the cell before it ended: mixed rows check that every offset moves on.
+TEST_F(SqlPackedRows, RowsOfMixedCellsDecodeInOrder) {
+  EXPECT_EQ(packed("VALUES ('ж', 1, x'01', 'a', NULL), ('🎄', 2.5, x'', 'bc', 'д'), (NULL, NULL, x'ff', '', 'ё🎄ё')"),
+            (Json{{"columns", {"column1", "column2", "column3", "column4", "column5"}},
+                  {"rows",
+                   {{"ж", 1.0, {1}, "a", nullptr},
+                    {"🎄", 2.5, Json::array(), "bc", "д"},
+                    {nullptr, nullptr, {255}, "", "ё🎄ё"}}}}));
+}
+
+TEST_F(SqlPackedRows, AnEmptyResultHasItsColumnsAndNoBlock) {
+  EXPECT_EQ(connection.select("SELECT 1 AS v, 'ж' AS w WHERE 0", Json::array(), {}, {}, RowsForm::packed).text,
+            R"({"columns":["v","w"],"rows":[]})");
+}
+
+// Parts go as in the JSON form, each with one block of its own rows; together they are the whole answer.
+TEST_F(SqlPackedRows, LargeResultsGoInPartsOfOneBlockEach) {
+  connection.execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT, photo BLOB)", Json::array());
+  connection.execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+      "INSERT INTO item (name, photo) SELECT CASE WHEN i % 3 = 0 THEN 'товар ' || i ELSE 'item ' || i END, "
+      "CASE WHEN i % 5 = 0 THEN randomblob(i) END FROM n",
+      Json::array());
+  const std::string query = "SELECT id, name, photo FROM item ORDER BY id";
+  const Json whole = packed(query);
+  ASSERT_EQ(whole.at("rows").size(), 300U);
+  EXPECT_EQ(whole.at("rows"), Json::parse(connection.select(query, Json::array()).text).at("rows"));
+  std::vector<std::string> parts;
+  const Connection::PartSink sink = [&parts](std::string part) { parts.push_back(std::move(part)); };
+  parts.push_back(connection.select(query, Json::array(), {1000, 4000}, sink, RowsForm::packed).text);
+  EXPECT_GT(parts.size(), 4U);
+  EXPECT_EQ(decoded(parts), whole);
+}
+
+}  // namespace

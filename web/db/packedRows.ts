@@ -1,0 +1,76 @@
+// Rows as the shell's SQL plugin packs them for the page (`packed: true`): the column names once, then blocks of
+// rows in ASCII only, so WebKit hands the answer over without converting it and the page takes it apart without
+// parsing each value. A block is [kinds, ascii, numbers, lengths, wide, blobs]: one letter a cell ("n" null,
+// "f" number, "a" ASCII text, "w" other text, "b" blob), the "a" cells' text one after another, then base64 of
+// the numbers (little-endian doubles), of the text and blob lengths (little-endian 32-bit: characters, UTF-16
+// units, bytes), of the "w" cells' UTF-8 and of the blobs' bytes.
+import { rowShape, type Row } from './rowSet';
+
+export type PackedBlock = [kinds: string, ascii: string, numbers: string, lengths: string, wide: string, blobs: string];
+
+export interface PackedRowSet {
+  columns: string[];
+  rows: PackedBlock[];
+}
+
+const NUMBER = 'f'.charCodeAt(0);
+const ASCII = 'a'.charCodeAt(0);
+const WIDE = 'w'.charCodeAt(0);
+const BLOB = 'b'.charCodeAt(0);
+
+// WebKitGTK's engine decodes base64 natively from 2.48 on; older ones go through atob.
+const nativeBase64 = (Uint8Array as { fromBase64?: (text: string) => Uint8Array }).fromBase64;
+
+function base64Bytes(text: string): Uint8Array {
+  if (nativeBase64) return nativeBase64(text);
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let at = 0; at < binary.length; at += 1) bytes[at] = binary.charCodeAt(at);
+  return bytes;
+}
+
+const utf8 = new TextDecoder();
+
+// The row objects callers get, as rowObjects makes them from the JSON form. Text is cut out of the block's own
+// strings, so a row kept alone holds its block's text (a part's at most, about 1 MiB) until it is dropped.
+export function packedRowObjects({ columns, rows: blocks }: PackedRowSet): Row[] {
+  const width = columns.length;
+  const shape = rowShape(columns);
+  const objects: Row[] = [];
+  for (const [kinds, ascii, numbersText, lengthsText, wideText, blobsText] of blocks) {
+    const numbers = new Float64Array(base64Bytes(numbersText).buffer);
+    const lengths = new Uint32Array(base64Bytes(lengthsText).buffer);
+    const wide = wideText === '' ? '' : utf8.decode(base64Bytes(wideText));
+    const blobs = base64Bytes(blobsText);
+    let cell = 0;
+    let number = 0;
+    let length = 0;
+    let inAscii = 0;
+    let inWide = 0;
+    let inBlobs = 0;
+    const count = width === 0 ? 0 : kinds.length / width;
+    for (let index = 0; index < count; index += 1) {
+      const row: Row = { ...shape };
+      for (let column = 0; column < width; column += 1, cell += 1) {
+        let value: unknown = null;
+        switch (kinds.charCodeAt(cell)) {
+          case NUMBER:
+            value = numbers[number++];
+            break;
+          case ASCII:
+            value = ascii.substring(inAscii, (inAscii += lengths[length++]));
+            break;
+          case WIDE:
+            value = wide.substring(inWide, (inWide += lengths[length++]));
+            break;
+          case BLOB:
+            value = Array.from(blobs.subarray(inBlobs, (inBlobs += lengths[length++])));
+            break;
+        }
+        row[columns[column]] = value;
+      }
+      objects.push(row);
+    }
+  }
+  return objects;
+}
