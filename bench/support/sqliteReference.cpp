@@ -2,7 +2,9 @@
 // file named by its argument, opened as the SQL plugin opens its connections (WAL journal, foreign keys on, the
 // library's default synchronous), values bound by the plugin's own binder, each SQL text prepared once for the
 // process's life. A phase of several statements runs in one transaction (BEGIN IMMEDIATE, as DbHandle.transaction),
-// a phase of one statement on its own. Every value a statement gives is copied out, as an answer holds it.
+// a phase of one statement on its own. Every value a statement gives is copied out, as an answer holds it. A select
+// marked "packed": true runs through the SQL plugin's own connection and packs its rows as the plugin answers the
+// page (its rows are not counted), so a benchmark can show the plugin's step and packing beside the C API.
 // Input on stdin, one request a line: {"setup": ["SQL", ...], "phases": [[{"sql": "...", "values": [...]}, ...], ...]}.
 // "setup" runs, then the phases once in a transaction rolled back (statements prepared, their pages cached), then
 // the timed phases. Answers a line per request: {"ms": [...], "rows": [...], "journalMode": "...", "synchronous":
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "plugins/sql/connection.h"
 #include "plugins/sql/value_binding.h"
 
 using velmar::Json;
@@ -69,7 +73,13 @@ void copy_row(sqlite3_stmt* statement, Rows& rows) {
 
 class PreparedStatements {
  public:
-  explicit PreparedStatements(sqlite3* db) : db_(db) {}
+  PreparedStatements(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+
+  // The SQL plugin's own connection on the same file, opened at its first use.
+  velmar::sql::Connection& plugin_connection() {
+    if (!plugin_) plugin_ = std::make_unique<velmar::sql::Connection>(file_);
+    return *plugin_;
+  }
 
   sqlite3_stmt* get(const std::string& sql) {
     auto found = statements_.find(sql);
@@ -84,11 +94,18 @@ class PreparedStatements {
 
  private:
   sqlite3* db_;
+  const std::filesystem::path file_;
   std::unordered_map<std::string, Statement> statements_;
+  std::unique_ptr<velmar::sql::Connection> plugin_;
 };
 
 void run_statements(sqlite3* db, PreparedStatements& prepared, const Json& phase, Rows& rows) {
   for (const Json& item : phase) {
+    if (item.value("packed", false)) {
+      prepared.plugin_connection().select(item.at("sql"), item.value("values", Json::array()), {}, {},
+                                          velmar::sql::RowsForm::packed);
+      continue;
+    }
     sqlite3_stmt* statement = prepared.get(item.at("sql").get_ref<const std::string&>());
     const auto values = item.find("values");
     if (values != item.end()) velmar::sql::bind_values(db, statement, *values);
@@ -167,7 +184,7 @@ int main(int argc, char** argv) {
   sqlite3_busy_timeout(db, 5000);
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
   {
-    PreparedStatements prepared(db);
+    PreparedStatements prepared(db, argv[1]);
     std::string line;
     try {
       run(db, "PRAGMA journal_mode = WAL");

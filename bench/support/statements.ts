@@ -9,6 +9,8 @@ import type { SqlValue } from '@/db/types';
 export interface Statement {
   sql: string;
   values: SqlValue[];
+  // build/sqliteReference only: through the SQL plugin's connection, its rows packed for the page.
+  packed?: boolean;
 }
 
 // What a reference runs: `setup` before the clock starts, then the timed phases.
