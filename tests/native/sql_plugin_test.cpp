@@ -483,8 +483,6 @@ TEST_F(SqlPlugin, ALargeSelectTakesAboutItsAnswerInMemoryAndGivesItBack) {
   EXPECT_LT(after, 16) << "answer " << answer_mib << " MiB";
 }
 
-}  // namespace
-
 TEST_F(SqlPlugin, SelectAnswersThePackedFormWhenAskedAndRefusesAnythingButABoolean) {
   const auto select = [&](Json packed) {
     return call("select",
@@ -499,3 +497,5 @@ TEST_F(SqlPlugin, SelectAnswersThePackedFormWhenAskedAndRefusesAnythingButABoole
   EXPECT_FALSE(refused.resolved);
   EXPECT_NE(refused.error.find("invalid args `packed`"), std::string::npos) << refused.error;
 }
+
+}  // namespace
