@@ -1,10 +1,12 @@
 import { LogIn, LogOut, PanelLeftClose, PanelLeftOpen } from 'lucide-react';
+import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useNavItems } from '@/app/layout/useNavItems';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useUiStore } from '@/app/stores/useUiStore';
 import { classNames } from '@/app/ui/classNames';
+import { BELOW_LARGE_QUERY, useMediaQuery } from '@/app/ui/useMediaQuery';
 import { useTranslate } from '@/i18n';
 import { AppIcon } from './AppIcon';
 import { SidebarItem } from './SidebarItem';
@@ -19,8 +21,13 @@ export function Sidebar() {
   const navigate = useNavigate();
   const signOut = useSignOut();
   const { items } = useNavItems();
-  const collapsed = useUiStore((s) => s.sidebarCollapsed);
-  const toggleSidebar = useUiStore((s) => s.toggleSidebar);
+  const storedCollapsed = useUiStore((s) => s.sidebarCollapsed);
+  const toggleStored = useUiStore((s) => s.toggleSidebar);
+  // A small window shows icons whatever the stored choice; opening the labels there is not stored.
+  const small = useMediaQuery(BELOW_LARGE_QUERY);
+  const [openInSmall, setOpenInSmall] = useState(false);
+  const collapsed = small ? !openInSmall : storedCollapsed;
+  const toggleSidebar = small ? () => setOpenInSmall(!openInSmall) : toggleStored;
   const businessName = useBusinessStore((s) => s.business?.name);
   const user = useAuthStore((s) => s.user);
   const signedIn = useAuthStore((s) => s.accessToken !== null);

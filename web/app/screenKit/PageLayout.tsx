@@ -13,11 +13,13 @@ export interface PageLayoutProps {
   title: ReactNode;
   description?: ReactNode;
   actions?: PageAction[];
+  // Controls that share the heading's row (a screen's tabs where height is short).
+  besideTitle?: ReactNode;
   children?: ReactNode;
 }
 
 // The frame of a screen's own content: heading row with actions, then the scrolling body.
-export function PageLayout({ title, description, actions, children }: PageLayoutProps) {
+export function PageLayout({ title, description, actions, besideTitle, children }: PageLayoutProps) {
   return (
     <div className="flex h-full min-h-0 flex-col">
       <div className="flex flex-wrap items-start justify-between gap-3 px-4 pt-5 pb-4 md:px-6">
@@ -25,6 +27,7 @@ export function PageLayout({ title, description, actions, children }: PageLayout
           <h1 className="text-[22px] font-semibold leading-7 text-fg">{title}</h1>
           {description && <p className="mt-1 text-[13px] text-fg-secondary">{description}</p>}
         </div>
+        {besideTitle}
         {actions && actions.length > 0 && (
           <div className="flex flex-wrap items-center gap-2">
             {actions.map((action) => (

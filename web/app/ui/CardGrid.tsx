@@ -1,7 +1,7 @@
 import { useVirtualizer } from '@tanstack/react-virtual';
 import { useState, type ReactNode } from 'react';
 import { Skeleton } from './Skeleton';
-import { SMALL_UP_QUERY, useMediaQuery } from './useMediaQuery';
+import { EXTRA_WIDE_QUERY, SMALL_UP_QUERY, useMediaQuery } from './useMediaQuery';
 
 export interface CardGridProps<T> {
   items: readonly T[];
@@ -37,7 +37,7 @@ export function CardGrid<T>({ items, isLoading, card, placeholders = 8, placehol
 // The grid's columns as its breakpoints set them, so each virtual row holds one line of cards.
 function useGridColumns(): number {
   const small = useMediaQuery(SMALL_UP_QUERY);
-  const extraLarge = useMediaQuery('(min-width: 1280px)');
+  const extraLarge = useMediaQuery(EXTRA_WIDE_QUERY);
   return extraLarge ? 3 : small ? 2 : 1;
 }
 

@@ -25,7 +25,7 @@ export { EmptyState, type EmptyStateProps } from './EmptyState';
 export { Skeleton, StatCardsSkeleton } from './Skeleton';
 export { DataTable, type DataTableProps, type TableColumn } from './DataTable';
 export { UnsavedChangesOverlay } from './UnsavedChangesOverlay';
-export { useMediaQuery, useIsWide, WIDE_QUERY, SMALL_UP_QUERY } from './useMediaQuery';
+export { useMediaQuery, useIsWide, WIDE_QUERY, SMALL_UP_QUERY, BELOW_LARGE_QUERY, EXTRA_WIDE_QUERY } from './useMediaQuery';
 export { useDialogLayer } from './useDialogLayer';
 export { usePopover } from './usePopover';
 export { QrCode, type QrCodeProps } from './QrCode';

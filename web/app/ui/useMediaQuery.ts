@@ -22,6 +22,10 @@ export function useMediaQuery(query: string): boolean {
 // The width at which the sidebar replaces the bottom bar and dialogs stop being bottom sheets.
 export const WIDE_QUERY = '(min-width: 768px)';
 export const SMALL_UP_QUERY = '(min-width: 640px)';
+// A desktop window below this width (the shell opens at 800x600) keeps the chrome compact: the sidebar shows icons.
+// From this width a screen's whole tool bar and its side panels sit beside the content.
+export const EXTRA_WIDE_QUERY = '(min-width: 1280px)';
+export const BELOW_LARGE_QUERY = '(max-width: 1023.98px)';
 
 export function useIsWide(): boolean {
   return useMediaQuery(WIDE_QUERY);

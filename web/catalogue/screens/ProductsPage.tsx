@@ -2,7 +2,7 @@ import { Plus } from 'lucide-react';
 import { lazy, Suspense, useEffect, useState } from 'react';
 import { PageLayout, usePresearch, useShortcuts } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
-import { useIsWide } from '@/app/ui';
+import { EXTRA_WIDE_QUERY, ResponsiveDialog, useIsWide, useMediaQuery } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { useScannerInput } from '../hooks/useScannerInput';
 import { CategoryFormDialog } from '../components/categories/CategoryFormDialog';
@@ -29,6 +29,9 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
   const StockAdjustment = stock?.StockAdjustment;
   const t = useTranslate();
   const wide = useIsWide();
+  // The category panel sits beside the list only where the whole tool bar fits too; a dialog holds it below that.
+  const panelBeside = useMediaQuery(EXTRA_WIDE_QUERY);
+  const [categoriesOpen, setCategoriesOpen] = useState(false);
   const { businessId } = useBusinessReady();
   const preferences = useProductListPreferences();
   const [opening] = useState(() => openingOrder(preferences.quickFilter, preferences.sortBy, preferences.sortDir));
@@ -52,6 +55,15 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
       }
     : undefined;
   const parentName = categories.categories.find((c) => c.id === categories.parentIdForNew)?.name ?? null;
+  const categoryPanel = (
+    <CategoryTreePanel
+      tree={categories.tree}
+      onEdit={categories.openEdit}
+      onDelete={categories.handleDelete}
+      onAddRoot={() => categories.openCreate(null)}
+      onAddChild={(id) => categories.openCreate(id)}
+    />
+  );
 
   return (
     <PageLayout
@@ -59,20 +71,19 @@ export default function ProductsPage({ stock }: ProductsPageProps) {
       description={t('products.description', 'Manage products and categories')}
       actions={[{ label: t('products.add', 'Add product'), icon: <Plus className="size-4" />, onClick: screen.openCreate, disabled: !screen.ready }]}
     >
-      <div className="flex min-h-0 flex-1 gap-4 px-4 pb-24 md:px-6 md:pb-6">
-        {wide && (
-          <aside className="w-56 shrink-0">
-            <CategoryTreePanel
-              tree={categories.tree}
-              onEdit={categories.openEdit}
-              onDelete={categories.handleDelete}
-              onAddRoot={() => categories.openCreate(null)}
-              onAddChild={(id) => categories.openCreate(id)}
-            />
-          </aside>
-        )}
-        <ProductListView screen={screen} preferences={preferences} onImport={() => setImportOpen(true)} onStock={openStock} />
+      <div className="flex min-h-0 flex-1 gap-4 pb-24 md:pb-6">
+        {panelBeside && <aside className="w-56 shrink-0">{categoryPanel}</aside>}
+        <ProductListView
+          screen={screen}
+          preferences={preferences}
+          onImport={() => setImportOpen(true)}
+          onStock={openStock}
+          onManageCategories={wide && !panelBeside ? () => setCategoriesOpen(true) : undefined}
+        />
       </div>
+      <ResponsiveDialog open={categoriesOpen && !panelBeside} onClose={() => setCategoriesOpen(false)} title={t('categories.title', 'Categories')}>
+        {categoryPanel}
+      </ResponsiveDialog>
       <CategoryFormDialog
         open={categories.isFormOpen}
         onClose={categories.closeForm}

@@ -60,9 +60,9 @@ export function PosCartPanel(props: PosCartPanelProps) {
   const { cart, subtotal, globalDiscountPct, onDiscountChange, globalDiscountAmount, total, cartNote, onNoteChange } = props;
   const t = useTranslate();
   return (
-    <section className="flex min-h-0 flex-col gap-3" aria-label={t('pos.cart.title', 'Cart')}>
+    <section className="flex min-h-0 flex-1 flex-col gap-3" aria-label={t('pos.cart.title', 'Cart')}>
       {!props.hideHeader && (
-        <div className="flex items-center justify-between">
+        <div className="flex shrink-0 items-center justify-between">
           <h2 className="text-[16px] font-semibold text-fg">
             {t('pos.cart.title', 'Cart')}
             {cart.length > 0 && <span className="ml-1 text-fg-secondary">({cart.length})</span>}
@@ -80,8 +80,8 @@ export function PosCartPanel(props: PosCartPanelProps) {
         <ul className="flex min-h-0 flex-col gap-2 overflow-y-auto">
           {cart.map((line) => (
             <li key={line.productId} className="rounded-lg border border-line-subtle bg-base p-3" data-cart-line={line.productId}>
-              <div className="flex items-start justify-between gap-2">
-                <div className="min-w-0">
+              <div className="flex items-start gap-2">
+                <div className="min-w-0 flex-1">
                   <p className="truncate text-[14px] font-medium text-fg">{line.name}</p>
                   {line.sku && <p className="text-[12px] text-fg-tertiary">{line.sku}</p>}
                   {line.qty > line.stock && (
@@ -90,26 +90,26 @@ export function PosCartPanel(props: PosCartPanelProps) {
                     </p>
                   )}
                 </div>
+                <span className="shrink-0 text-[14px] font-semibold text-fg" data-line-total>
+                  {formatMoney(line.lineTotal)}
+                </span>
                 <Button size="sm" variant="ghost" aria-label={t('common.delete', 'Delete')} onClick={() => props.onRemove(line.productId)}>
                   <Trash2 className="size-3.5" />
                 </Button>
               </div>
-              <div className="mt-2 flex flex-wrap items-end gap-2">
+              <div className="mt-2 flex flex-wrap items-end gap-1.5">
                 <QuantityEditor line={line} onUpdateQty={props.onUpdateQty} onUpdatePackagedQty={props.onUpdatePackagedQty} />
-                <NumberValueField containerClassName="w-24" title={t('pos.price', 'Price')} aria-label={t('pos.price', 'Price')} min={0} value={line.price} onValue={(n) => props.onUpdatePrice(line.productId, n)} />
+                <NumberValueField containerClassName="w-20" title={t('pos.price', 'Price')} aria-label={t('pos.price', 'Price')} min={0} value={line.price} onValue={(n) => props.onUpdatePrice(line.productId, n)} />
                 <div className="flex items-center gap-1">
-                  <NumberValueField containerClassName="w-16" title={t('pos.discountPct', 'Discount %')} aria-label={t('pos.discountPct', 'Discount %')} min={0} max={100} placeholder="0" value={line.discountPct} onValue={(n) => props.onUpdateDiscount(line.productId, n)} />
+                  <NumberValueField containerClassName="w-14" title={t('pos.discountPct', 'Discount %')} aria-label={t('pos.discountPct', 'Discount %')} min={0} max={100} placeholder="0" value={line.discountPct} onValue={(n) => props.onUpdateDiscount(line.productId, n)} />
                   <span className="text-[13px] text-fg-secondary">%</span>
                 </div>
-                <span className="ml-auto text-[14px] font-semibold text-fg" data-line-total>
-                  {formatMoney(line.lineTotal)}
-                </span>
               </div>
             </li>
           ))}
         </ul>
       )}
-      <div className="flex flex-col gap-2 border-t border-line-subtle pt-3 text-[14px]">
+      <div className="flex shrink-0 flex-col gap-2 border-t border-line-subtle pt-3 text-[14px]">
         <div className="flex justify-between">
           <span className="text-fg-secondary">{t('pos.subtotal', 'Subtotal')}</span>
           <span>{formatMoney(subtotal)}</span>
@@ -130,7 +130,7 @@ export function PosCartPanel(props: PosCartPanelProps) {
           <span>{t('pos.total', 'Total')}</span>
           <span data-cart-total>{formatMoney(total)}</span>
         </div>
-        <Textarea rows={2} placeholder={t('pos.cart.notePlaceholder', 'Note for the receipt')} value={cartNote} onChange={(event) => onNoteChange(event.target.value)} />
+        <Textarea rows={1} className="min-h-9!" placeholder={t('pos.cart.notePlaceholder', 'Note for the receipt')} value={cartNote} onChange={(event) => onNoteChange(event.target.value)} />
         <Button size="lg" data-testid="pos-pay" disabled={cart.length === 0 || props.isPayDisabled} onClick={props.onPay}>
           {t('pos.pay', 'Pay')}
         </Button>

@@ -19,8 +19,8 @@ const PLACEHOLDER_TILES = 8;
 export function PosProductGrid({ products, isLoading, error, search, onSearch, onAdd, onScan }: PosProductGridProps) {
   const t = useTranslate();
   return (
-    <div className="flex min-w-0 flex-1 flex-col gap-3">
-      <div className="flex items-center gap-2">
+    <div className="@container flex min-h-0 min-w-0 flex-1 flex-col gap-3">
+      <div className="flex shrink-0 items-center gap-2">
         <Input
           containerClassName="flex-1"
           leftAddon={<Search className="size-4" />}
@@ -34,7 +34,7 @@ export function PosProductGrid({ products, isLoading, error, search, onSearch, o
         </Button>
       </div>
       {isLoading ? (
-        <div className="grid grid-cols-2 gap-2 sm:grid-cols-3 xl:grid-cols-4">
+        <div className="grid grid-cols-2 gap-2 @md:grid-cols-3 @xl:grid-cols-4">
           {Array.from({ length: PLACEHOLDER_TILES }, (_, i) => (
             <Skeleton key={i} className="h-24" />
           ))}
@@ -44,7 +44,7 @@ export function PosProductGrid({ products, isLoading, error, search, onSearch, o
       ) : products.length === 0 ? (
         <EmptyState title={t('pos.products.empty', 'No products found')} />
       ) : (
-        <ul className="grid grid-cols-2 gap-2 sm:grid-cols-3 xl:grid-cols-4" aria-label={t('pos.tab.terminal', 'POS')}>
+        <ul className="grid min-h-0 grid-cols-2 content-start gap-2 overflow-y-auto p-0.5 @md:grid-cols-3 @xl:grid-cols-4" aria-label={t('pos.tab.terminal', 'POS')}>
           {products.map((product) => {
             const out = product.stock === 0;
             return (

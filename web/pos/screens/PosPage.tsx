@@ -3,7 +3,7 @@ import { Trash2 } from 'lucide-react';
 import { useCallback, useState } from 'react';
 import { BarcodeScannerModal, useScannerInput } from '@/catalogue';
 import { PageLayout } from '@/app/screenKit/PageLayout';
-import { Button, EmptyState, ResponsiveDialog, Spinner, Tabs, useIsWide } from '@/app/ui';
+import { Button, EmptyState, ResponsiveDialog, Spinner, Tabs, classNames, useIsWide } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { CloseShiftDialog } from '../components/CloseShiftDialog';
 import { OpenShiftDialog } from '../components/OpenShiftDialog';
@@ -62,6 +62,18 @@ export default function PosPage() {
     />
   );
 
+  const tabs = (
+    <Tabs
+      tabs={POS_TABS.map((entry) => ({
+        key: entry.key,
+        label: entry.key === 'terminal' && pos.cartLineCount > 0 ? `${t(entry.label, entry.fallback)} · ${pos.cartLineCount}` : t(entry.label, entry.fallback),
+      }))}
+      activeKey={tab}
+      onChange={(key) => pos.setTab(key as PosTab)}
+    />
+  );
+  const showsShift = !pos.isSessionLoading && !pos.sessionError && activeSession !== null;
+
   const body = () => {
     if (pos.isSessionLoading) return <Spinner className="m-8" />;
     if (pos.sessionError) return <EmptyState title={t('common.error', 'Error')} description={String(pos.sessionError)} />;
@@ -74,18 +86,14 @@ export default function PosPage() {
         />
       );
     }
+    // On a wide window the terminal fills the screen's height: the products scroll on their own and the cart keeps
+    // its totals and the pay button in sight, whatever the window's height.
+    const filling = wide && tab === 'terminal';
     return (
-      <div className="flex flex-col gap-4">
-        <Tabs
-          tabs={POS_TABS.map((entry) => ({
-            key: entry.key,
-            label: entry.key === 'terminal' && pos.cartLineCount > 0 ? `${t(entry.label, entry.fallback)} · ${pos.cartLineCount}` : t(entry.label, entry.fallback),
-          }))}
-          activeKey={tab}
-          onChange={(key) => pos.setTab(key as PosTab)}
-        />
+      <div className={classNames('flex flex-col gap-4', filling && 'h-full min-h-0')}>
+        {!wide && tabs}
         {tab === 'terminal' && (
-          <div className="flex gap-4 pb-16 md:pb-0">
+          <div className="flex min-h-0 flex-1 gap-4 pb-16 md:pb-0">
             <PosProductGrid
               products={pos.products}
               isLoading={pos.isProductsLoading}
@@ -95,7 +103,7 @@ export default function PosPage() {
               onAdd={pos.addToCart}
               onScan={() => pos.setIsScannerOpen(true)}
             />
-            {wide && <aside className="sticky top-0 w-[22rem] shrink-0 self-start rounded-xl border border-line bg-subtle p-4">{cartPanel(false, () => pos.setIsPaymentOpen(true))}</aside>}
+            {wide && <aside className="flex min-h-0 w-[24rem] shrink-0 flex-col rounded-xl border border-line bg-subtle p-4">{cartPanel(false, () => pos.setIsPaymentOpen(true))}</aside>}
           </div>
         )}
         {tab === 'receipts' && (
@@ -127,7 +135,8 @@ export default function PosPage() {
 
   return (
     <div data-testid="pos-page" className="h-full">
-    <PageLayout title={t('pos.title', 'Point of sale')}>
+    {/* A wide window gives the tabs the heading's row, so the cart keeps the height. */}
+    <PageLayout title={t('pos.title', 'Point of sale')} besideTitle={wide && showsShift && <div className="mr-auto">{tabs}</div>}>
       {body()}
       <OpenShiftDialog
         open={!activeSession && !pos.isSessionLoading && !pos.sessionError && !pos.gateDismissed}

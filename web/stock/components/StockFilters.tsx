@@ -54,9 +54,9 @@ export function StockFilters({ filters, warehouses, setFilter, clearDates, stack
         ))}
       </div>
       <div className="flex items-center gap-1">
-        <DateField title={t('stock.filter.dateFrom', 'From')} aria-label={t('stock.filter.dateFrom', 'From')} value={filters.from} onValue={(value) => setFilter('from', value)} />
+        <DateField containerClassName={stacked ? undefined : 'w-36'} title={t('stock.filter.dateFrom', 'From')} aria-label={t('stock.filter.dateFrom', 'From')} value={filters.from} onValue={(value) => setFilter('from', value)} />
         <span className="text-fg-tertiary">–</span>
-        <DateField title={t('stock.filter.dateTo', 'To')} aria-label={t('stock.filter.dateTo', 'To')} value={filters.to} onValue={(value) => setFilter('to', value)} />
+        <DateField containerClassName={stacked ? undefined : 'w-36'} title={t('stock.filter.dateTo', 'To')} aria-label={t('stock.filter.dateTo', 'To')} value={filters.to} onValue={(value) => setFilter('to', value)} />
       </div>
       {datesSet && (
         <Button size="sm" variant="ghost" onClick={clearDates}>

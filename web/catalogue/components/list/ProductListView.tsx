@@ -1,7 +1,7 @@
-import { ArrowDownWideNarrow, ArrowUpNarrowWide, Columns3, LayoutGrid, List, Search, SlidersHorizontal, Upload } from 'lucide-react';
+import { ArrowDownWideNarrow, ArrowUpNarrowWide, Columns3, FolderTree, LayoutGrid, List, Search, SlidersHorizontal, Upload } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { ExportDropdown } from '@/app/export';
-import { Badge, Button, DataTable, EmptyState, Input, NumberField, ResponsiveDialog, Select, classNames, usePopover, useIsWide, type TableColumn } from '@/app/ui';
+import { Badge, Button, DataTable, EmptyState, EXTRA_WIDE_QUERY, Input, NumberField, ResponsiveDialog, Select, classNames, useMediaQuery, usePopover, useIsWide, type TableColumn } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { BarcodeScanButton } from '../barcodes/BarcodeScanButton';
 import { type Product } from '../../types';
@@ -33,19 +33,23 @@ export interface ProductListViewProps {
   preferences: ProductListPreferences;
   onImport(): void;
   onStock?(product: Product): void;
+  // Where the category panel does not fit beside the list, a button opens it.
+  onManageCategories?(): void;
 }
 
 const VIRTUAL_ABOVE = 50;
 const NO_PRICE: PriceRange = { from: '', to: '' };
 
-export function ProductListView({ screen, preferences, onImport, onStock }: ProductListViewProps) {
+export function ProductListView({ screen, preferences, onImport, onStock, onManageCategories }: ProductListViewProps) {
   const t = useTranslate();
   const wide = useIsWide();
+  // Below the whole tool bar's width one row holds the search and the view's buttons; the rest goes in the filters dialog.
+  const compact = wide && !useMediaQuery(EXTRA_WIDE_QUERY);
   const { quickFilter, setQuickFilter, sortBy, setSortBy, sortDir, setSortDir, viewMode, setViewMode, hiddenCols, setHiddenCols } = preferences;
   const [price, setPrice] = useState<PriceRange>(NO_PRICE);
   const [selected, setSelected] = useState<Set<string>>(() => new Set());
   const [filtersOpen, setFiltersOpen] = useState(false);
-  const [narrowFiltersOpen, setNarrowFiltersOpen] = useState(false);
+  const [filtersDialogOpen, setFiltersDialogOpen] = useState(false);
   const { open: columnsOpen, toggle: toggleColumns, rootRef: columnsRoot } = usePopover();
 
   const { products, categories, units } = screen;
@@ -191,7 +195,9 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
     },
     { key: 'actions', header: '', align: 'right', render: (p) => <ProductRowActions product={p} {...actions} /> },
   ];
-  const columns = allColumns.filter((column) => !hiddenCols.includes(column.key));
+  // Where the list is narrower, archived rows say their status by their struck-through names, and the column goes.
+  const offeredColumns = compact ? HIDEABLE_COLUMNS.filter((key) => key !== 'status') : HIDEABLE_COLUMNS;
+  const columns = allColumns.filter((column) => !hiddenCols.includes(column.key) && !(compact && column.key === 'status'));
 
   const searchField = (
     <Input
@@ -288,6 +294,37 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
       ))}
     </div>
   );
+  const columnsMenu = (
+    <div ref={columnsRoot} className="relative">
+      <Button
+        variant={hiddenCols.length > 0 ? 'secondary' : 'outline'}
+        size="sm"
+        className="h-9"
+        title={t('products.columns.visibility', 'Columns')}
+        aria-label={t('products.columns.visibility', 'Columns')}
+        aria-expanded={columnsOpen}
+        onClick={toggleColumns}
+      >
+        <Columns3 className="size-4" />
+      </Button>
+      {columnsOpen && (
+        <div className="absolute right-0 top-10 z-20 w-52 rounded-lg border border-line bg-elevated p-2 shadow-[var(--shadow-lg)]">
+          <p className="px-1 pb-1 text-[12px] font-semibold text-fg-secondary">{t('products.columns.title', 'Columns')}</p>
+          {offeredColumns.map((key) => (
+            <label key={key} className="flex items-center gap-2 rounded px-1 py-1 text-[13px] text-fg hover:bg-subtle">
+              <input
+                type="checkbox"
+                checked={!hiddenCols.includes(key)}
+                onChange={() => setHiddenCols(hiddenCols.includes(key) ? hiddenCols.filter((c) => c !== key) : [...hiddenCols, key])}
+              />
+              {columnLabels[key]}
+            </label>
+          ))}
+        </div>
+      )}
+    </div>
+  );
+  const filtersLabel = t('products.filters.title', 'Filters');
   const importButton = (
     <Button variant="secondary" size="sm" className="h-9" leftIcon={<Upload className="size-4" />} onClick={onImport}>
       {t('action.import', 'Import')}
@@ -341,57 +378,46 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
 
   return (
     <div className="flex min-w-0 flex-1 flex-col gap-3">
-      {wide ? (
+      {wide && !compact ? (
         <div className="flex flex-wrap items-center gap-2">
           {searchField}
           {categorySelect}
           <BarcodeScanButton className="h-9" onScan={screen.setSearch} />
           <Button variant={filtersOpen ? 'secondary' : 'outline'} size="sm" className="h-9" leftIcon={<SlidersHorizontal className="size-4" />} onClick={() => setFiltersOpen(!filtersOpen)}>
-            {t('products.filters.title', 'Filters')}
+            {filtersLabel}
           </Button>
           {viewSwitch}
           {sortControls}
           {exportMenu}
-          <div ref={columnsRoot} className="relative">
-            <Button
-              variant={hiddenCols.length > 0 ? 'secondary' : 'outline'}
-              size="sm"
-              className="h-9"
-              title={t('products.columns.visibility', 'Columns')}
-              aria-label={t('products.columns.visibility', 'Columns')}
-              aria-expanded={columnsOpen}
-              onClick={toggleColumns}
-            >
-              <Columns3 className="size-4" />
-            </Button>
-            {columnsOpen && (
-              <div className="absolute right-0 top-10 z-20 w-52 rounded-lg border border-line bg-elevated p-2 shadow-[var(--shadow-lg)]">
-                <p className="px-1 pb-1 text-[12px] font-semibold text-fg-secondary">{t('products.columns.title', 'Columns')}</p>
-                {HIDEABLE_COLUMNS.map((key) => (
-                  <label key={key} className="flex items-center gap-2 rounded px-1 py-1 text-[13px] text-fg hover:bg-subtle">
-                    <input
-                      type="checkbox"
-                      checked={!hiddenCols.includes(key)}
-                      onChange={() => setHiddenCols(hiddenCols.includes(key) ? hiddenCols.filter((c) => c !== key) : [...hiddenCols, key])}
-                    />
-                    {columnLabels[key]}
-                  </label>
-                ))}
-              </div>
-            )}
-          </div>
+          {columnsMenu}
           {importButton}
         </div>
       ) : (
         <div className="flex items-center gap-2">
           {searchField}
           <BarcodeScanButton className="h-9" onScan={screen.setSearch} />
-          <Button variant="outline" size="sm" className="h-9" leftIcon={<SlidersHorizontal className="size-4" />} onClick={() => setNarrowFiltersOpen(true)}>
-            {activeFilterCount > 0 ? activeFilterCount : <span className="sr-only">{t('products.filters.title', 'Filters')}</span>}
+          <Button variant="outline" size="sm" className="h-9" leftIcon={<SlidersHorizontal className="size-4" />} onClick={() => setFiltersDialogOpen(true)}>
+            {compact ? (
+              <>
+                {filtersLabel}
+                {activeFilterCount > 0 && <span className="ml-1 tabular-nums">{activeFilterCount}</span>}
+              </>
+            ) : activeFilterCount > 0 ? (
+              activeFilterCount
+            ) : (
+              <span className="sr-only">{filtersLabel}</span>
+            )}
           </Button>
+          {compact && viewSwitch}
+          {compact && viewMode === 'table' && columnsMenu}
+          {compact && onManageCategories && (
+            <Button variant="outline" size="sm" className="h-9" title={t('categories.title', 'Categories')} aria-label={t('categories.title', 'Categories')} onClick={onManageCategories}>
+              <FolderTree className="size-4" />
+            </Button>
+          )}
         </div>
       )}
-      {wide && filtersOpen && <div className="rounded-lg border border-line bg-subtle p-3">{priceFields}</div>}
+      {wide && !compact && filtersOpen && <div className="rounded-lg border border-line bg-subtle p-3">{priceFields}</div>}
       {wide && chips}
       {whole && shown.length > 0 && (
         <label className="flex items-center gap-2 text-[13px] text-fg-secondary">
@@ -426,11 +452,11 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
           onClear={() => setSelected(new Set())}
         />
       )}
-      {!wide && (
+      {(!wide || compact) && (
         <ResponsiveDialog
-          open={narrowFiltersOpen}
-          onClose={() => setNarrowFiltersOpen(false)}
-          title={t('products.filters.title', 'Filters')}
+          open={filtersDialogOpen}
+          onClose={() => setFiltersDialogOpen(false)}
+          title={filtersLabel}
           footer={
             <>
               {activeFilterCount > 0 && (
@@ -438,12 +464,12 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
                   {t('products.filters.resetPrice', 'Reset')}
                 </Button>
               )}
-              <Button onClick={() => setNarrowFiltersOpen(false)}>{t('action.close', 'Close')}</Button>
+              <Button onClick={() => setFiltersDialogOpen(false)}>{t('action.close', 'Close')}</Button>
             </>
           }
         >
           <div className="flex flex-col gap-4">
-            {chips}
+            {!wide && chips}
             {categorySelect}
             {sortControls}
             {priceFields}
@@ -455,7 +481,7 @@ export function ProductListView({ screen, preferences, onImport, onStock }: Prod
                 className="h-9"
                 leftIcon={<Upload className="size-4" />}
                 onClick={() => {
-                  setNarrowFiltersOpen(false);
+                  setFiltersDialogOpen(false);
                   onImport();
                 }}
               >
