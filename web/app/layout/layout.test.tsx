@@ -8,6 +8,7 @@ import { useAuthStore } from '@/account/session/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import { useUiStore } from '@/app/stores/useUiStore';
+import { BELOW_LARGE_QUERY, WIDE_QUERY } from '@/app/ui/useMediaQuery';
 import { AppLayout } from './AppLayout';
 import { countBadgeText, isPathActive } from './countBadge';
 
@@ -170,6 +171,23 @@ describe('AppLayout', () => {
     expect(link.textContent).toBe('');
     expect(link.getAttribute('title')).toBe('Товары');
     expect(screen.getByTestId('sidebar-toggle').getAttribute('title')).toBe('Развернуть');
+  });
+
+  it('shows icons only in a window below 1024 px whatever is stored, and opens the labels there without storing it', () => {
+    vi.stubGlobal('matchMedia', (query: string) => ({
+      matches: query === BELOW_LARGE_QUERY || query === WIDE_QUERY,
+      addEventListener: () => {},
+      removeEventListener: () => {},
+    }));
+    try {
+      renderLayout('/');
+      expect(screen.getByTestId('nav-products').textContent).toBe('');
+      fireEvent.click(screen.getByTestId('sidebar-toggle'));
+      expect(screen.getByTestId('nav-products').textContent).toBe('Товары');
+      expect(useUiStore.getState().sidebarCollapsed).toBe(false);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });
 

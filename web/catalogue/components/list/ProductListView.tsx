@@ -44,7 +44,8 @@ export function ProductListView({ screen, preferences, onImport, onStock, onMana
   const t = useTranslate();
   const wide = useIsWide();
   // Below the whole tool bar's width one row holds the search and the view's buttons; the rest goes in the filters dialog.
-  const compact = wide && !useMediaQuery(EXTRA_WIDE_QUERY);
+  const extraWide = useMediaQuery(EXTRA_WIDE_QUERY);
+  const compact = wide && !extraWide;
   const { quickFilter, setQuickFilter, sortBy, setSortBy, sortDir, setSortDir, viewMode, setViewMode, hiddenCols, setHiddenCols } = preferences;
   const [price, setPrice] = useState<PriceRange>(NO_PRICE);
   const [selected, setSelected] = useState<Set<string>>(() => new Set());
