@@ -11,7 +11,7 @@ import { screenshotDir } from '../support/screenshots';
 import type { SeedStatement } from '../support/seedStatements';
 import { startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, shellOrigin, stopShell, type ShellSession } from '../support/shellDriver';
-import { CLICK, FILL, SCAN, SET_FIELD, shown } from '../support/shellPage';
+import { CLICK, clickText, FILL, SCAN, SET_FIELD, shown } from '../support/shellPage';
 import { SHELL_WINDOW, shootShellThemes } from '../support/shellScreens';
 import { signedInEntries } from '../support/signedInDevice';
 import { STOCK } from '../support/stockFixture';
@@ -51,6 +51,8 @@ const TILL_CODES = ['4870001000011', '4870001000028', '4870001000035'];
 const SCREENS: { name: string; path: string; targets: Target[]; ready?: () => Promise<void> }[] = [
   { name: 'dashboard', path: '/', targets: [{ css: '[data-testid="stat-grid"] [data-testid^="card-"]' }] },
   { name: 'products', path: '/products', targets: [FIRST_ROW, { css: '[data-testid="products-search"]' }] },
+  { name: 'products-filters', path: '/products', targets: [{ css: '[role="dialog"] select' }], ready: () => openFromProducts(clickText('main button', 'Фильтры')) },
+  { name: 'products-categories', path: '/products', targets: [{ css: '[role="dialog"] section button' }], ready: () => openFromProducts(CLICK, ['main button[aria-label="Категории"]']) },
   { name: 'warehouses', path: '/warehouses', targets: [{ css: 'main *', text: 'Магазин на Ленина' }] },
   { name: 'documents', path: '/stock', targets: [FIRST_ROW] },
   { name: 'inventory', path: '/inventory', targets: [{ css: 'main *', text: 'Основной склад' }] },
@@ -104,10 +106,19 @@ async function expectInWindow(where: string, targets: readonly Target[]): Promis
   }
 }
 
+// The products screen's tool bar keeps what does not fit its row in dialogs.
+async function openFromProducts(script: string, args: unknown[] = []): Promise<void> {
+  await shell!.waitFor(placeOf(FIRST_ROW), 30_000);
+  await shell!.execute(script, args);
+  await shell!.waitFor(shown('[role="dialog"]'));
+}
+
 // The shift is opened once; the cart, which a reload empties, gets its three lines each time.
 async function fillCart(): Promise<void> {
   await shell!.waitFor(`return document.querySelector('input[name="openingCash"]') !== null || document.querySelector('[data-testid="pos-page"] [role="tablist"]') !== null`, 30_000);
   if (await shell!.execute<boolean>(shown('input[name="openingCash"]'))) {
+    // The dialog shows before its warehouses are read.
+    await shell!.waitFor(shown(`[role="dialog"] option[value="${STOCK.mainId}"]`));
     await shell!.execute(SET_FIELD, ['[role="dialog"]', 'Склад', STOCK.mainId]);
     await shell!.execute(FILL, ['input[name="openingCash"]', '1000']);
     await shell!.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
