@@ -1,5 +1,5 @@
 import { Card, classNames, StatCardsSkeleton } from '@/app/ui';
-import { formatMoney, useTranslate } from '@/i18n';
+import { formatMoney, formatNumber, useTranslate } from '@/i18n';
 import type { CargoStats } from '../types';
 
 export interface CargoStatsPanelProps {
@@ -14,7 +14,7 @@ function Tile({ label, value, sub, alert }: { label: string; value: string | num
   return (
     <Card className="min-w-0">
       <p className="truncate text-[12px] text-fg-secondary">{label}</p>
-      <p className={classNames('mt-1 truncate text-[20px] font-semibold', alert ? 'text-error-text' : 'text-fg')}>{value}</p>
+      <p className={classNames('mt-1 truncate text-[20px] font-semibold', alert ? 'text-error-text' : 'text-fg')}>{typeof value === 'number' ? formatNumber(value) : value}</p>
       {sub && <p className="mt-0.5 text-[11px] text-fg-tertiary">{sub}</p>}
     </Card>
   );
@@ -59,7 +59,7 @@ export function CargoStatsPanel({ stats, isLoading }: CargoStatsPanelProps) {
                 <div className="flex justify-between gap-2 text-[13px]">
                   <span className="min-w-0 truncate text-fg">{label}</span>
                   <span className="shrink-0 text-fg-secondary">
-                    {count} · {share}%
+                    {formatNumber(count)} · {formatNumber(share)}%
                   </span>
                 </div>
                 <div className="h-2 overflow-hidden rounded-full bg-inset" role="meter" aria-label={label} aria-valuenow={share} aria-valuemin={0} aria-valuemax={100}>
