@@ -4,7 +4,7 @@ import { loadSqliteEngine } from '@/db/sqliteEngine';
 import { wasmBackend } from '@/db/wasmHandle';
 import type { DbHandle } from '@/db/types';
 
-// Calls that reach the back-end (select, execute, batch, batchEach, a transaction's release): on the desktop each is one
+// Calls that reach the back-end (select, execute, batch, batchEach, transactionBatch, a transaction's release): on the desktop each is one
 // round trip through the bridge. Tests reset it and read it around the work they measure.
 export const roundTrips = { count: 0 };
 
@@ -26,6 +26,10 @@ function counted<T extends StatementRunner>(runner: T): T {
     batchEach: (statements) => {
       roundTrips.count += 1;
       return runner.batchEach(statements);
+    },
+    transactionBatch: (statements) => {
+      roundTrips.count += 1;
+      return runner.transactionBatch(statements);
     },
   };
 }

@@ -1,11 +1,11 @@
 // The DbHandle over a back-end's statements: issue order, transactions on one held connection, savepoints.
 import type { Row } from './rowSet';
 import { StatementGate } from './statementGate';
-import type { BatchStatement, DbHandle, ExecuteResult, SqlValue, TransactionOptions } from './types';
+import type { BatchStatement, DbHandle, ExecuteResult, SqlValue, StatementResult, TransactionOptions, TransactionStatement } from './types';
 
 export type { Row } from './rowSet';
 export type BindValue = string | number | null;
-export type BoundStatement = { sql: string; values: BindValue[] };
+export type BoundStatement = { sql: string; values: BindValue[]; refuseOnRow?: boolean };
 // A statement of a batch that failed: its position (from 0) and SQLite's message.
 export type StatementFailure = [index: number, message: string];
 
@@ -16,6 +16,9 @@ export interface StatementRunner {
   batch(statements: BoundStatement[]): Promise<ExecuteResult[]>;
   // In order on the runner's connection, also past failing statements; answers the failures in order.
   batchEach(statements: BoundStatement[]): Promise<StatementFailure[]>;
+  // In order in one transaction (a savepoint when the connection is in one); rejects with a BatchError and
+  // leaves nothing done at the first failure or refusing check.
+  transactionBatch(statements: BoundStatement[]): Promise<StatementResult[]>;
 }
 
 // One connection that no other statement uses until it is released.
@@ -36,12 +39,17 @@ const bound = (statements: readonly BatchStatement[]): BoundStatement[] =>
   statements.map((statement) =>
     statement.values !== undefined && !statement.values.includes(undefined)
       ? (statement as BoundStatement)
-      : { sql: statement.sql, values: toBindValues(statement.values) },
+      : { ...statement, values: toBindValues(statement.values) },
   );
 
 function runBatch(runner: StatementRunner, statements: readonly BatchStatement[]): Promise<ExecuteResult[]> {
   if (statements.length === 0) return Promise.resolve([]);
   return runner.batch(bound(statements));
+}
+
+function runTransactionBatch(runner: StatementRunner, statements: readonly TransactionStatement[]): Promise<StatementResult[]> {
+  if (statements.length === 0) return Promise.resolve([]);
+  return runner.transactionBatch(bound(statements));
 }
 
 async function runBatchEach(runner: StatementRunner, statements: readonly BatchStatement[]): Promise<(Error | undefined)[]> {
@@ -101,6 +109,7 @@ class Scope {
       execute: (sql, values) => this.shared(() => this.connection.execute(sql, toBindValues(values))),
       batch: (statements) => this.shared(() => runBatch(this.connection, statements)),
       batchEach: (statements) => this.shared(() => runBatchEach(this.connection, statements)),
+      transactionBatch: (statements) => this.shared(() => runTransactionBatch(this.connection, statements)),
       transaction: (fn, options) => {
         if (options?.foreignKeys === false) {
           return Promise.reject(new Error('Foreign keys can only be switched off for an outermost transaction'));
@@ -159,6 +168,7 @@ export function createDbHandle(backend: SqlBackend, persistent: boolean): DbHand
     execute: (sql, values) => gate.shared(() => backend.execute(sql, toBindValues(values))),
     batch: (statements) => gate.shared(() => runBatch(backend, statements)),
     batchEach: (statements) => gate.shared(() => runBatchEach(backend, statements)),
+    transactionBatch: (statements) => gate.shared(() => runTransactionBatch(backend, statements)),
     transaction: (fn, options) =>
       gate.exclusive(async () => runOutermost(await backend.hold(), persistent, fn, options)),
   };

@@ -8,6 +8,7 @@ import { batchInParts, failuresInBatch } from './batchParts';
 import { databaseTab, type DatabaseTabPlace, type DatabaseTabState } from './databaseTab';
 import { createDbHandle, type BindValue, type BoundStatement, type Row, type SqlBackend, type StatementFailure, type StatementRunner } from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
+import { statementResults, type StatementAnswer } from './statementAnswers';
 import type { DbHandle, ExecuteResult } from './types';
 import type { WorkerCall, WorkerControl, WorkerMessage, WorkerRequest } from './webDbProtocol';
 
@@ -122,6 +123,8 @@ class DatabaseWorker {
           },
           false,
         ),
+      transactionBatch: async (statements: BoundStatement[]) =>
+        statementResults((await send({ kind: 'batch', entries: batchEntries(statements), whole: true })) as StatementAnswer[]),
     };
   }
 

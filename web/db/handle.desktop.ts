@@ -13,6 +13,7 @@ import {
   type StatementRunner,
 } from './dbHandle';
 import { packedRowObjects, type PackedRowSet } from './packedRows';
+import { statementResults, type StatementAnswer } from './statementAnswers';
 import type { DbHandle } from './types';
 
 const connectionString = 'sqlite:velmar.db';
@@ -50,6 +51,9 @@ function statements(db: string, transaction?: string): StatementRunner {
       };
       return batchInParts(batch, send, transaction !== undefined);
     },
+    // One message: the plugin runs it as a transaction, or as a savepoint of the one it belongs to.
+    transactionBatch: async (batch: BoundStatement[]) =>
+      statementResults(await call<StatementAnswer[]>('execute', { db, batch: batchEntries(batch), whole: true, ...scope })),
   };
 }
 

@@ -12,6 +12,17 @@ export interface BatchStatement {
   values?: SqlValue[];
 }
 
+// One statement of `transactionBatch`. A check (`refuseOnRow`) is a select: when it answers a row, the batch stops
+// there and rolls back, and rejects with a BatchError whose message is the row's first value.
+export interface TransactionStatement extends BatchStatement {
+  refuseOnRow?: boolean;
+}
+
+// What a statement of `transactionBatch` did; `rows` holds what it answered (a select, a RETURNING), else none.
+export interface StatementResult extends ExecuteResult {
+  rows: Record<string, unknown>[];
+}
+
 export interface TransactionOptions {
   // false: foreign keys are not enforced for the transaction's statements (switched off before BEGIN and
   // back on after its end, on the same connection). Outermost transactions only.
@@ -29,6 +40,10 @@ export interface DbHandle {
   // Runs every statement in order in one call to the back-end as `batch` does, also those after one that fails;
   // answers each statement's error (SQLite's message, as `execute` rejects with it), undefined where it ran.
   batchEach(statements: readonly BatchStatement[]): Promise<(Error | undefined)[]>;
+  // Runs the statements in order as one transaction in one call to the back-end (inside `transaction` as a
+  // savepoint of it): all of them, or none when one fails or a check refuses (a BatchError: its position and
+  // SQLite's message). Answers each statement's result, its rows included. Sent whole, in no parts.
+  transactionBatch(statements: readonly TransactionStatement[]): Promise<StatementResult[]>;
   // Runs fn on one connection that nothing else uses meanwhile; BEGIN..COMMIT, ROLLBACK on a throw.
   // Nested calls (tx.transaction) become savepoints. Inside fn use tx only: statements on the outer handle
   // wait until the transaction ends.

@@ -279,3 +279,52 @@ describe('batches', () => {
     expect(await db.batchEach([])).toEqual([]);
   });
 });
+
+describe('transaction batches', () => {
+  const insert = 'INSERT INTO item (name, price) VALUES (?, ?)';
+
+  it('answer each statement, its rows included, in one round trip, and commit', async () => {
+    await db.execute("INSERT INTO item (id, name) VALUES (5, 'old')");
+    let results: Awaited<ReturnType<DbHandle['transactionBatch']>> = [];
+    const trips = await roundTripsOf(async () => {
+      results = await db.transactionBatch([
+        { sql: 'SELECT COUNT(*) AS n FROM item' },
+        { sql: insert, values: ['a', 1.5] },
+        { sql: 'UPDATE item SET price = price + 1 RETURNING name, price', values: [] },
+        { sql: 'SELECT name FROM item WHERE price > ? ORDER BY id', values: [100], refuseOnRow: true },
+        { sql: 'DELETE FROM item WHERE id = 5' },
+      ]);
+    });
+    expect(trips).toBe(1);
+    expect(results).toEqual([
+      { rowsAffected: 0, lastInsertId: 5, rows: [{ n: 1 }] },
+      { rowsAffected: 1, lastInsertId: 6, rows: [] },
+      { rowsAffected: 2, lastInsertId: 6, rows: [{ name: 'old', price: null }, { name: 'a', price: 2.5 }] },
+      { rowsAffected: 0, lastInsertId: 6, rows: [] },
+      { rowsAffected: 1, lastInsertId: 6, rows: [] },
+    ]);
+    expect(await names()).toEqual(['a']);
+  });
+
+  it.each([
+    { name: 'a failing statement', last: { sql: insert, values: [null, 1] }, error: new BatchError(2, 3, 'NOT NULL constraint failed: item.name') },
+    { name: 'a check that answers a row', last: { sql: "SELECT 'price too low' WHERE ? < 10", values: [3], refuseOnRow: true }, error: new BatchError(2, 3, 'price too low') },
+  ])('roll the whole batch back at $name, alone and as a savepoint of a transaction', async ({ last, error }) => {
+    const batch = [{ sql: insert, values: ['a', 1] }, { sql: 'UPDATE item SET name = ?', values: ['b'] }, last];
+    await db.execute("INSERT INTO item (name) VALUES ('kept')");
+    const refused = await db.transactionBatch(batch).catch((caught: unknown) => caught);
+    expect(refused).toEqual(error);
+    expect(refused).toBeInstanceOf(BatchError);
+    expect(await names()).toEqual(['kept']);
+
+    await db.transaction(async (tx) => {
+      await tx.execute("INSERT INTO item (name) VALUES ('in the transaction')");
+      await expect(tx.transactionBatch(batch)).rejects.toEqual(error);
+      await tx.transactionBatch([{ sql: insert, values: ['after', 1] }]);
+    });
+    expect(await names()).toEqual(['kept', 'in the transaction', 'after']);
+    // The connection is out of every transaction: a new one begins.
+    await db.transactionBatch([{ sql: insert, values: ['next', 1] }]);
+    expect(await names()).toEqual(['kept', 'in the transaction', 'after', 'next']);
+  });
+});

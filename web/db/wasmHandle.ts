@@ -3,6 +3,7 @@ import type { Database, PreparedStatement, Sqlite3Static } from '@sqlite.org/sql
 import { BatchError } from './batchError';
 import { createDbHandle, type BindValue, type BoundStatement, type SqlBackend, type StatementFailure } from './dbHandle';
 import { rowObjects, type RowSet } from './rowSet';
+import { statementResults, type StatementAnswer } from './statementAnswers';
 import type { DbHandle, ExecuteResult } from './types';
 
 // oo1 prefixes SQLite's message with the result code ("SQLITE_ERROR: sqlite3 result code 1: ...").
@@ -255,13 +256,63 @@ export function wasmStatements(sqlite3: Sqlite3Static, db: Database) {
     return failures;
   }
 
+  // A statement of a transaction batch: what it changed and the rows it answered.
+  function runWithRows({ sql, values }: BoundStatement): StatementAnswer {
+    const totalBefore = db.changes(true);
+    let rows: RowSet | undefined;
+    try {
+      rows = withStatement(
+        sql,
+        (statement) => {
+          const read = readRows(statement, values, Infinity).next();
+          return statement.columnCount > 0 ? (read.value as RowSet) : undefined;
+        },
+        () => void db.exec({ sql, bind: values.length > 0 ? values : undefined }),
+      );
+    } catch (error) {
+      throw withSqliteMessage(error);
+    }
+    const rowsAffected = db.changes(true) !== totalBefore ? db.changes() : 0;
+    const lastInsertId = Number(sqlite3.capi.sqlite3_last_insert_rowid(db));
+    return rows ? [rowsAffected, lastInsertId, rows] : [rowsAffected, lastInsertId];
+  }
+
+  // The function is exported by the engine but not named in its types.
+  const { sqlite3_get_autocommit: autocommit } = sqlite3.wasm.exports as unknown as { sqlite3_get_autocommit(db: number): number };
+
+  // All of the statements or none: its own transaction, or a savepoint inside the connection's open one.
+  function transactionBatch(statements: BoundStatement[]): StatementAnswer[] {
+    const outermost = autocommit(db.pointer!) !== 0;
+    db.exec(outermost ? 'BEGIN IMMEDIATE' : 'SAVEPOINT velmar_batch');
+    try {
+      const results = statements.map((statement, index) => {
+        let result: StatementAnswer;
+        try {
+          result = runWithRows(statement);
+        } catch (error) {
+          throw new BatchError(index, statements.length, error instanceof Error ? error.message : String(error));
+        }
+        const refusal = statement.refuseOnRow ? result[2]?.rows[0] : undefined;
+        if (refusal) throw new BatchError(index, statements.length, String(refusal[0]));
+        return result;
+      });
+      db.exec(outermost ? 'COMMIT' : 'RELEASE velmar_batch');
+      return results;
+    } catch (error) {
+      if (outermost) {
+        if (autocommit(db.pointer!) === 0) db.exec('ROLLBACK');
+      } else db.exec('ROLLBACK TO velmar_batch; RELEASE velmar_batch');
+      throw error;
+    }
+  }
+
   // Closes the connection and its file, with every statement finalized first.
   function close(): void {
     finalizeKept();
     db.close();
   }
 
-  return { select, selectParts, readsOnly, execute, batch, batchEach, close };
+  return { select, selectParts, readsOnly, execute, batch, batchEach, transactionBatch, close };
 }
 
 // The page's one connection: held connections are that same connection, the handle's ordering does the rest.
@@ -272,6 +323,7 @@ export function wasmBackend(sqlite3: Sqlite3Static, db: Database): SqlBackend {
     execute: async (sql: string, values: BindValue[]) => statements.execute(sql, values),
     batch: async (batch: BoundStatement[]) => statements.batch(batch),
     batchEach: async (batch: BoundStatement[]) => statements.batchEach(batch),
+    transactionBatch: async (batch: BoundStatement[]) => statementResults(statements.transactionBatch(batch)),
   };
   return { ...runner, hold: async () => ({ ...runner, release: async () => undefined }) };
 }

@@ -5,10 +5,11 @@ import type { RowSet } from './rowSet';
 
 // A select answers a RowSet (a large one first posts parts of its rows, in order, then the rest as its answer),
 // an execute an ExecuteResult, a batch an array of them; a batch with `each` runs past failing statements and
-// answers its failures ([position, message]).
+// answers its failures ([position, message]); a `whole` batch runs as one transaction and answers each
+// statement's StatementAnswer.
 export type WorkerCall =
   | { kind: 'select' | 'execute'; sql: string; values: BindValue[] }
-  | { kind: 'batch'; entries: BatchEntry[]; each?: boolean };
+  | { kind: 'batch'; entries: BatchEntry[]; each?: boolean; whole?: boolean };
 export type WorkerRequest = WorkerCall & { id: number };
 
 // The page's first message says whether the worker waits for the tab lock (the user moved the database to this

@@ -22,6 +22,7 @@ export function webDbQueue(statements: Statements, post: (message: WorkerMessage
   function run(request: WorkerRequest): unknown {
     if (request.kind !== 'batch') return statements[request.kind](request.sql, request.values);
     const batch = boundStatements(request.entries);
+    if (request.whole) return statements.transactionBatch(batch);
     return request.each ? statements.batchEach(batch) : statements.batch(batch);
   }
 
