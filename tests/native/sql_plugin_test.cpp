@@ -254,6 +254,57 @@ TEST_F(SqlPlugin, AFailingStatementStopsItsBatchWithItsPositionAndSqlitesMessage
   EXPECT_EQ(names(), Json::array());
 }
 
+TEST_F(SqlPlugin, AWholeBatchIsOneTransactionThatAnswersEachStatementWithItsRows) {
+  make_items();
+  const Answer done = call(
+      "execute", {{"db", db},
+                  {"whole", true},
+                  {"batch", Json::array({Json::array({"INSERT INTO item (name) VALUES (?), (?)", {"a", "b"}}),
+                                         Json::array({"SELECT COUNT(*) AS n FROM item"}),
+                                         Json::array({"UPDATE item SET name = name || '!' RETURNING name"}),
+                                         Json::array({"SELECT 'refused' FROM item WHERE name = ?", {"x"}, true})})}});
+  ASSERT_TRUE(done.resolved) << done.error;
+  EXPECT_EQ(done.value, Json::parse(R"([[2,2],[0,2,{"columns":["n"],"rows":[[2]]}],
+    [2,2,{"columns":["name"],"rows":[["a!"],["b!"]]}],[0,2,{"columns":["'refused'"],"rows":[]}]])"));
+  // Committed: another connection sees it.
+  EXPECT_EQ(names(), Json::parse(R"([{"name":"a!"},{"name":"b!"}])"));
+}
+
+TEST_F(SqlPlugin, AWholeBatchUndoesEveryStatementAtAFailureOrARefusingCheckAloneAndInsideATransaction) {
+  make_items();
+  const auto whole = [&](Json last, std::optional<std::string> transaction) {
+    Json args = {{"db", db},
+                 {"whole", true},
+                 {"batch", Json::array({Json::array({"INSERT INTO item (name) VALUES (?)", {"a"}}),
+                                        Json::array({"UPDATE item SET name = ?", {"b"}}), std::move(last)})}};
+    if (transaction) args["transaction"] = *transaction;
+    return call("execute", std::move(args));
+  };
+  const Json failing = Json::array({"INSERT INTO item (name) VALUES (?)", {nullptr}});
+  const Json refusing = Json::array({"SELECT 'the shift is closed' WHERE ? = 1", {1}, true});
+  for (const auto& transaction : {std::optional<std::string>{}, std::optional<std::string>{"t"}}) {
+    ASSERT_TRUE(sql("execute", "DELETE FROM item").resolved);
+    ASSERT_TRUE(sql("execute", "INSERT INTO item (name) VALUES ('kept')").resolved);
+    if (transaction) ASSERT_TRUE(sql("execute", "BEGIN IMMEDIATE", {}, transaction).resolved);
+    EXPECT_EQ(whole(failing, transaction).error,
+              "statement 3 of 3 in the batch failed: NOT NULL constraint failed: item.name");
+    EXPECT_EQ(whole(refusing, transaction).error, "statement 3 of 3 in the batch failed: the shift is closed");
+    if (transaction) {
+      // Only the batch's savepoint was undone: the caller's transaction goes on and commits.
+      EXPECT_TRUE(sql("execute", "INSERT INTO item (name) VALUES ('after')", {}, transaction).resolved);
+      ASSERT_TRUE(sql("execute", "COMMIT", {}, transaction).resolved);
+      EXPECT_EQ(names(), Json::parse(R"([{"name":"kept"},{"name":"after"}])"));
+    } else {
+      EXPECT_EQ(names(), Json::parse(R"([{"name":"kept"}])"));
+    }
+  }
+  // A check belongs to a whole batch, and a whole batch goes in one part.
+  EXPECT_NE(batch(Json::array({refusing})).error.find("only a transaction batch has checks"), std::string::npos);
+  EXPECT_NE(call("execute", {{"db", db}, {"whole", true}, {"each", true}, {"batch", Json::array()}})
+                .error.find("invalid args `whole`"),
+            std::string::npos);
+}
+
 TEST_F(SqlPlugin, ABatchEntryMayRepeatTheQueryOfAnEarlierOneByItsPosition) {
   make_items();
   const Answer done =

@@ -39,7 +39,7 @@ export function batchChunks<T extends BatchStatement>(statements: readonly T[]):
 }
 
 // The error the statement itself raised, as `execute` rejects with it.
-function statementError(error: BatchError): Error {
+export function statementError(error: BatchError): Error {
   return new Error(error.sqliteMessage, { cause: error });
 }
 

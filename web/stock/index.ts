@@ -11,8 +11,12 @@ export {
   deleteStockOperation,
   listProductOperationItems,
   listStockOperations,
+  planStockOperation,
   STOCK_DOCUMENT_TABLES,
+  stockOperationSyncRows,
+  type StockOperationPlan,
 } from './repositories/stockOperationsRepository';
+export { stockLevelReadBack } from './repositories/stockLevels';
 export { createWarehouse, getProductStockByWarehouses, listWarehouseStock, listWarehouses } from './repositories/warehousesRepository';
 export { listCounterparties } from './repositories/counterpartiesRepository';
 export { listExpiryBatches } from './repositories/expiryBatches';

@@ -29,7 +29,9 @@ Batch read_batch(const std::string& command, Json& batch) {
   for (std::size_t i = 0; i < batch.size(); ++i) {
     Json& entry = batch[i];
     const std::string position = "entry " + std::to_string(i + 1);
-    if (!entry.is_array() || entry.empty() || entry.size() > 2) refuse(position + " is not [query, values]");
+    if (!entry.is_array() || entry.empty() || entry.size() > 3 || (entry.size() == 3 && entry[2] != Json(true))) {
+      refuse(position + " is not [query, values] or [query, values, true]");
+    }
     std::size_t query = 0;
     if (entry[0].is_string()) {
       query = read.queries.size();
@@ -40,10 +42,10 @@ Batch read_batch(const std::string& command, Json& batch) {
     } else {
       refuse(position + ": the query must be a text or the position of an earlier entry");
     }
-    Json values = entry.size() == 2 ? std::move(entry[1]) : Json::array();
+    Json values = entry.size() >= 2 ? std::move(entry[1]) : Json::array();
     if (values.is_null()) values = Json::array();
     if (!values.is_array()) refuse(position + ": values must be an array");
-    read.statements.push_back({query, std::move(values)});
+    read.statements.push_back({query, std::move(values), entry.size() == 3});
   }
   return read;
 }
@@ -89,6 +91,56 @@ std::string run_batch(Connection& connection, const Batch& batch, OnFailure on_f
     if (!first) text.push_back(',');
     append_execute_result(text, result);
     first = false;
+  }
+  text.push_back(']');
+  return text;
+}
+
+std::string run_transaction_batch(Connection& connection, const Batch& batch) {
+  const bool outermost = !connection.in_transaction();
+  connection.run(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT velmar_batch");
+  std::string text = "[";
+  try {
+    std::optional<StatementCache::Use> prepared;
+    std::size_t prepared_query = 0;
+    for (std::size_t i = 0; i < batch.statements.size(); ++i) {
+      const auto& statement = batch.statements[i];
+      const auto failed = [&](const std::string& message) {
+        return SqlError("statement " + std::to_string(i + 1) + " of " + std::to_string(batch.statements.size()) +
+                        " in the batch failed: " + message);
+      };
+      StatementOutcome outcome;
+      try {
+        if (!prepared || prepared_query != statement.query) {
+          prepared.reset();
+          prepared.emplace(connection.prepare(batch.queries[statement.query]));
+          prepared_query = statement.query;
+        }
+        outcome = connection.run(*prepared, statement.values);
+      } catch (const SqlError& error) {
+        throw failed(error.what());
+      }
+      if (statement.refuse_on_row && outcome.first_value) throw failed(*outcome.first_value);
+      if (i > 0) text.push_back(',');
+      text.push_back('[');
+      append_json_integer(text, outcome.result.rows_affected);
+      text.push_back(',');
+      append_json_integer(text, outcome.result.last_insert_id);
+      if (outcome.rows) text.append(",").append(*outcome.rows);
+      text.push_back(']');
+    }
+    connection.run(outermost ? "COMMIT" : "RELEASE velmar_batch");
+  } catch (...) {
+    try {
+      if (outermost) {
+        if (connection.in_transaction()) connection.run("ROLLBACK");
+      } else {
+        connection.run("ROLLBACK TO velmar_batch; RELEASE velmar_batch");
+      }
+    } catch (const SqlError&) {
+      // SQLite may have rolled back by itself; nothing is left to undo then.
+    }
+    throw;
   }
   text.push_back(']');
   return text;

@@ -13,16 +13,17 @@ namespace velmar::sql {
 
 struct Batch {
   struct Statement {
-    std::size_t query;  // in `queries`
-    Json values;        // an array
+    std::size_t query;           // in `queries`
+    Json values;                 // an array
+    bool refuse_on_row = false;  // a check of a transaction batch: a row it answers refuses the batch
   };
   std::vector<std::string> queries;  // each text once
   std::vector<Statement> statements;
 };
 
 // Reads `batch` of a command: [[query, values?], ...], where a query is the SQL text or the position (from 0) of
-// an earlier entry whose query it repeats, so a run of one statement carries its text once. Throws ArgumentError
-// naming the entry at fault.
+// an earlier entry whose query it repeats, so a run of one statement carries its text once; a check carries
+// `true` third ([query, values, true]). Throws ArgumentError naming the entry at fault.
 Batch read_batch(const std::string& command, Json& batch);
 
 enum class OnFailure {
@@ -40,6 +41,12 @@ std::string run_batch(Connection& connection, const Batch& batch, OnFailure on_f
 // failing one.
 std::string run_batch_part(Connection& connection, const Batch& batch, bool continues,
                            OnFailure on_failure = OnFailure::stop);
+
+// Runs the statements as one transaction: BEGIN IMMEDIATE .. COMMIT, or a savepoint when the connection is in a
+// transaction already. Answers [[rows affected, last insert id, rows?], ...], the rows ({"columns", "rows"}) when
+// the statement answers columns. A failing statement, or a check that answers a row, undoes all of them and throws
+// SqlError "statement <n> of <count> in the batch failed: <SQLite's message, or the check's first value>".
+std::string run_transaction_batch(Connection& connection, const Batch& batch);
 
 inline constexpr const char* continued_batch_stopped = "the batch stopped at a failing statement of an earlier part";
 

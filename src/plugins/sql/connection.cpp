@@ -162,6 +162,49 @@ ExecuteResult Connection::execute(const StatementCache::Use& statement, const Js
   return {changed ? sqlite3_changes64(db_) : 0, sqlite3_last_insert_rowid(db_)};
 }
 
+StatementOutcome Connection::run(const StatementCache::Use& statement, const Json& values) {
+  if (!statement) return {};
+  sqlite3_stmt* const prepared = statement.get();
+  sqlite3_reset(prepared);
+  sqlite3_clear_bindings(prepared);
+  bind_values(db_, prepared, values);
+  const std::int64_t total_before = sqlite3_total_changes64(db_);
+  StatementOutcome outcome;
+  int rc = sqlite3_step(prepared);
+  const int columns = sqlite3_column_count(prepared);
+  if (columns > 0) {
+    std::string out = R"({"columns":[)";
+    for (int column = 0; column < columns; ++column) {
+      if (column > 0) out.push_back(',');
+      append_json_string(out, sqlite3_column_name(prepared, column));
+    }
+    out.append(R"(],"rows":[)");
+    for (bool first = true; rc == SQLITE_ROW; rc = sqlite3_step(prepared), first = false) {
+      if (first) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+        outcome.first_value = text != nullptr ? text : "";
+      }
+      out.append(first ? "[" : ",[");
+      for (int column = 0; column < columns; ++column) {
+        if (column > 0) out.push_back(',');
+        append_column(out, prepared, column);
+      }
+      out.push_back(']');
+    }
+    out.append("]}");
+    outcome.rows = std::move(out);
+  }
+  while (rc == SQLITE_ROW) rc = sqlite3_step(prepared);
+  if (rc != SQLITE_DONE) fail(db_);
+  const bool changed = sqlite3_total_changes64(db_) != total_before;
+  outcome.result = {changed ? sqlite3_changes64(db_) : 0, sqlite3_last_insert_rowid(db_)};
+  return outcome;
+}
+
+void Connection::run(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(db_);
+}
+
 void Connection::reset_session() {
   if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bridge/invoke.h"
@@ -30,6 +31,13 @@ enum class RowsForm { json, packed };
 struct ExecuteResult {
   std::int64_t rows_affected = 0;
   std::int64_t last_insert_id = 0;
+};
+
+// A statement run with its rows kept: what it changed, and what it answered when it answers columns.
+struct StatementOutcome {
+  ExecuteResult result;
+  std::optional<std::string> rows;         // {"columns": [...], "rows": [...]} as a select answers them
+  std::optional<std::string> first_value;  // the first row's first value as text, when a row came
 };
 
 class Connection {
@@ -56,6 +64,12 @@ class Connection {
   StatementCache::Use prepare(const std::string& query);
   // Runs it once with `values`; it may run again afterwards with other values.
   ExecuteResult execute(const StatementCache::Use& statement, const Json& values);
+
+  // Runs it once with `values` and keeps its rows; it may run again afterwards with other values.
+  StatementOutcome run(const StatementCache::Use& statement, const Json& values);
+  // Runs a statement without values, such as BEGIN or COMMIT. Throws SqlError.
+  void run(const char* sql);
+  bool in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
   // Back to the state a pooled connection is handed out in: no open transaction, foreign keys on, no stopped batch.
   void reset_session();

@@ -134,6 +134,11 @@ class SqlPlugin : public Plugin {
       const auto on_failure = invoke.args.contains("each") && require_bool(command, invoke.args, "each")
                                   ? sql::OnFailure::go_on
                                   : sql::OnFailure::stop;
+      const bool whole = invoke.args.contains("whole") && require_bool(command, invoke.args, "whole");
+      if (whole && (continues || on_failure == sql::OnFailure::go_on)) {
+        throw ArgumentError("invalid args `whole` for command `" + command +
+                            "`: a transaction batch is sent whole and stops at its first failure");
+      }
       if (continues && !optional_string(command, invoke.args, "transaction")) {
         throw ArgumentError("invalid args `continues` for command `" + command +
                             "`: only a batch of a transaction continues an earlier one");
@@ -145,16 +150,21 @@ class SqlPlugin : public Plugin {
       } catch (const ArgumentError& error) {
         malformed = error.what();
       }
-      submit(
-          command, invoke,
-          [batch = std::move(batch), malformed = std::move(malformed), continues, on_failure](Connection& connection) {
-            if (!batch) {
-              // Refused on the connection, so that it also stops the parts that continue it.
-              connection.set_batch_stopped(true);
-              throw ArgumentError(malformed);
-            }
-            return sql::run_batch_part(connection, *batch, continues, on_failure);
-          });
+      submit(command, invoke,
+             [batch = std::move(batch), malformed = std::move(malformed), continues, on_failure,
+              whole](Connection& connection) -> JsonAnswer {
+               if (!batch) {
+                 // Refused on the connection, so that it also stops the parts that continue it.
+                 connection.set_batch_stopped(true);
+                 throw ArgumentError(malformed);
+               }
+               if (whole) return sql::run_transaction_batch(connection, *batch);
+               for (const auto& statement : batch->statements) {
+                 if (statement.refuse_on_row)
+                   throw ArgumentError("invalid args `batch`: only a transaction batch has checks");
+               }
+               return sql::run_batch_part(connection, *batch, continues, on_failure);
+             });
       return;
     }
     run(command, invoke, [](Connection& connection, const std::string& query, const Json& values) -> JsonAnswer {

@@ -24,3 +24,5 @@ export { bulkUploadLocalData, SYNC_BATCH_SIZE } from './engine/bulkUpload';
 export { reuploadOnce } from './engine/reupload';
 export { reconcileWithChecksum } from './engine/reconcile';
 export { resetVersionIfEmpty, pullUntilExhausted } from './engine/initialSync';
+export { runPlannedWrite } from './plannedWrite';
+export type { PlannedSync, ReadBackUpserts } from './plannedWrite';

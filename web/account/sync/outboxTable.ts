@@ -27,10 +27,17 @@ const MARK_INSERTED = `INSERT INTO sync_unconfirmed (entity, entity_id, seq)
   SELECT entity, entity_id, seq FROM sync_outbox WHERE seq > (SELECT MAX(seq) FROM sync_outbox) - ? ORDER BY seq
   ON CONFLICT (entity, entity_id) DO UPDATE SET seq = excluded.seq`;
 
+// The outbox rows alone; the newest `count` operations are marked by markInsertedStatement after them.
+export function operationRowStatements(operations: readonly SyncOperation[]): BatchStatement[] {
+  const rows = operations.map((op) => [op.opId, op.entity, op.entityId, op.operation, JSON.stringify(op.payload), op.clientTs]);
+  return multiRowStatements(INSERT_OPERATIONS, rows);
+}
+
+export const markInsertedStatement = (count: number): BatchStatement => ({ sql: MARK_INSERTED, values: [count] });
+
 export function insertOperationStatements(operations: readonly SyncOperation[]): BatchStatement[] {
   if (operations.length === 0) return [];
-  const rows = operations.map((op) => [op.opId, op.entity, op.entityId, op.operation, JSON.stringify(op.payload), op.clientTs]);
-  return [...multiRowStatements(INSERT_OPERATIONS, rows), { sql: MARK_INSERTED, values: [operations.length] }];
+  return [...operationRowStatements(operations), markInsertedStatement(operations.length)];
 }
 
 // Inside the caller's transaction.

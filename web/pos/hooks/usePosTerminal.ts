@@ -1,5 +1,5 @@
 // The till's working state: the cart, product search and barcode lookup, the queries and the four mutations.
-import { useMutation, useQuery } from '@tanstack/react-query';
+import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
 import { useCallback, useState } from 'react';
 import { tablesChanged } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
@@ -28,6 +28,7 @@ const RECEIPT_TABLES = ['pos_receipts', 'pos_receipt_items', ...STOCK_DOCUMENT_T
 
 export function usePosTerminal() {
   const { businessId, ready } = useBusinessReady();
+  const queryClient = useQueryClient();
   const cart = usePosCart();
   const [tab, setTab] = useState<PosTab>('terminal');
   const [productSearch, setProductSearch] = useState('');
@@ -68,13 +69,17 @@ export function usePosTerminal() {
     enabled: ready && Boolean(shiftId) && tab === 'shift',
   });
 
-  // The receipt is read before the refreshed lists, which would otherwise queue ahead of it.
+  // The receipt is read once, before the refreshed lists, which would otherwise queue ahead of it; the receipt
+  // view takes that read as its own rather than reading it again.
   const showReceiptThenRefresh = async (receiptId: string) => {
+    let receipt: PosReceipt | null = null;
     try {
-      setLastReceipt(await getPosReceipt(receiptId));
+      receipt = await getPosReceipt(receiptId);
     } finally {
       void tablesChanged(RECEIPT_TABLES);
     }
+    queryClient.setQueryData(posKeys.receiptDetail(receiptId), receipt);
+    setLastReceipt(receipt);
   };
 
   const openMutation = useMutation({

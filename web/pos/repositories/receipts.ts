@@ -2,7 +2,7 @@
 import { getDb, type DbHandle } from '@/db/handle';
 import { localDayStart } from '@/i18n/localDays';
 import type { PosReceipt, PosReceiptItem, PosReceiptType } from '../types';
-import { toPosReceipt, toPosReceiptItem, type DbRow } from './rows';
+import { RECEIPT_ITEM_COLUMNS, toPosReceipt, toPosReceiptItem, type DbRow } from './rows';
 
 export interface PosReceiptFilters {
   sessionId?: string;
@@ -52,9 +52,15 @@ export async function readReceiptItems(db: DbHandle, receiptId: string): Promise
   return rows.map(toPosReceiptItem);
 }
 
+// The lines as one JSON array, each with its rowid to put them in the order they were written.
+const ITEMS_JSON = `(SELECT json_group_array(json_object('rowid', rowid, ${RECEIPT_ITEM_COLUMNS.map((column) => `'${column}', ${column}`).join(', ')}))
+  FROM pos_receipt_items WHERE receipt_id = pos_receipts.id) AS items`;
+
+// The receipt with its lines in one read.
 export async function getPosReceipt(receiptId: string): Promise<PosReceipt | null> {
   const db = await getDb();
-  const rows = await db.select<DbRow>(`SELECT ${RECEIPT_COLUMNS} FROM pos_receipts WHERE id = ?`, [receiptId]);
-  if (rows.length === 0) return null;
-  return { ...toPosReceipt(rows[0]), items: await readReceiptItems(db, receiptId) };
+  const [row] = await db.select<DbRow & { items: string }>(`SELECT ${RECEIPT_COLUMNS}, ${ITEMS_JSON} FROM pos_receipts WHERE id = ?`, [receiptId]);
+  if (!row) return null;
+  const lines = (JSON.parse(row.items) as (DbRow & { rowid: number })[]).sort((a, b) => a.rowid - b.rowid);
+  return { ...toPosReceipt(row), items: lines.map(toPosReceiptItem) };
 }

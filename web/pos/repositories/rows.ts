@@ -50,6 +50,8 @@ export function toPosReceipt(row: DbRow): PosReceipt {
   };
 }
 
+export const RECEIPT_ITEM_COLUMNS = ['id', 'receipt_id', 'product_id', 'product_name', 'sku', 'qty', 'price', 'discount_pct', 'line_total', 'package_name', 'package_short_name', 'package_size'];
+
 export function toPosReceiptItem(row: DbRow): PosReceiptItem {
   return {
     id: String(row.id),

@@ -272,6 +272,50 @@ describe('round trips', () => {
     expect(await levels()).toMatchObject({ [many[399]]: 4 });
   });
 
+  it('a sale is one read and one transaction batch, its levels queued as they stand after it', async () => {
+    const given = sale([['milk', 2], ['bread', 1], ['milk', 1]], 0, 'card');
+    expect(await roundTripsOf(() => createPosSale(given))).toBe(2);
+    const stored = await (await getDb()).select<Record<string, unknown>>("SELECT product_id AS productId, warehouse_id AS warehouseId, qty, updated_at AS updatedAt FROM stock_levels WHERE product_id IN ('milk', 'bread') ORDER BY product_id DESC");
+    const queuedLevels = (await takeQueued()).filter((op) => op.entity === 'stock_levels');
+    expect(queuedLevels.map((op) => [op.entityId, op.payload])).toEqual(stored.map((row) => [`${row.productId}:${row.warehouseId}`, row]));
+    expect(stored.map((row) => row.qty)).toEqual([7, 4]);
+  });
+
+  // What the sale was planned against changes between its read and its batch (another till, another window).
+  it.each([
+    { name: 'the shift is closed', meanwhile: "UPDATE pos_sessions SET status = 'closed'", refusal: /shift is already closed/ },
+    { name: 'the warehouse is archived', meanwhile: "UPDATE warehouses SET is_active = 0 WHERE id = 'w1'", refusal: /warehouse is archived/ },
+    {
+      name: 'another sale takes the receipt number',
+      meanwhile: "INSERT INTO pos_receipts (id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, subtotal, discount_amount, total, created_at) SELECT 'other', 'b1', id, 'w1', 'CHK-' || strftime('%Y%m%d', 'now', 'localtime') || '-1000', 'sale', 'card', 0, 0, 0, strftime('%Y-%m-%dT%H:%M:%fZ', 'now') FROM pos_sessions",
+      refusal: undefined,
+    },
+  ])('when $name meanwhile, the batch writes nothing and the sale is planned again', async ({ meanwhile, refusal }) => {
+    const db = await getDb();
+    const batch = db.transactionBatch.bind(db);
+    vi.spyOn(db, 'transactionBatch').mockImplementationOnce(async (statements) => {
+      await db.execute(meanwhile);
+      return batch(statements);
+    });
+    const random = vi.spyOn(Math, 'random').mockReturnValue(0);
+    try {
+      const selling = createPosSale(sale([['milk', 1]], 0, 'card'));
+      if (refusal) {
+        await expect(selling).rejects.toThrow(InputError);
+        await expect(selling).rejects.toThrow(refusal);
+        expect([await count('pos_receipts'), await count('stock_operations')]).toEqual([0, 0]);
+        expect(await levels()).toMatchObject({ milk: 10 });
+        expect(await takeQueued()).toEqual([]);
+      } else {
+        const stored = await getPosReceipt(await selling);
+        expect(stored?.receiptNumber).toMatch(/^CHK-\d{8}-1001$/);
+        expect(await levels()).toMatchObject({ milk: 9 });
+      }
+    } finally {
+      random.mockRestore();
+    }
+  });
+
   it('a line failing in the middle of the batch leaves no receipt, line, stock change or queued operation', async () => {
     const ids = await moreProducts(300);
     const db = await getDb();

@@ -1,26 +1,27 @@
 // Sales and returns. Each is one transaction: the receipt, its lines, its stock document with its lines and
-// levels, and the receipt's link to the document. A failure at any step leaves none of it, and the sync
-// operations are queued only after the commit.
-import { runInWriteScope, type WriteScope } from '@/account/sync';
+// levels, and the receipt's link to the document, with their sync operations queued in it. A failure at any step
+// leaves none of it. A sale is planned whole in the page and sent as one transaction batch.
+import { runInWriteScope, runPlannedWrite, type PlannedSync, type WriteScope } from '@/account/sync';
 import { InputError } from '@/db/inputError';
-import { executeAll } from '@/db/batchedWrites';
+import { BatchError } from '@/db/batchError';
+import { executeAll, statementError } from '@/db/batchedWrites';
 import { multiRowStatements, placeholders } from '@/db/sqlChunks';
 import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
-import { createStockOperation } from '@/stock';
-import { sumMoney } from '@/app/money';
+import type { BatchStatement, TransactionStatement } from '@/db/types';
+import { createStockOperation, planStockOperation, stockLevelReadBack, stockOperationSyncRows } from '@/stock';
+import { roundQuantity, sumMoney } from '@/app/money';
 import { buildReturnLines, returnableLines, type ReturnableLine } from '../rules/returnRules';
 import { checkPaymentMethod, checkReceiptLines, checkSaleInput } from '../rules/saleInput';
 import type { PosReceipt, PosReceiptLineInput, PosReturnInput, PosSaleInput } from '../types';
-import { nextReceiptNumber } from './receiptNumbers';
+import { dayNumbersColumn, nextReceiptNumber, receiptNumberFree } from './receiptNumbers';
 import { readReceiptItems, RECEIPT_COLUMNS } from './receipts';
-import { toPosReceipt, type DbRow } from './rows';
-
-const ITEM_COLUMNS = ['id', 'receipt_id', 'product_id', 'product_name', 'sku', 'qty', 'price', 'discount_pct', 'line_total', 'package_name', 'package_short_name', 'package_size'];
+import { RECEIPT_ITEM_COLUMNS, toPosReceipt, type DbRow } from './rows';
 
 type ReceiptRow = Record<string, SqlValue>;
+type SyncRow = { entity: string; entityId: string; payload: Record<string, unknown> };
 
-// The receipt and its lines in one batch; their sync operations are held in that order.
-async function insertReceipt(scope: WriteScope, row: ReceiptRow, items: readonly PosReceiptLineInput[]): Promise<void> {
+// The receipt and its lines: their statements, and their rows in the order peers meet them.
+function receiptRows(row: ReceiptRow, items: readonly PosReceiptLineInput[]): { statements: BatchStatement[]; sync: SyncRow[] } {
   const columns = Object.keys(row);
   const lines = items.map((item): SqlValue[] => [
     crypto.randomUUID(),
@@ -36,28 +37,60 @@ async function insertReceipt(scope: WriteScope, row: ReceiptRow, items: readonly
     item.packageShortName ?? null,
     item.packageSize ?? null,
   ]);
-  await executeAll(scope.tx, [
-    { sql: `INSERT INTO pos_receipts (${columns.join(', ')}) VALUES ${placeholders(1, columns.length)}`, values: columns.map((column) => row[column]) },
-    ...multiRowStatements(`INSERT INTO pos_receipt_items (${ITEM_COLUMNS.join(', ')})`, lines),
-  ]);
-  scope.held.upsert('pos_receipts', String(row.id), { ...row });
-  for (const line of lines) scope.held.upsert('pos_receipt_items', String(line[0]), Object.fromEntries(ITEM_COLUMNS.map((column, i) => [column, line[i]])));
+  return {
+    statements: [
+      { sql: `INSERT INTO pos_receipts (${columns.join(', ')}) VALUES ${placeholders(1, columns.length)}`, values: columns.map((column) => row[column]) },
+      ...multiRowStatements(`INSERT INTO pos_receipt_items (${RECEIPT_ITEM_COLUMNS.join(', ')})`, lines),
+    ],
+    sync: [
+      { entity: 'pos_receipts', entityId: String(row.id), payload: { ...row } },
+      ...lines.map((line) => ({ entity: 'pos_receipt_items', entityId: String(line[0]), payload: Object.fromEntries(RECEIPT_ITEM_COLUMNS.map((column, i) => [column, line[i]])) })),
+    ],
+  };
+}
+
+function holdRows(scope: WriteScope, rows: readonly SyncRow[]): void {
+  for (const row of rows) scope.held.upsert(row.entity, row.entityId, row.payload);
+}
+
+async function insertReceipt(scope: WriteScope, row: ReceiptRow, items: readonly PosReceiptLineInput[]): Promise<void> {
+  const { statements, sync } = receiptRows(row, items);
+  await executeAll(scope.tx, statements);
+  holdRows(scope, sync);
+}
+
+// The receipt's link to its stock document, written after the document so peers meet the document first.
+function stockOperationLink(receiptId: string, stockOperationId: string): { statement: BatchStatement; sync: SyncRow } {
+  return {
+    statement: { sql: 'UPDATE pos_receipts SET stock_operation_id = ? WHERE id = ?', values: [stockOperationId, receiptId] },
+    sync: { entity: 'pos_receipts', entityId: receiptId, payload: { id: receiptId, stock_operation_id: stockOperationId } },
+  };
 }
 
 async function linkStockOperation(scope: WriteScope, receiptId: string, stockOperationId: string): Promise<void> {
-  await scope.tx.execute('UPDATE pos_receipts SET stock_operation_id = ? WHERE id = ?', [stockOperationId, receiptId]);
-  scope.held.upsert('pos_receipts', receiptId, { id: receiptId, stock_operation_id: stockOperationId });
+  const link = stockOperationLink(receiptId, stockOperationId);
+  await executeAll(scope.tx, [link.statement]);
+  holdRows(scope, [link.sync]);
 }
 
-// The shift must still be open, the warehouse the business's and in use, each of `products` the business's:
-// read in the write's own transaction, so a second till or a stale screen cannot sell past them.
-async function checkSaleTargets(tx: DbHandle, input: PosSaleInput | PosReturnInput, products: readonly string[]): Promise<void> {
-  const [state] = await tx.select<{ shift: string | null; warehouseActive: number | null; found: string }>(
-    `SELECT (SELECT status FROM pos_sessions WHERE id = ? AND business_id = ?) AS shift,
-            (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive,
-            (SELECT json_group_array(id) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) AS found`,
-    [input.sessionId, input.businessId, input.warehouseId, input.businessId, input.businessId, JSON.stringify(products)],
-  );
+interface SaleTargets {
+  shift: string | null;
+  warehouseActive: number | null;
+  found: string;
+}
+
+// The shift, the warehouse and which of `products` are the business's, as columns of one read.
+function saleTargetColumns(input: PosSaleInput | PosReturnInput, products: readonly string[]): { sql: string; values: SqlValue[] } {
+  return {
+    sql: `(SELECT status FROM pos_sessions WHERE id = ? AND business_id = ?) AS shift,
+          (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive,
+          (SELECT json_group_array(id) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) AS found`,
+    values: [input.sessionId, input.businessId, input.warehouseId, input.businessId, input.businessId, JSON.stringify(products)],
+  };
+}
+
+// The shift must be open, the warehouse the business's and in use, each of `products` the business's.
+function refuseSaleTargets(state: SaleTargets, input: PosSaleInput | PosReturnInput, products: readonly string[]): void {
   if (state.shift === null) throw new InputError({ field: 'sessionId', message: 'The shift is not found' });
   if (state.shift !== 'open') throw new InputError({ field: 'sessionId', message: 'The shift is already closed' });
   if (state.warehouseActive === null) throw new InputError({ field: 'warehouseId', message: 'The warehouse is not found' });
@@ -69,16 +102,38 @@ async function checkSaleTargets(tx: DbHandle, input: PosSaleInput | PosReturnInp
   }
 }
 
+// Read in the write's own transaction, so a second till or a stale screen cannot sell past them.
+async function checkSaleTargets(tx: DbHandle, input: PosSaleInput | PosReturnInput, products: readonly string[]): Promise<void> {
+  const columns = saleTargetColumns(input, products);
+  const [state] = await tx.select<SaleTargets>(`SELECT ${columns.sql}`, columns.values);
+  refuseSaleTargets(state, input, products);
+}
+
 const stockLines = (items: readonly PosReceiptLineInput[]) =>
   items.map((item) => ({ productId: item.productId, qty: item.qty, price: item.price, batchNumber: null, expiresAt: null }));
 
-export async function createPosSale(input: PosSaleInput): Promise<string> {
-  checkSaleInput(input);
-  return runInWriteScope(undefined, async (scope) => {
-    await checkSaleTargets(scope.tx, input, [...new Set(input.items.map((item) => item.productId))]);
-    const id = crypto.randomUUID();
-    const receiptNumber = await nextReceiptNumber(scope.tx, input.businessId, 'CHK');
-    const receipt: ReceiptRow = {
+const SALE_CHANGED = 'The shift, the warehouse, a product or the receipt number changed while the sale was written';
+
+// The first statement of a sale's batch: it refuses the batch when what the sale was planned against no longer
+// holds (a second till took the number, the shift was closed meanwhile), so the rules hold inside the write.
+function saleStillHolds(input: PosSaleInput, products: readonly string[], receiptNumber: string): TransactionStatement {
+  return {
+    sql: `SELECT ? WHERE NOT (
+            COALESCE((SELECT status = 'open' FROM pos_sessions WHERE id = ? AND business_id = ?), 0)
+            AND COALESCE((SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?), 0)
+            AND (SELECT COUNT(*) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) = ?
+            AND NOT EXISTS (SELECT 1 FROM pos_receipts WHERE business_id = ? AND receipt_number = ?))`,
+    values: [SALE_CHANGED, input.sessionId, input.businessId, input.warehouseId, input.businessId, input.businessId, JSON.stringify(products), products.length, input.businessId, receiptNumber],
+    refuseOnRow: true,
+  };
+}
+
+// The whole sale as statements: the receipt and its lines, its stock issue with its lines and level deltas, the
+// receipt's link to it; and its sync rows, the levels read back inside the batch.
+function planSale(input: PosSaleInput, receiptNumber: string, now: Date): { id: string; statements: TransactionStatement[]; sync: PlannedSync[] } {
+  const id = crypto.randomUUID();
+  const receipt = receiptRows(
+    {
       id,
       business_id: input.businessId,
       session_id: input.sessionId,
@@ -93,25 +148,55 @@ export async function createPosSale(input: PosSaleInput): Promise<string> {
       cash_given: input.cashGiven ?? null,
       change_given: input.changeGiven ?? null,
       note: input.note ?? null,
-      created_at: new Date().toISOString(),
-    };
-    await insertReceipt(scope, receipt, input.items);
-    const stockOperationId = await createStockOperation(
-      {
-        businessId: input.businessId,
-        type: 'out',
-        warehouseId: input.warehouseId,
-        documentNumber: receiptNumber,
-        counterpartyId: input.counterpartyId ?? null,
-        note: `Продажа: ${receiptNumber}`,
-        createdBy: 'pos',
-        items: stockLines(input.items),
-      },
-      scope,
-    );
-    await linkStockOperation(scope, id, stockOperationId);
-    return id;
-  });
+      created_at: now.toISOString(),
+    },
+    input.items,
+  );
+  const stock = planStockOperation(
+    {
+      businessId: input.businessId,
+      type: 'out',
+      warehouseId: input.warehouseId,
+      documentNumber: receiptNumber,
+      counterpartyId: input.counterpartyId ?? null,
+      note: `Продажа: ${receiptNumber}`,
+      createdBy: 'pos',
+      items: stockLines(input.items),
+    },
+    input.items.map((item) => roundQuantity(item.qty)),
+    now.toISOString(),
+  );
+  const link = stockOperationLink(id, stock.operation.id);
+  return {
+    id,
+    statements: [...receipt.statements, ...stock.statements, link.statement],
+    sync: [...receipt.sync, { readBack: stockLevelReadBack(stock.levels) }, ...stockOperationSyncRows(stock), link.sync],
+  };
+}
+
+// Tries again when the sale's check found that something changed between its read and its write.
+const SALE_ATTEMPTS = 3;
+
+// One read of what the sale is checked against, then the whole sale in one transaction batch.
+export async function createPosSale(input: PosSaleInput): Promise<string> {
+  checkSaleInput(input);
+  const products = [...new Set(input.items.map((item) => item.productId))];
+  for (let attempt = 1; ; attempt += 1) {
+    const now = new Date();
+    const [targets, numbers] = [saleTargetColumns(input, products), dayNumbersColumn(input.businessId, 'CHK', now)];
+    const [state] = await (await getDb()).select<SaleTargets & { numbers: string }>(`SELECT ${targets.sql}, ${numbers.sql} AS numbers`, [...targets.values, ...numbers.values]);
+    refuseSaleTargets(state, input, products);
+    const receiptNumber = receiptNumberFree('CHK', state.numbers, now);
+    const sale = planSale(input, receiptNumber, now);
+    try {
+      await runPlannedWrite([saleStillHolds(input, products, receiptNumber), ...sale.statements], sale.sync);
+      return sale.id;
+    } catch (error) {
+      if (!(error instanceof BatchError)) throw error;
+      if (error.index > 0) throw statementError(error);
+      if (attempt === SALE_ATTEMPTS) throw new Error(SALE_CHANGED, { cause: error });
+    }
+  }
 }
 
 export interface ReturnableSale {

@@ -1,5 +1,5 @@
 // Stock levels change only by deltas added in the database, and travel to peers as whole rows read back.
-import { compositeEntityId, type HeldSyncOperations } from '@/account/sync';
+import { compositeEntityId, type HeldSyncOperations, type ReadBackUpserts } from '@/account/sync';
 import { QTY_PLACES, roundQuantity } from '@/app/money';
 import type { DbHandle } from '@/db/handle';
 import { multiRowStatements } from '@/db/sqlChunks';
@@ -70,4 +70,17 @@ const levelPayload = (row: StockLevelRow) => ({
 // Holds the upsert of each level as read back inside the transaction that changed it.
 export async function holdStockLevelUpserts(tx: DbHandle, held: HeldSyncOperations, keys: readonly LevelKey[]): Promise<void> {
   for (const row of await readStockLevels(tx, keys)) held.upsert('stock_levels', stockLevelSyncId(row), levelPayload(row));
+}
+
+// The same upserts for a write sent as one batch: each level read back inside it, in the payload's shape.
+export function stockLevelReadBack(keys: readonly LevelKey[]): ReadBackUpserts {
+  const unique = [...new Map(keys.map((key) => [levelKey(key), key])).values()];
+  return {
+    entity: 'stock_levels',
+    rows: unique.map((key) => ({ entityId: stockLevelSyncId(key), key: [key.productId, key.warehouseId] })),
+    sql: `SELECT json_extract(k.value, '$[0]') AS op_id, json_extract(k.value, '$[1]') AS entity_id,
+            json_object('productId', l.product_id, 'warehouseId', l.warehouse_id, 'qty', l.qty, 'updatedAt', l.updated_at) AS payload
+          FROM json_each(?) k JOIN stock_levels l ON l.product_id = json_extract(k.value, '$[2]') AND l.warehouse_id = json_extract(k.value, '$[3]')
+          ORDER BY k.key`,
+  };
 }

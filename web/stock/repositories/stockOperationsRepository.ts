@@ -8,6 +8,7 @@ import { checkStockOperationInput } from '../rules/stockInputErrors';
 import { holdStockLevelUpserts, readStockLevels, stockLevelChanges, type LevelDelta, type LevelKey } from './stockLevels';
 import { executeAll } from '@/db/batchedWrites';
 import { multiRowStatements, placeholders } from '@/db/sqlChunks';
+import type { BatchStatement } from '@/db/types';
 import { InputError } from '@/db/inputError';
 import type {
   ProductOperationItem,
@@ -81,9 +82,17 @@ async function checkDocumentWarehouses(tx: DbHandle, input: StockOperationInput)
   }
 }
 
-async function postStockOperation(tx: DbHandle, held: HeldSyncOperations, input: StockOperationInput): Promise<string> {
-  await checkDocumentWarehouses(tx, input);
-  const now = nowIso();
+// A document built from its input with each line's delta known: its rows, the statements that post it (the
+// document, its lines and the level deltas) and the levels they move. Reads nothing, so a caller can send it
+// inside a batch of its own; the document's warehouses are the caller's to check.
+export interface StockOperationPlan {
+  operation: StockOperation;
+  items: StockOperationItem[];
+  statements: BatchStatement[];
+  levels: LevelKey[];
+}
+
+export function planStockOperation(input: StockOperationInput, quantities: readonly number[], now: string = nowIso()): StockOperationPlan {
   const operation: StockOperation = {
     id: crypto.randomUUID(),
     businessId: input.businessId,
@@ -98,7 +107,6 @@ async function postStockOperation(tx: DbHandle, held: HeldSyncOperations, input:
     createdAt: now,
     updatedAt: now,
   };
-  const quantities = input.quantities === 'target' ? await deltasFromTargets(tx, operation.warehouseId, input.items) : input.items.map((item) => roundQuantity(item.qty));
   const items: StockOperationItem[] = input.items.map((item, index) => ({
     id: crypto.randomUUID(),
     operationId: operation.id,
@@ -110,8 +118,7 @@ async function postStockOperation(tx: DbHandle, held: HeldSyncOperations, input:
     batchNumber: item.batchNumber ?? null,
     expiresAt: item.expiresAt ?? null,
   }));
-  // The document, its lines and the level deltas in one batch.
-  await executeAll(tx, [
+  const statements: BatchStatement[] = [
     {
       sql: 'INSERT INTO stock_operations (id, business_id, type, warehouse_id, target_warehouse_id, document_number, counterparty_id, operated_at, note, created_by, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
       values: [operation.id, operation.businessId, operation.type, operation.warehouseId, operation.targetWarehouseId, operation.documentNumber, operation.counterpartyId, operation.operatedAt, operation.note, operation.createdBy, operation.createdAt, operation.updatedAt],
@@ -124,13 +131,26 @@ async function postStockOperation(tx: DbHandle, held: HeldSyncOperations, input:
       items.flatMap((item) => lineDeltas(operation.type, operation.warehouseId, operation.targetWarehouseId, item.productId, item.qty, 1)),
       now,
     ),
-  ]);
+  ];
+  return { operation, items, statements, levels: touchedLevels(operation, items.map((item) => item.productId)) };
+}
 
-  // Peers meet the levels first and the document before its lines.
-  await holdStockLevelUpserts(tx, held, touchedLevels(operation, items.map((item) => item.productId)));
-  held.upsert('stock_operations', operation.id, { ...operation });
-  for (const item of items) held.upsert('stock_operation_items', item.id, { ...item });
-  return operation.id;
+// The document's rows as peers meet them (after its levels): the document before its lines.
+export function stockOperationSyncRows({ operation, items }: Pick<StockOperationPlan, 'operation' | 'items'>) {
+  return [
+    { entity: 'stock_operations', entityId: operation.id, payload: { ...operation } as Record<string, unknown> },
+    ...items.map((item) => ({ entity: 'stock_operation_items', entityId: item.id, payload: { ...item } as Record<string, unknown> })),
+  ];
+}
+
+async function postStockOperation(tx: DbHandle, held: HeldSyncOperations, input: StockOperationInput): Promise<string> {
+  await checkDocumentWarehouses(tx, input);
+  const quantities = input.quantities === 'target' ? await deltasFromTargets(tx, input.warehouseId, input.items) : input.items.map((item) => roundQuantity(item.qty));
+  const plan = planStockOperation(input, quantities);
+  await executeAll(tx, plan.statements);
+  await holdStockLevelUpserts(tx, held, plan.levels);
+  for (const row of stockOperationSyncRows(plan)) held.upsert(row.entity, row.entityId, row.payload);
+  return plan.operation.id;
 }
 
 // Posts a document with its lines and stock deltas as one transaction (a savepoint inside a caller's scope);
