@@ -72,7 +72,7 @@ export function usePosTerminal() {
   // The receipt is read once, before the refreshed lists, which would otherwise queue ahead of it; the receipt
   // view takes that read as its own rather than reading it again.
   const showReceiptThenRefresh = async (receiptId: string) => {
-    let receipt: PosReceipt | null = null;
+    let receipt: PosReceipt | null;
     try {
       receipt = await getPosReceipt(receiptId);
     } finally {
