@@ -13,6 +13,11 @@ constexpr const char* repaint_mark =
     "animation:velmar-automation-repaint .5s steps(2,end) infinite!important}"
     "@keyframes velmar-automation-repaint{from{opacity:0}to{opacity:.02}}";
 
+// Marks the root element as soon as it exists; the theme shows busy states still under the mark.
+constexpr const char* static_motion_mark =
+    "(function(){var mark=function(){document.documentElement.setAttribute('data-motion','static')};"
+    "if(document.documentElement)mark();else document.addEventListener('readystatechange',mark,{once:true})})();";
+
 }  // namespace
 
 void choose_hardware_acceleration(WebKitSettings* settings) {
@@ -29,6 +34,14 @@ void keep_drawing_for_screenshots(WebKitUserContentManager* manager, WebKitSetti
                                                             WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
   webkit_user_content_manager_add_style_sheet(manager, sheet);
   webkit_user_style_sheet_unref(sheet);
+}
+
+void show_motion_statically(WebKitUserContentManager* manager, WebKitSettings* settings) {
+  if (webkit_settings_get_hardware_acceleration_policy(settings) != WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER) return;
+  WebKitUserScript* script = webkit_user_script_new(static_motion_mark, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
 }
 
 }  // namespace velmar

@@ -13,4 +13,9 @@ void choose_hardware_acceleration(WebKitSettings* settings);
 // for the next drawing; under automation such a view gets a tiny repainting mark so screenshots always answer.
 void keep_drawing_for_screenshots(WebKitUserContentManager* manager, WebKitSettings* settings);
 
+// Without compositing every frame of a CSS animation is painted on the page's main thread, which then answers the
+// bridge several times slower; such a view's pages get data-motion="static" on their root element, under which
+// the theme runs no animation (busy states show still).
+void show_motion_statically(WebKitUserContentManager* manager, WebKitSettings* settings);
+
 }  // namespace velmar

@@ -310,6 +310,7 @@ void WebHost::Impl::collect_page_garbage() {
 WebKitWebView* WebHost::Impl::new_view(const std::string& label, WebKitWebView* related) {
   WebKitUserContentManager* manager = make_content_manager(channel, label);
   if (options.automation) keep_drawing_for_screenshots(manager, settings);
+  show_motion_statically(manager, settings);
   auto* object = G_OBJECT(
       related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager", manager, "settings",
                              settings, "is-controlled-by-automation", options.automation, nullptr)

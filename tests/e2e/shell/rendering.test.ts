@@ -94,6 +94,17 @@ describe('drawing with a software OpenGL renderer', () => {
     expect(driver.output()).toMatch(/hardware acceleration policy: never \(GL renderer: [^)]*(llvmpipe|softpipe|swrast)/i);
   });
 
+  it('shows busy states still: spinners, skeletons and entrances run no animation', async () => {
+    const still = await shell.execute<{ mark: string | null; running: Record<string, number> }>(`
+      const host = document.createElement('div');
+      host.innerHTML = '<span class="animate-spin"></span><div class="animate-pulse"></div><div class="animate-[velmar-pop-in_var(--duration-normal)_var(--easing-default)]"></div>';
+      document.body.append(host);
+      const running = Object.fromEntries([...host.children].map((element) => [element.className, element.getAnimations().length + (getComputedStyle(element).animationName === 'none' ? 0 : 1)]));
+      host.remove();
+      return { mark: document.documentElement.getAttribute('data-motion'), running };`);
+    expect(still).toEqual({ mark: 'static', running: { 'animate-spin': 0, 'animate-pulse': 0, 'animate-[velmar-pop-in_var(--duration-normal)_var(--easing-default)]': 0 } });
+  });
+
   it('draws the products table scrolled far down and an open dialog', { timeout: 240_000 }, async () => {
     await shell.execute('document.querySelector(arguments[0]).click()', ['[data-testid="nav-products"]']);
     await shell.waitFor(shown('[data-virtual] tbody tr'), 60_000);
