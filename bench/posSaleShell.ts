@@ -1,18 +1,17 @@
 // The till in the real shell with 100,000 products in the catalogue: the time from a scanned code's Enter to its
-// line showing in the cart, and a sale of 20 lines from the payment's confirmation to the receipt shown (the
-// till's one transaction through the page's DbHandle, the bridge and the SQL plugin, then the receipt view).
-// Beside them the same statements a sale writes, in one transaction: sent over the bridge to the SQL plugin by
-// the page with no application code, and run by SQLite's C API (build/sqliteReference, the plugin's settings) on
-// a copy of the database file.
-import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+// line showing in the cart, and a sale of 20 lines from the payment's confirmation to the sale committed (the
+// payment dialog closed: createPosSale's read and its one transaction batch through the page's DbHandle, the
+// bridge and the SQL plugin) and to the receipt painted with its lines. Beside them the same statements: sent over
+// the bridge by the page with no application code, and run by SQLite's C API (build/sqliteReference, the plugin's
+// settings) in one long-lived process on the shell's own database file, warm, in rounds alternating with the till.
 import { startShellWithRows, shellDatabaseFile } from '../tests/e2e/support/shellBusiness';
-import { ShellDriver, shellPids, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
+import { ShellDriver, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
 import { CLICK, shown } from '../tests/e2e/support/shellPage';
 import { localBusiness } from '../tests/e2e/support/storedBusiness';
+import { comparisonTable, type Rounds } from './support/figures';
 import { pageUntil } from './support/pageUntil';
 import { withSqliteReference } from './support/sqliteReference';
+import type { Statement } from './support/statements';
 import { median } from './support/timing';
 
 const PRODUCTS = 100_000;
@@ -33,85 +32,121 @@ const seed = [
   },
 ];
 
-// The statements of one sale as the till writes them: the receipt, its lines in one statement, the stock
-// issue, its lines in one statement, the level deltas in one statement, the levels read back, the link.
-function saleStatements(run: number, sessionId: string): { sql: string; values: (string | number)[] }[] {
+type SaleStatement = Statement & { refuseOnRow?: true };
+
+// The statements of one sale as createPosSale sends them (signed out, so no outbox rows): the read of the shift,
+// the warehouse, the products and the day's receipt numbers; then one transaction: the check that they still
+// hold, the receipt, its lines in one statement, the stock issue, its lines in one statement, the level deltas in
+// one statement, the receipt's link to the issue.
+function saleStatements(run: number, sessionId: string): { read: Statement; batch: SaleStatement[] } {
   const receipt = `r-ref-${run}`;
   const operation = `o-ref-${run}`;
+  const number = `CHK-REF-${run}`;
   const products = Array.from({ length: LINES }, (_, i) => `p${90_000 + run * LINES + i}`);
+  const productList = JSON.stringify(products);
   const rows = (width: number) => products.map(() => `(${Array(width).fill('?').join(', ')})`).join(', ');
-  return [
-    {
-      sql: "INSERT INTO pos_receipts (id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, subtotal, discount_amount, total, created_at) VALUES (?, ?, ?, 'w1', ?, 'sale', 'card', 20, 0, 20, ?)",
-      values: [receipt, shop.id, sessionId, `CHK-REF-${run}`, T],
+  return {
+    read: {
+      sql: `SELECT (SELECT status FROM pos_sessions WHERE id = ? AND business_id = ?) AS shift,
+              (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive,
+              (SELECT json_group_array(id) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) AS found,
+              (SELECT json_group_array(receipt_number) FROM pos_receipts WHERE business_id = ? AND created_at >= ? AND receipt_number LIKE ?) AS numbers`,
+      values: [sessionId, shop.id, 'w1', shop.id, shop.id, productList, shop.id, T, 'CHK-REF-%'],
     },
-    {
-      sql: `INSERT INTO pos_receipt_items (id, receipt_id, product_id, product_name, sku, qty, price, discount_pct, line_total) VALUES ${rows(9)}`,
-      values: products.flatMap((p, i) => [`${receipt}-${i}`, receipt, p, `Product ${p}`, `SKU-${p}`, 1, 1, 0, 1]),
-    },
-    {
-      sql: "INSERT INTO stock_operations (id, business_id, type, warehouse_id, document_number, note, created_by, operated_at, created_at, updated_at) VALUES (?, ?, 'out', 'w1', ?, ?, 'pos', ?, ?, ?)",
-      values: [operation, shop.id, `CHK-REF-${run}`, `Продажа: CHK-REF-${run}`, T, T, T],
-    },
-    {
-      sql: `INSERT INTO stock_operation_items (id, operation_id, product_id, qty, price) VALUES ${rows(5)}`,
-      values: products.flatMap((p, i) => [`${operation}-${i}`, operation, p, 1, 1]),
-    },
-    {
-      sql: `INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES ${rows(4)} ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = qty + excluded.qty, updated_at = excluded.updated_at`,
-      values: products.flatMap((p) => [p, 'w1', -1, T]),
-    },
-    { sql: `SELECT product_id, warehouse_id, qty, updated_at FROM stock_levels WHERE warehouse_id = 'w1' AND product_id IN (${products.map(() => '?').join(', ')})`, values: products },
-    { sql: 'UPDATE pos_receipts SET stock_operation_id = ? WHERE id = ?', values: [operation, receipt] },
-  ];
+    batch: [
+      {
+        sql: `SELECT ? WHERE NOT (
+                COALESCE((SELECT status = 'open' FROM pos_sessions WHERE id = ? AND business_id = ?), 0)
+                AND COALESCE((SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?), 0)
+                AND (SELECT COUNT(*) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) = ?
+                AND NOT EXISTS (SELECT 1 FROM pos_receipts WHERE business_id = ? AND receipt_number = ?))`,
+        values: ['changed', sessionId, shop.id, 'w1', shop.id, shop.id, productList, LINES, shop.id, number],
+        refuseOnRow: true,
+      },
+      {
+        sql: 'INSERT INTO pos_receipts (id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, counterparty_id, subtotal, discount_amount, total, cash_given, change_given, note, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
+        values: [receipt, shop.id, sessionId, 'w1', number, 'sale', 'card', null, 20, 0, 20, null, null, null, T],
+      },
+      {
+        sql: `INSERT INTO pos_receipt_items (id, receipt_id, product_id, product_name, sku, qty, price, discount_pct, line_total, package_name, package_short_name, package_size) VALUES ${rows(12)}`,
+        values: products.flatMap((p, i) => [`${receipt}-${i}`, receipt, p, `Product ${p}`, `SKU-${p}`, 1, 1, 0, 1, null, null, null]),
+      },
+      {
+        sql: 'INSERT INTO stock_operations (id, business_id, type, warehouse_id, target_warehouse_id, document_number, counterparty_id, operated_at, note, created_by, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
+        values: [operation, shop.id, 'out', 'w1', null, number, null, T, `Продажа: ${number}`, 'pos', T, T],
+      },
+      {
+        sql: `INSERT INTO stock_operation_items (id, operation_id, product_id, qty, package_qty, unit_qty, price, batch_number, expires_at) VALUES ${rows(9)}`,
+        values: products.flatMap((p, i) => [`${operation}-${i}`, operation, p, 1, null, null, 1, null, null]),
+      },
+      {
+        sql: `INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES ${rows(4)} ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = ROUND(qty + excluded.qty, 3) + 0.0, updated_at = excluded.updated_at`,
+        values: products.flatMap((p) => [p, 'w1', -1, T]),
+      },
+      { sql: 'UPDATE pos_receipts SET stock_operation_id = ? WHERE id = ?', values: [operation, receipt] },
+    ],
+  };
 }
 
-// In the page: per scan, Enter to the line in the cart; then confirm to the receipt shown.
+// In the page: per scan, Enter to the line in the cart; then confirm to the payment dialog closed (the sale
+// committed) and to the receipt painted with its lines (the frame after they are in the document).
 const SELL = `
-  const [codes, done] = arguments;
-  const lines = () => document.querySelectorAll('[data-cart-line]').length;
+  const [codes, lines, done] = arguments;
+  const cartLines = () => document.querySelectorAll('[data-cart-line]').length;
   ${pageUntil(120000)}
+  // The moment the document first satisfies test, seen as its mutation lands rather than at the next frame.
+  const seen = (test) => new Promise((resolve, reject) => {
+    if (test()) return resolve(performance.now());
+    const timer = setTimeout(() => { observer.disconnect(); reject(new Error('timed out: ' + test)); }, 120000);
+    const observer = new MutationObserver(() => {
+      if (!test()) return;
+      observer.disconnect();
+      clearTimeout(timer);
+      resolve(performance.now());
+    });
+    observer.observe(document.body, { childList: true, subtree: true, attributes: true });
+  });
+  const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0)));
   (async () => {
     const scans = [];
     for (const code of codes) {
-      const before = lines();
+      const before = cartLines();
       document.activeElement && document.activeElement.blur && document.activeElement.blur();
       for (const key of code) document.body.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
       const enter = performance.now();
       document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-      scans.push((await until(() => lines() > before)) - enter);
+      scans.push((await until(() => cartLines() > before)) - enter);
     }
     document.querySelector('[data-testid="pos-pay"]').click();
     await until(() => document.querySelector('[data-method="card"]'));
     document.querySelector('[data-method="card"]').click();
     await until(() => { const b = document.querySelector('[data-testid="pos-payment-confirm"]'); return b && !b.disabled; });
+    const receiptShown = seen(() => document.querySelectorAll('[data-receipt-number] tbody tr').length === lines);
+    const committed = seen(() => !document.querySelector('[data-testid="pos-payment-confirm"]'));
     const confirmed = performance.now();
     document.querySelector('[data-testid="pos-payment-confirm"]').click();
-    const sale = (await until(() => document.querySelector('[data-receipt-number]'))) - confirmed;
+    const sale = (await committed) - confirmed;
+    await receiptShown;
+    const receipt = (await painted()) - confirmed;
     // The receipt closes on Escape once it has rendered its buttons; asked again until it is gone.
     await until(() => {
       if (document.querySelector('[data-receipt-number]')) document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
-      return !document.querySelector('[data-receipt-number]') && lines() === 0;
+      return !document.querySelector('[data-receipt-number]') && cartLines() === 0;
     });
-    return { scans, sale };
+    return { scans, sale, receipt };
   })().then(done, (error) => done({ error: String(error) }));`;
 
-// In the page: the statements over the bridge in one transaction, one invoke each, as the handle sends them.
+// In the page: the sale's read and its one transaction batch over the bridge, as the handle sends them.
 const STATEMENTS_OVER_BRIDGE = `
-  const [statements, done] = arguments;
+  const [read, batch, done] = arguments;
   const invoke = window.__VELMAR__.invoke;
   (async () => {
     const db = await invoke('plugin:sql|load', { db: 'sqlite:velmar.db' });
-    const transaction = 'bench-' + Math.random();
+    const entries = batch.map(({ sql, values, refuseOnRow }) => (refuseOnRow ? [sql, values, true] : [sql, values]));
     const started = performance.now();
-    await invoke('plugin:sql|execute', { db, transaction, query: 'BEGIN IMMEDIATE', values: [] });
-    for (const { sql, values } of statements) {
-      await invoke(sql.startsWith('SELECT') ? 'plugin:sql|select' : 'plugin:sql|execute', { db, transaction, query: sql, values });
-    }
-    await invoke('plugin:sql|execute', { db, transaction, query: 'COMMIT', values: [] });
-    const elapsed = performance.now() - started;
-    await invoke('plugin:sql|close', { db, transaction });
-    return elapsed;
+    await invoke('plugin:sql|select', { db, query: read.sql, values: read.values });
+    await invoke('plugin:sql|execute', { db, batch: entries, whole: true });
+    return performance.now() - started;
   })().then(done, (error) => done({ error: String(error) }));`;
 
 async function openTill(session: ShellSession): Promise<string> {
@@ -138,58 +173,51 @@ async function openTill(session: ShellSession): Promise<string> {
   return (outcome.ok as { id: string }[])[0].id;
 }
 
-const row = (label: string, ms: number, reference: number) =>
-  console.log(`${label.padEnd(64)} ${ms.toFixed(2).padStart(8)} ms  ${(ms / reference).toFixed(1).padStart(5)}x`);
-
 export async function run(): Promise<void> {
   const driver = await ShellDriver.start();
-  const work = mkdtempSync(join(tmpdir(), 'velmar-bench-till-'));
   let session: ShellSession | undefined;
   try {
     session = await startShellWithRows(driver, shop, ['pos'], seed, (opened) => (session = opened));
     await session.setScriptTimeout(300_000);
     const shiftId = await openTill(session);
+    const shell = session;
 
     const scans: number[] = [];
-    const sales: number[] = [];
-    const overBridge: number[] = [];
-    for (let run = 0; run < RUNS; run++) {
-      const codes = Array.from({ length: LINES }, (_, i) => barcode(10_000 + run * 997 + i * 4_001));
-      const figures = await session.executeAsync<{ scans: number[]; sale: number } | { error: string }>(SELL, [codes]);
-      if ('error' in figures) throw new Error(figures.error);
-      scans.push(...figures.scans);
-      sales.push(figures.sale);
-      const bridged = await session.executeAsync<number | { error: string }>(STATEMENTS_OVER_BRIDGE, [saleStatements(run, shiftId)]);
-      if (typeof bridged !== 'number') throw new Error(bridged.error);
-      overBridge.push(bridged);
-    }
-    await session.close();
-    session = undefined;
-
-    // The shell has ended, so the file holds every committed write.
-    for (let waited = 0; shellPids().length > 0; waited += 100) {
-      if (waited > 30_000) throw new Error('the shell did not end, so its file may not hold every write yet');
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    const copy = join(work, 'copy.db');
-    const file = shellDatabaseFile(driver);
+    const [sale, receipt, overBridge, reference]: number[][] = [[], [], [], []];
     // Before the clock the schema and the tables the sale touches are read, so the work is the sale alone.
     const warm = ['SELECT COUNT(*) FROM pos_receipts', 'SELECT COUNT(*) FROM stock_levels', 'SELECT COUNT(*) FROM products'];
-    const direct: number[] = [];
-    for (let run = 0; run < RUNS; run++) {
-      copyFileSync(file, copy);
-      direct.push(await withSqliteReference(copy, async (reference) => (await reference.run({ setup: warm, phases: [saleStatements(RUNS, shiftId)] })).ms[0]));
-    }
+    await withSqliteReference(shellDatabaseFile(driver), async (warmReference) => {
+      for (let round = 0; round < RUNS; round++) {
+        const codes = Array.from({ length: LINES }, (_, i) => barcode(10_000 + round * 997 + i * 4_001));
+        const figures = await shell.executeAsync<{ scans: number[]; sale: number; receipt: number } | { error: string }>(SELL, [codes, LINES]);
+        if ('error' in figures) throw new Error(figures.error);
+        scans.push(...figures.scans);
+        sale.push(figures.sale);
+        receipt.push(figures.receipt);
+        const bridgeRound = saleStatements(round, shiftId);
+        const bridged = await shell.executeAsync<number | { error: string }>(STATEMENTS_OVER_BRIDGE, [bridgeRound.read, bridgeRound.batch]);
+        if (typeof bridged !== 'number') throw new Error(bridged.error);
+        overBridge.push(bridged);
+        const referenceRound = saleStatements(RUNS + round, shiftId);
+        const { ms } = await warmReference.run({ setup: warm, phases: [[referenceRound.read], referenceRound.batch] });
+        reference.push(ms[0] + ms[1]);
+      }
+    });
 
-    console.log(`The till in the desktop shell, ${PRODUCTS.toLocaleString('en')} products (median of ${RUNS} sales, ${RUNS * LINES} scans)`);
-    row("SQLite's C API, the same statements in one transaction (reference)", median(direct), median(direct));
-    row('the same statements over the bridge and the SQL plugin', median(overBridge), median(direct));
-    row(`the till's sale of ${LINES} lines: confirm to receipt shown`, median(sales), median(direct));
-    console.log('Scanned code to cart line');
-    row("Enter to the line in the cart (the till's lookup and render)", median(scans), median(scans));
+    const beside = (app: number[]): Rounds => ({ app, reference });
+    console.log(`The till in the desktop shell, ${PRODUCTS.toLocaleString('en')} products, a sale of ${LINES} lines (${RUNS} rounds, ${RUNS * LINES} scans)`);
+    console.log(
+      comparisonTable({ app: 'shell', reference: "SQLite's C API, warm" }, [
+        { label: 'the sale\'s statements over the bare bridge (a read, one batch)', figures: beside(overBridge) },
+        { label: 'createPosSale: confirm to the sale committed', figures: beside(sale) },
+        { label: 'confirm to the receipt painted with its lines', figures: beside(receipt) },
+      ]),
+    );
+    const ratio = median(sale) / median(reference);
+    console.log(`goal: createPosSale <= 3x the C API (median ${ratio.toFixed(2)}x: ${ratio <= 3 ? 'met' : 'not met'}); confirm to receipt painted <= 100 ms (median ${median(receipt).toFixed(0)} ms: ${median(receipt) <= 100 ? 'met' : 'not met'})`);
+    console.log(comparisonTable({ app: 'shell', reference: '(itself)' }, [{ label: "Enter to the line in the cart (the till's lookup and render)", figures: { app: scans, reference: scans } }]));
   } finally {
     await session?.close().catch(() => {});
     await stopShell(driver);
-    rmSync(work, { recursive: true, force: true });
   }
 }
