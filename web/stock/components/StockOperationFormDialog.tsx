@@ -1,7 +1,7 @@
 import { Info, Package, Plus, Trash2 } from 'lucide-react';
 import { lineTotal, linesTotal } from '@/app/money';
 import { useEffect, useMemo, useState } from 'react';
-import { Button, classNames, DateField, Input, ResponsiveDialog, Select, Textarea } from '@/app/ui';
+import { Button, classNames, DateField, Input, NumberField, ResponsiveDialog, Select, Textarea } from '@/app/ui';
 import { BarcodeScanButton, hasPackaging } from '@/catalogue';
 import { fillPlaceholders, formatDate, formatMoney, formatQuantity, formatSignedQuantity, useTranslate } from '@/i18n';
 import { useStockOperationFormData } from '../hooks/useStockOperationFormData';
@@ -341,25 +341,21 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
         {packaged ? (
           <div className="flex flex-col gap-1">
             <div className="flex items-center gap-1.5">
-              <Input
+              <NumberField
                 aria-label={t('stock.form.packages', 'Packages')}
                 className="w-20"
-                type="text"
-                inputMode="decimal"
                 placeholder={product.packageShortName ?? t('stock.form.packages', 'Packages')}
                 value={line.packageQty}
                 error={problemText('qty')}
-                onChange={(event) => onChange((l) => ({ ...l, packageQty: event.target.value }))}
+                onText={(text) => onChange((l) => ({ ...l, packageQty: text }))}
               />
               <span className="text-[12px] text-fg-secondary">{product.packageShortName}</span>
-              <Input
+              <NumberField
                 aria-label={t('stock.form.units', 'Units')}
                 className="w-20"
-                type="text"
-                inputMode="decimal"
                 placeholder={unit}
                 value={line.unitQty}
-                onChange={(event) => onChange((l) => ({ ...l, unitQty: event.target.value }))}
+                onText={(text) => onChange((l) => ({ ...l, unitQty: text }))}
               />
               <span className="text-[12px] text-fg-secondary">{unit}</span>
             </div>
@@ -368,29 +364,25 @@ function FormLineRow({ index, line, product, form, products, stockMap, unitMap, 
             </span>
           </div>
         ) : (
-          <Input
+          <NumberField
             aria-label={t('stock.table.qty', 'Quantity')}
             className="w-28"
-            type="text"
-            inputMode="decimal"
             placeholder={targets ? t('stock.form.targetQty', 'Target quantity') : t('stock.form.qty', 'Quantity')}
             value={line.qty}
             error={problemText('qty')}
-            onChange={(event) => onChange((l) => ({ ...l, qty: event.target.value }))}
+            onText={(text) => onChange((l) => ({ ...l, qty: text }))}
           />
         )}
         {/* The price and the line's sum wrap as one piece. */}
         <div className="flex items-start gap-2">
           <span className="pt-2 text-fg-tertiary">×</span>
-          <Input
+          <NumberField
             aria-label={t('stock.form.price', 'Price')}
             className="w-28"
-            type="text"
-            inputMode="decimal"
             placeholder={t('stock.form.price', 'Price')}
             value={line.price}
             error={problemText('price')}
-            onChange={(event) => onChange((l) => ({ ...l, price: event.target.value }))}
+            onText={(text) => onChange((l) => ({ ...l, price: text }))}
           />
           <span className="pt-2 text-fg-tertiary">=</span>
           <span className="whitespace-nowrap pt-2 text-[14px] font-medium tabular-nums text-fg">{total > 0 ? formatMoney(total) : '—'}</span>
