@@ -7,9 +7,14 @@ import { launchChromium, newDevice } from '../tests/e2e/support/browser';
 import { serveProbeBuild } from '../tests/e2e/support/probeBuild';
 import { commandLine, descendants, residentMiB } from './support/processTree';
 import {
-  pageRound, pageSetUp, referenceRound, report, ROUNDS, samplesAfterDrop, workload,
+  pageRound, pageSetUp, referenceRound, report, samplesAfterDrop, workload,
   type AppRound, type BuildFigures, type MemoryFigures, type ReferenceRound,
 } from './support/productWorkload';
+
+// Fewer rounds than the shell's: a round writes 30,000 rows through the page's handle and 20,000 twice (warm,
+// then timed) in the reference, all on OPFS (about two minutes on a busy machine), and the benchmark is to
+// finish within 10 minutes.
+const ROUNDS = 3;
 
 declare global {
   interface Window {

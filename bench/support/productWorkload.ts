@@ -201,7 +201,7 @@ export function report(builds: BuildFigures[]): string {
   const width = 50;
   const columns = builds.map((build) => build.title);
   const out = [
-    `Milliseconds, min/median of ${builds[0].app.length} rounds; app and reference alternate, one round each in turn.`,
+    `Milliseconds, min/median of the rounds (${builds.map((build) => `${build.title}: ${build.app.length}`).join(', ')}); app and reference alternate, one round each in turn.`,
     'ratio: app median / reference median. The reference is SQLite itself, same statements, data and settings (the shell: its own file; Chromium: a file of its own OPFS pool).',
     ...builds.map((build) => `${build.title}: reference journal_mode=${build.reference[0].journalMode}, synchronous=${build.reference[0].synchronous}`),
     '',
