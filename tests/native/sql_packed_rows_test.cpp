@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "commands_test_support.h"
 #include "plugins/sql/connection.h"
@@ -50,6 +51,32 @@ std::string take_units(const std::string& text, std::size_t& at, std::uint32_t u
   return text.substr(from, at - from);
 }
 
+// windows-1251 bytes of the characters the plugin writes so, as UTF-8.
+std::string from_windows_1251(const std::string& bytes) {
+  std::u32string points;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    static const std::map<unsigned char, char32_t> signs = {{0xA0, U'\u00A0'}, {0xAB, U'«'}, {0xBB, U'»'},
+                                                            {0x96, U'–'},      {0x97, U'—'}, {0xB9, U'№'},
+                                                            {0xA8, U'Ё'},      {0xB8, U'ё'}};
+    points.push_back(byte < 0x80 ? byte : byte >= 0xC0 ? U'А' + (byte - 0xC0) : signs.at(byte));
+  }
+  std::string text;
+  for (const char32_t point : points) {
+    if (point < 0x80) {
+      text.push_back(static_cast<char>(point));
+    } else if (point < 0x800) {
+      text.push_back(static_cast<char>(0xC0 | point >> 6));
+      text.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else {
+      text.push_back(static_cast<char>(0xE0 | point >> 12));
+      text.push_back(static_cast<char>(0x80 | (point >> 6 & 0x3F)));
+      text.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    }
+  }
+  return text;
+}
+
 // Row arrays of one block, decoded as the page decodes it.
 Json block_rows(const Json& block, std::size_t width) {
   const std::string kinds = block.at(0);
@@ -57,8 +84,9 @@ Json block_rows(const Json& block, std::size_t width) {
   const auto numbers = numbers_of<double>(block.at(2));
   const auto lengths = numbers_of<std::uint32_t>(block.at(3));
   const std::string wide = base64_bytes(block.at(4));
-  const std::string blobs = base64_bytes(block.at(5));
-  std::size_t number = 0, length = 0, in_ascii = 0, in_wide = 0, in_blobs = 0;
+  const std::string cyrillic = base64_bytes(block.at(5));
+  const std::string blobs = base64_bytes(block.at(6));
+  std::size_t number = 0, length = 0, in_ascii = 0, in_wide = 0, in_cyrillic = 0, in_blobs = 0;
   Json rows = Json::array();
   for (std::size_t cell = 0; cell < kinds.size(); ++cell) {
     if (cell % width == 0) rows.push_back(Json::array());
@@ -73,6 +101,10 @@ Json block_rows(const Json& block, std::size_t width) {
         break;
       case 'w':
         value = take_units(wide, in_wide, lengths.at(length++));
+        break;
+      case 'c':
+        value = from_windows_1251(cyrillic.substr(in_cyrillic, lengths.at(length)));
+        in_cyrillic += lengths.at(length++);
         break;
       case 'b':
         value = Json::array();
@@ -89,6 +121,7 @@ Json block_rows(const Json& block, std::size_t width) {
   EXPECT_EQ(length, lengths.size());
   EXPECT_EQ(in_ascii, ascii.size());
   EXPECT_EQ(in_wide, wide.size());
+  EXPECT_EQ(in_cyrillic, cyrillic.size());
   EXPECT_EQ(in_blobs, blobs.size());
   return rows;
 }
@@ -148,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PackedCase{"-9223372036854775807 - 1", -9223372036854775808.0}, PackedCase{"9e999", nullptr},
                       PackedCase{"-9e999", nullptr}, PackedCase{"NULL", nullptr}, PackedCase{"''", ""},
                       PackedCase{"'q\"\\' || char(9, 10, 1, 0)", "q\"\\\t\n\u0001" + std::string(1, '\0')},
-                      PackedCase{"'текст'", "текст"}, PackedCase{"'🎄 ёлка ' || char(0x1F600)", "🎄 ёлка 😀"},
+                      PackedCase{"'текст'", "текст"},
+                      PackedCase{"'Ёлка №5 «Ель» – ель — ёж, АЯаяпр' || char(160)",
+                                 "Ёлка №5 «Ель» – ель — ёж, АЯаяпр\u00A0"},
+                      PackedCase{"'Қазақ тілі'", "Қазақ тілі"}, PackedCase{"'🎄 ёлка ' || char(0x1F600)", "🎄 ёлка 😀"},
                       PackedCase{"CAST(x'41ff42c3' AS TEXT)", "A\uFFFDB\uFFFD"},
                       PackedCase{"CAST(x'eda080' AS TEXT)", "\uFFFD\uFFFD\uFFFD"},
                       PackedCase{"x'00ff10'", Json::array({0, 255, 16})}, PackedCase{"x''", Json::array()}));
@@ -161,6 +197,17 @@ TEST_F(SqlPackedRows, RowsOfMixedCellsDecodeInOrder) {
                    {{"ж", 1.0, {1}, "a", nullptr},
                     {"🎄", 2.5, Json::array(), "bc", "д"},
                     {nullptr, nullptr, {255}, "", "ё🎄ё"}}}}));
+}
+
+// Russian text takes a byte a character; any other character sends the text as UTF-8.
+TEST_F(SqlPackedRows, RussianTextGoesInOneByteACharacterAndOtherTextAsUtf8) {
+  const Json block = Json::parse(connection
+                                     .select("VALUES ('Цена – 5 ₽'), ('Цена – 5 руб.'), ('ascii')",
+                                             Json::array(), {}, {}, RowsForm::packed)
+                                     .text)["rows"][0];
+  EXPECT_EQ(block.at(0), "wca");
+  EXPECT_EQ(base64_bytes(block.at(5)), "\xD6\xE5\xED\xE0 \x96 5 \xF0\xF3\xE1.");
+  EXPECT_EQ(base64_bytes(block.at(4)), "Цена – 5 ₽");
 }
 
 TEST_F(SqlPackedRows, AnEmptyResultHasItsColumnsAndNoBlock) {

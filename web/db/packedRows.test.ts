@@ -2,23 +2,24 @@ import { describe, expect, it } from 'vitest';
 import { packedRowObjects, type PackedBlock } from './packedRows';
 
 // Blocks as the shell's SQL plugin writes them for
-// VALUES ('ж', 1, x'01ff', 'a"b', NULL), ('🎄', 2.5, x'', '', 'ё🎄ё'), (NULL, 9007199254740993, NULL, 'id-1', 'Товар'):
-// whole, and in parts of one row each.
+// VALUES ('ж', 1, x'01ff', 'a"b', NULL), ('🎄', 2.5, x'', '', 'ё🎄ё'),
+//   (NULL, 9007199254740993, NULL, 'id-1', 'Ёлка №5 «Ель» – ель — ёж, АЯаяпр' || char(160)):
+// whole, and in parts of one row each. The Russian text comes in windows-1251, the rest of the text as UTF-8.
 const columns = ['column1', 'column2', 'column3', 'column4', 'column5'];
 const whole: PackedBlock = [
-  'wfbanwfbawnfnaw', 'a"bid-1', 'AAAAAAAA8D8AAAAAAAAEQAAAAAAAAEBD', 'AQAAAAIAAAADAAAAAgAAAAAAAAAAAAAABAAAAAQAAAAFAAAA',
-  '0Lbwn46E0ZHwn46E0ZHQotC+0LLQsNGA', 'Af8=',
+  'cfbanwfbawnfnac', 'a"bid-1', 'AAAAAAAA8D8AAAAAAAAEQAAAAAAAAEBD', 'AQAAAAIAAAADAAAAAgAAAAAAAAAAAAAABAAAAAQAAAAhAAAA',
+  '8J+OhNGR8J+OhNGR', '5qjr6uAguTUgq8Xr/LsgliDl6/wglyC45iwgwN/g/+/woA==', 'Af8=',
 ];
 const inParts: PackedBlock[] = [
-  ['wfban', 'a"b', 'AAAAAAAA8D8=', 'AQAAAAIAAAADAAAA', '0LY=', 'Af8='],
-  ['wfbaw', '', 'AAAAAAAABEA=', 'AgAAAAAAAAAAAAAABAAAAA==', '8J+OhNGR8J+OhNGR', ''],
-  ['nfnaw', 'id-1', 'AAAAAAAAQEM=', 'BAAAAAUAAAA=', '0KLQvtCy0LDRgA==', ''],
+  ['cfban', 'a"b', 'AAAAAAAA8D8=', 'AQAAAAIAAAADAAAA', '', '5g==', 'Af8='],
+  ['wfbaw', '', 'AAAAAAAABEA=', 'AgAAAAAAAAAAAAAABAAAAA==', '8J+OhNGR8J+OhNGR', '', ''],
+  ['nfnac', 'id-1', 'AAAAAAAAQEM=', 'BAAAACEAAAA=', '', 'qOvq4CC5NSCrxev8uyCWIOXr/CCXILjmLCDA3+D/7/Cg', ''],
 ];
 const rows = [
   { column1: 'ж', column2: 1, column3: [1, 255], column4: 'a"b', column5: null },
   { column1: '🎄', column2: 2.5, column3: [], column4: '', column5: 'ё🎄ё' },
   // Past 2^53 an integer is the nearest double, as JSON.parse makes it.
-  { column1: null, column2: 9007199254740992, column3: null, column4: 'id-1', column5: 'Товар' },
+  { column1: null, column2: 9007199254740992, column3: null, column4: 'id-1', column5: 'Ёлка №5 «Ель» – ель — ёж, АЯаяпр\u00a0' },
 ];
 
 describe('packedRowObjects', () => {
@@ -26,7 +27,7 @@ describe('packedRowObjects', () => {
     ['no rows', { columns: ['a'], rows: [] }, []],
     ['cells of every kind, text of several scripts', { columns, rows: [whole] }, rows],
     ['the blocks of a select in parts, joined', { columns, rows: inParts }, rows],
-    ['a repeated name keeps the last value', { columns: ['a', 'b', 'a'], rows: [['faf', 'x', 'AAAAAAAA8D8AAAAAAAAAQA==', 'AQAAAA==', '', ''] as PackedBlock] }, [{ a: 2, b: 'x' }]],
+    ['a repeated name keeps the last value', { columns: ['a', 'b', 'a'], rows: [['faf', 'x', 'AAAAAAAA8D8AAAAAAAAAQA==', 'AQAAAA==', '', '', ''] as PackedBlock] }, [{ a: 2, b: 'x' }]],
   ])('%s', (_, packed, expected) => {
     expect(packedRowObjects(packed)).toStrictEqual(expected);
   });

@@ -1,12 +1,15 @@
-// Rows as the shell's SQL plugin packs them for the page (`packed: true`): the column names once, then blocks of
-// rows in ASCII only, so WebKit hands the answer over without converting it and the page takes it apart without
-// parsing each value. A block is [kinds, ascii, numbers, lengths, wide, blobs]: one letter a cell ("n" null,
-// "f" number, "a" ASCII text, "w" other text, "b" blob), the "a" cells' text one after another, then base64 of
-// the numbers (little-endian doubles), of the text and blob lengths (little-endian 32-bit: characters, UTF-16
-// units, bytes), of the "w" cells' UTF-8 and of the blobs' bytes.
+// Rows as the shell's SQL plugin packs them for the page (`packed: true`; src/plugins/sql/packed_rows.h): the column
+// names once, then blocks of rows in ASCII only, so WebKit hands the answer over without converting it and the page
+// takes it apart without parsing each value. A block is [kinds, ascii, numbers, lengths, wide, cyrillic, blobs]: one
+// letter a cell ("n" null, "f" number, "a" ASCII text, "c" Russian text, "w" other text, "b" blob), the "a" cells'
+// text one after another, then base64 of the numbers (little-endian doubles), of the text and blob lengths
+// (little-endian 32-bit: characters, UTF-16 units for "w", bytes for "b"), of the "w" cells' UTF-8, of the "c"
+// cells in windows-1251 and of the blobs' bytes.
 import { rowShape, type Row } from './rowSet';
 
-export type PackedBlock = [kinds: string, ascii: string, numbers: string, lengths: string, wide: string, blobs: string];
+export type PackedBlock = [
+  kinds: string, ascii: string, numbers: string, lengths: string, wide: string, cyrillic: string, blobs: string,
+];
 
 export interface PackedRowSet {
   columns: string[];
@@ -16,6 +19,7 @@ export interface PackedRowSet {
 const NUMBER = 'f'.charCodeAt(0);
 const ASCII = 'a'.charCodeAt(0);
 const WIDE = 'w'.charCodeAt(0);
+const CYRILLIC = 'c'.charCodeAt(0);
 const BLOB = 'b'.charCodeAt(0);
 
 // WebKitGTK's engine decodes base64 natively from 2.48 on; older ones go through atob.
@@ -30,6 +34,8 @@ function base64Bytes(text: string): Uint8Array {
 }
 
 const utf8 = new TextDecoder();
+const windows1251 = new TextDecoder('windows-1251');
+const decoded = (decoder: TextDecoder, text: string) => (text === '' ? '' : decoder.decode(base64Bytes(text)));
 
 // The row objects callers get, as rowObjects makes them from the JSON form. Text is cut out of the block's own
 // strings, so a row kept alone holds its block's text (a part's at most, about 1 MiB) until it is dropped.
@@ -37,16 +43,18 @@ export function packedRowObjects({ columns, rows: blocks }: PackedRowSet): Row[]
   const width = columns.length;
   const shape = rowShape(columns);
   const objects: Row[] = [];
-  for (const [kinds, ascii, numbersText, lengthsText, wideText, blobsText] of blocks) {
+  for (const [kinds, ascii, numbersText, lengthsText, wideText, cyrillicText, blobsText] of blocks) {
     const numbers = new Float64Array(base64Bytes(numbersText).buffer);
     const lengths = new Uint32Array(base64Bytes(lengthsText).buffer);
-    const wide = wideText === '' ? '' : utf8.decode(base64Bytes(wideText));
+    const wide = decoded(utf8, wideText);
+    const cyrillic = decoded(windows1251, cyrillicText);
     const blobs = base64Bytes(blobsText);
     let cell = 0;
     let number = 0;
     let length = 0;
     let inAscii = 0;
     let inWide = 0;
+    let inCyrillic = 0;
     let inBlobs = 0;
     const count = width === 0 ? 0 : kinds.length / width;
     for (let index = 0; index < count; index += 1) {
@@ -59,6 +67,9 @@ export function packedRowObjects({ columns, rows: blocks }: PackedRowSet): Row[]
             break;
           case ASCII:
             value = ascii.substring(inAscii, (inAscii += lengths[length++]));
+            break;
+          case CYRILLIC:
+            value = cyrillic.substring(inCyrillic, (inCyrillic += lengths[length++]));
             break;
           case WIDE:
             value = wide.substring(inWide, (inWide += lengths[length++]));

@@ -20,6 +20,49 @@ std::string_view bytes_of(const std::vector<T>& values) {
 
 constexpr std::size_t base64_size(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
 
+// The text in windows-1251 when it has only ASCII, the Russian letters and the few signs beside them (no-break
+// space, guillemets, dashes, numero sign); false, `out` as before, for any other character.
+bool append_windows_1251(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  const auto byte = [&](std::size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0; };
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) {
+      out.push_back(static_cast<char>(lead));
+      ++at;
+      continue;
+    }
+    const unsigned char second = byte(at + 1);
+    const unsigned char third = byte(at + 2);
+    int mapped = -1;
+    std::size_t length = 2;
+    if (lead == 0xD0 && second >= 0x90 && second <= 0xBF) {
+      mapped = 0xC0 + (second - 0x90);  // А..п
+    } else if (lead == 0xD1 && second >= 0x80 && second <= 0x8F) {
+      mapped = 0xF0 + (second - 0x80);  // р..я
+    } else if (lead == 0xD0 && second == 0x81) {
+      mapped = 0xA8;  // Ё
+    } else if (lead == 0xD1 && second == 0x91) {
+      mapped = 0xB8;  // ё
+    } else if (lead == 0xC2 && (second == 0xA0 || second == 0xAB || second == 0xBB)) {
+      mapped = second;
+    } else if (lead == 0xE2 && second == 0x80 && (third == 0x93 || third == 0x94)) {
+      mapped = third + 3;  // en and em dash
+      length = 3;
+    } else if (lead == 0xE2 && second == 0x84 && third == 0x96) {
+      mapped = 0xB9;  // numero sign
+      length = 3;
+    }
+    if (mapped < 0) {
+      out.resize(start);
+      return false;
+    }
+    out.push_back(static_cast<char>(mapped));
+    at += length;
+  }
+  return true;
+}
+
 }  // namespace
 
 void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
@@ -66,14 +109,20 @@ void PackedRows::add_text(const char* text, std::size_t bytes) {
     lengths_.push_back(static_cast<std::uint32_t>(bytes));
     return;
   }
+  const std::size_t cyrillic_before = cyrillic_.size();
+  if (append_windows_1251(cyrillic_, view)) {
+    kinds_.push_back('c');
+    lengths_.push_back(static_cast<std::uint32_t>(cyrillic_.size() - cyrillic_before));
+    return;
+  }
   kinds_.push_back('w');
   lengths_.push_back(static_cast<std::uint32_t>(append_utf8_lossy(wide_, view)));
 }
 
 std::size_t PackedRows::size() const {
   return kinds_.size() + ascii_.size() + base64_size(numbers_.size() * sizeof(double)) +
-         base64_size(lengths_.size() * sizeof(std::uint32_t)) + base64_size(wide_.size()) + base64_size(blobs_.size()) +
-         20;
+         base64_size(lengths_.size() * sizeof(std::uint32_t)) + base64_size(wide_.size()) +
+         base64_size(cyrillic_.size()) + base64_size(blobs_.size()) + 20;
 }
 
 void PackedRows::append_block(std::string& out) {
@@ -82,8 +131,8 @@ void PackedRows::append_block(std::string& out) {
   append_json_string(out, kinds_);
   out.push_back(',');
   append_json_string(out, ascii_);
-  for (const std::string_view bytes :
-       {bytes_of(numbers_), bytes_of(lengths_), std::string_view(wide_), std::string_view(blobs_)}) {
+  for (const std::string_view bytes : {bytes_of(numbers_), bytes_of(lengths_), std::string_view(wide_),
+                                       std::string_view(cyrillic_), std::string_view(blobs_)}) {
     out.append(",\"");
     append_base64(out, bytes);
     out.push_back('"');
@@ -94,6 +143,7 @@ void PackedRows::append_block(std::string& out) {
   numbers_.clear();
   lengths_.clear();
   wide_.clear();
+  cyrillic_.clear();
   blobs_.clear();
 }
 

@@ -3,13 +3,17 @@
 // in one byte a character, where an answer with non-ASCII text is first converted to UTF-16 as a whole, and the
 // page takes the rows apart without parsing every value as JSON.
 //
-// A block of rows is a JSON array of six strings:
-//   kinds    one letter a cell, row after row: "n" null, "f" number, "a" ASCII text, "w" other text, "b" blob
-//   ascii    the "a" cells' text, one after another
-//   numbers  base64 of the "f" cells as little-endian doubles (integers past 2^53 round as JSON numbers do)
-//   lengths  base64 of little-endian 32-bit lengths, one per "a", "w" and "b" cell: characters, UTF-16 units, bytes
-//   wide     base64 of the "w" cells' UTF-8, one after another (bytes that are no UTF-8 become U+FFFD)
-//   blobs    base64 of the "b" cells' bytes, one after another
+// A block of rows is a JSON array of seven strings:
+//   kinds     one letter a cell, row after row: "n" null, "f" number, "a" ASCII text, "c" Russian text, "w" other
+//             text, "b" blob
+//   ascii     the "a" cells' text, one after another
+//   numbers   base64 of the "f" cells as little-endian doubles (integers past 2^53 round as JSON numbers do)
+//   lengths   base64 of little-endian 32-bit lengths, one per "a", "c", "w" and "b" cell: characters (UTF-16 units
+//             for "w"), bytes for "b"
+//   wide      base64 of the "w" cells' UTF-8, one after another (bytes that are no UTF-8 become U+FFFD)
+//   cyrillic  base64 of the "c" cells in windows-1251, one byte a character: text of ASCII, the Russian letters and
+//             a few signs, which is most of the non-ASCII text here, in half the bytes of UTF-8
+//   blobs     base64 of the "b" cells' bytes, one after another
 // Infinite reals are null cells, as JSON has no infinity.
 #include <sqlite3.h>
 
@@ -36,6 +40,7 @@ class PackedRows {
   std::vector<double> numbers_;
   std::vector<std::uint32_t> lengths_;
   std::string wide_;
+  std::string cyrillic_;
   std::string blobs_;
 };
 
