@@ -74,7 +74,10 @@ describe('products screen in the shell', () => {
     await session.execute(FILL, ['[data-testid="products-search"]', '']);
     await session.waitFor(rowsAre('Молоко 1л', 'Хлеб ржаной'), 30_000);
 
-    await session.execute(clickText('button', 'Экспорт'));
+    // At the window's 800 px the export waits in the filters dialog.
+    await session.execute(clickText('main button', 'Фильтры'));
+    await session.waitFor(shown('[role="dialog"]'));
+    await session.execute(clickText('[role="dialog"] button', 'Экспорт'));
     await session.waitFor(`return [...document.querySelectorAll('button, [role="menuitem"]')].some((e) => e.textContent.includes('CSV'))`);
     await session.execute(`[...document.querySelectorAll('button, [role="menuitem"]')].find((e) => e.textContent.includes('CSV')).click()`);
     const downloads = driver.profile.downloads;
