@@ -17,6 +17,32 @@ void append_execute_result(std::string& text, const ExecuteResult& result) {
   text.push_back(']');
 }
 
+// Consecutive statements of one query use its prepared statement without looking it up again.
+class PreparedQueries {
+ public:
+  PreparedQueries(Connection& connection, const Batch& batch) : connection_(connection), batch_(batch) {}
+
+  const StatementCache::Use& of(const Batch::Statement& statement) {
+    if (!prepared_ || query_ != statement.query) {
+      prepared_.reset();
+      prepared_.emplace(connection_.prepare(batch_.queries[statement.query]));
+      query_ = statement.query;
+    }
+    return *prepared_;
+  }
+
+ private:
+  Connection& connection_;
+  const Batch& batch_;
+  std::optional<StatementCache::Use> prepared_;
+  std::size_t query_ = 0;
+};
+
+SqlError statement_failed(std::size_t index, const Batch& batch, const std::string& message) {
+  return SqlError("statement " + std::to_string(index + 1) + " of " + std::to_string(batch.statements.size()) +
+                  " in the batch failed: " + message);
+}
+
 }  // namespace
 
 Batch read_batch(const std::string& command, Json& batch) {
@@ -60,25 +86,15 @@ std::string run_batch(Connection& connection, const Batch& batch, OnFailure on_f
   const bool go_on = on_failure == OnFailure::go_on;
   std::string text = "[";
   if (!go_on) text.reserve(batch.statements.size() * 12 + 2);
-  // Consecutive statements of one query use its prepared statement without looking it up again.
-  std::optional<StatementCache::Use> prepared;
-  std::size_t prepared_query = 0;
+  PreparedQueries prepared(connection, batch);
   bool first = true;
   for (std::size_t i = 0; i < batch.statements.size(); ++i) {
     const auto& statement = batch.statements[i];
     ExecuteResult result;
     try {
-      if (!prepared || prepared_query != statement.query) {
-        prepared.reset();
-        prepared.emplace(connection.prepare(batch.queries[statement.query]));
-        prepared_query = statement.query;
-      }
-      result = connection.execute(*prepared, statement.values);
+      result = connection.execute(prepared.of(statement), statement.values);
     } catch (const SqlError& error) {
-      if (!go_on) {
-        throw SqlError("statement " + std::to_string(i + 1) + " of " + std::to_string(batch.statements.size()) +
-                       " in the batch failed: " + error.what());
-      }
+      if (!go_on) throw statement_failed(i, batch, error.what());
       text.append(first ? "[" : ",[");
       append_json_integer(text, static_cast<std::int64_t>(i));
       text.push_back(',');
@@ -101,26 +117,16 @@ std::string run_transaction_batch(Connection& connection, const Batch& batch) {
   connection.run(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT velmar_batch");
   std::string text = "[";
   try {
-    std::optional<StatementCache::Use> prepared;
-    std::size_t prepared_query = 0;
+    PreparedQueries prepared(connection, batch);
     for (std::size_t i = 0; i < batch.statements.size(); ++i) {
       const auto& statement = batch.statements[i];
-      const auto failed = [&](const std::string& message) {
-        return SqlError("statement " + std::to_string(i + 1) + " of " + std::to_string(batch.statements.size()) +
-                        " in the batch failed: " + message);
-      };
       StatementOutcome outcome;
       try {
-        if (!prepared || prepared_query != statement.query) {
-          prepared.reset();
-          prepared.emplace(connection.prepare(batch.queries[statement.query]));
-          prepared_query = statement.query;
-        }
-        outcome = connection.run(*prepared, statement.values);
+        outcome = connection.run(prepared.of(statement), statement.values);
       } catch (const SqlError& error) {
-        throw failed(error.what());
+        throw statement_failed(i, batch, error.what());
       }
-      if (statement.refuse_on_row && outcome.first_value) throw failed(*outcome.first_value);
+      if (statement.refuse_on_row && outcome.first_value) throw statement_failed(i, batch, *outcome.first_value);
       if (i > 0) text.push_back(',');
       text.push_back('[');
       append_json_integer(text, outcome.result.rows_affected);
