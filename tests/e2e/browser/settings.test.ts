@@ -1,11 +1,12 @@
 // The settings screen in Chromium against the fake server: every section signed out, as the owner and as a
 // cashier, the team's tabs and dialogs, the data section while signed in and the account deletion dialog,
-// light and dark at 1280 and 390 px, with nothing cut or wider than the window.
+// light and dark at 1280 and 390 px, with nothing cut, wider than the window or drawn over its neighbour in a row.
 import { describe, expect, it } from 'vitest';
 import type { BrowserContext, Page } from 'playwright-core';
 import { newDevice, storeBeforeStart } from '../support/browser';
 import { chromiumOnSourceWithSync } from '../support/chromiumOnSource';
 import { expectNothingCut } from '../support/overflow';
+import { expectNothingOverlaps } from '../support/overlap';
 import { screenshotDir, shootThemes } from '../support/screenshots';
 import { exposeModuleLoader } from '../support/sourceServer';
 import { signedInEntries } from '../support/signedInDevice';
@@ -65,12 +66,14 @@ async function shootWhole(page: Page, name: string): Promise<void> {
   });
   await page.setViewportSize({ width: viewport.width, height: viewport.height + Math.max(0, extra) });
   await expectNothingCut(page, name);
+  await expectNothingOverlaps(page, name);
   await shootThemes(page, dir(), name);
   await page.setViewportSize(viewport);
 }
 
 async function shootView(page: Page, name: string): Promise<void> {
   await expectNothingCut(page, name);
+  await expectNothingOverlaps(page, name);
   await shootThemes(page, dir(), name);
 }
 
@@ -136,4 +139,24 @@ describe('settings screen', { timeout: 300_000 }, () => {
     await context.close();
   });
 
+  // The add row's labels are longest in Russian.
+  it.each([
+    ['en', 1280],
+    ['ru', 1280],
+    ['en', 390],
+    ['ru', 390],
+  ] as const)('the packages in %s at %i px', async (locale, width) => {
+    const { context, page, errors } = await deviceAs('signed-out', width);
+    await page.evaluate(async (name) => (await load('/app/stores/useUiStore.ts')).useUiStore.getState().setLocale(name), locale);
+    const packaging = page.getByTestId('settings-packaging');
+    const packages = packaging.getByRole('switch');
+    // Packages are on for a business that has not chosen yet.
+    await expect.poll(() => packages.isEnabled()).toBe(true);
+    if ((await packages.getAttribute('aria-checked')) !== 'true') await packages.click();
+    await packaging.getByTestId('packaging-units').getByRole('listitem').first().waitFor();
+    await packaging.scrollIntoViewIfNeeded();
+    await shootView(page, `packaging-${locale}`);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
 });

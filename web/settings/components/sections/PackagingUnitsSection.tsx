@@ -23,7 +23,7 @@ export function PackagingUnitsSection() {
           <p className="text-[13px] font-medium text-fg">{t('settings.packaging.available', 'Available packages')}</p>
           <ul className="flex flex-col gap-2" data-testid="packaging-units">
             {packaging.rows.map((row) => (
-              <li key={row.id} className="grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_5rem_auto] items-center gap-2">
+              <li key={row.id} className="grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_5rem_auto] items-center gap-2 max-sm:grid-cols-[minmax(0,1fr)_4.5rem_4rem_auto]">
                 <Input aria-label={t('settings.packaging.name', 'Name')} value={row.name} disabled={readOnly} onChange={(e) => packaging.edit(row.id, { name: e.target.value })} onBlur={() => packaging.commit(row.id)} />
                 <Input aria-label={t('settings.packaging.shortName', 'Short name')} value={row.shortName} disabled={readOnly} onChange={(e) => packaging.edit(row.id, { shortName: e.target.value })} onBlur={() => packaging.commit(row.id)} />
                 <NumberField aria-label={t('settings.packaging.units', 'Units')} inputMode="numeric" min={2} value={row.defaultSize} disabled={readOnly} onText={(defaultSize) => packaging.edit(row.id, { defaultSize })} onBlur={() => packaging.commit(row.id)} />
@@ -38,8 +38,9 @@ export function PackagingUnitsSection() {
             ))}
           </ul>
           {!readOnly && (
+            // On a narrow screen the labels do not fit side by side: the fields stack.
             <form
-              className="grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_5rem_auto] items-end gap-2"
+              className="grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)_5rem_auto] items-end gap-2 max-sm:grid-cols-1"
               onSubmit={(e) => {
                 e.preventDefault();
                 packaging.add();
