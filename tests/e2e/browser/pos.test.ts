@@ -1,5 +1,6 @@
 // The till end to end in Chromium: open a shift, scan two products with a keyboard-wedge scanner, pay mixed,
 // print the receipt, return one line, close the shift and print its report; and the screenshots of the till.
+import { join } from 'node:path';
 import type { BrowserContext, Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { newDevice, storeBeforeStart } from '../support/browser';
@@ -122,6 +123,13 @@ describe('visual check', () => {
     await page.locator('input[name="openingCash"]').waitFor();
     await shoot(page, 'open-shift');
     await openShift(page, '500');
+    if (width < 768) {
+      // The shift's toast shows below the header, clear of its search box.
+      const toast = await page.locator('[data-toast-type="success"]').boundingBox();
+      const header = await page.getByTestId('app-header').boundingBox();
+      expect(toast!.y).toBeGreaterThanOrEqual(header!.y + header!.height);
+      await page.screenshot({ path: join(outDir, 'shift-opened-toast-390.png') });
+    }
     for (const code of [milk.barcode, bread.barcode, POS_PRODUCTS[2].barcode]) await scan(page, code);
     if (width < 768) {
       // The badge counts the three cart lines, not the units in them.
