@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -525,8 +526,14 @@ TEST_F(SqlPlugin, ALargeSelectTakesAboutItsAnswerInMemoryAndGivesItBack) {
     answer_bytes = reply->wait().size();
     held_answer = resident_mib() - before;
   }
-  velmar::platform::release_free_memory();
-  const double after = resident_mib() - before;
+  // The plugin's worker lets go of its share of the answer just after the reply, on its own thread.
+  double after = 0;
+  for (int tries = 0; tries < 50; ++tries) {
+    velmar::platform::release_free_memory();
+    after = resident_mib() - before;
+    if (after < 16) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   const double answer_mib = static_cast<double>(answer_bytes) / (1024.0 * 1024.0);
   ASSERT_GT(answer_mib, 10);
   // The text itself, and little beside it: no tree of every value.
