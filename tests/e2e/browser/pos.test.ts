@@ -131,6 +131,14 @@ describe('visual check', () => {
       await page.screenshot({ path: join(outDir, 'shift-opened-toast-390.png') });
     }
     for (const code of [milk.barcode, bread.barcode, POS_PRODUCTS[2].barcode]) await scan(page, code);
+    if (width >= 768) {
+      // The scans' toasts leave the pay button free.
+      const pay = await page.getByTestId('pos-pay').boundingBox();
+      for (const toast of await page.locator('[data-toast-type]').all()) {
+        const box = (await toast.boundingBox())!;
+        expect(box.y + box.height <= pay!.y || box.y >= pay!.y + pay!.height || box.x + box.width <= pay!.x || box.x >= pay!.x + pay!.width).toBe(true);
+      }
+    }
     if (width < 768) {
       // The badge counts the three cart lines, not the units in them.
       await expect.poll(() => page.locator('[data-cart-bar]').innerText()).toMatch(/^3\s/);

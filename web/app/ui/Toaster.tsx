@@ -14,11 +14,11 @@ export function Toaster() {
   const toasts = useToastStore((s) => s.toasts);
   const remove = useToastStore((s) => s.remove);
   return (
-    // On a narrow screen the bottom holds the cart bar, the navigation and the sheets' buttons, so toasts show at
-    // the top, below the header (h-14) and its search box.
+    // The bottom holds what a user presses next (the till's pay button, the cart bar, dialog and sheet buttons), so
+    // toasts show at the top, below the header (h-14) and its search box.
     <div
       aria-live="polite"
-      className="pointer-events-none fixed right-4 bottom-[calc(1rem+env(safe-area-inset-bottom))] z-[100] flex flex-col items-end gap-2 max-md:top-[calc(4rem+env(safe-area-inset-top))] max-md:bottom-auto max-md:left-3 max-md:right-3 max-md:items-stretch"
+      className="pointer-events-none fixed top-[calc(4rem+env(safe-area-inset-top))] right-4 z-[100] flex flex-col items-end gap-2 max-md:left-3 max-md:right-3 max-md:items-stretch"
     >
       {toasts.map((entry) => {
         const { icon: Icon, colour } = LOOKS[entry.type];
