@@ -14,11 +14,11 @@ export function Toaster() {
   const toasts = useToastStore((s) => s.toasts);
   const remove = useToastStore((s) => s.remove);
   return (
-    // The bottom holds what a user presses next (the till's pay button, the cart bar, dialog and sheet buttons), so
-    // toasts show at the top, below the header (h-14) and its search box.
+    // The bottom holds what a user presses next (the till's pay button, the cart bar, dialog and sheet buttons) and
+    // a page's corners its actions, so toasts show at the top centre, below the header (h-14) and its search box.
     <div
       aria-live="polite"
-      className="pointer-events-none fixed top-[calc(4rem+env(safe-area-inset-top))] right-4 z-[100] flex flex-col items-end gap-2 max-md:left-3 max-md:right-3 max-md:items-stretch"
+      className="pointer-events-none fixed top-[calc(4rem+env(safe-area-inset-top))] left-1/2 z-[100] flex -translate-x-1/2 flex-col items-center gap-2 max-md:left-3 max-md:right-3 max-md:translate-x-0 max-md:items-stretch"
     >
       {toasts.map((entry) => {
         const { icon: Icon, colour } = LOOKS[entry.type];
