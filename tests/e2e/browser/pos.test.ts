@@ -138,6 +138,7 @@ describe('visual check', () => {
         const box = (await toast.boundingBox())!;
         expect(box.y + box.height <= pay!.y || box.y >= pay!.y + pay!.height || box.x + box.width <= pay!.x || box.x >= pay!.x + pay!.width).toBe(true);
       }
+      await page.screenshot({ path: join(outDir, 'scan-toasts-1280.png') });
     }
     if (width < 768) {
       // The badge counts the three cart lines, not the units in them.
