@@ -54,6 +54,8 @@ describe('compareVersions', () => {
 describe('VersionGate', { timeout: 20_000 }, () => {
   async function renderGate() {
     const { VersionGate } = await import('./VersionGate');
+    // The modules were loaded afresh: English comes with its chunk, as when the page switches to it.
+    await (await import('@/i18n')).loadDictionary('en');
     (await import('@/app/stores/useUiStore')).useUiStore.setState({ locale: 'en' });
     render(
       <VersionGate>
