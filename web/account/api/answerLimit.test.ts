@@ -18,12 +18,13 @@ describe('every server answer is bounded', () => {
     ['gzip-encoded that never ends (a few kilobytes that expand without bound)', { gzip: true }],
   ])('an answer %s fails past the size limit and the connection is closed', async (_name, endless) => {
     server.fault({ method: 'GET', path: '/sync/pull', endless });
-    expect(await pull()).toMatchObject({ code: 'ERR_BAD_RESPONSE', message: expect.stringContaining('maxContentLength') });
+    // The size limit, not the time-out, must end it, however slowly a loaded machine unpacks the answer.
+    expect(await pull(60_000)).toMatchObject({ code: 'ERR_BAD_RESPONSE', message: expect.stringContaining('maxContentLength') });
     await expect.poll(() => pullProgress()?.closedAt).toBeDefined();
     expect(pullProgress()!.produced).toBeGreaterThan(API_ANSWER_LIMIT_BYTES);
     // Read no further than the limit: what is past it stays in the socket's buffers.
     if (!endless?.gzip) expect(pullProgress()!.produced).toBeLessThan(API_ANSWER_LIMIT_BYTES + 32 * MiB);
-  });
+  }, 90_000);
 
   it.each<[string, Omit<FaultRule, 'path'>]>([
     ['drips a byte every 20 ms', { endless: { dripMs: 20 } }],
