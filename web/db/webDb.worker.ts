@@ -36,6 +36,12 @@ async function openDatabase(sqlite3: Sqlite3Static): Promise<{ db: Database; poo
 
 const notGranted = (error: unknown) => error instanceof DOMException && (error.name === 'TimeoutError' || error.name === 'AbortError');
 
+// A request that timed out only says the grant was slow (a loaded machine) unless another tab holds the lock.
+async function heldByAnother(): Promise<boolean> {
+  const { held = [] } = await navigator.locks.query();
+  return held.some((lock) => lock.name === databaseLockName);
+}
+
 function start(): void {
   const queued: WorkerRequest[] = [];
   let answer: ((request: WorkerRequest) => void) | undefined = undefined;
@@ -46,22 +52,27 @@ function start(): void {
     const sqlite3 = await loadSqliteEngine();
     if (!navigator.locks) throw new Error('This browser has no Web Locks');
     let granted = false;
-    try {
-      await navigator.locks.request(databaseLockName, waitForLock ? {} : { signal: AbortSignal.timeout(LOCK_GRACE_MS) }, async () => {
-        granted = true;
-        const { db, pool } = await openDatabase(sqlite3);
-        const statements = wasmStatements(sqlite3, db);
-        answer = webDbQueue(statements, post, nextTask);
-        post({ kind: 'opened' });
-        queued.splice(0).forEach(answer);
-        await closing;
-        statements.close();
-        pool.pauseVfs();
-      });
-    } catch (error) {
-      if (granted || !notGranted(error)) throw error;
-      post({ kind: 'heldElsewhere' });
-      return;
+    for (;;) {
+      try {
+        await navigator.locks.request(databaseLockName, waitForLock ? {} : { signal: AbortSignal.timeout(LOCK_GRACE_MS) }, async () => {
+          granted = true;
+          const { db, pool } = await openDatabase(sqlite3);
+          const statements = wasmStatements(sqlite3, db);
+          answer = webDbQueue(statements, post, nextTask);
+          post({ kind: 'opened' });
+          queued.splice(0).forEach(answer);
+          await closing;
+          statements.close();
+          pool.pauseVfs();
+        });
+        break;
+      } catch (error) {
+        if (granted || !notGranted(error)) throw error;
+        if (await heldByAnother()) {
+          post({ kind: 'heldElsewhere' });
+          return;
+        }
+      }
     }
     post({ kind: 'closed' });
   }
