@@ -70,7 +70,9 @@ describe('start-up in the shell', () => {
          .map((link) => link.getAttribute('data-testid').slice('nav-'.length))`,
     );
     expect(keys).toEqual(storedShopMenu);
-    expect(await session.elementText(await session.findElement('[data-testid="nav-dashboard"]'))).toContain('Дашборд');
+    // Below 1024 px the sidebar shows icons, each named by its label.
+    expect(await session.execute<string>(`const link = document.querySelector('[data-testid="nav-dashboard"]');
+      return link.getAttribute('aria-label') ?? link.textContent`)).toContain('Дашборд');
     await expectBusinessRows(session, driver!.profile.dataHome, [{ id: storedShop.id, name: storedShop.name }]);
 
     await session.click(await session.findElement('[data-testid="nav-pos"]'));
