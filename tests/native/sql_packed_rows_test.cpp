@@ -39,6 +39,22 @@ std::vector<T> numbers_of(const std::string& text) {
   return values;
 }
 
+// The lengths section: the width of each length as a digit, then base64 of them as little-endian integers.
+std::vector<std::uint32_t> lengths_of(const std::string& text) {
+  const std::size_t width = static_cast<std::size_t>(text.at(0) - '0');
+  EXPECT_TRUE(width == 1 || width == 2 || width == 4) << text;
+  const std::string bytes = base64_bytes(text.substr(1));
+  EXPECT_EQ(bytes.size() % width, 0U);
+  std::vector<std::uint32_t> lengths;
+  for (std::size_t at = 0; at + width <= bytes.size(); at += width) {
+    std::uint32_t length = 0;
+    for (std::size_t byte = 0; byte < width; ++byte)
+      length |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + byte])) << (8 * byte);
+    lengths.push_back(length);
+  }
+  return lengths;
+}
+
 // The first `units` UTF-16 units of the UTF-8 text from `at` on, as the page cuts its decoded string.
 std::string take_units(const std::string& text, std::size_t& at, std::uint32_t units) {
   const std::size_t from = at;
@@ -82,7 +98,7 @@ Json block_rows(const Json& block, std::size_t width) {
   const std::string kinds = block.at(0);
   const std::string ascii = block.at(1);
   const auto numbers = numbers_of<double>(block.at(2));
-  const auto lengths = numbers_of<std::uint32_t>(block.at(3));
+  const auto lengths = lengths_of(block.at(3));
   const std::string wide = base64_bytes(block.at(4));
   const std::string cyrillic = base64_bytes(block.at(5));
   const std::string blobs = base64_bytes(block.at(6));
@@ -209,6 +225,27 @@ TEST_F(SqlPackedRows, RussianTextGoesInOneByteACharacterAndOtherTextAsUtf8) {
   EXPECT_EQ(base64_bytes(block.at(5)), "\xD6\xE5\xED\xE0 \x96 5 \xF0\xF3\xE1.");
   EXPECT_EQ(base64_bytes(block.at(4)), "Цена – 5 ₽");
 }
+
+// The lengths take the fewest bytes that hold a block's largest one.
+struct WidthCase {
+  int largest;
+  char width;
+};
+
+class SqlPackedLengths : public SqlPackedRows, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(SqlPackedLengths, TakeTheBytesOfTheLargest) {
+  const auto& [largest, width] = GetParam();
+  const std::string query = "VALUES ('ab', x'01'), (printf('%." + std::to_string(largest) + "c', 'x'), zeroblob(" +
+                            std::to_string(largest) + "))";
+  const std::string text = connection.select(query, Json::array(), {}, {}, RowsForm::packed).text;
+  EXPECT_EQ(Json::parse(text)["rows"][0].at(3).get<std::string>().at(0), width);
+  EXPECT_EQ(packed(query).at("rows"), Json::parse(connection.select(query, Json::array()).text).at("rows"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, SqlPackedLengths,
+                         ::testing::Values(WidthCase{255, '1'}, WidthCase{256, '2'}, WidthCase{65535, '2'},
+                                           WidthCase{65536, '4'}, WidthCase{70000, '4'}));
 
 TEST_F(SqlPackedRows, AnEmptyResultHasItsColumnsAndNoBlock) {
   EXPECT_EQ(connection.select("SELECT 1 AS v, 'ж' AS w WHERE 0", Json::array(), {}, {}, RowsForm::packed).text,

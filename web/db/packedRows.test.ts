@@ -7,13 +7,13 @@ import { packedRowObjects, type PackedBlock } from './packedRows';
 // whole, and in parts of one row each. The Russian text comes in windows-1251, the rest of the text as UTF-8.
 const columns = ['column1', 'column2', 'column3', 'column4', 'column5'];
 const whole: PackedBlock = [
-  'cfbanwfbawnfnac', 'a"bid-1', 'AAAAAAAA8D8AAAAAAAAEQAAAAAAAAEBD', 'AQAAAAIAAAADAAAAAgAAAAAAAAAAAAAABAAAAAQAAAAhAAAA',
+  'cfbanwfbawnfnac', 'a"bid-1', 'AAAAAAAA8D8AAAAAAAAEQAAAAAAAAEBD', '1AQIDAgAABAQh',
   '8J+OhNGR8J+OhNGR', '5qjr6uAguTUgq8Xr/LsgliDl6/wglyC45iwgwN/g/+/woA==', 'Af8=',
 ];
 const inParts: PackedBlock[] = [
-  ['cfban', 'a"b', 'AAAAAAAA8D8=', 'AQAAAAIAAAADAAAA', '', '5g==', 'Af8='],
-  ['wfbaw', '', 'AAAAAAAABEA=', 'AgAAAAAAAAAAAAAABAAAAA==', '8J+OhNGR8J+OhNGR', '', ''],
-  ['nfnac', 'id-1', 'AAAAAAAAQEM=', 'BAAAACEAAAA=', '', 'qOvq4CC5NSCrxev8uyCWIOXr/CCXILjmLCDA3+D/7/Cg', ''],
+  ['cfban', 'a"b', 'AAAAAAAA8D8=', '1AQID', '', '5g==', 'Af8='],
+  ['wfbaw', '', 'AAAAAAAABEA=', '1AgAABA==', '8J+OhNGR8J+OhNGR', '', ''],
+  ['nfnac', 'id-1', 'AAAAAAAAQEM=', '1BCE=', '', 'qOvq4CC5NSCrxev8uyCWIOXr/CCXILjmLCDA3+D/7/Cg', ''],
 ];
 const rows = [
   { column1: 'ж', column2: 1, column3: [1, 255], column4: 'a"b', column5: null },
@@ -27,7 +27,13 @@ describe('packedRowObjects', () => {
     ['no rows', { columns: ['a'], rows: [] }, []],
     ['cells of every kind, text of several scripts', { columns, rows: [whole] }, rows],
     ['the blocks of a select in parts, joined', { columns, rows: inParts }, rows],
-    ['a repeated name keeps the last value', { columns: ['a', 'b', 'a'], rows: [['faf', 'x', 'AAAAAAAA8D8AAAAAAAAAQA==', 'AQAAAA==', '', '', ''] as PackedBlock] }, [{ a: 2, b: 'x' }]],
+    ['a repeated name keeps the last value', { columns: ['a', 'b', 'a'], rows: [['faf', 'x', 'AAAAAAAA8D8AAAAAAAAAQA==', '1AQ==', '', '', ''] as PackedBlock] }, [{ a: 2, b: 'x' }]],
+    // A block's lengths take the bytes its largest needs.
+    ...[300, 65_536].map((long) => [
+      `a text of ${long} characters`,
+      { columns: ['a', 'b'], rows: [['aa', `${'x'.repeat(long)}y`, '', long > 0xffff ? '4AAABAAEAAAA=' : '2LAEBAA==', '', '', ''] as PackedBlock] },
+      [{ a: 'x'.repeat(long), b: 'y' }],
+    ] as const),
   ])('%s', (_, packed, expected) => {
     expect(packedRowObjects(packed)).toStrictEqual(expected);
   });

@@ -2,9 +2,10 @@
 // names once, then blocks of rows in ASCII only, so WebKit hands the answer over without converting it and the page
 // takes it apart without parsing each value. A block is [kinds, ascii, numbers, lengths, wide, cyrillic, blobs]: one
 // letter a cell ("n" null, "f" number, "a" ASCII text, "c" Russian text, "w" other text, "b" blob), the "a" cells'
-// text one after another, then base64 of the numbers (little-endian doubles), of the text and blob lengths
-// (little-endian 32-bit: characters, UTF-16 units for "w", bytes for "b"), of the "w" cells' UTF-8, of the "c"
-// cells in windows-1251 and of the blobs' bytes.
+// text one after another, base64 of the numbers (little-endian doubles), the text and blob lengths (characters,
+// UTF-16 units for "w", bytes for "b": the digit 1, 2 or 4, the bytes each takes, then base64 of them as
+// little-endian integers of that width), then base64 of the "w" cells' UTF-8, of the "c" cells in windows-1251 and
+// of the blobs' bytes.
 import { rowShape, type Row } from './rowSet';
 
 export type PackedBlock = [
@@ -33,6 +34,19 @@ function base64Bytes(text: string): Uint8Array {
   return bytes;
 }
 
+function lengthsOf(text: string): ArrayLike<number> {
+  const bytes = base64Bytes(text.substring(1));
+  switch (text.charAt(0)) {
+    case '1':
+      return bytes;
+    case '2':
+      return new Uint16Array(bytes.buffer, 0, bytes.length / 2);
+    case '4':
+      return new Uint32Array(bytes.buffer, 0, bytes.length / 4);
+  }
+  throw new Error(`packed rows with lengths of width "${text.charAt(0)}"`);
+}
+
 const utf8 = new TextDecoder();
 const windows1251 = new TextDecoder('windows-1251');
 const decoded = (decoder: TextDecoder, text: string) => (text === '' ? '' : decoder.decode(base64Bytes(text)));
@@ -45,7 +59,7 @@ export function packedRowObjects({ columns, rows: blocks }: PackedRowSet): Row[]
   const objects: Row[] = [];
   for (const [kinds, ascii, numbersText, lengthsText, wideText, cyrillicText, blobsText] of blocks) {
     const numbers = new Float64Array(base64Bytes(numbersText).buffer);
-    const lengths = new Uint32Array(base64Bytes(lengthsText).buffer);
+    const lengths = lengthsOf(lengthsText);
     const wide = decoded(utf8, wideText);
     const cyrillic = decoded(windows1251, cyrillicText);
     const blobs = base64Bytes(blobsText);

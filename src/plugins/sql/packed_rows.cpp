@@ -63,6 +63,23 @@ bool append_windows_1251(std::string& out, std::string_view text) {
   return true;
 }
 
+// The lengths in the fewest bytes each that hold the largest: its width as a digit, then base64 of the lengths as
+// little-endian integers of that width.
+void append_lengths(std::string& out, const std::vector<std::uint32_t>& lengths) {
+  const std::uint32_t largest = lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
+  const std::size_t width = largest <= 0xFF ? 1 : largest <= 0xFFFF ? 2 : 4;
+  out.push_back(static_cast<char>('0' + width));
+  if (width == sizeof(std::uint32_t)) {
+    append_base64(out, bytes_of(lengths));
+    return;
+  }
+  std::string narrowed(lengths.size() * width, '\0');
+  for (std::size_t at = 0; at < lengths.size(); ++at) {
+    for (std::size_t byte = 0; byte < width; ++byte) narrowed[at * width + byte] = static_cast<char>(lengths[at] >> (8 * byte));
+  }
+  append_base64(out, narrowed);
+}
+
 }  // namespace
 
 void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
@@ -121,7 +138,7 @@ void PackedRows::add_text(const char* text, std::size_t bytes) {
 
 std::size_t PackedRows::size() const {
   return kinds_.size() + ascii_.size() + base64_size(numbers_.size() * sizeof(double)) +
-         base64_size(lengths_.size() * sizeof(std::uint32_t)) + base64_size(wide_.size()) +
+         1 + base64_size(lengths_.size() * sizeof(std::uint32_t)) + base64_size(wide_.size()) +
          base64_size(cyrillic_.size()) + base64_size(blobs_.size()) + 20;
 }
 
@@ -131,8 +148,12 @@ void PackedRows::append_block(std::string& out) {
   append_json_string(out, kinds_);
   out.push_back(',');
   append_json_string(out, ascii_);
-  for (const std::string_view bytes : {bytes_of(numbers_), bytes_of(lengths_), std::string_view(wide_),
-                                       std::string_view(cyrillic_), std::string_view(blobs_)}) {
+  out.append(",\"");
+  append_base64(out, bytes_of(numbers_));
+  out.append("\",\"");
+  append_lengths(out, lengths_);
+  out.push_back('"');
+  for (const std::string_view bytes : {std::string_view(wide_), std::string_view(cyrillic_), std::string_view(blobs_)}) {
     out.append(",\"");
     append_base64(out, bytes);
     out.push_back('"');

@@ -8,8 +8,9 @@
 //             text, "b" blob
 //   ascii     the "a" cells' text, one after another
 //   numbers   base64 of the "f" cells as little-endian doubles (integers past 2^53 round as JSON numbers do)
-//   lengths   base64 of little-endian 32-bit lengths, one per "a", "c", "w" and "b" cell: characters (UTF-16 units
-//             for "w"), bytes for "b"
+//   lengths   one per "a", "c", "w" and "b" cell: characters (UTF-16 units for "w"), bytes for "b"; the digit 1, 2
+//             or 4, the bytes each length takes (the fewest that hold the block's largest), then base64 of them as
+//             little-endian integers of that width
 //   wide      base64 of the "w" cells' UTF-8, one after another (bytes that are no UTF-8 become U+FFFD)
 //   cyrillic  base64 of the "c" cells in windows-1251, one byte a character: text of ASCII, the Russian letters and
 //             a few signs, which is most of the non-ASCII text here, in half the bytes of UTF-8

@@ -18,10 +18,10 @@ using sql::Connection;
 using sql::Database;
 
 // A select's answer past this size goes in parts of about this size: WebKit moves and parses each part at the
-// cost per byte of a small answer, while one huge text costs several times more per byte.
+// cost per byte of a small answer, while one huge text costs several times more per byte. The first part is as
+// large as the others: an answer below it goes in one reply, where parts would cost the page five round trips
+// (the first part, then an ask for each id it names) for rows that take a few milliseconds to step.
 constexpr std::size_t answer_part_bytes = std::size_t{1} << 20;
-// A small first part reaches the page early, which then asks for the later ones while the statement goes on.
-constexpr std::size_t first_answer_part_bytes = answer_part_bytes / 16;
 
 // The databases loaded by name; outlives the plugin while work that uses it is in flight.
 class LoadedDatabases {
@@ -182,7 +182,7 @@ class SqlPlugin : public Plugin {
       sink = [reply = invoke.reply](std::string part) { reply->send_part(std::move(part)); };
     run(command, invoke,
         [sink = std::move(sink), form](Connection& connection, const std::string& query, const Json& values) {
-          return connection.select(query, values, {first_answer_part_bytes, answer_part_bytes}, sink, form);
+          return connection.select(query, values, {answer_part_bytes, answer_part_bytes}, sink, form);
         });
   }
 
