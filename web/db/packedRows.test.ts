@@ -22,6 +22,12 @@ const rows = [
   { column1: null, column2: 9007199254740992, column3: null, column4: 'id-1', column5: 'Ёлка №5 «Ель» – ель — ёж, АЯаяпр\u00a0' },
 ];
 
+// A row of a long and a short text, the lengths as given.
+const longText = (long: number, lengths: string) => ({
+  columns: ['a', 'b'],
+  rows: [['aa', `${'x'.repeat(long)}y`, '', lengths, '', '', ''] as PackedBlock],
+});
+
 describe('packedRowObjects', () => {
   it.each([
     ['no rows', { columns: ['a'], rows: [] }, []],
@@ -29,11 +35,8 @@ describe('packedRowObjects', () => {
     ['the blocks of a select in parts, joined', { columns, rows: inParts }, rows],
     ['a repeated name keeps the last value', { columns: ['a', 'b', 'a'], rows: [['faf', 'x', 'AAAAAAAA8D8AAAAAAAAAQA==', '1AQ==', '', '', ''] as PackedBlock] }, [{ a: 2, b: 'x' }]],
     // A block's lengths take the bytes its largest needs.
-    ...[300, 65_536].map((long) => [
-      `a text of ${long} characters`,
-      { columns: ['a', 'b'], rows: [['aa', `${'x'.repeat(long)}y`, '', long > 0xffff ? '4AAABAAEAAAA=' : '2LAEBAA==', '', '', ''] as PackedBlock] },
-      [{ a: 'x'.repeat(long), b: 'y' }],
-    ] as const),
+    ['lengths in two bytes, past 255', longText(300, '2LAEBAA=='), [{ a: 'x'.repeat(300), b: 'y' }]],
+    ['lengths in four bytes, past 65,535', longText(65_536, '4AAABAAEAAAA='), [{ a: 'x'.repeat(65_536), b: 'y' }]],
   ])('%s', (_, packed, expected) => {
     expect(packedRowObjects(packed)).toStrictEqual(expected);
   });

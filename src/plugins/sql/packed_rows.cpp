@@ -75,7 +75,8 @@ void append_lengths(std::string& out, const std::vector<std::uint32_t>& lengths)
   }
   std::string narrowed(lengths.size() * width, '\0');
   for (std::size_t at = 0; at < lengths.size(); ++at) {
-    for (std::size_t byte = 0; byte < width; ++byte) narrowed[at * width + byte] = static_cast<char>(lengths[at] >> (8 * byte));
+    for (std::size_t byte = 0; byte < width; ++byte)
+      narrowed[at * width + byte] = static_cast<char>(lengths[at] >> (8 * byte));
   }
   append_base64(out, narrowed);
 }
@@ -137,8 +138,8 @@ void PackedRows::add_text(const char* text, std::size_t bytes) {
 }
 
 std::size_t PackedRows::size() const {
-  return kinds_.size() + ascii_.size() + base64_size(numbers_.size() * sizeof(double)) +
-         1 + base64_size(lengths_.size() * sizeof(std::uint32_t)) + base64_size(wide_.size()) +
+  return kinds_.size() + ascii_.size() + base64_size(numbers_.size() * sizeof(double)) + 1 +
+         base64_size(lengths_.size() * sizeof(std::uint32_t)) + base64_size(wide_.size()) +
          base64_size(cyrillic_.size()) + base64_size(blobs_.size()) + 20;
 }
 
@@ -153,7 +154,8 @@ void PackedRows::append_block(std::string& out) {
   out.append("\",\"");
   append_lengths(out, lengths_);
   out.push_back('"');
-  for (const std::string_view bytes : {std::string_view(wide_), std::string_view(cyrillic_), std::string_view(blobs_)}) {
+  for (const std::string_view bytes :
+       {std::string_view(wide_), std::string_view(cyrillic_), std::string_view(blobs_)}) {
     out.append(",\"");
     append_base64(out, bytes);
     out.push_back('"');
