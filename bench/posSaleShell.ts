@@ -49,7 +49,7 @@ function saleStatements(run: number, sessionId: string): { read: Statement; batc
     read: {
       sql: `SELECT (SELECT status FROM pos_sessions WHERE id = ? AND business_id = ?) AS shift,
               (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive,
-              (SELECT json_group_array(id) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) AS found,
+              (SELECT json_group_array(id) FROM products WHERE +business_id = ? AND id IN (SELECT value FROM json_each(?))) AS found,
               (SELECT json_group_array(receipt_number) FROM pos_receipts WHERE business_id = ? AND created_at >= ? AND receipt_number LIKE ?) AS numbers`,
       values: [sessionId, shop.id, 'w1', shop.id, shop.id, productList, shop.id, T, 'CHK-REF-%'],
     },
@@ -58,7 +58,7 @@ function saleStatements(run: number, sessionId: string): { read: Statement; batc
         sql: `SELECT ? WHERE NOT (
                 COALESCE((SELECT status = 'open' FROM pos_sessions WHERE id = ? AND business_id = ?), 0)
                 AND COALESCE((SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?), 0)
-                AND (SELECT COUNT(*) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) = ?
+                AND (SELECT COUNT(*) FROM products WHERE +business_id = ? AND id IN (SELECT value FROM json_each(?))) = ?
                 AND NOT EXISTS (SELECT 1 FROM pos_receipts WHERE business_id = ? AND receipt_number = ?))`,
         values: ['changed', sessionId, shop.id, 'w1', shop.id, shop.id, productList, LINES, shop.id, number],
         refuseOnRow: true,

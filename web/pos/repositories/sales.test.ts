@@ -7,6 +7,7 @@ import { cartTotals } from '../rules/cartPricing';
 import { ReturnBoundError } from '../rules/returnRules';
 import { InputError } from '@/db/inputError';
 import { deleteStockOperation } from '@/stock';
+import type { SqlValue } from '@/db/types';
 import type { PosPaymentMethod, PosReceiptLineInput, PosSaleInput } from '../types';
 import { getPosReceipt } from './receipts';
 import { getPosSessionReport } from './reports';
@@ -279,6 +280,24 @@ describe('round trips', () => {
     const queuedLevels = (await takeQueued()).filter((op) => op.entity === 'stock_levels');
     expect(queuedLevels.map((op) => [op.entityId, op.payload])).toEqual(stored.map((row) => [`${row.productId}:${row.warehouseId}`, row]));
     expect(stored.map((row) => row.qty)).toEqual([7, 4]);
+  });
+
+  it('a sale finds its products by key, not by walking the business\'s products', async () => {
+    const db = await getDb();
+    const sent: { sql: string; values?: SqlValue[] }[] = [];
+    const [select, batch] = [db.select.bind(db), db.transactionBatch.bind(db)];
+    vi.spyOn(db, 'select').mockImplementation((sql, values) => (sent.push({ sql, values }), select(sql, values)));
+    vi.spyOn(db, 'transactionBatch').mockImplementation((statements) => (sent.push(...statements), batch(statements)));
+    await createPosSale(sale([['milk', 2], ['bread', 1]], 0, 'card'));
+    vi.restoreAllMocks();
+    const productSteps: string[] = [];
+    for (const { sql, values } of sent) {
+      const plan = await select<{ detail: string }>(`EXPLAIN QUERY PLAN ${sql}`, values);
+      productSteps.push(...plan.map((step) => step.detail).filter((detail) => /\bproducts\b/.test(detail)));
+    }
+    // The read before the batch and the batch's own check.
+    expect(productSteps).toHaveLength(2);
+    for (const step of productSteps) expect(step).toMatch(/^SEARCH products USING (INDEX sqlite_autoindex_products_1|PRIMARY KEY) \(id=\?\)$/);
   });
 
   // What the sale was planned against changes between its read and its batch (another till, another window).

@@ -79,12 +79,16 @@ interface SaleTargets {
   found: string;
 }
 
+// The products are looked up by their keys: `+business_id` keeps the planner off the business's index, through
+// which it would walk every product of the business (90 ms among 100,000) to find a sale's few.
+const BUSINESS_PRODUCTS_AMONG = 'FROM products WHERE +business_id = ? AND id IN (SELECT value FROM json_each(?))';
+
 // The shift, the warehouse and which of `products` are the business's, as columns of one read.
 function saleTargetColumns(input: PosSaleInput | PosReturnInput, products: readonly string[]): { sql: string; values: SqlValue[] } {
   return {
     sql: `(SELECT status FROM pos_sessions WHERE id = ? AND business_id = ?) AS shift,
           (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive,
-          (SELECT json_group_array(id) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) AS found`,
+          (SELECT json_group_array(id) ${BUSINESS_PRODUCTS_AMONG}) AS found`,
     values: [input.sessionId, input.businessId, input.warehouseId, input.businessId, input.businessId, JSON.stringify(products)],
   };
 }
@@ -121,7 +125,7 @@ function saleStillHolds(input: PosSaleInput, products: readonly string[], receip
     sql: `SELECT ? WHERE NOT (
             COALESCE((SELECT status = 'open' FROM pos_sessions WHERE id = ? AND business_id = ?), 0)
             AND COALESCE((SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?), 0)
-            AND (SELECT COUNT(*) FROM products WHERE business_id = ? AND id IN (SELECT value FROM json_each(?))) = ?
+            AND (SELECT COUNT(*) ${BUSINESS_PRODUCTS_AMONG}) = ?
             AND NOT EXISTS (SELECT 1 FROM pos_receipts WHERE business_id = ? AND receipt_number = ?))`,
     values: [SALE_CHANGED, input.sessionId, input.businessId, input.warehouseId, input.businessId, input.businessId, JSON.stringify(products), products.length, input.businessId, receiptNumber],
     refuseOnRow: true,
