@@ -14,7 +14,7 @@ export function ShopOrdersCard() {
       ) : orders.length === 0 ? (
         <p className="text-[13px] text-fg-tertiary">{t('myPage.shop.noOrders')}</p>
       ) : (
-        <ul className="flex flex-col divide-y divide-line">
+        <ul className="flex flex-col lines-between">
           {orders.map((order) => (
             <li key={order.id} className="flex items-start justify-between gap-3 py-2.5">
               <div className="min-w-0">

@@ -40,7 +40,7 @@ export default function LiveDriversDialog({ drivers, onClose }: LiveDriversDialo
           description={t('cargo.live.emptyDesc', 'Coordinates will appear when a driver goes online')}
         />
       ) : (
-        <ul className="flex flex-col divide-y divide-line" data-testid="live-drivers">
+        <ul className="flex flex-col lines-between" data-testid="live-drivers">
           {list.map((position) => {
             const link = externalMapLink(externalMapSite(), position.lat, position.lng);
             const text = (

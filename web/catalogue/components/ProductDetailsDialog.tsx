@@ -162,7 +162,7 @@ export function ProductDetailsDialog(props: ProductDetailsDialogProps) {
           ) : warehouseStocks.length === 0 ? (
             <p className="text-[13px] text-fg-secondary">{t('productDetail.warehouses.empty', 'No stock in warehouses')}</p>
           ) : (
-            <ul className="divide-y divide-line rounded-lg border border-line">
+            <ul className="lines-between rounded-lg border border-line">
               {warehouseStocks.map((row) => (
                 <li key={row.warehouseId} className="flex items-center justify-between gap-3 p-3">
                   <div className="min-w-0">
@@ -185,7 +185,7 @@ export function ProductDetailsDialog(props: ProductDetailsDialogProps) {
           ) : operations.length === 0 ? (
             <p className="text-[13px] text-fg-secondary">{t('productDetail.history.empty', 'No operations yet')}</p>
           ) : (
-            <ul className="divide-y divide-line rounded-lg border border-line">
+            <ul className="lines-between rounded-lg border border-line">
               {operations.map((line) => {
                 const qty = line.operationType === 'out' ? -line.qty : line.qty;
                 return (

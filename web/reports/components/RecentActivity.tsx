@@ -27,7 +27,7 @@ export function RecentActivity({ title, loading, emptyTitle, emptyHint, operatio
       ) : operations.length === 0 ? (
         <EmptyState title={emptyTitle} description={emptyHint} />
       ) : (
-        <ul className="flex flex-col divide-y divide-line">
+        <ul className="flex flex-col lines-between">
           {operations.map((operation) => {
             const { icon: Icon, tone } = operationLook(operation.type);
             return (

@@ -33,7 +33,7 @@ export function WarehouseDetailsDialog({ warehouse, stock, operations, can, onCl
     list.length === 0 ? (
       <p className="py-4 text-center text-[13px] text-fg-secondary">{t('warehouseDetail.operations.empty', 'No documents yet')}</p>
     ) : (
-      <ul className="divide-y divide-line rounded-lg border border-line">
+      <ul className="lines-between rounded-lg border border-line">
         {list.map((op) => (
           <li key={op.id} className="flex flex-wrap items-center justify-between gap-2 px-3 py-2 text-[13px]">
             <div className="flex min-w-0 items-center gap-2">

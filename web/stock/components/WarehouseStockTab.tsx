@@ -91,7 +91,7 @@ export function WarehouseStockTab({ warehouse, rows, canCreateDocuments, onDocum
       {shown.length === 0 ? (
         <p className="py-6 text-center text-[13px] text-fg-secondary">{t('warehouseDetail.stock.notFound', 'Nothing matches the filters')}</p>
       ) : (
-        <ul className="divide-y divide-line rounded-lg border border-line">
+        <ul className="lines-between rounded-lg border border-line">
           {shown.map((row) => {
             const problem = stockProblem(row);
             return (

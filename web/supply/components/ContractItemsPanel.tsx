@@ -68,7 +68,7 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
         ) : items.length === 0 ? (
           <p className="text-[13px] text-fg-secondary">{t('supplier.items.emptyHint', 'Добавьте товары, которые поставляются по договору')}</p>
         ) : (
-          <ul className="flex flex-col divide-y divide-line rounded-lg border border-line" data-contract-items>
+          <ul className="flex flex-col lines-between rounded-lg border border-line" data-contract-items>
             {items.map((item) => (
               <li key={item.id} className="flex min-w-0 items-start justify-between gap-3 px-3 py-2">
                 <span className="min-w-0">
@@ -89,7 +89,7 @@ export function ContractItemsPanel({ items, isLoading, editing, products, catego
   return (
     <div className="flex flex-col gap-3">
       {edited.length > 0 && (
-        <ul className="flex flex-col divide-y divide-line rounded-lg border border-line">
+        <ul className="flex flex-col lines-between rounded-lg border border-line">
           {edited.map((row) => (
             <li key={row.id} className="flex min-w-0 flex-wrap items-center gap-2 px-3 py-2">
               <span className="min-w-0 flex-1 basis-40">

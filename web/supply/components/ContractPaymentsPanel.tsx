@@ -40,7 +40,7 @@ export function ContractPaymentsPanel({ payments, isLoading, draft, onDraft, onA
       ) : payments.length === 0 ? (
         <p className="text-[13px] text-fg-secondary">{t('supplier.payments.empty', 'Оплат пока нет')}</p>
       ) : (
-        <ul className="flex flex-col divide-y divide-line rounded-lg border border-line" data-contract-payments>
+        <ul className="flex flex-col lines-between rounded-lg border border-line" data-contract-payments>
           {payments.map((payment) => (
             <li key={payment.id} className="flex min-w-0 items-center gap-2 px-3 py-2">
               <span className="min-w-0 flex-1">

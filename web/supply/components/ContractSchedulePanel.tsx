@@ -47,7 +47,7 @@ export function ContractSchedulePanel({ contractId, schedules, isLoading, today,
       ) : schedules.length === 0 ? (
         <p className="text-[13px] text-fg-secondary">{t('supplier.schedule.empty', 'Поставок не запланировано')}</p>
       ) : (
-        <ul className="flex flex-col divide-y divide-line rounded-lg border border-line" data-contract-schedules>
+        <ul className="flex flex-col lines-between rounded-lg border border-line" data-contract-schedules>
           {schedules.map((schedule) => {
             const overdue = isOverdue(schedule, today);
             return (

@@ -49,7 +49,7 @@ export function SupplyReceiveDialog({ open, contract, receive }: SupplyReceiveDi
           ) : receive.lines.length === 0 ? (
             <p className="text-[13px] text-fg-secondary">{t('supplier.receive.noContractItems', 'В договоре нет позиций')}</p>
           ) : (
-            <ul className="flex flex-col divide-y divide-line rounded-lg border border-line" data-receive-lines>
+            <ul className="flex flex-col lines-between rounded-lg border border-line" data-receive-lines>
               {receive.lines.map((line) => (
                 <li key={line.productId} className="flex min-w-0 items-center gap-3 px-3 py-2">
                   <span className="min-w-0 flex-1">

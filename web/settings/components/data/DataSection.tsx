@@ -79,7 +79,7 @@ export function DataSection() {
           <div className="flex flex-col gap-2">
             <p className="text-[13px] font-medium text-fg">{t('settings.data.auto.list', 'Restore points')}</p>
             {refusedNote}
-            <ul className="flex flex-col divide-y divide-line rounded-md border border-line" data-testid="restore-points">
+            <ul className="flex flex-col lines-between rounded-md border border-line" data-testid="restore-points">
               {data.snapshots.map((snapshot) => (
                 <li key={snapshot.id} className="flex items-center justify-between gap-2 px-3 py-2">
                   <span className="min-w-0 text-[13px] tabular-nums text-fg">{formatDateTime(snapshot.createdAt)}</span>

@@ -11,7 +11,7 @@ export function ModulesSection() {
       {modules.entries.length === 0 ? (
         <p className="text-[13px] text-fg-secondary">{t('settings.modules.empty', 'No modules available')}</p>
       ) : (
-        <div className="flex flex-col divide-y divide-line">
+        <div className="flex flex-col lines-between">
           {modules.entries.map((entry) => (
             <Switch
               key={entry.id}

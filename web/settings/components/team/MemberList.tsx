@@ -19,7 +19,7 @@ export function MemberList({ roles, warehouses }: { roles: TeamRole[]; warehouse
     if (list.members.isError) return <ListFailure reason={serverErrorText(list.members.error)} retry={() => void list.members.refetch()} />;
     if (list.members.data.length === 0) return <p className="text-[13px] text-fg-secondary">{t('team.users.empty', 'No users yet')}</p>;
     return (
-      <ul className="flex flex-col divide-y divide-line" data-testid="team-members">
+      <ul className="flex flex-col lines-between" data-testid="team-members">
         {list.members.data.map((member) => {
           const busy = list.busyId === member.id;
           return (

@@ -21,7 +21,7 @@ export function RoleList() {
       <Button size="sm" className="self-start" onClick={() => setEditing(null)}>
         {t('team.role.create', 'Create role')}
       </Button>
-      <ul className="flex flex-col divide-y divide-line" data-testid="team-roles">
+      <ul className="flex flex-col lines-between" data-testid="team-roles">
         {list.roles.data!.map((role) => (
           <li key={role.id} className="flex flex-wrap items-center gap-3 py-3">
             <div className="min-w-0 flex-1 basis-48">
