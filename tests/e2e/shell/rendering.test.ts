@@ -105,6 +105,25 @@ describe('drawing with a software OpenGL renderer', () => {
     expect(still).toEqual({ mark: 'static', running: { 'animate-spin': 0, 'animate-pulse': 0, 'animate-[velmar-pop-in_var(--duration-normal)_var(--easing-default)]': 0 } });
   });
 
+  // A rule that asks of any element whether it is its parent's last child (Tailwind's divide and space utilities:
+  // `.x > :not(:last-child)`) makes WebKit restyle a parent's whole former last child when its last child changes:
+  // body's, the whole page, at every dialog's opening and closing. Such a test must sit beside a class, id,
+  // attribute or element name.
+  it('has no style rule that tests every element for being the last of its parent', async () => {
+    const unanchored = await shell.execute<string[]>(`
+      const lastPosition = /(^|[\\s>+~,]|:(is|where)\\()\\*?(:[\\w-]+(\\([^()]*\\))?)*(:not\\()?:(last-child|last-of-type|only-child|only-of-type|nth-last-child|nth-last-of-type)/;
+      const selectors = [];
+      const walk = (rules) => {
+        for (const rule of rules) {
+          if (rule.selectorText) selectors.push(rule.selectorText);
+          if (rule.cssRules) walk(rule.cssRules);
+        }
+      };
+      for (const sheet of document.styleSheets) walk(sheet.cssRules);
+      return selectors.length > 100 ? selectors.filter((selector) => lastPosition.test(selector)) : ['only ' + selectors.length + ' rules read'];`);
+    expect(unanchored).toEqual([]);
+  });
+
   it('draws the products table scrolled far down and an open dialog', { timeout: 240_000 }, async () => {
     await shell.execute('document.querySelector(arguments[0]).click()', ['[data-testid="nav-products"]']);
     await shell.waitFor(shown('[data-virtual] tbody tr'), 60_000);
