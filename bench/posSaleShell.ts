@@ -8,7 +8,7 @@ import { startShellWithRows, shellDatabaseFile } from '../tests/e2e/support/shel
 import { ShellDriver, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
 import { CLICK, shown } from '../tests/e2e/support/shellPage';
 import { localBusiness } from '../tests/e2e/support/storedBusiness';
-import { comparisonTable, type Rounds } from './support/figures';
+import { comparisonTable, ratioOf, type Rounds } from './support/figures';
 import { pageUntil } from './support/pageUntil';
 import { withSqliteReference } from './support/sqliteReference';
 import type { Statement } from './support/statements';
@@ -213,8 +213,8 @@ export async function run(): Promise<void> {
         { label: 'confirm to the receipt painted with its lines', figures: beside(receipt) },
       ]),
     );
-    const ratio = median(sale) / median(reference);
-    console.log(`goal: createPosSale <= 3x the C API (median ${ratio.toFixed(2)}x: ${ratio <= 3 ? 'met' : 'not met'}); confirm to receipt painted <= 100 ms (median ${median(receipt).toFixed(0)} ms: ${median(receipt) <= 100 ? 'met' : 'not met'})`);
+    const met = Math.min(...sale) <= 3 * Math.min(...reference) && median(sale) <= 3 * median(reference);
+    console.log(`goal: createPosSale <= 3x the C API (min / median ${ratioOf(beside(sale))}: ${met ? 'met' : 'not met'}); confirm to receipt painted <= 100 ms (median ${median(receipt).toFixed(0)} ms: ${median(receipt) <= 100 ? 'met' : 'not met'})`);
     console.log(comparisonTable({ app: 'shell', reference: '(itself)' }, [{ label: "Enter to the line in the cart (the till's lookup and render)", figures: { app: scans, reference: scans } }]));
   } finally {
     await session?.close().catch(() => {});

@@ -3,7 +3,9 @@
 namespace velmar {
 namespace {
 
-// An invoke posts [token, command, args] as JSON text; the answer is JSON text {"ok": value} or {"error": text}.
+// An invoke posts [token, command, args] as JSON text; the answer is JSON text {"ok": value} or {"error": text}, or
+// any text that does not start with "{", which is the value itself, a string (an answer the page takes apart itself
+// goes so, without a JSON parse of all its text).
 // A large answer comes as {"ok": value, "more": [ids]} while its statement still runs: its value's "rows" go on
 // in parts the page asks for by their ids, all at once, each answered once, when it is ready, as
 // {"ok": [rows], "next": id}; the part under `next` comes as many places later as "more" had ids. The last part
@@ -55,6 +57,7 @@ constexpr std::string_view script = R"js((() => {
   const invoke = (command, args = {}) =>
     new Promise((resolve) => resolve(post(JSON.stringify([token, String(command), args ?? {}])))).then(
       (text) => {
+        if (text.charCodeAt(0) !== 123) return text;
         const answer = settle(text);
         return has(answer, 'more') ? withParts(answer) : answer.ok;
       },

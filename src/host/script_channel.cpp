@@ -112,6 +112,11 @@ class ScriptReply : public Reply {
   void resolve_answer(JsonAnswer answer) override {
     if (stream_) {
       add_to_stream(std::move(answer.text), true);
+    } else if (answer.plain && !answer.text.starts_with('{')) {
+      // The page script takes an answer that is no JSON object as the string value itself.
+      if (!answered_.exchange(true)) send_as_it_is(std::move(answer.text));
+    } else if (answer.plain) {
+      resolve(Json(std::move(answer.text)));
     } else {
       resolve_json(std::move(answer.text));
     }
@@ -155,9 +160,9 @@ class ScriptReply : public Reply {
     stream_ended_ = true;
     post_to_main([stream = stream_, text = error_text(std::move(message))] { stream->end(text); });
   }
-  void send(std::string text) {
-    post_to_main([reply = reply_, context = context_, memory = memory_,
-                  text = ascii_json_if_smaller(std::move(text))]() mutable {
+  void send(std::string text) { send_as_it_is(ascii_json_if_smaller(std::move(text))); }
+  void send_as_it_is(std::string text) {
+    post_to_main([reply = reply_, context = context_, memory = memory_, text = std::move(text)]() mutable {
       const bool large = text.size() >= large_answer;
       return_text(reply, context, *memory, std::move(text));
       if (large) answer_sent_whole(*memory);

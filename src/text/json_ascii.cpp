@@ -39,22 +39,36 @@ std::string escaped(std::string_view json, std::size_t size) {
   return out;
 }
 
+struct Counts {
+  std::size_t ascii = 0;
+  std::size_t units = 0;  // of the non-ASCII characters in UTF-16: one per lead byte, two for a four-byte sequence
+};
+
+Counts counts_of(const std::string& json) {
+  Counts counts;
+  for (const char c : json) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    counts.ascii += byte < 0x80;
+    counts.units += (byte >= 0xC0) + (byte >= 0xF0);
+  }
+  return counts;
+}
+
 }  // namespace
 
 std::string ascii_json_if_smaller(std::string json) {
-  // Non-ASCII characters as UTF-16 units: one per lead byte, two for a four-byte sequence.
-  std::size_t ascii = 0;
-  std::size_t units = 0;
-  for (const char c : json) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    ascii += byte < 0x80;
-    units += (byte >= 0xC0) + (byte >= 0xF0);
-  }
+  const auto [ascii, units] = counts_of(json);
   if (units == 0 && ascii == json.size()) return json;
   // Escaped: the ASCII bytes and six per unit; as UTF-16: two bytes per character.
   const std::size_t escaped_size = ascii + 6 * units;
   if (escaped_size >= 2 * (ascii + units)) return json;
   return escaped(json, escaped_size);
+}
+
+std::string ascii_json(std::string json) {
+  const auto [ascii, units] = counts_of(json);
+  if (units == 0 && ascii == json.size()) return json;
+  return escaped(json, ascii + 6 * units);
 }
 
 }  // namespace velmar

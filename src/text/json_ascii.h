@@ -9,5 +9,7 @@ namespace velmar {
 // The JSON text with every non-ASCII character escaped (a pair of escapes beyond U+FFFF, U+FFFD for invalid
 // UTF-8) when that is smaller than the text's UTF-16 form; else the text as it is.
 std::string ascii_json_if_smaller(std::string json);
+// The JSON text with every non-ASCII character escaped so.
+std::string ascii_json(std::string json);
 
 }  // namespace velmar

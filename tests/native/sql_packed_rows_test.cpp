@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <sstream>
 
 #include "commands_test_support.h"
 #include "plugins/sql/connection.h"
@@ -142,9 +143,26 @@ Json block_rows(const Json& block, std::size_t width) {
   return rows;
 }
 
-// The head's columns and the rows of every part, in order.
+// An answer that went in no parts, plain text, in the JSON form of its one block.
+Json from_text(const std::string& text) {
+  const std::size_t head = text.find('\n');
+  if (head == std::string::npos) return {{"columns", Json::parse(text)}, {"rows", Json::array()}};
+  const std::size_t sizes_end = text.find('\n', head + 1);
+  Json block = Json::array();
+  std::size_t at = sizes_end + 1;
+  std::stringstream sizes(text.substr(head + 1, sizes_end - head - 1));
+  for (std::string size; std::getline(sizes, size, ',');) {
+    block.push_back(text.substr(at, std::stoul(size)));
+    at += std::stoul(size);
+  }
+  EXPECT_EQ(block.size(), 7U);
+  EXPECT_EQ(at, text.size());
+  return {{"columns", Json::parse(text.substr(0, head))}, {"rows", Json::array({block})}};
+}
+
+// The head's columns and the rows of every part, in order; a single part is the text of a whole answer.
 Json decoded(const std::vector<std::string>& parts) {
-  Json head = Json::parse(parts.front());
+  Json head = parts.size() == 1 ? from_text(parts.front()) : Json::parse(parts.front());
   const std::size_t width = head.at("columns").size();
   Json rows = Json::array();
   const auto add_blocks = [&](const Json& blocks) {
@@ -217,10 +235,10 @@ TEST_F(SqlPackedRows, RowsOfMixedCellsDecodeInOrder) {
 
 // Russian text takes a byte a character; any other character sends the text as UTF-8.
 TEST_F(SqlPackedRows, RussianTextGoesInOneByteACharacterAndOtherTextAsUtf8) {
-  const Json block = Json::parse(connection
-                                     .select("VALUES ('Цена – 5 ₽'), ('Цена – 5 руб.'), ('ascii')",
-                                             Json::array(), {}, {}, RowsForm::packed)
-                                     .text)["rows"][0];
+  const Json block = from_text(connection
+                                   .select("VALUES ('Цена – 5 ₽'), ('Цена – 5 руб.'), ('ascii')",
+                                           Json::array(), {}, {}, RowsForm::packed)
+                                   .text)["rows"][0];
   EXPECT_EQ(block.at(0), "wca");
   EXPECT_EQ(base64_bytes(block.at(5)), "\xD6\xE5\xED\xE0 \x96 5 \xF0\xF3\xE1.");
   EXPECT_EQ(base64_bytes(block.at(4)), "Цена – 5 ₽");
@@ -239,7 +257,7 @@ TEST_P(SqlPackedLengths, TakeTheBytesOfTheLargest) {
   const std::string query = "VALUES ('ab', x'01'), (printf('%." + std::to_string(largest) + "c', 'x'), zeroblob(" +
                             std::to_string(largest) + "))";
   const std::string text = connection.select(query, Json::array(), {}, {}, RowsForm::packed).text;
-  EXPECT_EQ(Json::parse(text)["rows"][0].at(3).get<std::string>().at(0), width);
+  EXPECT_EQ(from_text(text)["rows"][0].at(3).get<std::string>().at(0), width);
   EXPECT_EQ(packed(query).at("rows"), Json::parse(connection.select(query, Json::array()).text).at("rows"));
 }
 
@@ -247,9 +265,18 @@ INSTANTIATE_TEST_SUITE_P(Widths, SqlPackedLengths,
                          ::testing::Values(WidthCase{255, '1'}, WidthCase{256, '2'}, WidthCase{65535, '2'},
                                            WidthCase{65536, '4'}, WidthCase{70000, '4'}));
 
-TEST_F(SqlPackedRows, AnEmptyResultHasItsColumnsAndNoBlock) {
-  EXPECT_EQ(connection.select("SELECT 1 AS v, 'ж' AS w WHERE 0", Json::array(), {}, {}, RowsForm::packed).text,
-            R"({"columns":["v","w"],"rows":[]})");
+// A whole answer is text the page script hands over without parsing it: no JSON object, ASCII only.
+TEST_F(SqlPackedRows, AWholeAnswerIsPlainTextWithItsColumnNamesEscaped) {
+  const auto answer = [&](const std::string& query) {
+    return connection.select(query, Json::array(), {}, {}, RowsForm::packed);
+  };
+  const velmar::JsonAnswer empty = answer("SELECT 1 AS v, 'ж' AS \"имя\" WHERE 0");
+  EXPECT_TRUE(empty.plain);
+  EXPECT_EQ(empty.text, R"(["v","\u0438\u043c\u044f"])");
+  const velmar::JsonAnswer rows = answer("SELECT 1 AS \"№\", 'ж' AS w");
+  EXPECT_TRUE(rows.plain);
+  EXPECT_EQ(rows.text, "[\"\\u2116\",\"w\"]\n2,0,12,5,0,4,0\nfcAAAAAAAA8D8=1AQ==5g==");
+  EXPECT_EQ(packed("SELECT 1 AS \"№\", 'ж' AS w"), (Json{{"columns", {"№", "w"}}, {"rows", {{1.0, "ж"}}}}));
 }
 
 // Parts go as in the JSON form, each with one block of its own rows; together they are the whole answer.

@@ -35,7 +35,7 @@ function statements(db: string, transaction?: string): StatementRunner {
   const scope = transaction === undefined ? {} : { transaction };
   return {
     select: async (query: string, values: BindValue[]) =>
-      packedRowObjects(await call<PackedRowSet>('select', { db, query, values, packed: true, ...scope })),
+      packedRowObjects(await call<PackedRowSet | string>('select', { db, query, values, packed: true, ...scope })),
     execute: async (query: string, values: BindValue[]) => executeResult(await call<ExecuteAnswer>('execute', { db, query, values, ...scope })),
     // In a transaction the parts go at once: they run in order on its connection.
     batch: async (batch: BoundStatement[]) => {

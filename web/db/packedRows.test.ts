@@ -34,6 +34,10 @@ describe('packedRowObjects', () => {
     ['cells of every kind, text of several scripts', { columns, rows: [whole] }, rows],
     ['the blocks of a select in parts, joined', { columns, rows: inParts }, rows],
     ['a repeated name keeps the last value', { columns: ['a', 'b', 'a'], rows: [['faf', 'x', 'AAAAAAAA8D8AAAAAAAAAQA==', '1AQ==', '', '', ''] as PackedBlock] }, [{ a: 2, b: 'x' }]],
+    // An answer that went in no parts comes as text: the column names, the sizes of the block's strings, the strings.
+    ['a whole answer as text, names escaped', '["\\u2116","w"]\n2,0,12,5,0,4,0\nfcAAAAAAAA8D8=1AQ==5g==', [{ '№': 1, w: 'ж' }]],
+    ['a whole answer as text, every kind', `${JSON.stringify(columns)}\n${whole.map((part) => part.length).join(',')}\n${whole.join('')}`, rows],
+    ['a whole answer of no rows as text', '["a","b"]', []],
     // A block's lengths take the bytes its largest needs.
     ['lengths in two bytes, past 255', longText(300, '2LAEBAA=='), [{ a: 'x'.repeat(300), b: 'y' }]],
     ['lengths in four bytes, past 65,535', longText(65_536, '4AAABAAEAAAA='), [{ a: 'x'.repeat(65_536), b: 'y' }]],

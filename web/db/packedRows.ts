@@ -51,9 +51,23 @@ const utf8 = new TextDecoder();
 const windows1251 = new TextDecoder('windows-1251');
 const decoded = (decoder: TextDecoder, text: string) => (text === '' ? '' : decoder.decode(base64Bytes(text)));
 
+// An answer that went in no parts is plain text, so the bridge hands it over without a JSON parse of all of it: the
+// column names as a JSON array, then, when it has rows, a line feed, the sizes of its block's seven strings,
+// separated by commas, a line feed and the seven strings one after another.
+function fromText(text: string): PackedRowSet {
+  const head = text.indexOf('\n');
+  if (head < 0) return { columns: JSON.parse(text) as string[], rows: [] };
+  const sizesEnd = text.indexOf('\n', head + 1);
+  const block: string[] = [];
+  let at = sizesEnd + 1;
+  for (const size of text.substring(head + 1, sizesEnd).split(',')) block.push(text.substring(at, (at += Number(size))));
+  return { columns: JSON.parse(text.substring(0, head)) as string[], rows: [block as PackedBlock] };
+}
+
 // The row objects callers get, as rowObjects makes them from the JSON form. Text is cut out of the block's own
 // strings, so a row kept alone holds its block's text (a part's at most, about 1 MiB) until it is dropped.
-export function packedRowObjects({ columns, rows: blocks }: PackedRowSet): Row[] {
+export function packedRowObjects(answer: PackedRowSet | string): Row[] {
+  const { columns, rows: blocks } = typeof answer === 'string' ? fromText(answer) : answer;
   const width = columns.length;
   const shape = rowShape(columns);
   const objects: Row[] = [];

@@ -7,6 +7,7 @@
 #include "plugins/sql/packed_rows.h"
 #include "plugins/sql/sql_error.h"
 #include "plugins/sql/value_binding.h"
+#include "text/json_ascii.h"
 
 namespace velmar::sql {
 namespace {
@@ -104,12 +105,13 @@ JsonAnswer Connection::select(const std::string& query, const Json& values, Part
   // Named after the first step: a kept statement is prepared anew there when the schema changed since.
   int rc = sqlite3_step(statement.get());
   const int columns = sqlite3_column_count(statement.get());
-  out.append(R"({"columns":[)");
+  std::string names = "[";
   for (int column = 0; column < columns; ++column) {
-    if (column > 0) out.push_back(',');
-    append_json_string(out, sqlite3_column_name(statement.get(), column));
+    if (column > 0) names.push_back(',');
+    append_json_string(names, sqlite3_column_name(statement.get(), column));
   }
-  out.append(R"(],"rows":[)");
+  names.push_back(']');
+  out.append(R"({"columns":)").append(names).append(R"(,"rows":[)");
   const bool packing = form == RowsForm::packed;
   PackedRows packed;
   const auto close_rows = [&] {
@@ -138,6 +140,11 @@ JsonAnswer Connection::select(const std::string& query, const Json& values, Part
     out.push_back(']');
   }
   if (rc != SQLITE_DONE) fail(db_);
+  if (packing && in_head) {
+    std::string text = ascii_json(std::move(names));
+    if (!packed.empty()) packed.append_text_block(text);
+    return JsonAnswer::plain_text(std::move(text));
+  }
   close_rows();
   out.append(in_head ? "]}" : "]");
   return out;

@@ -54,7 +54,9 @@ class Connection {
   // reached its size, it goes to the sink while the statement goes on: the first part is that object, each later
   // one a JSON array of further rows, and the answer is then the last part. A failure after a part went throws as
   // before: the parts that went are not the answer.
-  // In the packed form (packed_rows.h) "rows" holds blocks of rows instead, one in each part.
+  // In the packed form (packed_rows.h) "rows" holds blocks of rows instead, one in each part; an answer that went in
+  // no parts is a plain text instead (ASCII only, no JSON object): the column names as a JSON array with non-ASCII
+  // characters escaped, then its block as PackedRows::append_text_block writes it, when it has rows.
   using PartSink = std::function<void(std::string part)>;
   JsonAnswer select(const std::string& query, const Json& values, PartSizes sizes = {}, const PartSink& sink = {},
                     RowsForm form = RowsForm::json);

@@ -63,11 +63,14 @@ bool append_windows_1251(std::string& out, std::string_view text) {
   return true;
 }
 
-// The lengths in the fewest bytes each that hold the largest: its width as a digit, then base64 of the lengths as
-// little-endian integers of that width.
-void append_lengths(std::string& out, const std::vector<std::uint32_t>& lengths) {
+// The fewest bytes each that hold the largest of the lengths.
+std::size_t width_of(const std::vector<std::uint32_t>& lengths) {
   const std::uint32_t largest = lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
-  const std::size_t width = largest <= 0xFF ? 1 : largest <= 0xFFFF ? 2 : 4;
+  return largest <= 0xFF ? 1 : largest <= 0xFFFF ? 2 : 4;
+}
+
+// The width as a digit, then base64 of the lengths as little-endian integers of that width.
+void append_lengths(std::string& out, const std::vector<std::uint32_t>& lengths, std::size_t width) {
   out.push_back(static_cast<char>('0' + width));
   if (width == sizeof(std::uint32_t)) {
     append_base64(out, bytes_of(lengths));
@@ -143,6 +146,18 @@ std::size_t PackedRows::size() const {
          base64_size(cyrillic_.size()) + base64_size(blobs_.size()) + 20;
 }
 
+template <typename Between>
+void PackedRows::append_encoded(std::string& out, Between between) const {
+  append_base64(out, bytes_of(numbers_));
+  between();
+  append_lengths(out, lengths_, width_of(lengths_));
+  for (const std::string_view bytes :
+       {std::string_view(wide_), std::string_view(cyrillic_), std::string_view(blobs_)}) {
+    between();
+    append_base64(out, bytes);
+  }
+}
+
 void PackedRows::append_block(std::string& out) {
   out.reserve(out.size() + size() + 16);
   out.push_back('[');
@@ -150,17 +165,33 @@ void PackedRows::append_block(std::string& out) {
   out.push_back(',');
   append_json_string(out, ascii_);
   out.append(",\"");
-  append_base64(out, bytes_of(numbers_));
-  out.append("\",\"");
-  append_lengths(out, lengths_);
-  out.push_back('"');
-  for (const std::string_view bytes :
-       {std::string_view(wide_), std::string_view(cyrillic_), std::string_view(blobs_)}) {
-    out.append(",\"");
-    append_base64(out, bytes);
-    out.push_back('"');
+  append_encoded(out, [&out] { out.append("\",\""); });
+  out.append("\"]");
+  clear();
+}
+
+void PackedRows::append_text_block(std::string& out) {
+  const std::size_t width = width_of(lengths_);
+  const std::size_t sizes[] = {kinds_.size(),
+                               ascii_.size(),
+                               base64_size(numbers_.size() * sizeof(double)),
+                               1 + base64_size(lengths_.size() * width),
+                               base64_size(wide_.size()),
+                               base64_size(cyrillic_.size()),
+                               base64_size(blobs_.size())};
+  out.reserve(out.size() + size() + 64);
+  for (const std::size_t& section : sizes) {
+    out.push_back(&section == sizes ? '\n' : ',');
+    out.append(std::to_string(section));
   }
-  out.push_back(']');
+  out.push_back('\n');
+  out.append(kinds_);
+  out.append(ascii_);
+  append_encoded(out, [] {});
+  clear();
+}
+
+void PackedRows::clear() {
   kinds_.clear();
   ascii_.clear();
   numbers_.clear();

@@ -32,9 +32,16 @@ class PackedRows {
   std::size_t size() const;
   // Appends the block of the rows added since the last one.
   void append_block(std::string& out);
+  // The same block for a text answer: a line feed, the sizes of its seven strings in decimal, separated by commas,
+  // a line feed, then the seven strings one after another.
+  void append_text_block(std::string& out);
 
  private:
   void add_text(const char* text, std::size_t bytes);
+  // Numbers, lengths, wide, cyrillic and blobs, `between()` called between two of them.
+  template <typename Between>
+  void append_encoded(std::string& out, Between between) const;
+  void clear();
 
   std::string kinds_;
   std::string ascii_;

@@ -60,6 +60,13 @@ describe('SQL plugin in the shell', () => {
     });
   });
 
+  // A packed answer that went whole is plain text, which the bridge script hands over as it is, without a JSON parse.
+  it('hands a whole packed answer over as its text', async () => {
+    expect(await shell.invoke('plugin:sql|select', { db, query: 'SELECT 1 AS "№", \'ж\' AS w', values: [], packed: true })).toEqual({
+      ok: '["\\u2116","w"]\n2,0,12,5,0,4,0\nfcAAAAAAAA8D8=1AQ==5g==',
+    });
+  });
+
   // Past 1 MiB the answer comes in parts the bridge script asks for; the page gets the same rows, in order.
   it.each([
     ['mostly ASCII', "printf('%.60c', 'x')"],
