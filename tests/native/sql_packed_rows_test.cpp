@@ -129,6 +129,10 @@ Json block_rows(const Json& block, std::size_t width) {
           value.push_back(static_cast<unsigned char>(blobs[in_blobs++]));
         ++length;
         break;
+      case 'r':
+        EXPECT_GE(cell, width);
+        if (cell >= width) value = rows[rows.size() - 2].at(cell % width);
+        break;
       default:
         EXPECT_EQ(kinds[cell], 'n');
     }
@@ -231,6 +235,16 @@ TEST_F(SqlPackedRows, RowsOfMixedCellsDecodeInOrder) {
                    {{"ж", 1.0, {1}, "a", nullptr},
                     {"🎄", 2.5, Json::array(), "bc", "д"},
                     {nullptr, nullptr, {255}, "", "ё🎄ё"}}}}));
+}
+
+// A number or text the same as the cell above it in the block goes as its letter alone; blobs and nulls never do.
+TEST_F(SqlPackedRows, CellsTheSameAsTheOnesAboveGoAsTheirLetterAlone) {
+  const std::string query =
+      "VALUES ('x', 1, x'01', 'ж'), ('x', 1, x'01', 'ж'), ('y', 1.0, NULL, 'ж'), (NULL, 1, NULL, 'ж'), "
+      "('y', 0.0, NULL, NULL), ('y', '0.0', NULL, NULL)";
+  EXPECT_EQ(from_text(connection.select(query, Json::array(), {}, {}, RowsForm::packed).text)["rows"][0].at(0),
+            "afbcrrbrarnrnrnrafnnrann");
+  EXPECT_EQ(packed(query).at("rows"), Json::parse(connection.select(query, Json::array()).text).at("rows"));
 }
 
 // Russian text takes a byte a character; any other character sends the text as UTF-8.

@@ -38,6 +38,10 @@ describe('packedRowObjects', () => {
     ['a whole answer as text, names escaped', '["\\u2116","w"]\n2,0,12,5,0,4,0\nfcAAAAAAAA8D8=1AQ==5g==', [{ '№': 1, w: 'ж' }]],
     ['a whole answer as text, every kind', `${JSON.stringify(columns)}\n${whole.map((part) => part.length).join(',')}\n${whole.join('')}`, rows],
     ['a whole answer of no rows as text', '["a","b"]', []],
+    // A cell the same as the one above it takes nothing but its letter; blobs never repeat, so rows do not share one.
+    ['cells the same as the ones above', { columns: ['a', 'b', 'c'], rows: [['afbrrbarn', 'xy', 'AAAAAAAA8D8=', '1AQEBAQ==', '', '', 'AQE='] as PackedBlock] }, [
+      { a: 'x', b: 1, c: [1] }, { a: 'x', b: 1, c: [1] }, { a: 'y', b: 1, c: null },
+    ]],
     // A block's lengths take the bytes its largest needs.
     ['lengths in two bytes, past 255', longText(300, '2LAEBAA=='), [{ a: 'x'.repeat(300), b: 'y' }]],
     ['lengths in four bytes, past 65,535', longText(65_536, '4AAABAAEAAAA='), [{ a: 'x'.repeat(65_536), b: 'y' }]],

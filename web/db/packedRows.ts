@@ -1,11 +1,11 @@
 // Rows as the shell's SQL plugin packs them for the page (`packed: true`; src/plugins/sql/packed_rows.h): the column
 // names once, then blocks of rows in ASCII only, so WebKit hands the answer over without converting it and the page
 // takes it apart without parsing each value. A block is [kinds, ascii, numbers, lengths, wide, cyrillic, blobs]: one
-// letter a cell ("n" null, "f" number, "a" ASCII text, "c" Russian text, "w" other text, "b" blob), the "a" cells'
-// text one after another, base64 of the numbers (little-endian doubles), the text and blob lengths (characters,
-// UTF-16 units for "w", bytes for "b": the digit 1, 2 or 4, the bytes each takes, then base64 of them as
-// little-endian integers of that width), then base64 of the "w" cells' UTF-8, of the "c" cells in windows-1251 and
-// of the blobs' bytes.
+// letter a cell ("n" null, "f" number, "a" ASCII text, "c" Russian text, "w" other text, "b" blob, "r" the value of
+// the cell above in the block, a number or text), the "a" cells' text one after another, base64 of the numbers
+// (little-endian doubles), the text and blob lengths (characters, UTF-16 units for "w", bytes for "b": the digit 1, 2
+// or 4, the bytes each takes, then base64 of them as little-endian integers of that width), then base64 of the "w"
+// cells' UTF-8, of the "c" cells in windows-1251 and of the blobs' bytes.
 import { rowShape, type Row } from './rowSet';
 
 export type PackedBlock = [
@@ -22,6 +22,7 @@ const ASCII = 'a'.charCodeAt(0);
 const WIDE = 'w'.charCodeAt(0);
 const CYRILLIC = 'c'.charCodeAt(0);
 const BLOB = 'b'.charCodeAt(0);
+const REPEAT = 'r'.charCodeAt(0);
 
 // WebKitGTK's engine decodes base64 natively from 2.48 on; older ones go through atob.
 const nativeBase64 = (Uint8Array as { fromBase64?: (text: string) => Uint8Array }).fromBase64;
@@ -84,6 +85,7 @@ export function packedRowObjects(answer: PackedRowSet | string): Row[] {
     let inWide = 0;
     let inCyrillic = 0;
     let inBlobs = 0;
+    const above: unknown[] = new Array<unknown>(width).fill(null);
     const count = width === 0 ? 0 : kinds.length / width;
     for (let index = 0; index < count; index += 1) {
       const row: Row = { ...shape };
@@ -105,7 +107,11 @@ export function packedRowObjects(answer: PackedRowSet | string): Row[] {
           case BLOB:
             value = Array.from(blobs.subarray(inBlobs, (inBlobs += lengths[length++])));
             break;
+          case REPEAT:
+            value = above[column];
+            break;
         }
+        above[column] = value;
         row[columns[column]] = value;
       }
       objects.push(row);

@@ -87,25 +87,27 @@ void append_lengths(std::string& out, const std::vector<std::uint32_t>& lengths,
 }  // namespace
 
 void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
+  above_.resize(static_cast<std::size_t>(columns));
   for (int column = 0; column < columns; ++column) {
+    std::string& above = above_[static_cast<std::size_t>(column)];
     switch (sqlite3_column_type(statement, column)) {
       case SQLITE_INTEGER:
-        kinds_.push_back('f');
-        numbers_.push_back(static_cast<double>(sqlite3_column_int64(statement, column)));
+        add_number(above, static_cast<double>(sqlite3_column_int64(statement, column)));
         break;
       case SQLITE_FLOAT: {
         const double number = sqlite3_column_double(statement, column);
         if (std::isfinite(number)) {
-          kinds_.push_back('f');
-          numbers_.push_back(number);
+          add_number(above, number);
         } else {
           kinds_.push_back('n');
+          above.clear();
         }
         break;
       }
       case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        add_text(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+        const std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+        if (!repeats(above, 't', text)) add_text(text);
         break;
       }
       case SQLITE_BLOB: {
@@ -114,16 +116,34 @@ void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
         kinds_.push_back('b');
         blobs_.append(bytes, static_cast<std::size_t>(size));
         lengths_.push_back(static_cast<std::uint32_t>(size));
+        above.clear();
         break;
       }
       default:
         kinds_.push_back('n');
+        above.clear();
     }
   }
 }
 
-void PackedRows::add_text(const char* text, std::size_t bytes) {
-  const std::string_view view(text, bytes);
+bool PackedRows::repeats(std::string& above, char kind, std::string_view value) {
+  if (!above.empty() && above.front() == kind && std::string_view(above).substr(1) == value) {
+    kinds_.push_back('r');
+    return true;
+  }
+  above.assign(1, kind);
+  above.append(value);
+  return false;
+}
+
+void PackedRows::add_number(std::string& above, double number) {
+  if (repeats(above, 'f', {reinterpret_cast<const char*>(&number), sizeof number})) return;
+  kinds_.push_back('f');
+  numbers_.push_back(number);
+}
+
+void PackedRows::add_text(std::string_view view) {
+  const std::size_t bytes = view.size();
   if (std::all_of(view.begin(), view.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     kinds_.push_back('a');
     ascii_.append(view);
@@ -192,6 +212,7 @@ void PackedRows::append_text_block(std::string& out) {
 }
 
 void PackedRows::clear() {
+  for (std::string& above : above_) above.clear();
   kinds_.clear();
   ascii_.clear();
   numbers_.clear();

@@ -5,7 +5,8 @@
 //
 // A block of rows is a JSON array of seven strings:
 //   kinds     one letter a cell, row after row: "n" null, "f" number, "a" ASCII text, "c" Russian text, "w" other
-//             text, "b" blob
+//             text, "b" blob, "r" the same number or text as the cell above it in the block (a column's business,
+//             unit, flags and empty lists mostly are), which then takes nothing in the other strings
 //   ascii     the "a" cells' text, one after another
 //   numbers   base64 of the "f" cells as little-endian doubles (integers past 2^53 round as JSON numbers do)
 //   lengths   one per "a", "c", "w" and "b" cell: characters (UTF-16 units for "w"), bytes for "b"; the digit 1, 2
@@ -37,7 +38,11 @@ class PackedRows {
   void append_text_block(std::string& out);
 
  private:
-  void add_text(const char* text, std::size_t bytes);
+  void add_text(std::string_view text);
+  void add_number(std::string& above, double number);
+  // Whether the cell is the same `kind` of value as `above`, the cell above it (kind and bytes, empty for none): then
+  // its kind is written; else it becomes `above`.
+  bool repeats(std::string& above, char kind, std::string_view value);
   // Numbers, lengths, wide, cyrillic and blobs, `between()` called between two of them.
   template <typename Between>
   void append_encoded(std::string& out, Between between) const;
@@ -50,6 +55,7 @@ class PackedRows {
   std::string wide_;
   std::string cyrillic_;
   std::string blobs_;
+  std::vector<std::string> above_;  // a column's last cell in the block
 };
 
 }  // namespace velmar::sql
