@@ -24,6 +24,7 @@ export default defineConfig({
         test: {
           name: 'e2e-browser',
           include: ['tests/e2e/browser/**/*.test.ts'],
+          globalSetup: ['tests/e2e/support/sourceServerSetup.ts'],
           environment: 'node',
           testTimeout: 120_000,
           hookTimeout: 120_000,

@@ -10,26 +10,24 @@ import { addProduct, openTill, sellByCard } from '../support/chromiumSteps';
 import { eventually } from '../support/eventually';
 import { startKillableChromium, type KillableChromium } from '../support/killableChromium';
 import { POS_PRODUCTS } from '../support/posSeed';
-import { exposeModuleLoader, serveSource } from '../support/sourceServer';
+import { exposeModuleLoader, sourceUrl } from '../support/sourceServer';
 import { expectSaleOnServer, onDeviceThenServer, saleOnDevice, serverRows, stockedTill, type StockedTill } from '../support/stockedTill';
 
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
 const ROUNDS = 2;
 const [milk, bread] = POS_PRODUCTS;
-let app: Awaited<ReturnType<typeof serveSource>>;
 let sync: FakeSyncServer;
 let running: KillableChromium | undefined;
 let page: Page | undefined;
 let accountNo = 0;
 
 beforeAll(async () => {
-  [app, sync] = await Promise.all([serveSource(), startFakeSyncServer()]);
+  sync = await startFakeSyncServer();
 });
 afterAll(async () => {
   await running?.kill();
   await sync?.close();
-  await app?.close();
 });
 afterEach(async (test) => {
   if (test.task.result?.state === 'fail') {
@@ -48,7 +46,7 @@ async function start(profile: string, till: StockedTill): Promise<Page> {
   await storeBeforeStart(running.context, till.signedIn(), 'velmar-auth');
   await exposeModuleLoader(running.context);
   page = running.context.pages()[0] ?? (await running.context.newPage());
-  await page.goto(`${app.url}/`);
+  await page.goto(`${sourceUrl()}/`);
   await page.getByTestId('nav-products').waitFor({ timeout: 60_000 });
   const opened = page;
   await eventually(async () => expect(await opened.evaluate(async () => (await load('/app/stores/useDbReadyStore.ts')).useDbReadyStore.getState().dbReady)).toBe(true), 60_000);

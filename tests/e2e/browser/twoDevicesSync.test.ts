@@ -6,14 +6,13 @@ import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { launchChromium, newDevice, storeBeforeStart } from '../support/browser';
 import { eventually } from '../support/eventually';
 import { signedInEntries } from '../support/signedInDevice';
-import { exposeModuleLoader, serveSource } from '../support/sourceServer';
+import { exposeModuleLoader, sourceUrl } from '../support/sourceServer';
 import { localBusiness } from '../support/storedBusiness';
 import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
 
 // The page's module loader, installed by the init script below.
 declare const load: (path: string) => Promise<any>; // eslint-disable-line @typescript-eslint/no-explicit-any
 
-let app: Awaited<ReturnType<typeof serveSource>>;
 let sync: FakeSyncServer;
 let browser: Browser;
 const contexts: BrowserContext[] = [];
@@ -22,7 +21,7 @@ const T = '2026-01-01T00:00:00.000Z';
 let businessId: string;
 
 beforeAll(async () => {
-  [app, sync] = await Promise.all([serveSource(), startFakeSyncServer()]);
+  sync = await startFakeSyncServer();
   businessId = sync.createAccount({ email: EMAIL, password: 'secret123', businessName: 'Two devices' }).businessId;
   browser = await launchChromium();
 });
@@ -30,7 +29,6 @@ afterAll(async () => {
   for (const context of contexts) await context.close();
   await browser?.close();
   await sync?.close();
-  await app?.close();
 });
 
 // A device that signed in earlier: its stored session and business, the fake server as its server.
@@ -42,7 +40,7 @@ async function openDevice(): Promise<Page> {
   await exposeModuleLoader(context);
   const page = await context.newPage();
   await page.clock.install();
-  await page.goto(`${app.url}/`);
+  await page.goto(`${sourceUrl()}/`);
   await eventually(async () => expect(await channelState(page)).toEqual({ dbReady: true, connected: true }), 60_000);
   return page;
 }

@@ -1,10 +1,10 @@
-// Chromium and the front end served from source (sourceServer.ts), started before a test file's tests and closed
-// after them: `const chromium = chromiumOnSource();` at the file's top, then `chromium.browser` and `chromium.url`.
+// Chromium, started before a test file's tests and closed after them, and the suite's source server
+// (sourceServer.ts): `const chromium = chromiumOnSource();` at the file's top, then `chromium.browser` and `chromium.url`.
 import type { Browser } from 'playwright-core';
 import { afterAll, beforeAll } from 'vitest';
 import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server/server';
 import { launchChromium } from './browser';
-import { serveSource } from './sourceServer';
+import { sourceUrl } from './sourceServer';
 
 function started<T>(value: T | undefined): T {
   if (value === undefined) throw new Error('the test file\'s servers and Chromium start before its tests');
@@ -13,20 +13,18 @@ function started<T>(value: T | undefined): T {
 
 export function chromiumOnSource(): { readonly browser: Browser; readonly url: string } {
   let browser: Browser | undefined;
-  let app: Awaited<ReturnType<typeof serveSource>> | undefined;
   beforeAll(async () => {
-    [browser, app] = await Promise.all([launchChromium(), serveSource()]);
+    browser = await launchChromium();
   });
   afterAll(async () => {
     await browser?.close();
-    await app?.close();
   });
   return {
     get browser() {
       return started(browser);
     },
     get url() {
-      return started(app).url;
+      return sourceUrl();
     },
   };
 }

@@ -1,9 +1,11 @@
 // Serves the front end from source through Vite on 127.0.0.1, so a test page can import the same modules the
-// interface runs (await load('/account/sync/index.ts')) and look into its database and stores.
+// interface runs (await load('/account/sync/index.ts')) and look into its database and stores. One server serves
+// the whole browser suite (started by sourceServerSetup.ts); test files reach it through `sourceUrl()`.
 import type { BrowserContext } from 'playwright-core';
-import { createServer } from 'vite';
+import { inject } from 'vitest';
+import { createServer, type ViteDevServer } from 'vite';
 import { createHash } from 'node:crypto';
-import { realpathSync } from 'node:fs';
+import { readdirSync, realpathSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -21,9 +23,31 @@ export async function serveSource(): Promise<{ url: string; close: () => Promise
     logLevel: 'silent',
   });
   await server.listen();
+  await warmScreens(server);
   const address = server.httpServer?.address();
   if (!address || typeof address === 'string') throw new Error('source server has no port');
   return { url: `http://127.0.0.1:${address.port}`, close: () => server.close() };
+}
+
+declare module 'vitest' {
+  export interface ProvidedContext {
+    sourceUrl: string;
+  }
+}
+
+// The suite's source server.
+export function sourceUrl(): string {
+  return inject('sourceUrl');
+}
+
+// Screens are lazy chunks: a cold server transforms one, and may find dependencies to pre-bundle, only when a test
+// first opens it, which on a loaded machine can outlast the test's wait. Every screen is transformed before the tests.
+async function warmScreens(server: ViteDevServer): Promise<void> {
+  const screens = readdirSync(join(projectRoot, 'web'), { recursive: true, encoding: 'utf8' }).filter(
+    (path) => /(^|\/)screens\/.*\.tsx$/.test(path) && !path.endsWith('.test.tsx'),
+  );
+  await Promise.all(['/app/main.tsx', ...screens.map((path) => `/${path}`)].map((url) => server.warmupRequest(url)));
+  await server.waitForRequestsIdle();
 }
 
 // Gives the device's pages `load(path)`, the source server's module loader (a test file declares it:
