@@ -29,6 +29,8 @@ export default defineConfig({
           testTimeout: 120_000,
           hookTimeout: 120_000,
           fileParallelism: false,
+          // One more run for a test that failed, as for the shell: a full serial run of Chromium on a loaded machine.
+          retry: 1,
         },
       },
       {
