@@ -1,64 +1,147 @@
-// Script bytes the first page loads (the entry and its preloads), raw and compressed, for three builds of the
-// current tree: as shipped (languages other than ru on demand), with every dictionary in the first page, and with
-// only the ru and en dictionaries present. The map library is the cargo screens' own: the shipped first page must
-// hold none of its code.
-import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, appendFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+// Script bytes the dashboard waits for: the production build in dist/ opened in Chromium on "/" by a device that
+// holds a local business and no account session, every script the page had fetched when the dashboard first
+// painted (the entry, its preloads and every chunk loaded after them: the dashboard's screen, the database
+// handle), each file compressed on its own as a server sends it. The database worker's scripts (the browser build
+// only: the shell answers SQL itself) and what loads after the paint are printed apart. It fails if the map
+// library's code or another language's dictionary came before the paint.
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
+import { LOCALE_CODES } from '@/i18n/locales';
+import { launchChromium, newDevice, serveBuild, storeBeforeStart } from '../tests/e2e/support/browser';
+import { localBusiness, storedBusinessEntries } from '../tests/e2e/support/storedBusiness';
 
-const repo = fileURLToPath(new URL('..', import.meta.url));
-
-function copyOfTree(): string {
-  const dir = mkdtempSync(join(tmpdir(), 'velmar-bytes-'));
-  for (const entry of ['web', 'tools', 'vite.config.ts', 'package.json', 'tsconfig.json']) {
-    cpSync(join(repo, entry), join(dir, entry), { recursive: true });
-  }
-  symlinkSync(join(repo, 'node_modules'), join(dir, 'node_modules'));
-  return dir;
-}
-
-function firstPage(dir: string): { files: number; body: Buffer; raw: number; gzip: number; brotli: number } {
-  execFileSync('npx', ['vite', 'build', '--logLevel', 'error'], { cwd: dir, stdio: 'inherit' });
-  const dist = join(dir, 'dist');
-  const html = readFileSync(join(dist, 'index.html'), 'utf8');
-  const files = [...html.matchAll(/<(?:script[^>]*src|link[^>]*rel="modulepreload"[^>]*href)="([^"]+\.js)"/g)].map((m) => m[1]);
-  const body = Buffer.concat(files.map((file) => readFileSync(join(dist, file))));
-  return { files: files.length, body, raw: body.length, gzip: gzipSync(body, { level: 9 }).length, brotli: brotliCompressSync(body).length };
-}
-
-const SHIPPED = 'as shipped (ru; the other 12 on demand)';
+const dist = fileURLToPath(new URL('../dist', import.meta.url));
+const ROUNDS = 3;
+const GOAL_BYTES = 200_000;
 // A class name only the map library's own code sets.
 const MAP_LIBRARY_MARK = 'leaflet-zoom-animated';
+const WORKER_SCRIPT = /^\/(sw\.js|assets\/[\w.-]*worker-[\w-]{8}\.js)$/i;
+const LANGUAGE_CHUNK = new RegExp(`^/assets/(${LOCALE_CODES.filter((code) => code !== 'ru').join('|')})-[\\w-]{8}\\.js$`);
 
-const variants: Record<string, (dir: string) => void> = {
-  [SHIPPED]: () => {},
-  'every dictionary in the first page': (dir) =>
-    appendFileSync(join(dir, 'web/app/main.tsx'), "\nObject.assign(globalThis, { allDictionaries: import.meta.glob('../i18n/dictionaries/*/*.ts', { eager: true }) });\n"),
-  'only ru and en present': (dir) => {
-    const root = join(dir, 'web/i18n/dictionaries');
-    for (const locale of readdirSync(root)) if (locale !== 'ru' && locale !== 'en') rmSync(join(root, locale), { recursive: true });
-  },
-};
+interface Paint {
+  at: number;
+  scripts: string[];
+}
 
-const kb = (n: number) => `${(n / 1024).toFixed(1)} KiB`.padStart(11);
+declare global {
+  interface Window {
+    dashboardPaint?: Paint;
+  }
+}
+
+// Runs before the page's own script: once the dashboard's screen is in the document and its frame has been
+// drawn, notes the time and the scripts the page has fetched by then.
+function notePaint(): void {
+  new MutationObserver((_, observer) => {
+    if (!document.querySelector('[data-testid="dashboard-page"]')) return;
+    observer.disconnect();
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        const scripts = performance
+          .getEntriesByType('resource')
+          .map((entry) => new URL(entry.name).pathname)
+          .filter((path) => path.endsWith('.js'));
+        window.dashboardPaint = { at: performance.timeOrigin + performance.now(), scripts };
+      }),
+    );
+  }).observe(document, { childList: true, subtree: true });
+}
+
+interface Load {
+  page: string[];
+  workers: string[];
+  after: string[];
+}
+
+async function loadDashboard(): Promise<Load> {
+  const server = await serveBuild();
+  const browser = await launchChromium();
+  try {
+    const context = await newDevice(browser);
+    const entries = { ...storedBusinessEntries(localBusiness('b1', 'Shop')), 'velmar-ui': JSON.stringify({ state: { locale: 'ru' }, version: 0 }) };
+    await storeBeforeStart(context, entries, 'velmar-business');
+    await context.addInitScript(notePaint);
+    const requested: { path: string; at: number }[] = [];
+    context.on('request', (request) => {
+      if (request.resourceType() === 'script') requested.push({ path: new URL(request.url()).pathname, at: Date.now() });
+    });
+    const page = await context.newPage();
+    await page.goto(`${server.url}/`);
+    const paint = (await (await page.waitForFunction(() => window.dashboardPaint, undefined, { timeout: 120_000 })).jsonValue()) as Paint;
+    await page.waitForTimeout(3000);
+    await context.close();
+    // A worker's own script is fetched by the page; what the worker imports, by the worker.
+    const isWorker = (path: string) => WORKER_SCRIPT.test(path);
+    const fetched = new Set(paint.scripts);
+    const before = new Set([...fetched, ...requested.filter((r) => r.at <= paint.at).map((r) => r.path)]);
+    return {
+      page: [...fetched].filter((path) => !isWorker(path)),
+      workers: [...before].filter((path) => isWorker(path) || !fetched.has(path)),
+      after: [...new Set(requested.filter((r) => !before.has(r.path)).map((r) => r.path))],
+    };
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+interface Bytes {
+  files: number;
+  raw: number;
+  gzip: number;
+  brotli: number;
+}
+
+const fileBytes = (path: string) => readFileSync(join(dist, path));
+
+function bytesOf(paths: string[]): Bytes {
+  const sum: Bytes = { files: paths.length, raw: 0, gzip: 0, brotli: 0 };
+  for (const path of paths) {
+    const body = fileBytes(path);
+    sum.raw += body.length;
+    sum.gzip += gzipSync(body, { level: 9 }).length;
+    sum.brotli += brotliCompressSync(body).length;
+  }
+  return sum;
+}
+
+// The entry script and the preloads the page's head names.
+function headScripts(): string[] {
+  const html = readFileSync(join(dist, 'index.html'), 'utf8');
+  return [...html.matchAll(/<(?:script[^>]*src|link[^>]*rel="modulepreload"[^>]*href)="([^"]+\.js)"/g)].map((m) => m[1]);
+}
+
+const kib = (n: number) => `${(n / 1024).toFixed(1)} KiB`.padStart(11);
+const row = (name: string, b: Bytes) => `${name.padEnd(46)} ${String(b.files).padStart(5)} ${kib(b.raw)} ${kib(b.gzip)} ${kib(b.brotli)}`;
+const chunkName = (path: string) => path.replace(/^\/assets\//, '').replace(/-[\w-]{8}\.js$/, '');
 
 export async function run(): Promise<void> {
-  console.log(`${'build'.padEnd(36)} ${'files'.padStart(5)} ${'raw'.padStart(11)} ${'gzip'.padStart(11)} ${'brotli'.padStart(11)}`);
-  let mapInFirstPage = false;
-  for (const [name, prepare] of Object.entries(variants)) {
-    const dir = copyOfTree();
-    try {
-      prepare(dir);
-      const r = firstPage(dir);
-      if (name === SHIPPED) mapInFirstPage = r.body.includes(MAP_LIBRARY_MARK);
-      console.log(`${name.padEnd(36)} ${String(r.files).padStart(5)} ${kb(r.raw)} ${kb(r.gzip)} ${kb(r.brotli)}`);
-    } finally {
-      rmSync(dir, { recursive: true, force: true });
-    }
-  }
-  console.log(`\nthe map library in the shipped first page: ${mapInFirstPage ? 'yes (it must not be)' : 'no'}`);
-  if (mapInFirstPage) process.exitCode = 1;
+  const loads: Load[] = [];
+  for (let round = 0; round < ROUNDS; round += 1) loads.push(await loadDashboard());
+  // The round that had fetched the most by the paint (rounds differ only by what was still in flight).
+  const load = loads.reduce((most, next) => (bytesOf(next.page).gzip > bytesOf(most.page).gzip ? next : most));
+  const head = headScripts();
+  const later = load.page.filter((path) => !head.includes(path));
+  const page = bytesOf(load.page);
+
+  console.log(`Script before the dashboard paints (Chromium, production build, a local business, no session; ${ROUNDS} rounds, the largest):`);
+  console.log(`${''.padEnd(46)} ${'files'.padStart(5)} ${'raw'.padStart(11)} ${'gzip'.padStart(11)} ${'brotli'.padStart(11)}  (each file on its own)`);
+  console.log(row("the page's scripts when the dashboard painted", page));
+  console.log(row('  of which the entry and its preloads', bytesOf(load.page.filter((path) => head.includes(path)))));
+  console.log(row('  of which loaded after them', bytesOf(later)));
+  console.log(`    ${later.map(chunkName).sort().join(', ')}`);
+  console.log(row("workers' scripts started before the paint", bytesOf(load.workers)));
+  console.log(`    ${load.workers.map(chunkName).sort().join(', ') || '(none)'} (the database worker runs in the browser build only)`);
+  console.log(row('scripts fetched in the 3 s after the paint', bytesOf(load.after)));
+  console.log(`    ${load.after.map(chunkName).sort().join(', ') || '(none)'}`);
+  const rounds = loads.map((each) => `${(bytesOf(each.page).gzip / 1000).toFixed(1)}`).join(', ');
+  console.log(`\nthe page's scripts, gzip: ${(page.gzip / 1000).toFixed(1)} KB (1 KB = 1000 bytes; rounds ${rounds} KB); goal ${GOAL_BYTES / 1000} KB: ${page.gzip <= GOAL_BYTES ? 'met' : 'not met'}`);
+
+  const map = load.page.some((path) => fileBytes(path).includes(MAP_LIBRARY_MARK));
+  const languages = load.page.filter((path) => LANGUAGE_CHUNK.test(path));
+  console.log(`the map library before the paint: ${map ? 'yes (it must not be)' : 'no'}`);
+  console.log(`another language's dictionary before the paint: ${languages.length ? `${languages.join(', ')} (it must not be)` : 'no'}`);
+  if (map || languages.length) process.exitCode = 1;
 }

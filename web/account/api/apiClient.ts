@@ -1,70 +1,49 @@
-import axios, { AxiosHeaders, isAxiosError, type AxiosError, type InternalAxiosRequestConfig } from 'axios';
-import { refreshSession } from '@/account/session/refreshSession';
-import { useAuthStore } from '@/account/session/useAuthStore';
+import type { AxiosDefaults, AxiosInstance } from 'axios';
 import { BOUNDED_ANSWER } from './answerLimit';
 import { getServerUrl } from './serverUrl';
-import { handleBusinessBlocked, getApiErrorStatus } from './errors';
-import { startRateLimitWindow } from './rateLimit';
-import { beginTokenRefresh, finishTokenRefresh, isTokenRefreshRunning, waitForTokenRefresh } from './tokenRefresh';
 
 export const API_TIMEOUT_MS = 15_000;
 
-type RetriableConfig = InternalAxiosRequestConfig & { _retry?: boolean };
-
+// The server client's settings. The client itself (axios and its rules) loads with the first request, so a page
+// that asks the server nothing never loads it; it then takes this very object as its defaults, so a change made
+// here before or after that reaches every request.
 // The base URL is read once, here; a changed server entry reaches apiClient after a restart.
-export const apiClient = axios.create({
+const defaults = {
   baseURL: getServerUrl(),
   timeout: API_TIMEOUT_MS,
   ...BOUNDED_ANSWER,
   headers: { 'Content-Type': 'application/json' },
-});
+} as unknown as AxiosDefaults;
 
-function withToken(config: RetriableConfig, accessToken: string): RetriableConfig {
-  const headers = AxiosHeaders.from(config.headers);
-  headers.set('Authorization', `Bearer ${accessToken}`);
-  return { ...config, headers };
+let loading: Promise<AxiosInstance> | undefined;
+
+// A failed load (a chunk the network lost) is forgotten, so that the next request tries again.
+function loadedClient(): Promise<AxiosInstance> {
+  loading ??= import('./axiosClient').then(
+    (module) => module.createAxiosClient(defaults),
+    (error: unknown) => {
+      loading = undefined;
+      throw error;
+    },
+  );
+  return loading;
 }
 
-apiClient.interceptors.request.use((config) => {
-  const { accessToken } = useAuthStore.getState();
-  if (accessToken && !config.headers.has('Authorization')) config.headers.set('Authorization', `Bearer ${accessToken}`);
-  return config;
-});
+type Method = 'request' | 'get' | 'delete' | 'head' | 'options' | 'post' | 'put' | 'patch';
 
-async function refreshAndReplay(config: RetriableConfig, refreshToken: string): Promise<unknown> {
-  config._retry = true;
-  beginTokenRefresh();
-  let answer;
-  try {
-    answer = await refreshSession(refreshToken);
-  } catch (refreshError) {
-    const status = getApiErrorStatus(refreshError);
-    if (!handleBusinessBlocked(refreshError) && (status === 401 || status === 403)) useAuthStore.getState().clearAuth();
-    finishTokenRefresh(null, refreshError);
-    throw refreshError;
-  }
-  useAuthStore.getState().setTokens(answer.accessToken, answer.refreshToken, answer.permissions);
-  finishTokenRefresh(answer.accessToken);
-  return apiClient.request(withToken(config, answer.accessToken));
+// The client's method of that name, called once the client has loaded.
+function method<K extends Method>(name: K): AxiosInstance[K] {
+  return ((...args: unknown[]) => loadedClient().then((client) => Reflect.apply(client[name], client, args) as unknown)) as AxiosInstance[K];
 }
 
-apiClient.interceptors.response.use(undefined, (error: unknown) => {
-  if (!isAxiosError(error)) return Promise.reject(error);
-  if (handleBusinessBlocked(error)) return Promise.reject(error);
-  const failure = error as AxiosError;
-  const status = failure.response?.status;
-  if (status === 429) {
-    startRateLimitWindow(failure.response?.headers?.['retry-after']);
-    return Promise.reject(error);
-  }
-  const config = failure.config as RetriableConfig | undefined;
-  if (status !== 401 || !config || config._retry) return Promise.reject(error);
-
-  const { refreshToken, clearAuth } = useAuthStore.getState();
-  if (!refreshToken) {
-    clearAuth();
-    return Promise.reject(error);
-  }
-  if (isTokenRefreshRunning()) return waitForTokenRefresh((token) => apiClient.request(withToken(config, token)));
-  return refreshAndReplay(config, refreshToken);
-});
+export const apiClient = {
+  defaults,
+  request: method('request'),
+  get: method('get'),
+  delete: method('delete'),
+  head: method('head'),
+  options: method('options'),
+  post: method('post'),
+  put: method('put'),
+  patch: method('patch'),
+};

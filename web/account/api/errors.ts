@@ -1,5 +1,10 @@
-import { isAxiosError } from 'axios';
+import type { AxiosError } from 'axios';
 import { useAuthStore } from '@/account/session/useAuthStore';
+
+// axios's own test of its errors, without loading axios (it loads with the first request).
+function isAxiosError(error: unknown): error is AxiosError {
+  return typeof error === 'object' && error !== null && (error as { isAxiosError?: unknown }).isAxiosError === true;
+}
 
 export interface ApiErrorBody {
   code?: string;

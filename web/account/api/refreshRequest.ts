@@ -1,4 +1,3 @@
-import axios, { isCancel } from 'axios';
 import { BOUNDED_ANSWER } from './answerLimit';
 import { getServerUrl } from './serverUrl';
 
@@ -20,6 +19,7 @@ export class RefreshNoAnswerError extends Error {
 
 // POST "<base URL>/auth/refresh" through a bare client: no bearer header and none of apiClient's rules.
 export async function postTokenRefresh(refreshToken: string): Promise<RefreshAnswer> {
+  const { default: axios, isCancel } = await import('axios');
   const giveUp = new AbortController();
   const timer = setTimeout(() => giveUp.abort(), TOKEN_REFRESH_GIVE_UP_MS);
   try {
