@@ -1,8 +1,7 @@
 // Cargo and delivery: the public face.
 import { lazy } from 'react';
-import type { Feature } from '@/app/featureContract';
+import { loadedOnSearch, type Feature } from '@/app/featureContract';
 import { CARGO_INVALIDATION } from './hooks/cargoKeys';
-import { orderSearch } from './orderSearch';
 
 export const cargoFeature: Feature = {
   id: 'cargo',
@@ -14,7 +13,7 @@ export const cargoFeature: Feature = {
     CargoPage: lazy(() => import('./screens/CargoPage')),
     OrdersPage: lazy(() => import('./screens/OrdersPage')),
   },
-  searchSources: [orderSearch],
+  searchSources: [{ order: 3, table: 'cargo_orders', search: loadedOnSearch(() => import('./orderSearch').then((m) => m.searchOrders)) }],
   dashboardCards: [
     {
       widget: 'cargoStatus',

@@ -1,4 +1,4 @@
-import type { SearchSource } from '@/app/featureContract';
+import type { SearchFunction } from '@/app/featureContract';
 import { getDb } from '@/db/handle';
 import { matchAny } from '@/db/likePatterns';
 import { translate } from '@/i18n';
@@ -12,24 +12,20 @@ interface CargoRow {
 }
 
 // Cargo orders by number, recipient or address, newest first.
-export const orderSearch: SearchSource = {
-  order: 3,
-  table: 'cargo_orders',
-  search: async (businessId, patterns, limit) => {
-    const match = matchAny(['order_number', 'recipient_name', 'recipient_address'], patterns);
-    const db = await getDb();
-    const rows = await db.select<CargoRow>(
-      `SELECT id, order_number, recipient_name, status, shipping_cost FROM cargo_orders WHERE business_id = ? AND ${match.sql} ORDER BY created_at DESC LIMIT ?`,
-      [businessId, ...match.values, limit],
-    );
-    return rows.map((o) => ({
-      id: o.id,
-      type: 'order',
-      title: `${translate('search.order', 'Заказ')} #${o.order_number}`,
-      subtitle: o.recipient_name ?? '',
-      meta: orderStatusText(o.status),
-      path: '/cargo',
-      presearch: String(o.order_number),
-    }));
-  },
+export const searchOrders: SearchFunction = async (businessId, patterns, limit) => {
+  const match = matchAny(['order_number', 'recipient_name', 'recipient_address'], patterns);
+  const db = await getDb();
+  const rows = await db.select<CargoRow>(
+    `SELECT id, order_number, recipient_name, status, shipping_cost FROM cargo_orders WHERE business_id = ? AND ${match.sql} ORDER BY created_at DESC LIMIT ?`,
+    [businessId, ...match.values, limit],
+  );
+  return rows.map((o) => ({
+    id: o.id,
+    type: 'order',
+    title: `${translate('search.order', 'Заказ')} #${o.order_number}`,
+    subtitle: o.recipient_name ?? '',
+    meta: orderStatusText(o.status),
+    path: '/cargo',
+    presearch: String(o.order_number),
+  }));
 };

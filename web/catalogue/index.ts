@@ -1,7 +1,6 @@
 // The catalogue's public face: other folders import the catalogue only from here.
 import { lazy } from 'react';
-import type { Feature } from '@/app/featureContract';
-import { productSearch } from './repositories/productSearch';
+import { loadedOnSearch, type Feature } from '@/app/featureContract';
 
 export { catalogueKeys } from './hooks/catalogueKeys';
 export type * from './types';
@@ -26,7 +25,7 @@ export const catalogueFeature: Feature = {
   id: 'catalogue',
   routes: [{ path: '/products', screen: 'ProductsPage', permission: 'products.view' }],
   screens: { ProductsPage: lazy(() => import('./screens/ProductsScreen')) },
-  searchSources: [productSearch],
+  searchSources: [{ order: 1, table: 'products', search: loadedOnSearch(() => import('./repositories/productSearch').then((m) => m.searchProducts)) }],
   invalidation: [
     // The list sums each product's stock; the details show it per warehouse and the product's operation lines.
     {

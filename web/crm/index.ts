@@ -1,13 +1,12 @@
 // Customer relations: the public face.
 import { lazy } from 'react';
-import type { Feature } from '@/app/featureContract';
-import { clientSearch } from './repositories/clientSearch';
+import { loadedOnSearch, type Feature } from '@/app/featureContract';
 
 export const crmFeature: Feature = {
   id: 'crm',
   routes: [{ path: '/crm', screen: 'CrmPage', permission: 'crm.view' }],
   screens: { CrmPage: lazy(() => import('./screens/CrmPage')) },
-  searchSources: [clientSearch],
+  searchSources: [{ order: 4, table: 'counterparties', search: loadedOnSearch(() => import('./repositories/clientSearch').then((m) => m.searchClients)) }],
   dashboardCards: [
     {
       widget: 'debts',

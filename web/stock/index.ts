@@ -1,15 +1,12 @@
 // The stock subsystem's public face: warehouses, stock documents and levels, counterparties, counts, expiry.
 import { lazy } from 'react';
-import type { Feature } from '@/app/featureContract';
-import { batchSearch } from './repositories/batchSearch';
-import { counterpartySearch } from './repositories/counterpartySearch';
+import { loadedOnSearch, type Feature } from '@/app/featureContract';
 
 export type * from './types';
 export { isDateText } from './rules/stockInputErrors';
 export {
   createStockOperation,
   deleteStockOperation,
-  listProductOperationItems,
   listStockOperations,
   planStockOperation,
   STOCK_DOCUMENT_TABLES,
@@ -17,7 +14,7 @@ export {
   type StockOperationPlan,
 } from './repositories/stockOperationsRepository';
 export { stockLevelReadBack } from './repositories/stockLevels';
-export { createWarehouse, getProductStockByWarehouses, listWarehouseStock, listWarehouses } from './repositories/warehousesRepository';
+export { createWarehouse, listWarehouseStock, listWarehouses } from './repositories/warehousesRepository';
 export { listCounterparties } from './repositories/counterpartiesRepository';
 export { listExpiryBatches } from './repositories/expiryBatches';
 // The counterparty form, list hook and figure tile the client screens reuse.
@@ -27,6 +24,16 @@ export { useCounterparties } from './hooks/useCounterparties';
 
 // The stock adjustment the product screens open for one product (loaded with its first use).
 export const ProductStockAdjustment = lazy(() => import('./components/ProductStockAdjustment'));
+
+// A product's stock per warehouse and its operation lines for the product screens, read by code loaded with the
+// first read.
+export async function getProductStockByWarehouses(businessId: string, productId: string) {
+  return (await import('./repositories/warehousesRepository')).getProductStockByWarehouses(businessId, productId);
+}
+
+export async function listProductOperationItems(businessId: string, productId: string) {
+  return (await import('./repositories/stockOperationsRepository')).listProductOperationItems(businessId, productId);
+}
 
 export const stockFeature: Feature = {
   id: 'stock',
@@ -44,7 +51,10 @@ export const stockFeature: Feature = {
     InventoryPage: lazy(() => import('./screens/InventoryPage')),
     ExpiryPage: lazy(() => import('./screens/ExpiryPage')),
   },
-  searchSources: [counterpartySearch, batchSearch],
+  searchSources: [
+    { order: 2, table: 'counterparties', search: loadedOnSearch(() => import('./repositories/counterpartySearch').then((m) => m.searchCounterparties)) },
+    { order: 5, table: 'stock_operation_items', search: loadedOnSearch(() => import('./repositories/batchSearch').then((m) => m.searchBatches)) },
+  ],
   // A stock document changes the warehouse figures, the form's levels and the batches; their rows also show the
   // product's name, prices and unit, the warehouse's and the counterparty's names.
   invalidation: [

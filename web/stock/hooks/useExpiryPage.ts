@@ -5,7 +5,8 @@ import { useMemo, useState } from 'react';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { toast, failureToast } from '@/app/ui';
 import { useTranslate } from '@/i18n';
-import { listExpiryBatches, writeOffBatch } from '../repositories/expiryBatches';
+import { writeOffBatch } from '../repositories/batchWriteOff';
+import { listExpiryBatches } from '../repositories/expiryBatches';
 import type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from '../types';
 import { stockKeys } from './stockKeys';
 

@@ -1,7 +1,6 @@
 import { getDb } from '@/db/handle';
-import type { BatchWriteOff, ExpiryAlertLevel, ExpiryBatch } from '../types';
+import type { ExpiryAlertLevel, ExpiryBatch } from '../types';
 import { toLocalIsoDate } from '@/i18n/formatDate';
-import { createStockOperation } from './stockOperationsRepository';
 
 export function expiryAlertLevel(days: number): ExpiryAlertLevel {
   if (days < 0) return 'expired';
@@ -35,17 +34,5 @@ export async function listExpiryBatches(businessId: string, today: string = toLo
       daysUntilExpiry: days,
       alertLevel: expiryAlertLevel(days),
     };
-  });
-}
-
-// One issue document for the batch; the quantity is not limited to what is left of it.
-export async function writeOffBatch(batch: BatchWriteOff): Promise<void> {
-  await createStockOperation({
-    businessId: batch.businessId,
-    type: 'out',
-    warehouseId: batch.warehouseId,
-    documentNumber: `LSN-${Date.now()}`,
-    note: batch.note ?? `Списание: партия ${batch.batchNumber ?? ''}, срок ${batch.expiresAt}`,
-    items: [{ productId: batch.productId, qty: batch.qty, price: 0, batchNumber: batch.batchNumber, expiresAt: batch.expiresAt }],
   });
 }

@@ -6,7 +6,8 @@ import { toLocalIsoDate } from '@/i18n/formatDate';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../../tests/unit/fixtureRows';
 import { signIn, takeQueued } from '../../../tests/unit/signedInOutbox';
-import { expiryAlertLevel, listExpiryBatches, writeOffBatch } from './expiryBatches';
+import { writeOffBatch } from './batchWriteOff';
+import { expiryAlertLevel, listExpiryBatches } from './expiryBatches';
 import { closeInventorySession, createInventorySession, InventoryClosedError, listInventoryLines, setInventoryCount } from './inventoryRepository';
 import { createStockOperation, listOperationItems, listStockOperations } from './stockOperationsRepository';
 
