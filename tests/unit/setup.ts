@@ -11,5 +11,6 @@ const waitFor = vi.waitFor;
 vi.waitFor = ((callback: Parameters<typeof waitFor>[0], options?: Parameters<typeof waitFor>[1]) =>
   waitFor(callback, typeof options === 'number' ? options : { timeout: waitTimeoutMs, ...options })) as typeof vi.waitFor;
 
-// The page loads English on demand; component tests switch to it without waiting.
-await loadDictionary('en');
+// The page loads English, and Russian beyond the first page's texts, on demand, before any screen that shows them
+// renders; component tests render screens directly and switch to English without waiting.
+await Promise.all([loadDictionary('ru'), loadDictionary('en')]);

@@ -1,11 +1,12 @@
 // The billiard club's public face: the screen, and the figures the dashboard and the reports read.
 import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
+import { lazyWithTexts } from '@/i18n';
 
 export const billiardFeature: Feature = {
   id: 'billiard',
   routes: [{ path: '/billiard', screen: 'BilliardPage', permission: 'billiard.view' }],
-  screens: { BilliardPage: lazy(() => import('./screens/BilliardPage')) },
+  screens: { BilliardPage: lazyWithTexts(() => import('./screens/BilliardPage')) },
   dashboardCards: [
     {
       widget: 'billiardStatus',

@@ -2,6 +2,7 @@
 import { lazy } from 'react';
 import { loadedOnSearch, type Feature } from '@/app/featureContract';
 import { CARGO_INVALIDATION } from './hooks/cargoKeys';
+import { lazyWithTexts } from '@/i18n';
 
 export const cargoFeature: Feature = {
   id: 'cargo',
@@ -10,8 +11,8 @@ export const cargoFeature: Feature = {
     { path: '/orders', screen: 'OrdersPage', permission: 'cargo.view' },
   ],
   screens: {
-    CargoPage: lazy(() => import('./screens/CargoPage')),
-    OrdersPage: lazy(() => import('./screens/OrdersPage')),
+    CargoPage: lazyWithTexts(() => import('./screens/CargoPage')),
+    OrdersPage: lazyWithTexts(() => import('./screens/OrdersPage')),
   },
   searchSources: [{ order: 3, table: 'cargo_orders', search: loadedOnSearch(() => import('./orderSearch').then((m) => m.searchOrders)) }],
   dashboardCards: [

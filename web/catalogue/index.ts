@@ -1,6 +1,6 @@
 // The catalogue's public face: other folders import the catalogue only from here.
-import { lazy } from 'react';
 import { loadedOnSearch, type Feature } from '@/app/featureContract';
+import { lazyWithTexts } from '@/i18n';
 
 export { catalogueKeys } from './hooks/catalogueKeys';
 export type * from './types';
@@ -24,7 +24,7 @@ export { pickImageFile } from './files/pickImageFile';
 export const catalogueFeature: Feature = {
   id: 'catalogue',
   routes: [{ path: '/products', screen: 'ProductsPage', permission: 'products.view' }],
-  screens: { ProductsPage: lazy(() => import('./screens/ProductsScreen')) },
+  screens: { ProductsPage: lazyWithTexts(() => import('./screens/ProductsScreen')) },
   searchSources: [{ order: 1, table: 'products', search: loadedOnSearch(() => import('./repositories/productSearch').then((m) => m.searchProducts)) }],
   invalidation: [
     // The list sums each product's stock; the details show it per warehouse and the product's operation lines.

@@ -1,11 +1,12 @@
 // Customer relations: the public face.
 import { lazy } from 'react';
 import { loadedOnSearch, type Feature } from '@/app/featureContract';
+import { lazyWithTexts } from '@/i18n';
 
 export const crmFeature: Feature = {
   id: 'crm',
   routes: [{ path: '/crm', screen: 'CrmPage', permission: 'crm.view' }],
-  screens: { CrmPage: lazy(() => import('./screens/CrmPage')) },
+  screens: { CrmPage: lazyWithTexts(() => import('./screens/CrmPage')) },
   searchSources: [{ order: 4, table: 'counterparties', search: loadedOnSearch(() => import('./repositories/clientSearch').then((m) => m.searchClients)) }],
   dashboardCards: [
     {

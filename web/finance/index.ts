@@ -2,11 +2,12 @@
 import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
 import { FINANCE_QUERY_FAMILIES, FINANCE_SOURCE_TABLES, TAX_INVALIDATION } from './hooks/financeKeys';
+import { lazyWithTexts } from '@/i18n';
 
 export const financeFeature: Feature = {
   id: 'finance',
   routes: [{ path: '/finance', screen: 'FinancePage', permission: 'finance.view' }],
-  screens: { FinancePage: lazy(() => import('./screens/FinancePage')) },
+  screens: { FinancePage: lazyWithTexts(() => import('./screens/FinancePage')) },
   invalidation: [{ tables: FINANCE_SOURCE_TABLES, keys: FINANCE_QUERY_FAMILIES }, ...TAX_INVALIDATION],
   reportTabs: [{ id: 'finance', order: 40, module: 'finance', label: { key: 'reports.tabs.finance', fallback: 'P&L' }, Tab: lazy(() => import('./screens/PnlReportTab')) }],
 };

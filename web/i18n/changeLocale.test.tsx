@@ -1,4 +1,5 @@
-import { act, renderHook, waitFor } from '@testing-library/react';
+import { act, render, renderHook, waitFor } from '@testing-library/react';
+import { Suspense } from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 
 // Each case starts from a fresh page: only Russian and English in memory.
@@ -11,7 +12,8 @@ async function freshPage(storedLocale?: string) {
   const { changeLocale } = await import('@/app/stores/changeLocale');
   const { useTranslate } = await import('./useTranslate');
   const { useUiStore } = await import('@/app/stores/useUiStore');
-  return { ...registry, changeLocale, startDictionaryLoading, useTranslate, useUiStore };
+  const { lazyWithTexts } = await import('./lazyWithTexts');
+  return { ...registry, changeLocale, startDictionaryLoading, useTranslate, useUiStore, lazyWithTexts };
 }
 
 describe('languages other than Russian and English', { timeout: 30_000 }, () => {
@@ -20,7 +22,6 @@ describe('languages other than Russian and English', { timeout: 30_000 }, () => 
   it('are not in memory until chosen; changeLocale applies the language only once its texts are there', async () => {
     const page = await freshPage();
     expect(Object.keys(page.DICTIONARIES.es)).toHaveLength(0);
-    expect(Object.keys(page.DICTIONARIES.ru).length).toBeGreaterThan(2000);
 
     const change = page.changeLocale('es');
     expect(page.useUiStore.getState().locale).toBe('ru');
@@ -54,5 +55,49 @@ describe('languages other than Russian and English', { timeout: 30_000 }, () => 
     await page.loadDictionary('uz');
     expect(page.DICTIONARIES.uz).toEqual(texts);
     expect(page.useLoadedLocales.getState().loaded.filter((l) => l === 'uz')).toHaveLength(1);
+  });
+});
+
+// A text of a screen the first page does not show, which Kazakh lacks (it falls back to Russian).
+const KEY = 'pos.error.notANumber';
+
+describe('Russian beyond the first page', { timeout: 30_000 }, () => {
+  it('the first page holds its own texts only; the rest comes whole with loadDictionary', async () => {
+    const page = await freshPage();
+    expect(page.DICTIONARIES.ru['nav.products']).toBe('Товары');
+    expect(page.DICTIONARIES.ru['dashboard.title']).toBe('Добро пожаловать');
+    expect(page.DICTIONARIES.ru[KEY]).toBeUndefined();
+    await page.loadDictionary('ru');
+    expect(page.DICTIONARIES.ru[KEY]).toBeDefined();
+    expect(Object.keys(page.DICTIONARIES.ru).length).toBeGreaterThan(2000);
+  });
+
+  it.each([
+    ['ru', 'ru'],
+    ['en', 'en'],
+    ['kk', 'ru'],
+  ] as const)('"%s": a screen loaded through lazyWithTexts has its texts on its first render (those of "%s"), never a key', async (locale, from) => {
+    const page = await freshPage(locale);
+    await page.startDictionaryLoading();
+    const firstRenders: string[] = [];
+    const Screen = page.lazyWithTexts(async () => ({
+      default: function Screen() {
+        const text = page.useTranslate()(KEY);
+        firstRenders.push(text);
+        return <h1>{text}</h1>;
+      },
+    }));
+    const view = render(
+      <Suspense fallback={<p>loading</p>}>
+        <Screen />
+      </Suspense>,
+    );
+    await view.findByRole('heading');
+    view.unmount();
+    expect(page.DICTIONARIES.kk[KEY]).toBeUndefined();
+    expect(firstRenders[0]).toBe(page.DICTIONARIES[from][KEY]);
+    expect(firstRenders[0]).not.toBe(KEY);
+    // English carries every key, so a screen in English needs no Russian beyond the first page.
+    expect(page.useLoadedLocales.getState().loaded.includes('ru')).toBe(locale !== 'en');
   });
 });

@@ -1,6 +1,7 @@
 export { LOCALES, LOCALE_CODES, isLocale, type Locale } from './locales';
 export { DICTIONARIES, loadDictionary, type Dictionary } from './registry';
 export { startDictionaryLoading } from './startDictionaryLoading';
+export { lazyWithTexts, loadScreenTexts } from './lazyWithTexts';
 export { translate, lookup, fillPlaceholders, type TranslateFn } from './translate';
 export { useTranslate } from './useTranslate';
 export { getCurrentLocale, setCurrentLocale } from './currentLocale';

@@ -9,7 +9,7 @@ describe('dictionary registry', () => {
   });
 
   it('Russian and English carry the same keys, each a flat dotted key with a text', async () => {
-    await loadDictionary('en');
+    await Promise.all([loadDictionary('ru'), loadDictionary('en')]);
     const ru = Object.keys(DICTIONARIES.ru).sort();
     expect(Object.keys(DICTIONARIES.en).sort()).toEqual(ru);
     for (const [key, text] of Object.entries(DICTIONARIES.ru)) {

@@ -8,14 +8,17 @@ export type Dictionary = Readonly<Record<string, string>>;
 type DictionaryFiles = Record<string, Dictionary>;
 
 // Dictionaries live in dictionaries/<locale>/<namespace>.ts, one file per language and namespace, each
-// default-exporting a flat map of full keys ("nav.products": "Товары"). Russian comes with the first page;
-// every other language, English too, is one chunk of its own (languages/<locale>.ts gathers its files), loaded
-// before the first render when it is the stored one, else when it is chosen. Russian and English carry the same
-// keys, so neither needs the other's texts. A key defined by two files of one language is an error.
-const BUNDLED = import.meta.glob<Dictionary>('./dictionaries/ru/*.ts', {
-  eager: true,
-  import: 'default',
-});
+// default-exporting a flat map of full keys ("nav.products": "Товары"). The first page carries only the Russian
+// namespaces it shows itself (the chrome, the dashboard, the start-up gates: the list below, the same as the one
+// languages/ru.ts leaves out); the rest of Russian and every other language, English too, are one chunk each
+// (languages/<locale>.ts gathers its files). A stored language other than Russian is loaded before the first
+// render, else when it is chosen; the rest of Russian, and of the language shown, with the first screen that
+// needs them (`lazyWithTexts`). Russian and English carry the same keys, so neither needs the other's texts. A key
+// defined by two files of one language is an error.
+const BUNDLED = import.meta.glob<Dictionary>(
+  './dictionaries/ru/{action,comingSoon,common,confirm,dashboard,errorBoundary,feedback,format,header,intro,legal,nav,notifications,reports,shortcuts,startup,sync,update}.ts',
+  { eager: true, import: 'default' },
+);
 const ON_DEMAND = import.meta.glob<DictionaryFiles>('./languages/*.ts', { import: 'default' });
 
 const registry = Object.fromEntries(LOCALE_CODES.map((code) => [code, {}])) as Record<Locale, Record<string, string>>;
@@ -43,8 +46,9 @@ merge(BUNDLED);
 
 export const DICTIONARIES: Readonly<Record<Locale, Dictionary>> = registry;
 
-// The languages whose texts are in memory; components that look texts up re-render when one is added.
-export const useLoadedLocales = create<{ loaded: readonly Locale[] }>(() => ({ loaded: ['ru'] }));
+// The languages whose texts are all in memory (Russian's first-page namespaces always are); components that look
+// texts up re-render when one is added.
+export const useLoadedLocales = create<{ loaded: readonly Locale[] }>(() => ({ loaded: [] }));
 
 const loading = new Map<Locale, Promise<void>>();
 

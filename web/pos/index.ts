@@ -1,8 +1,8 @@
 // The point of sale's public face.
-import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
+import { lazyWithTexts } from '@/i18n';
 
-export const PosPage = lazy(() => import('./screens/PosPage'));
+export const PosPage = lazyWithTexts(() => import('./screens/PosPage'));
 
 export const posFeature: Feature = {
   id: 'pos',

@@ -2,6 +2,7 @@
 import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
 import { DASHBOARD_KEY_PREFIXES, POS_CARD_KEYS, POS_CARD_TABLES, STOCK_REPORT_KEYS, STOCK_REPORT_TABLES } from './hooks/reportsKeys';
+import { lazyWithTexts } from '@/i18n';
 
 export const reportsFeature: Feature = {
   id: 'reports',
@@ -11,7 +12,7 @@ export const reportsFeature: Feature = {
   ],
   screens: {
     DashboardPage: lazy(() => import('./screens/DashboardPage')),
-    ReportsPage: lazy(() => import('./screens/ReportsPage')),
+    ReportsPage: lazyWithTexts(() => import('./screens/ReportsPage')),
   },
   invalidation: [
     { tables: 'any', keyPrefixes: DASHBOARD_KEY_PREFIXES },

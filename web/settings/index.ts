@@ -1,6 +1,6 @@
 // Settings, team and first-run setup.
-import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
+import { lazyWithTexts } from '@/i18n';
 
 export { writeIntroSetup, type IntroSetup } from './repositories/finishIntroSetup';
 
@@ -11,7 +11,7 @@ export const settingsFeature: Feature = {
     { path: '/settings', screen: 'SettingsPage', permission: null },
   ],
   screens: {
-    IntroPage: lazy(() => import('./screens/IntroPage')),
-    SettingsPage: lazy(() => import('./screens/SettingsPage')),
+    IntroPage: lazyWithTexts(() => import('./screens/IntroPage')),
+    SettingsPage: lazyWithTexts(() => import('./screens/SettingsPage')),
   },
 };

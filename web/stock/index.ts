@@ -1,6 +1,7 @@
 // The stock subsystem's public face: warehouses, stock documents and levels, counterparties, counts, expiry.
 import { lazy } from 'react';
 import { loadedOnSearch, type Feature } from '@/app/featureContract';
+import { lazyWithTexts } from '@/i18n';
 
 export type * from './types';
 export { isDateText } from './rules/stockInputErrors';
@@ -45,11 +46,11 @@ export const stockFeature: Feature = {
     { path: '/expiry', screen: 'ExpiryPage', permission: 'expiry.view' },
   ],
   screens: {
-    StockPage: lazy(() => import('./screens/StockPage')),
-    WarehousesPage: lazy(() => import('./screens/WarehousesPage')),
-    CounterpartiesPage: lazy(() => import('./screens/CounterpartiesPage')),
-    InventoryPage: lazy(() => import('./screens/InventoryPage')),
-    ExpiryPage: lazy(() => import('./screens/ExpiryPage')),
+    StockPage: lazyWithTexts(() => import('./screens/StockPage')),
+    WarehousesPage: lazyWithTexts(() => import('./screens/WarehousesPage')),
+    CounterpartiesPage: lazyWithTexts(() => import('./screens/CounterpartiesPage')),
+    InventoryPage: lazyWithTexts(() => import('./screens/InventoryPage')),
+    ExpiryPage: lazyWithTexts(() => import('./screens/ExpiryPage')),
   },
   searchSources: [
     { order: 2, table: 'counterparties', search: loadedOnSearch(() => import('./repositories/counterpartySearch').then((m) => m.searchCounterparties)) },

@@ -2,11 +2,12 @@
 import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
 import { SUPPLY_INVALIDATION } from './hooks/supplyKeys';
+import { lazyWithTexts } from '@/i18n';
 
 export const supplyFeature: Feature = {
   id: 'supply',
   routes: [{ path: '/supplier', screen: 'SupplierPage', permission: 'supplier.view' }],
-  screens: { SupplierPage: lazy(() => import('./screens/SupplierPage')) },
+  screens: { SupplierPage: lazyWithTexts(() => import('./screens/SupplierPage')) },
   invalidation: SUPPLY_INVALIDATION,
   dashboardCards: [
     {

@@ -1,6 +1,6 @@
 // Social sign-in: callback links, the code exchange and the two screens that finish it.
-import { lazy } from 'react';
 import type { Feature } from '@/app/featureContract';
+import { lazyWithTexts } from '@/i18n';
 
 export { OAuthCallbackListener } from './OAuthCallbackListener';
 export { isAuthCallbackUrl, parseAuthCallback } from './authCallback';
@@ -12,7 +12,7 @@ export const socialSignInFeature: Feature = {
     { path: '/social-onboarding', screen: 'SocialOnboardingPage', permission: null, withoutBusiness: true },
   ],
   screens: {
-    OAuthFinishingPage: lazy(() => import('./OAuthFinishingPage')),
-    SocialOnboardingPage: lazy(() => import('./SocialOnboardingPage')),
+    OAuthFinishingPage: lazyWithTexts(() => import('./OAuthFinishingPage')),
+    SocialOnboardingPage: lazyWithTexts(() => import('./SocialOnboardingPage')),
   },
 };

@@ -1,4 +1,5 @@
-import { lazy, Suspense, useCallback, useEffect, useState } from 'react';
+import { Suspense, useCallback, useEffect, useState } from 'react';
+import { lazyWithTexts } from '@/i18n';
 import { Outlet } from 'react-router';
 import { useSyncEngine } from '@/account/sync';
 import { LegalTermsGate } from '@/app/deepLinks/LegalTermsGate';
@@ -15,8 +16,8 @@ import { UpdatePanel } from './UpdatePanel';
 import { NavItemsProvider, useNavItems } from './useNavItems';
 
 // Both come with their first opening: the first page goes without them.
-const CommandPalette = lazy(() => import('@/app/search/CommandPalette').then((m) => ({ default: m.CommandPalette })));
-const ShortcutsDialog = lazy(() => import('@/app/shortcuts/ShortcutsDialog').then((m) => ({ default: m.ShortcutsDialog })));
+const CommandPalette = lazyWithTexts(() => import('@/app/search/CommandPalette').then((m) => ({ default: m.CommandPalette })));
+const ShortcutsDialog = lazyWithTexts(() => import('@/app/shortcuts/ShortcutsDialog').then((m) => ({ default: m.ShortcutsDialog })));
 
 // The frame of every business screen, and what runs while a business is open.
 export function AppLayout() {
