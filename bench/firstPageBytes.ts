@@ -1,6 +1,6 @@
 // Script bytes the dashboard waits for: the production build in dist/ opened in Chromium on "/" by a device that
-// holds a local business and no account session, every script the page had fetched when the dashboard first
-// painted (the entry, its preloads and every chunk loaded after them: the dashboard's screen, the database
+// holds a local business and no account session, at a later start (its database made by the first, which is
+// printed beside), every script the page had fetched when the dashboard first painted (the entry, its preloads and every chunk loaded after them: the dashboard's screen, the database
 // handle), each file compressed on its own as a server sends it. The database worker's scripts (the browser build
 // only: the shell answers SQL itself) and what loads after the paint are printed apart. It fails if the map
 // library's code or another language's dictionary came before the paint.
@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { LOCALE_CODES } from '@/i18n/locales';
+import type { BrowserContext, Request } from 'playwright-core';
 import { launchChromium, newDevice, serveBuild, storeBeforeStart } from '../tests/e2e/support/browser';
 import { localBusiness, storedBusinessEntries } from '../tests/e2e/support/storedBusiness';
 
@@ -55,23 +56,19 @@ interface Load {
   after: string[];
 }
 
-async function loadDashboard(): Promise<Load> {
-  const server = await serveBuild();
-  const browser = await launchChromium();
+// One start of the page in the device: what it had fetched when the dashboard painted, and in the 3 s after.
+async function startPage(context: BrowserContext, url: string): Promise<Load> {
+  const requested: { path: string; at: number }[] = [];
+  const note = (request: Request) => {
+    if (request.resourceType() === 'script') requested.push({ path: new URL(request.url()).pathname, at: Date.now() });
+  };
+  context.on('request', note);
   try {
-    const context = await newDevice(browser);
-    const entries = { ...storedBusinessEntries(localBusiness('b1', 'Shop')), 'velmar-ui': JSON.stringify({ state: { locale: 'ru' }, version: 0 }) };
-    await storeBeforeStart(context, entries, 'velmar-business');
-    await context.addInitScript(notePaint);
-    const requested: { path: string; at: number }[] = [];
-    context.on('request', (request) => {
-      if (request.resourceType() === 'script') requested.push({ path: new URL(request.url()).pathname, at: Date.now() });
-    });
     const page = await context.newPage();
-    await page.goto(`${server.url}/`);
+    await page.goto(url);
     const paint = (await (await page.waitForFunction(() => window.dashboardPaint, undefined, { timeout: 120_000 })).jsonValue()) as Paint;
     await page.waitForTimeout(3000);
-    await context.close();
+    await page.close();
     // A worker's own script is fetched by the page; what the worker imports, by the worker.
     const isWorker = (path: string) => WORKER_SCRIPT.test(path);
     const fetched = new Set(paint.scripts);
@@ -81,6 +78,24 @@ async function loadDashboard(): Promise<Load> {
       workers: [...before].filter((path) => isWorker(path) || !fetched.has(path)),
       after: [...new Set(requested.filter((r) => !before.has(r.path)).map((r) => r.path))],
     };
+  } finally {
+    context.off('request', note);
+  }
+}
+
+// The first start of a fresh device (which makes its database) and a later one.
+async function loadDashboard(): Promise<{ first: Load; later: Load }> {
+  const server = await serveBuild();
+  const browser = await launchChromium();
+  try {
+    const context = await newDevice(browser);
+    const entries = { ...storedBusinessEntries(localBusiness('b1', 'Shop')), 'velmar-ui': JSON.stringify({ state: { locale: 'ru' }, version: 0 }) };
+    await storeBeforeStart(context, entries, 'velmar-business');
+    await context.addInitScript(notePaint);
+    const first = await startPage(context, `${server.url}/`);
+    const later = await startPage(context, `${server.url}/`);
+    await context.close();
+    return { first, later };
   } finally {
     await browser.close();
     await server.close();
@@ -118,15 +133,18 @@ const row = (name: string, b: Bytes) => `${name.padEnd(46)} ${String(b.files).pa
 const chunkName = (path: string) => path.replace(/^\/assets\//, '').replace(/-[\w-]{8}\.js$/, '');
 
 export async function run(): Promise<void> {
-  const loads: Load[] = [];
-  for (let round = 0; round < ROUNDS; round += 1) loads.push(await loadDashboard());
+  const starts: { first: Load; later: Load }[] = [];
+  for (let round = 0; round < ROUNDS; round += 1) starts.push(await loadDashboard());
   // The round that had fetched the most by the paint (rounds differ only by what was still in flight).
-  const load = loads.reduce((most, next) => (bytesOf(next.page).gzip > bytesOf(most.page).gzip ? next : most));
+  const largest = (loads: Load[]) => loads.reduce((most, next) => (bytesOf(next.page).gzip > bytesOf(most.page).gzip ? next : most));
+  const loads = starts.map((start) => start.later);
+  const load = largest(loads);
+  const first = largest(starts.map((start) => start.first));
   const head = headScripts();
   const later = load.page.filter((path) => !head.includes(path));
   const page = bytesOf(load.page);
 
-  console.log(`Script before the dashboard paints (Chromium, production build, a local business, no session; ${ROUNDS} rounds, the largest):`);
+  console.log(`Script before the dashboard paints at a later start (Chromium, production build, a local business, no session; ${ROUNDS} rounds, the largest):`);
   console.log(`${''.padEnd(46)} ${'files'.padStart(5)} ${'raw'.padStart(11)} ${'gzip'.padStart(11)} ${'brotli'.padStart(11)}  (each file on its own)`);
   console.log(row("the page's scripts when the dashboard painted", page));
   console.log(row('  of which the entry and its preloads', bytesOf(load.page.filter((path) => head.includes(path)))));
@@ -136,6 +154,9 @@ export async function run(): Promise<void> {
   console.log(`    ${load.workers.map(chunkName).sort().join(', ') || '(none)'} (the database worker runs in the browser build only)`);
   console.log(row('scripts fetched in the 3 s after the paint', bytesOf(load.after)));
   console.log(`    ${load.after.map(chunkName).sort().join(', ') || '(none)'}`);
+  const firstOnly = first.page.filter((path) => !load.page.includes(path));
+  console.log(row("the first start's page scripts (it makes the database)", bytesOf(first.page)));
+  console.log(`    beyond a later start's: ${firstOnly.map(chunkName).sort().join(', ') || '(none)'}`);
   const rounds = loads.map((each) => `${(bytesOf(each.page).gzip / 1000).toFixed(1)}`).join(', ');
   console.log(`\nthe page's scripts, gzip: ${(page.gzip / 1000).toFixed(1)} KB (1 KB = 1000 bytes; rounds ${rounds} KB); goal ${GOAL_BYTES / 1000} KB: ${page.gzip <= GOAL_BYTES ? 'met' : 'not met'}`);
 

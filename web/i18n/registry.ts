@@ -16,7 +16,7 @@ type DictionaryFiles = Record<string, Dictionary>;
 // needs them (`lazyWithTexts`). Russian and English carry the same keys, so neither needs the other's texts. A key
 // defined by two files of one language is an error.
 const BUNDLED = import.meta.glob<Dictionary>(
-  './dictionaries/ru/{action,comingSoon,common,confirm,dashboard,errorBoundary,feedback,format,header,intro,legal,nav,notifications,reports,shortcuts,startup,sync,update}.ts',
+  './dictionaries/ru/{action,comingSoon,common,confirm,dashboard,errorBoundary,format,header,intro,legal,nav,notifications,reports,shortcuts,startup,sync,update}.ts',
   { eager: true, import: 'default' },
 );
 const ON_DEMAND = import.meta.glob<DictionaryFiles>('./languages/*.ts', { import: 'default' });

@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import type { DbHandle } from '../types';
 import { SCHEMA_MIGRATIONS } from './list';
-import { applyMigration, applyMigrationScript, runMigrations } from './runner';
+import { applyMigration, applyMigrationScript, LATEST_SCHEMA_VERSION, runMigrations } from './runner';
 import { EXPECTED_SCHEMA } from './schema.fixture';
 
 type ColumnInfo = { name: string; type: string; notnull: number; dflt_value: string | null; pk: number };
@@ -103,6 +103,16 @@ describe('a fresh database', () => {
     const versions = await db.select<{ version: number }>('SELECT version FROM schema_version ORDER BY version');
     expect(versions.map((row) => row.version)).toEqual(SCHEMA_MIGRATIONS.map((entry) => entry.version));
     expect(versions).toHaveLength(31);
+  });
+
+  // The start skips the migrations' scripts at the latest version: a migration added without raising it would
+  // never run on an existing file.
+  it('knows the last migration as the latest version and brings a database behind it up to it', async () => {
+    expect(LATEST_SCHEMA_VERSION).toBe(SCHEMA_MIGRATIONS.at(-1)!.version);
+    await migrateUpTo(db, LATEST_SCHEMA_VERSION - 1);
+    await runMigrations();
+    const [row] = await db.select<{ version: number }>('SELECT MAX(version) AS version FROM schema_version');
+    expect(row.version).toBe(LATEST_SCHEMA_VERSION);
   });
 
   it.each(Object.keys(EXPECTED_SCHEMA))('%s has every column in order with its type, default and keys', async (table) => {

@@ -2,7 +2,10 @@
 import { getDb } from '../handle';
 import { sqlErrorMessage } from '../sqlErrors';
 import type { DbHandle } from '../types';
-import { SCHEMA_MIGRATIONS, type SchemaMigration } from './list';
+import type { SchemaMigration } from './list';
+
+// The version of the last migration in list.ts (its test checks that they agree).
+export const LATEST_SCHEMA_VERSION = 31;
 
 const EXISTING_COLUMN_WARNING = '[migrations] column already exists, skipping:';
 
@@ -41,11 +44,14 @@ async function readSchemaVersion(db: DbHandle): Promise<number> {
   return row?.version ?? 0;
 }
 
-// Only versions above the highest recorded one run; each statement stands on its own.
+// Only versions above the highest recorded one run; each statement stands on its own. The scripts load only when
+// the database is behind, so a start on an up-to-date file reads none of them.
 export async function runMigrations(): Promise<void> {
   const db = await getDb();
   await db.execute('CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)');
   const current = await readSchemaVersion(db);
+  if (current >= LATEST_SCHEMA_VERSION) return;
+  const { SCHEMA_MIGRATIONS } = await import('./list');
   for (const migration of SCHEMA_MIGRATIONS) {
     if (migration.version > current) await applyMigration(db, migration);
   }

@@ -3,7 +3,7 @@
 export default import.meta.glob<Record<string, string>>(
   [
     '../dictionaries/ru/*.ts',
-    '!../dictionaries/ru/{action,comingSoon,common,confirm,dashboard,errorBoundary,feedback,format,header,intro,legal,nav,notifications,reports,shortcuts,startup,sync,update}.ts',
+    '!../dictionaries/ru/{action,comingSoon,common,confirm,dashboard,errorBoundary,format,header,intro,legal,nav,notifications,reports,shortcuts,startup,sync,update}.ts',
   ],
   { eager: true, import: 'default' },
 );

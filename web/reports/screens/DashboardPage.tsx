@@ -6,7 +6,7 @@ import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { DEFAULT_DASHBOARD_WIDGETS, useUiStore } from '@/app/stores/useUiStore';
 import { Button, classNames } from '@/app/ui';
 import { StatCardsSkeleton } from '@/app/ui/Skeleton';
-import { fillPlaceholders, formatMoney, formatNumber, formatRelativeTime, useTranslate } from '@/i18n';
+import { fillPlaceholders, formatMoney, formatNumber, formatRelativeTime, lazyWithTexts, useTranslate } from '@/i18n';
 import { AdminWarningBanner } from '../components/AdminWarningBanner';
 import { FeaturedCarousel } from '../components/FeaturedCarousel';
 import { NewsList } from '../components/NewsList';
@@ -26,7 +26,9 @@ import { gridEntries, offeredWidgets, type OwnStatCard } from '../rules/dashboar
 import { onboardingSteps } from '../rules/onboardingSteps';
 import { statGridClass } from '../rules/statGrid';
 import type { DashboardPeriod } from '../types';
-import FeedbackDialog from './FeedbackDialog';
+
+// Loaded with its first opening.
+const FeedbackDialog = lazyWithTexts(() => import('./FeedbackDialog'));
 
 const QUICK_ACTIONS: readonly (QuickAction & { path: string; module?: 'crm' | 'cargo' | 'expiry_tracking' | 'billiard'; labelKey: string; fallback: string })[] = [
   { id: 'addProduct', path: '/products', icon: PackagePlus, labelKey: 'dashboard.quickActions.addProduct', fallback: 'Add product', label: '' },
@@ -214,7 +216,11 @@ export default function DashboardPage() {
 
         {visible.has('news') && content.news.length > 0 && <NewsList title={t('dashboard.news.title', 'News')} items={content.news} whenLabel={(at) => formatRelativeTime(at)} />}
       </div>
-      <FeedbackDialog open={feedbackOpen} close={() => setFeedbackOpen(false)} />
+      {feedbackOpen && (
+        <Suspense fallback={null}>
+          <FeedbackDialog open close={() => setFeedbackOpen(false)} />
+        </Suspense>
+      )}
     </div>
   );
 }
