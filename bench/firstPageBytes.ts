@@ -68,6 +68,8 @@ async function startPage(context: BrowserContext, url: string): Promise<Load> {
     await page.goto(url);
     const paint = (await (await page.waitForFunction(() => window.dashboardPaint, undefined, { timeout: 120_000 })).jsonValue()) as Paint;
     await page.waitForTimeout(3000);
+    // The database is made and read before the page closes (the first start's migrations may outlast the 3 s).
+    await page.getByTestId('stat-grid').waitFor({ timeout: 120_000 });
     await page.close();
     // A worker's own script is fetched by the page; what the worker imports, by the worker.
     const isWorker = (path: string) => WORKER_SCRIPT.test(path);

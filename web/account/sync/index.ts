@@ -23,6 +23,6 @@ export { useSyncEngine } from './engine/useSyncEngine';
 export { bulkUploadLocalData, SYNC_BATCH_SIZE } from './engine/bulkUpload';
 export { reuploadOnce } from './engine/reupload';
 export { reconcileWithChecksum } from './engine/reconcile';
-export { resetVersionIfEmpty, pullUntilExhausted } from './engine/initialSync';
+export { pullUntilExhausted } from './engine/lazyInitialSync';
 export { runPlannedWrite } from './plannedWrite';
 export type { PlannedSync, ReadBackUpserts } from './plannedWrite';

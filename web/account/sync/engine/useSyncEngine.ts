@@ -6,9 +6,11 @@ import { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_CONNE
 import { pushNow, runPush } from '../push';
 import { runPull } from '../pull';
 import type { SyncUpdateEvent } from '../types';
-import { handleSyncAnnouncement } from './announcements';
 import { invalidateEverything } from './invalidation';
-import { applyWhenReady, catchUp, runInitialSync } from './initialSync';
+import { loadInitialSync } from './lazyInitialSync';
+
+// A signed-in device's handling of the channel's announcements, loaded with the first one.
+const loadAnnouncements = () => import('./announcements');
 
 // While the real-time channel is down the device pulls this often instead.
 export const SYNC_POLL_INTERVAL_MS = 60_000;
@@ -28,7 +30,9 @@ export function useSyncEngine(invalidation: readonly QueryInvalidation[]): void 
     connectWebSocket();
     if (initialSyncStarted.current) return;
     initialSyncStarted.current = true;
-    void runInitialSync(queryClient);
+    loadInitialSync()
+      .then((sync) => sync.runInitialSync(queryClient))
+      .catch((error: unknown) => console.warn('[SyncEngine] Initial sync failed:', error));
     runPush().catch((error: unknown) => console.warn('[SyncEngine] Initial push flush failed:', error));
   }, [accessToken, queryClient]);
 
@@ -37,6 +41,7 @@ export function useSyncEngine(invalidation: readonly QueryInvalidation[]): void 
     const timer = setInterval(() => {
       if (isWebSocketConnected()) return;
       (async () => {
+        const { applyWhenReady } = await loadInitialSync();
         const operations = await runPull(applyWhenReady);
         if (operations.length > 0) invalidateEverything(queryClient);
       })().catch((error: unknown) => console.warn('[SyncEngine] Poll fallback failed:', error));
@@ -48,7 +53,9 @@ export function useSyncEngine(invalidation: readonly QueryInvalidation[]): void 
   useEffect(() => {
     if (!accessToken) return;
     const pullMissed = () => {
-      catchUp(queryClient).catch((error: unknown) => console.warn('[SyncEngine] Catching up failed:', error));
+      loadInitialSync()
+        .then((sync) => sync.catchUp(queryClient))
+        .catch((error: unknown) => console.warn('[SyncEngine] Catching up failed:', error));
       void pushNow();
     };
     const online = () => {
@@ -65,9 +72,10 @@ export function useSyncEngine(invalidation: readonly QueryInvalidation[]): void 
 
   useEffect(() => {
     const onUpdate = (event: Event) => {
-      handleSyncAnnouncement(queryClient, (event as CustomEvent<SyncUpdateEvent>).detail, invalidation).catch((error: unknown) =>
-        console.warn('[SyncEngine] Applying an announcement failed:', error),
-      );
+      const announcement = (event as CustomEvent<SyncUpdateEvent>).detail;
+      loadAnnouncements()
+        .then((announcements) => announcements.handleSyncAnnouncement(queryClient, announcement, invalidation))
+        .catch((error: unknown) => console.warn('[SyncEngine] Applying an announcement failed:', error));
     };
     window.addEventListener(SYNC_UPDATE_EVENT, onUpdate);
     return () => window.removeEventListener(SYNC_UPDATE_EVENT, onUpdate);
