@@ -8,7 +8,12 @@ function matchesChange(rule: QueryInvalidation, changed: ReadonlySet<string>): b
 // Marks stale what a change to these tables outdates: the queries named after the tables and those the
 // features' rules tie to them. Local writes and sync both come through here.
 // The promise settles once the shown queries have refetched.
-export function invalidateForTables(queryClient: QueryClient, tables: Iterable<string>, rules: readonly QueryInvalidation[]): Promise<void> {
+export function invalidateForTables(
+  queryClient: QueryClient,
+  tables: Iterable<string>,
+  rules: readonly QueryInvalidation[],
+  refetchType: 'active' | 'none' = 'active',
+): Promise<void> {
   const changed = new Set(tables);
   if (changed.size === 0) return Promise.resolve();
   const keys = new Set(changed);
@@ -18,6 +23,7 @@ export function invalidateForTables(queryClient: QueryClient, tables: Iterable<s
     prefixes.push(...(rule.keyPrefixes ?? []));
   }
   return queryClient.invalidateQueries({
+    refetchType,
     predicate: ({ queryKey }) => {
       const first = queryKey[0];
       return typeof first === 'string' && (keys.has(first) || prefixes.some((prefix) => first.startsWith(prefix)));

@@ -6,5 +6,5 @@ export { useModuleEnabled } from './useModuleEnabled';
 export { useShortcuts, SEQUENCE_TIMEOUT_MS, type Shortcut } from './useShortcuts';
 export { usePresearch } from './usePresearch';
 export { useSignOut } from './useSignOut';
-export { registerTablesChanged, tablesChanged } from './tablesChanged';
+export { registerTablesChanged, tablesChanged, tablesChangedAfterPaint } from './tablesChanged';
 export { useViewMode, type ViewMode } from './useViewMode';

@@ -12,3 +12,15 @@ export function registerTablesChanged(queryClient: QueryClient, rules: readonly 
 export function tablesChanged(tables: readonly string[]): Promise<void> {
   return registered ? invalidateForTables(registered.queryClient, tables, registered.rules) : Promise.resolve();
 }
+
+// As tablesChanged, but the outdated queries on screen refetch only after the next frame has painted, so what the
+// write produced shows first instead of waiting behind the lists' reads. A query given fresh data before then
+// (setQueryData) is no longer outdated and is not read again.
+export function tablesChangedAfterPaint(tables: readonly string[]): void {
+  if (!registered) return;
+  const { queryClient, rules } = registered;
+  void invalidateForTables(queryClient, tables, rules, 'none');
+  requestAnimationFrame(() =>
+    setTimeout(() => void queryClient.refetchQueries({ type: 'active', predicate: (query) => query.state.isInvalidated }), 0),
+  );
+}

@@ -1,4 +1,5 @@
 import { Minus, Plus, Trash2 } from 'lucide-react';
+import { memo } from 'react';
 import { hasPackaging, splitIntoPackages, unitShortLabel } from '@/catalogue';
 import { Button, Textarea, NumberValueField } from '@/app/ui';
 import { fillPlaceholders, formatMoney, formatQuantity, useTranslate } from '@/i18n';
@@ -56,6 +57,42 @@ function QuantityEditor({ line, onUpdateQty, onUpdatePackagedQty }: { line: PosC
   );
 }
 
+type CartLineProps = { line: PosCartLine } & Pick<PosCartPanelProps, 'onUpdateQty' | 'onUpdatePackagedQty' | 'onUpdateDiscount' | 'onUpdatePrice' | 'onRemove'>;
+
+// Memoised: a line is drawn again only when it changes, not at every change of the cart around it or of the till.
+const CartLine = memo(function CartLine({ line, onUpdateQty, onUpdatePackagedQty, onUpdateDiscount, onUpdatePrice, onRemove }: CartLineProps) {
+  const t = useTranslate();
+  return (
+    <li className="rounded-lg border border-line-subtle bg-base p-3" data-cart-line={line.productId}>
+      <div className="flex items-start gap-2">
+        <div className="min-w-0 flex-1">
+          <p className="truncate text-[14px] font-medium text-fg">{line.name}</p>
+          {line.sku && <p className="text-[12px] text-fg-tertiary">{line.sku}</p>}
+          {line.qty > line.stock && (
+            <p className="text-[12px] text-warning-text">
+              {fillPlaceholders(t('pos.cart.overStock', 'More than in stock ({stock})'), { stock: formatQuantity(line.stock) })}
+            </p>
+          )}
+        </div>
+        <span className="shrink-0 text-[14px] font-semibold text-fg" data-line-total>
+          {formatMoney(line.lineTotal)}
+        </span>
+        <Button size="sm" variant="ghost" aria-label={t('common.delete', 'Delete')} onClick={() => onRemove(line.productId)}>
+          <Trash2 className="size-3.5" />
+        </Button>
+      </div>
+      <div className="mt-2 flex flex-wrap items-end gap-1.5">
+        <QuantityEditor line={line} onUpdateQty={onUpdateQty} onUpdatePackagedQty={onUpdatePackagedQty} />
+        <NumberValueField containerClassName="w-20" title={t('pos.price', 'Price')} aria-label={t('pos.price', 'Price')} min={0} value={line.price} onValue={(n) => onUpdatePrice(line.productId, n)} />
+        <div className="flex items-center gap-1">
+          <NumberValueField containerClassName="w-14" title={t('pos.discountPct', 'Discount %')} aria-label={t('pos.discountPct', 'Discount %')} min={0} max={100} placeholder="0" value={line.discountPct} onValue={(n) => onUpdateDiscount(line.productId, n)} />
+          <span className="text-[13px] text-fg-secondary">%</span>
+        </div>
+      </div>
+    </li>
+  );
+});
+
 export function PosCartPanel(props: PosCartPanelProps) {
   const { cart, subtotal, globalDiscountPct, onDiscountChange, globalDiscountAmount, total, cartNote, onNoteChange } = props;
   const t = useTranslate();
@@ -79,33 +116,15 @@ export function PosCartPanel(props: PosCartPanelProps) {
       ) : (
         <ul className="flex min-h-0 flex-col gap-2 overflow-y-auto">
           {cart.map((line) => (
-            <li key={line.productId} className="rounded-lg border border-line-subtle bg-base p-3" data-cart-line={line.productId}>
-              <div className="flex items-start gap-2">
-                <div className="min-w-0 flex-1">
-                  <p className="truncate text-[14px] font-medium text-fg">{line.name}</p>
-                  {line.sku && <p className="text-[12px] text-fg-tertiary">{line.sku}</p>}
-                  {line.qty > line.stock && (
-                    <p className="text-[12px] text-warning-text">
-                      {fillPlaceholders(t('pos.cart.overStock', 'More than in stock ({stock})'), { stock: formatQuantity(line.stock) })}
-                    </p>
-                  )}
-                </div>
-                <span className="shrink-0 text-[14px] font-semibold text-fg" data-line-total>
-                  {formatMoney(line.lineTotal)}
-                </span>
-                <Button size="sm" variant="ghost" aria-label={t('common.delete', 'Delete')} onClick={() => props.onRemove(line.productId)}>
-                  <Trash2 className="size-3.5" />
-                </Button>
-              </div>
-              <div className="mt-2 flex flex-wrap items-end gap-1.5">
-                <QuantityEditor line={line} onUpdateQty={props.onUpdateQty} onUpdatePackagedQty={props.onUpdatePackagedQty} />
-                <NumberValueField containerClassName="w-20" title={t('pos.price', 'Price')} aria-label={t('pos.price', 'Price')} min={0} value={line.price} onValue={(n) => props.onUpdatePrice(line.productId, n)} />
-                <div className="flex items-center gap-1">
-                  <NumberValueField containerClassName="w-14" title={t('pos.discountPct', 'Discount %')} aria-label={t('pos.discountPct', 'Discount %')} min={0} max={100} placeholder="0" value={line.discountPct} onValue={(n) => props.onUpdateDiscount(line.productId, n)} />
-                  <span className="text-[13px] text-fg-secondary">%</span>
-                </div>
-              </div>
-            </li>
+            <CartLine
+              key={line.productId}
+              line={line}
+              onUpdateQty={props.onUpdateQty}
+              onUpdatePackagedQty={props.onUpdatePackagedQty}
+              onUpdateDiscount={props.onUpdateDiscount}
+              onUpdatePrice={props.onUpdatePrice}
+              onRemove={props.onRemove}
+            />
           ))}
         </ul>
       )}

@@ -1,4 +1,5 @@
 import { ScanLine, Search } from 'lucide-react';
+import { memo } from 'react';
 import { formatPackagedQty, unitShortLabel } from '@/catalogue';
 import { Badge, Button, EmptyState, Input, Skeleton, classNames } from '@/app/ui';
 import { formatMoney, useTranslate } from '@/i18n';
@@ -16,7 +17,9 @@ export interface PosProductGridProps {
 
 const PLACEHOLDER_TILES = 8;
 
-export function PosProductGrid({ products, isLoading, error, search, onSearch, onAdd, onScan }: PosProductGridProps) {
+// Memoised: the till's other state (the cart, the dialogs, a sale in progress) changes far more often than its
+// products, and each card drawn again costs the sale's frames.
+export const PosProductGrid = memo(function PosProductGrid({ products, isLoading, error, search, onSearch, onAdd, onScan }: PosProductGridProps) {
   const t = useTranslate();
   return (
     <div className="@container flex min-h-0 min-w-0 flex-1 flex-col gap-3">
@@ -75,4 +78,4 @@ export function PosProductGrid({ products, isLoading, error, search, onSearch, o
       )}
     </div>
   );
-}
+});

@@ -1,7 +1,8 @@
 // The till's working state: the cart, product search and barcode lookup, the queries and the four mutations.
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
 import { useCallback, useState } from 'react';
-import { tablesChanged } from '@/app/screenKit';
+import { flushSync } from 'react-dom';
+import { tablesChanged, tablesChangedAfterPaint } from '@/app/screenKit';
 import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { failureToast, toast } from '@/app/ui';
 import { translate } from '@/i18n';
@@ -70,16 +71,21 @@ export function usePosTerminal() {
   });
 
   // The receipt is read once, before the refreshed lists, which would otherwise queue ahead of it; the receipt
-  // view takes that read as its own rather than reading it again.
-  const showReceiptThenRefresh = async (receiptId: string) => {
-    let receipt: PosReceipt | null;
+  // view takes that read as its own rather than reading it again. The form closes as the receipt opens, in one
+  // render and one frame, and the lists refetch once that frame has painted: in the shell every frame and every
+  // read ahead of the receipt's holds it up.
+  const showReceiptThenRefresh = async (receiptId: string, closeForm: () => void) => {
+    let receipt: PosReceipt | null = null;
     try {
       receipt = await getPosReceipt(receiptId);
+      queryClient.setQueryData(posKeys.receiptDetail(receiptId), receipt);
     } finally {
-      void tablesChanged(RECEIPT_TABLES);
+      flushSync(() => {
+        closeForm();
+        setLastReceipt(receipt);
+      });
+      tablesChangedAfterPaint(RECEIPT_TABLES);
     }
-    queryClient.setQueryData(posKeys.receiptDetail(receiptId), receipt);
-    setLastReceipt(receipt);
   };
 
   const openMutation = useMutation({
@@ -105,19 +111,18 @@ export function usePosTerminal() {
   });
   const saleMutation = useMutation({
     mutationFn: createPosSale,
-    onSuccess: async (receiptId) => {
-      setIsPaymentOpen(false);
-      cart.clearCart();
-      await showReceiptThenRefresh(receiptId);
-    },
+    onSuccess: (receiptId) =>
+      showReceiptThenRefresh(receiptId, () => {
+        setIsPaymentOpen(false);
+        cart.clearCart();
+      }),
     onError: (error) => failureToast(translate, 'pos.toast.saleError', 'Sale error: {error}', error),
   });
   const returnMutation = useMutation({
     mutationFn: createPosReturn,
     onSuccess: async (receiptId) => {
-      setReturnForReceipt(null);
       toast.success(translate('pos.toast.returnCreated', 'Return created'));
-      await showReceiptThenRefresh(receiptId);
+      await showReceiptThenRefresh(receiptId, () => setReturnForReceipt(null));
     },
     onError: (error) => failureToast(translate, 'pos.toast.returnError', 'Return error: {error}', error),
   });

@@ -29,7 +29,8 @@ export default function PosPage() {
   const pos = usePosTerminal();
   const wide = useIsWide();
   const [isCartSheetOpen, setIsCartSheetOpen] = useState(false);
-  const { tab, activeSession, handleBarcodeScan } = pos;
+  const { tab, activeSession, handleBarcodeScan, setIsScannerOpen } = pos;
+  const openScanner = useCallback(() => setIsScannerOpen(true), [setIsScannerOpen]);
 
   useScannerInput(
     useCallback(
@@ -101,7 +102,7 @@ export default function PosPage() {
               search={pos.productSearch}
               onSearch={pos.setProductSearch}
               onAdd={pos.addToCart}
-              onScan={() => pos.setIsScannerOpen(true)}
+              onScan={openScanner}
             />
             {wide && <aside className="flex min-h-0 w-[24rem] shrink-0 flex-col rounded-xl border border-line bg-subtle p-4">{cartPanel(false, () => pos.setIsPaymentOpen(true))}</aside>}
           </div>
