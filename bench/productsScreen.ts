@@ -1,6 +1,7 @@
 // Time to the first rendered row of the products screen in Chromium (the production build, its database in
 // OPFS) over 1,000, 10,000 and 100,000 products with stock in 3 warehouses, and to the quick filters' counts
-// shown, beside the screen's reads alone through DbHandle in the same browser: the opening rows
+// shown, beside the screen's reads alone through DbHandle in the same browser: the names' sort keys computed for
+// the seeded rows (once, as start-up does for rows written by another program), the opening rows
 // (`listFirstProductsByName`), the counts (`countProductsByQuickFilter`) and the whole list (`listProducts`, read
 // after them); and the number of row elements, which virtualisation keeps near the visible count whatever the
 // list size. Then the same screen in the desktop shell over 100,000 products: from the menu entry's click to the
@@ -65,17 +66,19 @@ export async function run(): Promise<void> {
       await probe.waitForFunction(() => window.velmarProducts !== undefined);
       const queryTimes = await probe.evaluate(
         async ({ size, seed }) => {
-          const { getDb, runMigrations, listProducts, listFirstProductsByName, countProductsByQuickFilter, compareProductNames } = window.velmarProducts!;
+          const { getDb, runMigrations, listProducts, listFirstProductsByName, countProductsByQuickFilter, fillMissingProductNameKeys } = window.velmarProducts!;
           const db = await getDb();
           if (!db.persistent) throw new Error('the browser database fell back to memory');
           await runMigrations();
           await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b1', 'Shop', 'retail', ?, ?)", ['2026-01-01T00:00:00.000Z', '2026-01-01T00:00:00.000Z']);
           for (const { sql, values } of seed) await db.execute(sql, values);
           if ((await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM products'))[0].n !== size) throw new Error('seed failed');
-          const times = { opening: [] as number[], counts: [] as number[], whole: [] as number[] };
+          const keying = performance.now();
+          await db.transaction((tx) => fillMissingProductNameKeys(tx));
+          const times = { keys: performance.now() - keying, opening: [] as number[], counts: [] as number[], whole: [] as number[] };
           for (let i = 0; i < 3; i += 1) {
             let start = performance.now();
-            await listFirstProductsByName('b1', { isActive: true, descending: false, compareNames: compareProductNames, limit: 50 });
+            await listFirstProductsByName('b1', { isActive: true, descending: false, limit: 50 });
             times.opening.push(performance.now() - start);
             start = performance.now();
             await countProductsByQuickFilter('b1');
@@ -110,12 +113,13 @@ export async function run(): Promise<void> {
       await context.close();
       const ms = (value: number) => value.toFixed(0).padStart(6);
       lines.push(
-        `${size.toLocaleString('en').padStart(8)} products   opening rows ${ms(median(queryTimes.opening))} ms   counts ${ms(median(queryTimes.counts))} ms   whole list ${ms(median(queryTimes.whole))} ms   ` +
+        `${size.toLocaleString('en').padStart(8)} products   keys ${ms(queryTimes.keys)} ms   opening rows ${ms(median(queryTimes.opening))} ms   counts ${ms(median(queryTimes.counts))} ms   whole list ${ms(median(queryTimes.whole))} ms   ` +
           `screen: first row ${ms(median(firstRow))} ms (${ms(median(afterScreen))} after the screen showed)   counts ${ms(median(counts))} ms   row elements ${String(rowElements).padStart(4)}`,
       );
     }
     console.log('Products screen in Chromium (production build, OPFS), stock in 3 warehouses, median of 3.');
-    console.log('The reads alone through DbHandle in the same browser (opening rows: 50 active products by name; the quick filters\' counts; whole list),');
+    console.log('The reads alone through DbHandle in the same browser (keys: the sort keys of the seeded names, computed once; opening rows: 50 active');
+    console.log('products by name; the quick filters\' counts; whole list),');
     console.log('then the screen from navigation start (app start, database open included): first product row, counts shown.');
     for (const line of lines) console.log(line);
   } finally {
@@ -150,12 +154,15 @@ async function inTheShell(): Promise<void> {
     const screenShown: number[] = [];
     const firstRow: number[] = [];
     const counts: number[] = [];
+    // The first start computes the seeded names' sort keys (once, as for rows another program wrote): not measured.
+    await session.setScriptTimeout(300_000);
+    await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
+    const firstStart = await session.executeAsync<{ counts: number } | { error: string }>(OPEN_PRODUCTS);
+    if ('error' in firstStart) throw new Error(firstStart.error);
     for (let round = 0; round < SHELL_ROUNDS; round += 1) {
       // Each round a fresh start of the shell on the same file, so nothing is cached in the page.
-      if (round > 0) {
-        await session.close();
-        session = await driver.newSession();
-      }
+      await session.close();
+      session = await driver.newSession();
       await session.setScriptTimeout(300_000);
       await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
       const figures = await session.executeAsync<{ screen: number; row: number; counts: number } | { error: string }>(OPEN_PRODUCTS);
@@ -166,6 +173,7 @@ async function inTheShell(): Promise<void> {
     }
     console.log(`Products screen in the desktop shell, ${SHELL_PRODUCTS.toLocaleString('en')} products, stock in 3 warehouses, median of ${SHELL_ROUNDS} fresh starts:`);
     const ms = (values: number[]) => `${median(values).toFixed(0).padStart(6)} ms (min ${Math.min(...values).toFixed(0)})`;
+    console.log(`  first start (the seeded names keyed) to the counts ${firstStart.counts.toFixed(0)} ms`);
     console.log(`  the menu entry's click to the screen shown ${ms(screenShown)}   to the first product row ${ms(firstRow)}   to the quick filters' counts ${ms(counts)}`);
   } finally {
     await session?.close().catch(() => {});

@@ -1,6 +1,6 @@
 // Entry of the products-screen benchmark's seeding page: the production handle, migrations and list reads.
 import { countProductsByQuickFilter, listFirstProductsByName, listProducts } from '@/catalogue/repositories/productRepository';
-import { compareProductNames } from '@/catalogue/rules/productListFilters';
+import { fillMissingProductNameKeys } from '@/catalogue/repositories/productNameKeys';
 import { getDb } from '@/db/handle';
 import { runMigrations } from '@/db/migrations/runner';
 
@@ -12,9 +12,9 @@ declare global {
       listProducts: typeof listProducts;
       listFirstProductsByName: typeof listFirstProductsByName;
       countProductsByQuickFilter: typeof countProductsByQuickFilter;
-      compareProductNames: typeof compareProductNames;
+      fillMissingProductNameKeys: typeof fillMissingProductNameKeys;
     };
   }
 }
 
-window.velmarProducts = { getDb, runMigrations, listProducts, listFirstProductsByName, countProductsByQuickFilter, compareProductNames };
+window.velmarProducts = { getDb, runMigrations, listProducts, listFirstProductsByName, countProductsByQuickFilter, fillMissingProductNameKeys };

@@ -1,6 +1,7 @@
 // Every feature folder the interface is built from. Routing, the command palette and the invalidation of local
 // writes and sync take what the features declare from here.
 import type { Feature, FeatureRoute, FeatureScreen, QueryInvalidation, SearchSource } from '@/app/featureContract';
+import { provideDerivedColumns } from '@/account/sync';
 import { loginFeature } from '@/account/login';
 import { myPageFeature } from '@/account/myPage';
 import { socialSignInFeature } from '@/account/social';
@@ -46,6 +47,9 @@ provideReportExtensions({
   dashboardCards: FEATURES.flatMap((feature) => feature.dashboardCards ?? []),
   reportTabs: FEATURES.flatMap((feature) => feature.reportTabs ?? []),
 });
+
+// Sync fills them after applying received rows, start-up for rows written by other programs.
+provideDerivedColumns(FEATURES.flatMap((feature) => feature.derivedColumns ?? []));
 
 export const FEATURE_SEARCH_SOURCES: readonly SearchSource[] = FEATURES.flatMap((feature) => feature.searchSources ?? [])
   .slice()

@@ -26,6 +26,8 @@ export const catalogueFeature: Feature = {
   routes: [{ path: '/products', screen: 'ProductsPage', permission: 'products.view' }],
   screens: { ProductsPage: lazyWithTexts(() => import('./screens/ProductsScreen')) },
   searchSources: [{ order: 1, table: 'products', search: loadedOnSearch(() => import('./repositories/productSearch').then((m) => m.searchProducts)) }],
+  // The names' sort keys the list is read in order of; their code loads with the first fill.
+  derivedColumns: [{ table: 'products', fill: (db) => import('./repositories/productNameKeys').then((m) => m.fillMissingProductNameKeys(db)) }],
   invalidation: [
     // The list sums each product's stock; the details show it per warehouse and the product's operation lines.
     {

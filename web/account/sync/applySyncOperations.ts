@@ -4,6 +4,7 @@ import type { DbHandle } from '@/db/types';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import type { ModuleId } from '@/app/business/moduleCatalog';
+import { fillDerivedColumns } from './derivedColumns';
 import { nowIso } from './opId';
 import { flushQueuedOperations } from './queuedOperations';
 import { operationsOfRows } from './outboxTable';
@@ -141,7 +142,7 @@ async function applyList(received: readonly SyncOperation[]): Promise<void> {
 
   const planned: { op: SyncOperation; statements: SyncStatement[]; effect?: SideEffect }[] = [];
   // Planned in the transaction: the shell runs each part while the next is planned.
-  const errors = await db.transaction((tx) => {
+  const errors = await db.transaction(async (tx) => {
     const batches = batchEachAsAdded(tx);
     for (const op of operations) {
       try {
@@ -159,7 +160,9 @@ async function applyList(received: readonly SyncOperation[]): Promise<void> {
         warnFailed(op, error);
       }
     }
-    return batches.errors();
+    const answers = await batches.errors();
+    await fillDerivedColumns(tx, new Set(planned.map(({ op }) => op.entity)));
+    return answers;
   });
   const effects: SideEffect[] = [];
   let next = 0;

@@ -16,6 +16,7 @@ export { connectWebSocket, disconnectWebSocket, isWebSocketConnected, SYNC_UPDAT
 export { makeOpId, nowIso } from './opId';
 export type * from './types';
 export { applySyncOperations } from './applySyncOperations';
+export { fillAllDerivedColumns, provideDerivedColumns } from './derivedColumns';
 export { buildSyncStatement, toSnakeCase, toSqlValue } from './syncStatement';
 export { SYNC_ENTITY_ORDER } from './entities';
 export { rowToSyncPayload, toCamelCase } from './engine/rowToSyncPayload';

@@ -4,6 +4,7 @@ import { executeAll } from '@/db/batchedWrites';
 import { multiRowStatements } from '@/db/sqlChunks';
 import type { BatchStatement, DbHandle } from '@/db/types';
 import type { SyncOperation } from './types';
+import { withoutLocalColumns } from './localColumns';
 
 export interface StoredOperation extends SyncOperation {
   seq: number;
@@ -29,7 +30,7 @@ const MARK_INSERTED = `INSERT INTO sync_unconfirmed (entity, entity_id, seq)
 
 // The outbox rows alone; the newest `count` operations are marked by markInsertedStatement after them.
 export function operationRowStatements(operations: readonly SyncOperation[]): BatchStatement[] {
-  const rows = operations.map((op) => [op.opId, op.entity, op.entityId, op.operation, JSON.stringify(op.payload), op.clientTs]);
+  const rows = operations.map((op) => [op.opId, op.entity, op.entityId, op.operation, JSON.stringify(withoutLocalColumns(op.payload)), op.clientTs]);
   return multiRowStatements(INSERT_OPERATIONS, rows);
 }
 

@@ -1,6 +1,7 @@
 import type { SqlValue } from '@/db/types';
 import { keyColumnsOf, splitCompositeId, COMPOSITE_KEYS } from './compositeId';
 import { APPLICABLE_ENTITIES } from './entities';
+import { isLocalColumn } from './localColumns';
 import type { SyncOperation } from './types';
 
 export interface SyncStatement {
@@ -42,14 +43,14 @@ function columnNameOf(key: string): string | null {
   return column;
 }
 
-// The payload's columns in order: "_" keys and absent values left out, a null kept (it clears the column),
+// The payload's columns in order: "_" keys, this device's own columns and absent values left out, a null kept (it clears the column),
 // the first occurrence winning when two keys name one column.
 export function syncColumns(payload: Record<string, unknown> | null | undefined): SyncColumn[] {
   const columns: SyncColumn[] = [];
   for (const key in payload ?? {}) {
     if (!Object.hasOwn(payload!, key)) continue;
     const value = payload![key];
-    if (key.startsWith('_') || value === undefined) continue;
+    if (key.startsWith('_') || value === undefined || isLocalColumn(key)) continue;
     const column = columnNameOf(key);
     if (column === null) throw new Error(`Refused sync column "${key}"`);
     if (columns.some(([earlier]) => earlier === column)) continue;

@@ -1,4 +1,5 @@
 import type { ComponentType, LazyExoticComponent } from 'react';
+import type { DbHandle } from '@/db/types';
 import type { DashboardCard, ReportTab } from './dashboardExtensions';
 import type { SearchSource } from './searchSource';
 
@@ -10,6 +11,13 @@ export interface QueryInvalidation {
   keys?: readonly string[];
   // Query keys whose first element begins with one of these.
   keyPrefixes?: readonly string[];
+}
+
+// Columns of a table a feature computes from the row's other columns (named local_*, never synced): `fill`
+// computes them where they are missing, in the caller's transaction.
+export interface DerivedColumns {
+  table: string;
+  fill(tx: DbHandle): Promise<unknown>;
 }
 
 export type FeatureScreen = LazyExoticComponent<ComponentType>;
@@ -36,4 +44,6 @@ export interface Feature {
   // Stat cards on the dashboard and tabs on the reports screen.
   dashboardCards?: readonly DashboardCard[];
   reportTabs?: readonly ReportTab[];
+  // Filled after received rows of the table are applied, and at start-up for rows written by other programs.
+  derivedColumns?: readonly DerivedColumns[];
 }

@@ -1,5 +1,5 @@
 import { apiClient } from '@/account/api/apiClient';
-import { openOutbox } from '@/account/sync';
+import { fillAllDerivedColumns, openOutbox } from '@/account/sync';
 import { loadEnabledModules } from '@/app/businessSettings/businessSettings';
 import type { ModuleId } from '@/app/business/moduleCatalog';
 import { clearOrphanCategoryLinks } from '@/catalogue';
@@ -30,6 +30,7 @@ export async function startDatabase(): Promise<void> {
     await runMigrations();
     await openOutbox();
     const db = await getDb();
+    await fillAllDerivedColumns(db);
     keepStorageOnceABusinessExists(db);
     const business = useBusinessStore.getState().business;
     if (business) {

@@ -21,7 +21,7 @@ import {
   type BulkProductPatch,
 } from '../repositories/productRepository';
 import { listUnits } from '../repositories/unitRepository';
-import { compareProductNames, type OpeningOrder } from '../rules/productListFilters';
+import type { OpeningOrder } from '../rules/productListFilters';
 import type { ProductStockSource } from './productStockSource';
 
 const PRODUCT_QUERIES = { queryKey: ['products'] };
@@ -44,7 +44,7 @@ export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | 
   const readsAhead = ready && opening !== null && search === '' && selectedCategoryId === null && client.getQueryData(listKey) === undefined;
   const openingProducts = useQuery({
     queryKey: catalogueKeys.openingProducts(businessId, opening?.isActive, opening?.descending),
-    queryFn: () => listFirstProductsByName(businessId, { ...opening!, compareNames: compareProductNames, limit: OPENING_ROWS }),
+    queryFn: () => listFirstProductsByName(businessId, { ...opening!, limit: OPENING_ROWS }),
     enabled: readsAhead,
   });
   // One statement, read before the whole list so that the filters show their counts while it is read.

@@ -6,6 +6,7 @@ import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '.
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { type ListProductsOptions } from '../types';
 import { toProduct } from './productRows';
+import { fillMissingProductNameKeys } from './productNameKeys';
 import { listProducts } from './productRepository';
 import type { ProductRow } from './productRows';
 
@@ -32,7 +33,7 @@ async function perProductLookups(options: ListProductsOptions): Promise<ReturnTy
   const rows = await db.select<ProductRow>(
     `SELECT p.*, COALESCE((SELECT SUM(sl.qty) FROM stock_levels sl WHERE sl.product_id = p.id), 0) AS total_stock,
      (SELECT COUNT(*) FROM products v WHERE v.parent_id = p.id) AS variant_count
-     FROM products p WHERE ${conditions.join(' AND ')} ORDER BY p.name`,
+     FROM products p WHERE ${conditions.join(' AND ')} ORDER BY p.local_name_key, p.name, p.rowid`,
     values,
   );
   return rows.map(toProduct);
@@ -67,6 +68,8 @@ beforeEach(async () => {
   await setStockLevel(db, 'archived', main, -2);
   await setStockLevel(db, 'milk-red', main, 4);
   await setStockLevel(db, 'foreign', main, 9);
+  // As start-up does for rows written by another program.
+  await db.transaction((tx) => fillMissingProductNameKeys(tx));
 });
 
 describe('listProducts', () => {
@@ -84,17 +87,17 @@ describe('listProducts', () => {
     expect(await listProducts(B, options)).toEqual(expected);
   });
 
-  it('orders products of the same name as they were added; no stock rows is 0, a negative level counts', async () => {
+  it('orders by name as Russian does (Cyrillic first), products of the same name as they were added; no stock rows is 0, a negative level counts', async () => {
     const list = await listProducts(B);
     expect(list.map((p) => [p.id, p.variantCount])).toEqual([
+      ['milk', 2],
       ['no-stock', 0],
       ['archived', 0],
       ['z-tie', 0],
       ['a-tie', 0],
       ['m-tie', 0],
-      ['milk', 2],
     ]);
-    expect(list.slice(0, 2).map((p) => p.totalStock)).toEqual([0, -2]);
-    expect(list[5].totalStock).toBeCloseTo(0.6, 12);
+    expect(list.slice(1, 3).map((p) => p.totalStock)).toEqual([0, -2]);
+    expect(list[0].totalStock).toBeCloseTo(0.6, 12);
   });
 });

@@ -4,7 +4,7 @@ import type { DbHandle } from '@/db/types';
 import { insertBusiness, insertProduct, insertWarehouse, setStockLevel } from '../../../tests/unit/fixtureRows';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { countProductsByQuickFilter, listFirstProductsByName, listProducts } from './productRepository';
-import { compareProductNames, filterAndSortProducts, openingOrder, QUICK_FILTERS, type SortDirection } from '../rules/productListFilters';
+import { filterAndSortProducts, openingOrder, QUICK_FILTERS, type SortDirection } from '../rules/productListFilters';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
@@ -51,6 +51,16 @@ describe('the quick filters\' counts', () => {
   );
 });
 
+describe('the whole list', () => {
+  it.each([{}, { search: 'a' }, { categoryId: 'c1' }])("over %o comes in the order Intl.Collator('ru') gives its names", async (options) => {
+    const names = (await listProducts(B, options)).map((product) => product.name);
+    expect(names.length).toBeGreaterThan(3);
+    const collator = new Intl.Collator('ru');
+    expect(names.slice(1).filter((name, i) => collator.compare(names[i], name) > 0)).toEqual([]);
+    expect(names).toEqual([...names].sort(collator.compare));
+  });
+});
+
 describe('the opening rows of the products list', () => {
   const filters = ['all', 'active', 'archive', 'a stored filter that is none of the five'];
   const directions: SortDirection[] = ['asc', 'desc', 'sideways' as SortDirection];
@@ -61,7 +71,7 @@ describe('the opening rows of the products list', () => {
     expect(order).not.toBeNull();
     const whole = filterAndSortProducts(await listProducts(B), filter, { from: '', to: '' }, 'name', direction);
     expect(whole.length).toBeGreaterThan(3);
-    expect(await listFirstProductsByName(B, { ...order!, compareNames: compareProductNames, limit })).toEqual(whole.slice(0, limit));
+    expect(await listFirstProductsByName(B, { ...order!, limit })).toEqual(whole.slice(0, limit));
   });
 
   it.each([

@@ -53,8 +53,10 @@ beforeEach(async () => {
 describe('product repository', () => {
   it('creates a product and queues the whole row as read back after the commit', async () => {
     const id = await createProduct(milk);
-    const [row] = await db.select('SELECT * FROM products WHERE id = ?', [id]);
+    const [{ local_name_key: nameKey, ...row }] = await db.select('SELECT * FROM products WHERE id = ?', [id]);
     expect(row).toMatchObject({ name: 'Молоко 1л', is_active: 1, tags: '["dairy"]', images: '[]', custom_fields: '{}' });
+    expect(nameKey).toEqual(expect.any(String));
+    // The name's sort key is this device's own.
     expect((await outbox())).toEqual([expect.objectContaining({ entity: 'products', entityId: id, operation: 'upsert', payload: row })]);
   });
 
@@ -126,8 +128,8 @@ describe('product repository', () => {
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     const list = await listProducts(B);
     expect(list.map((p) => [p.name, p.tags, p.images, { ...p.customFields }])).toEqual([
-      ['Broken', [], [], {}],
       ['Молоко 1л', ['dairy'], [], {}],
+      ['Broken', [], [], {}],
     ]);
     expect(warn).toHaveBeenCalled();
     warn.mockRestore();

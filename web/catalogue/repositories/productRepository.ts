@@ -6,6 +6,7 @@ import { multiRowStatements } from '@/db/sqlChunks';
 import type { DbHandle, SqlValue } from '@/db/types';
 import { emptyCustomFields } from '../rules/customFields';
 import { type ListProductsOptions, type Product, type ProductInput, type ProductPatch, type VariantInput } from '../types';
+import { fillMissingProductNameKeys, someProductNameKeyMissing } from './productNameKeys';
 import { toProduct } from './productRows';
 import { chunk, IDS_PER_STATEMENT, placeholders, readProductRows, type ProductRow } from './productRows';
 import type { QuickFilter } from '../rules/productListFilters';
@@ -37,6 +38,11 @@ const GROUPED_COLUMNS = 'COALESCE(st.total, 0) AS total_stock, COALESCE(va.count
 const GROUPED_JOINS = 'LEFT JOIN stock st ON st.product_id = p.id LEFT JOIN variants va ON va.parent_id = p.id';
 
 const json = (value: unknown) => JSON.stringify(value);
+
+// Names the key counts equal (a soft hyphen aside) in their own order, then in table order; descending is the
+// exact reverse.
+const NAME_ORDER = 'ORDER BY p.local_name_key, p.name, p.rowid';
+const NAME_ORDER_DESCENDING = 'ORDER BY p.local_name_key DESC, p.name DESC, p.rowid DESC';
 
 function columnsOf(id: string, input: ProductInput, now: string): ColumnValues {
   return {
@@ -74,7 +80,10 @@ async function insertRows(tx: DbHandle, rows: readonly ColumnValues[]): Promise<
 // Runs the writes in one transaction, reads the touched rows back in it and queues them with its commit.
 function writeProducts(write: (tx: DbHandle) => Promise<string[]>): Promise<ProductRow[]> {
   return runInWriteScope(undefined, async ({ tx, held }) => {
-    const rows = await readProductRows(tx, await write(tx));
+    const ids = await write(tx);
+    // New names and changed ones (their keys dropped) get their sort keys.
+    await fillMissingProductNameKeys(tx);
+    const rows = await readProductRows(tx, ids);
     for (const row of rows) held.upsert('products', row.id, row);
     return rows;
   });
@@ -97,60 +106,52 @@ function listConditions(businessId: string, options: ListProductsOptions): { whe
   return { where: conditions.join(' AND '), values };
 }
 
+// Rows written by another program since start-up (an import tool, a test's seed) get their keys before a read
+// in name order; usually one look into an empty index.
+async function withNameKeys(db: DbHandle): Promise<void> {
+  if (await someProductNameKeyMissing(db)) await db.transaction((tx) => fillMissingProductNameKeys(tx));
+}
+
+// In name order, as the names' sort keys order them.
 export async function listProducts(businessId: string, options: ListProductsOptions = {}): Promise<Product[]> {
   const { where, values } = listConditions(businessId, options);
   // A search or a category narrows the list to few rows, where looking each one up is cheaper.
   const narrowed = Boolean(options.search || options.categoryId);
-  const order = 'ORDER BY p.name, p.rowid';
   const db = await getDb();
+  await withNameKeys(db);
   const rows = await db.select<ProductRow>(
     narrowed
-      ? `SELECT p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p WHERE ${where} ${order}`
-      : `${GROUPED_TOTALS} SELECT p.*, ${GROUPED_COLUMNS} FROM products p NOT INDEXED ${GROUPED_JOINS} WHERE ${where} ${order}`,
+      ? `SELECT p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p WHERE ${where} ${NAME_ORDER}`
+      : `${GROUPED_TOTALS} SELECT p.*, ${GROUPED_COLUMNS} FROM products p NOT INDEXED ${GROUPED_JOINS} WHERE ${where} ${NAME_ORDER}`,
     values,
   );
   return rows.map(toProduct);
 }
 
 export interface FirstProductsByName {
-  // The list's own order is kept among names this counts equal.
-  compareNames(a: string, b: string): number;
   descending: boolean;
   // Only active (true) or only archived (false) products; both when absent.
   isActive?: boolean;
   limit: number;
 }
 
-// The first rows of the whole top-level list (as `listProducts` reads it without options) once filtered by the
-// active flag and sorted by `compareNames`, without reading the whole list: the names come from the
-// (business, active, name) index, sorted here, and only the first `limit` products are read.
+// The first rows of the whole top-level list (as `listProducts` reads it without options, or reversed), filtered
+// by the active flag: read in order from the (business, name key, name) index, up to `limit` rows.
 export async function listFirstProductsByName(businessId: string, request: FirstProductsByName): Promise<Product[]> {
   const db = await getDb();
-  // One JSON text in list order instead of a row per product: a row costs far more to hand over than its values.
-  // Both indexes read here hold the row id, so no product row is read.
-  const [{ names }] = await db.select<{ names: string }>(
-    `SELECT json_group_array(json_array(position, name, is_active)) AS names FROM (
-       SELECT rowid AS position, name, is_active FROM products
-       WHERE business_id = ? AND rowid NOT IN (SELECT rowid FROM products WHERE parent_id IS NOT NULL) ORDER BY name, rowid)`,
-    [businessId],
+  await withNameKeys(db);
+  const conditions = ['p.business_id = ?', 'p.parent_id IS NULL'];
+  const values: SqlValue[] = [businessId];
+  if (request.isActive !== undefined) {
+    conditions.push('p.is_active = ?');
+    values.push(request.isActive ? 1 : 0);
+  }
+  const rows = await db.select<ProductRow>(
+    `SELECT p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p INDEXED BY idx_products_business_name_key
+     WHERE ${conditions.join(' AND ')} ${request.descending ? NAME_ORDER_DESCENDING : NAME_ORDER} LIMIT ?`,
+    [...values, request.limit],
   );
-  const sign = request.descending ? -1 : 1;
-  // As `toProduct` reads the name and the flag.
-  const keys = (JSON.parse(names) as [number, unknown, unknown][])
-    .filter(([, , isActive]) => request.isActive === undefined || (Number(isActive) === 1) === request.isActive)
-    .map(([position, name]) => ({ position, name: String(name ?? '') }));
-  // Sorting is stable: ties keep the list's order.
-  const first = keys.sort((a, b) => sign * request.compareNames(a.name, b.name)).slice(0, request.limit);
-  if (first.length === 0) return [];
-  const rows = await db.select<ProductRow & { position: number }>(
-    `SELECT p.rowid AS position, p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p WHERE p.rowid IN (${placeholders(first.length)})`,
-    first.map((key) => key.position),
-  );
-  const byPosition = new Map(rows.map((row) => [row.position, row]));
-  return first.flatMap((key) => {
-    const row = byPosition.get(key.position);
-    return row ? [toProduct(row)] : [];
-  });
+  return rows.map(toProduct);
 }
 
 // The quick filters' counts over the list `listProducts` reads with the same search and category, in one statement.

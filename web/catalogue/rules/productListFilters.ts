@@ -33,11 +33,7 @@ function passesQuickFilter(product: Product, filter: string): boolean {
   }
 }
 
-const collator = new Intl.Collator('ru');
-export const compareProductNames = (a: string, b: string) => collator.compare(a, b);
-
-const COMPARE: Record<SortField, (a: Product, b: Product) => number> = {
-  name: (a, b) => compareProductNames(a.name, b.name),
+const COMPARE: Record<Exclude<SortField, 'name'>, (a: Product, b: Product) => number> = {
   stock: (a, b) => (a.totalStock ?? 0) - (b.totalStock ?? 0),
   price: (a, b) => a.salePrice - b.salePrice,
   margin: (a, b) => markupPercent(a) - markupPercent(b),
@@ -49,6 +45,8 @@ function bound(text: string): number | null {
   return value !== null && Number.isFinite(value) ? value : null;
 }
 
+// `products` in name order, as the list is read: sorting by name keeps it (or reverses it), the other orders
+// keep it among equals.
 export function filterAndSortProducts(
   products: readonly Product[],
   quickFilter: string,
@@ -61,9 +59,10 @@ export function filterAndSortProducts(
   const kept = products.filter(
     (p) => passesQuickFilter(p, quickFilter) && (from === null || p.salePrice >= from) && (to === null || p.salePrice <= to),
   );
+  const sign = sortDir === 'desc' ? -1 : 1;
+  if (sortBy === 'name') return sign < 0 ? kept.reverse() : kept;
   const compare = (COMPARE as Partial<Record<string, (a: Product, b: Product) => number>>)[sortBy];
   if (!compare) return kept;
-  const sign = sortDir === 'desc' ? -1 : 1;
   return kept.sort((a, b) => sign * compare(a, b));
 }
 

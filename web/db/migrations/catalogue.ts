@@ -1,4 +1,5 @@
 // Business, units, catalogue, warehouses, stock, inventory, counterparties and custom attributes.
+import type { DbHandle } from '../types';
 
 export const V1_CORE = `
 CREATE TABLE IF NOT EXISTS businesses (
@@ -255,3 +256,19 @@ export const V29_REPORT_INDEXES = `
 CREATE INDEX IF NOT EXISTS idx_stock_operation_items_product ON stock_operation_items(product_id);
 CREATE INDEX IF NOT EXISTS idx_ops_business_created ON stock_operations(business_id, created_at)
 `;
+
+// A product's name as a sort key the app computes (this device's own, never synced): the list reads its pages
+// in name order from the index. A key is NULL until computed; a name changed by anything but the app (sync, other
+// programs) loses its key, so it is computed again.
+export const V32_PRODUCT_NAME_KEYS = `
+ALTER TABLE products ADD COLUMN local_name_key TEXT;
+CREATE INDEX IF NOT EXISTS idx_products_business_name_key ON products(business_id, local_name_key, name);
+CREATE INDEX IF NOT EXISTS idx_products_without_name_key ON products(local_name_key) WHERE local_name_key IS NULL
+`;
+
+// A trigger's body holds a ";", so it is one statement of its own.
+export async function createStaleNameKeyTrigger(db: DbHandle): Promise<void> {
+  await db.execute(`CREATE TRIGGER IF NOT EXISTS products_name_key_stale AFTER UPDATE OF name ON products
+    WHEN NEW.name IS NOT OLD.name AND NEW.local_name_key IS OLD.local_name_key
+    BEGIN UPDATE products SET local_name_key = NULL WHERE rowid = NEW.rowid; END`);
+}

@@ -15,6 +15,8 @@ import {
   V27_PRODUCTS_BY_CATEGORY_AND_MINIMUM,
   V29_REPORT_INDEXES,
   V2_PRODUCT_MEDIA,
+  V32_PRODUCT_NAME_KEYS,
+  createStaleNameKeyTrigger,
   V3_CUSTOM_ATTRIBUTES,
   V4_CUSTOM_ATTRIBUTES_AGAIN,
   V5_OPERATION_COUNTERPARTY,
@@ -37,8 +39,9 @@ export interface SchemaMigration {
   version: number;
   // Statements separated by ";" (no literal holds one).
   sql: string;
-  // A step that SQL alone cannot express, run before the script.
+  // Steps that SQL alone cannot express, run before and after the script.
   before?: (db: DbHandle) => Promise<void>;
+  after?: (db: DbHandle) => Promise<void>;
 }
 
 export const SCHEMA_MIGRATIONS: readonly SchemaMigration[] = [
@@ -73,4 +76,5 @@ export const SCHEMA_MIGRATIONS: readonly SchemaMigration[] = [
   { version: 29, sql: V29_REPORT_INDEXES },
   { version: 30, sql: V30_SYNC_OUTBOX },
   { version: 31, sql: V31_SALES_BY_DAY },
+  { version: 32, sql: V32_PRODUCT_NAME_KEYS, after: createStaleNameKeyTrigger },
 ];

@@ -85,12 +85,12 @@ describe('a fresh database', () => {
     await runMigrations();
   });
 
-  it('has the 42 tables, the 51 indexes, the seven units and versions 1 to 31', async () => {
+  it('has the 42 tables, the 53 indexes, the seven units and versions 1 to 32', async () => {
     expect(await userTables()).toEqual(Object.keys(EXPECTED_SCHEMA).sort());
     expect(await userTables()).toHaveLength(42);
     const indexes = Object.values(EXPECTED_SCHEMA).flatMap((table) => table.indexes.map(([name]) => name));
     expect(await userIndexes()).toEqual(indexes.sort());
-    expect(indexes).toHaveLength(51);
+    expect(indexes).toHaveLength(53);
     expect(await db.select('SELECT id, name, short_name FROM units ORDER BY rowid')).toEqual([
       { id: 'unit_pcs', name: 'Штука', short_name: 'шт' },
       { id: 'unit_kg', name: 'Килограмм', short_name: 'кг' },
@@ -102,7 +102,7 @@ describe('a fresh database', () => {
     ]);
     const versions = await db.select<{ version: number }>('SELECT version FROM schema_version ORDER BY version');
     expect(versions.map((row) => row.version)).toEqual(SCHEMA_MIGRATIONS.map((entry) => entry.version));
-    expect(versions).toHaveLength(31);
+    expect(versions).toHaveLength(32);
   });
 
   // The start skips the migrations' scripts at the latest version: a migration added without raising it would
@@ -161,7 +161,7 @@ describe('a fresh database', () => {
     expect(columns.map((column) => column.name).join(' ')).toBe(
       'id business_id name sku barcode category_id unit_id purchase_price sale_price min_stock description photo_url ' +
         'is_active tags custom_fields created_at updated_at images video_url parent_id variant_label ' +
-        'package_name package_short_name package_size',
+        'package_name package_short_name package_size local_name_key',
     );
   });
 
@@ -229,7 +229,7 @@ describe('runMigrations on an existing database', () => {
       ['[migrations] column already exists, skipping:', "ALTER TABLE business_settings ADD COLUMN packaging_units TEXT NOT NULL DEFAULT '"],
     ]);
     expect(await db.select('SELECT packaging_enabled FROM business_settings')).toEqual([{ packaging_enabled: 1 }]);
-    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 31 }]);
+    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 32 }]);
   });
 
   it('leaves a failed migration unrecorded and runs it again from its first statement', async () => {
@@ -241,7 +241,7 @@ describe('runMigrations on an existing database', () => {
     expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 11 }]);
     await db.execute('DROP TABLE cargo_orders');
     await runMigrations();
-    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 31 }]);
+    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 32 }]);
   });
 
   it('drops billiard_tariffs only in its first form, so a re-run keeps tariffs entered since', async () => {
@@ -254,6 +254,17 @@ describe('runMigrations on an existing database', () => {
     vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     await applyMigration(db, SCHEMA_MIGRATIONS[14]);
     expect(await db.select('SELECT id FROM billiard_tariffs')).toEqual([{ id: 'new' }]);
+  });
+
+  it("gives a database at version 31 the products' name keys, missing until computed, and drops a key when a name changes", async () => {
+    await migrateUpTo(db, 31);
+    await db.execute("INSERT INTO businesses (id, name, type, created_at, updated_at) VALUES ('b', 'B', 'retail', 't', 't')");
+    await db.execute("INSERT INTO products (id, business_id, name, created_at, updated_at) VALUES ('p', 'b', 'Чай', 't', 't')");
+    await runMigrations();
+    expect(await db.select('SELECT name, local_name_key FROM products')).toEqual([{ name: 'Чай', local_name_key: null }]);
+    await db.execute("UPDATE products SET local_name_key = 'k'");
+    await db.execute("UPDATE products SET name = 'Кофе'");
+    expect(await db.select('SELECT local_name_key FROM products')).toEqual([{ local_name_key: null }]);
   });
 });
 

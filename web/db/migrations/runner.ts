@@ -36,6 +36,7 @@ export async function applyMigrationScript(db: DbHandle, script: string): Promis
 export async function applyMigration(db: DbHandle, migration: SchemaMigration): Promise<void> {
   await migration.before?.(db);
   await applyMigrationScript(db, migration.sql);
+  await migration.after?.(db);
   await db.execute('INSERT OR REPLACE INTO schema_version (version) VALUES (?)', [migration.version]);
 }
 

@@ -89,6 +89,7 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       ['package_name', 'TEXT', ''],
       ['package_short_name', 'TEXT', ''],
       ['package_size', 'REAL', ''],
+      ['local_name_key', 'TEXT', ''],
     ],
     constraints: [
       'FOREIGN KEY (business_id) REFERENCES businesses(id)',
@@ -102,6 +103,8 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
       ['idx_products_business_active_name', 'business_id, is_active, name'],
       ['idx_products_category', 'category_id'],
       ['idx_products_business_active_minimum', 'business_id, is_active, min_stock'],
+      ['idx_products_business_name_key', 'business_id, local_name_key, name'],
+      ['idx_products_without_name_key', 'local_name_key'],
     ],
   },
   warehouses: {
