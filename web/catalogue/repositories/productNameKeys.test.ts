@@ -75,17 +75,23 @@ describe("products' name keys", () => {
     expect(disagreeing).toEqual([]);
   });
 
-  it('are computed for rows without one a batch at a time, not a statement per row', async () => {
-    const names = fixtureNames();
+  // Few rows keep the key indexes; many are keyed without them, which are built again after.
+  it.each([
+    [1, 12],
+    [3, 24],
+  ])('are computed for rows without one a batch at a time (the fixture %i times), in at most %i round trips', async (copies, trips) => {
+    const names = Array.from({ length: copies }, fixtureNames).flat();
     await insertNamed(names);
     let keyed = 0;
-    const trips = await roundTripsOf(async () => (keyed = await db.transaction((tx) => fillMissingProductNameKeys(tx))));
+    expect(await roundTripsOf(async () => (keyed = await db.transaction((tx) => fillMissingProductNameKeys(tx))))).toBeLessThanOrEqual(trips);
     expect(keyed).toBe(names.length);
-    // 4,133 rows: three reads and three updates besides the transaction's own round trips.
-    expect(trips).toBeLessThanOrEqual(10);
     const rows = await keysOf();
     expect(rows.filter((row) => row.local_name_key !== productNameSortKey(row.name))).toEqual([]);
     expect(await db.transaction((tx) => fillMissingProductNameKeys(tx))).toBe(0);
+    const indexes = await db.select("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE '%name_key' ORDER BY name");
+    expect(indexes).toEqual([{ name: 'idx_products_business_name_key' }, { name: 'idx_products_without_name_key' }]);
+    await db.execute("UPDATE products SET name = 'Ёлка' WHERE rowid = 1");
+    expect(await db.select('SELECT COUNT(*) AS n FROM products INDEXED BY idx_products_without_name_key WHERE local_name_key IS NULL')).toEqual([{ n: 1 }]);
   });
 
   it('are dropped when anything but the app changes a name, kept when other columns change', async () => {

@@ -43,6 +43,7 @@ function ignored(character: string): boolean {
   return code < 0x09 || (code > 0x0d && code < 0x20) || IGNORED_SIGNS.has(character);
 }
 const MARK = /\p{M}/u;
+const PLAIN = /^[ -\u02ff\u0400-\u0482\u048a-\u04ff]*$/u;
 const LETTER = /\p{L}/u;
 
 const LEVEL_END = '\u0001';
@@ -94,7 +95,9 @@ export function productNameSortKey(name: string): string {
   let bases = '';
   let accents = '';
   let cases = '';
-  for (const character of name.normalize('NFC')) {
+  // Latin, Cyrillic and signs below U+0300 are their own composed form.
+  const composed = PLAIN.test(name) ? name : name.normalize('NFC');
+  for (const character of composed) {
     if (ignored(character)) continue;
     if (MARK.test(character)) {
       accents += weightChar(UNLISTED_ACCENT);

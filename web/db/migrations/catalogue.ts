@@ -260,10 +260,15 @@ CREATE INDEX IF NOT EXISTS idx_ops_business_created ON stock_operations(business
 // A product's name as a sort key the app computes (this device's own, never synced): the list reads its pages
 // in name order from the index. A key is NULL until computed; a name changed by anything but the app (sync, other
 // programs) loses its key, so it is computed again.
-export const V32_PRODUCT_NAME_KEYS = `
-ALTER TABLE products ADD COLUMN local_name_key TEXT;
+// Also dropped and built again around keying many products at once, which is faster than keeping them.
+export const PRODUCT_NAME_KEY_INDEXES = `
 CREATE INDEX IF NOT EXISTS idx_products_business_name_key ON products(business_id, local_name_key, name);
 CREATE INDEX IF NOT EXISTS idx_products_without_name_key ON products(local_name_key) WHERE local_name_key IS NULL
+`;
+
+export const V32_PRODUCT_NAME_KEYS = `
+ALTER TABLE products ADD COLUMN local_name_key TEXT;
+${PRODUCT_NAME_KEY_INDEXES}
 `;
 
 // A trigger's body holds a ";", so it is one statement of its own.
