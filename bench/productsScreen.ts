@@ -74,7 +74,7 @@ export async function run(): Promise<void> {
           for (const { sql, values } of seed) await db.execute(sql, values);
           if ((await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM products'))[0].n !== size) throw new Error('seed failed');
           const keying = performance.now();
-          await db.transaction((tx) => fillMissingProductNameKeys(tx));
+          await fillMissingProductNameKeys(db);
           const times = { keys: performance.now() - keying, opening: [] as number[], counts: [] as number[], whole: [] as number[] };
           for (let i = 0; i < 3; i += 1) {
             let start = performance.now();

@@ -21,12 +21,12 @@ export async function fillDerivedColumns(tx: DbHandle, tables: ReadonlySet<strin
   }
 }
 
-// At start-up: rows written by other programs (or before the columns existed), one transaction per table; a
-// failure is logged and start-up goes on.
+// At start-up: rows written by other programs (or before the columns existed); a failure is logged and
+// start-up goes on.
 export async function fillAllDerivedColumns(db: DbHandle): Promise<void> {
   for (const derived of provided) {
     try {
-      await db.transaction((tx) => derived.fill(tx));
+      await derived.fill(db);
     } catch (error) {
       console.warn(`[start-up] filling the derived columns of ${derived.table} failed:`, error);
     }

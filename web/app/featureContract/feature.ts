@@ -14,10 +14,10 @@ export interface QueryInvalidation {
 }
 
 // Columns of a table a feature computes from the row's other columns (named local_*, never synced): `fill`
-// computes them where they are missing, in the caller's transaction.
+// computes them where they are missing, as one transaction (a savepoint inside the caller's).
 export interface DerivedColumns {
   table: string;
-  fill(tx: DbHandle): Promise<unknown>;
+  fill(db: DbHandle): Promise<unknown>;
 }
 
 export type FeatureScreen = LazyExoticComponent<ComponentType>;

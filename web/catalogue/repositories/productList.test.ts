@@ -69,7 +69,7 @@ beforeEach(async () => {
   await setStockLevel(db, 'milk-red', main, 4);
   await setStockLevel(db, 'foreign', main, 9);
   // As start-up does for rows written by another program.
-  await db.transaction((tx) => fillMissingProductNameKeys(tx));
+  await fillMissingProductNameKeys(db);
 });
 
 describe('listProducts', () => {

@@ -63,7 +63,7 @@ describe("products' name keys", () => {
   it("order the names in SQLite as Intl.Collator('ru') does: equal keys for names it counts equal, else its order", async () => {
     const names = fixtureNames();
     await insertNamed(names);
-    await db.transaction((tx) => fillMissingProductNameKeys(tx));
+    await fillMissingProductNameKeys(db);
     const sorted = await db.select<{ name: string; local_name_key: string }>('SELECT name, local_name_key FROM products ORDER BY local_name_key, name');
     expect(sorted).toHaveLength(names.length);
     const collator = new Intl.Collator('ru');
@@ -83,11 +83,11 @@ describe("products' name keys", () => {
     const names = Array.from({ length: copies }, fixtureNames).flat();
     await insertNamed(names);
     let keyed = 0;
-    expect(await roundTripsOf(async () => (keyed = await db.transaction((tx) => fillMissingProductNameKeys(tx))))).toBeLessThanOrEqual(trips);
+    expect(await roundTripsOf(async () => (keyed = await fillMissingProductNameKeys(db)))).toBeLessThanOrEqual(trips);
     expect(keyed).toBe(names.length);
     const rows = await keysOf();
     expect(rows.filter((row) => row.local_name_key !== productNameSortKey(row.name))).toEqual([]);
-    expect(await db.transaction((tx) => fillMissingProductNameKeys(tx))).toBe(0);
+    expect(await fillMissingProductNameKeys(db)).toBe(0);
     const indexes = await db.select("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE '%name_key' ORDER BY name");
     expect(indexes).toEqual([{ name: 'idx_products_business_name_key' }, { name: 'idx_products_without_name_key' }]);
     await db.execute("UPDATE products SET name = 'Ёлка' WHERE rowid = 1");
@@ -96,14 +96,14 @@ describe("products' name keys", () => {
 
   it('are dropped when anything but the app changes a name, kept when other columns change', async () => {
     await insertNamed(['Молоко', 'Кефир']);
-    await db.transaction((tx) => fillMissingProductNameKeys(tx));
+    await fillMissingProductNameKeys(db);
     await db.execute("UPDATE products SET name = 'Ёлка' WHERE id = 'p0'");
     await db.execute("UPDATE products SET sale_price = 5, name = name WHERE id = 'p1'");
     expect(await keysOf()).toEqual([
       { id: 'p0', name: 'Ёлка', local_name_key: null },
       { id: 'p1', name: 'Кефир', local_name_key: productNameSortKey('Кефир') },
     ]);
-    await db.transaction((tx) => fillMissingProductNameKeys(tx));
+    await fillMissingProductNameKeys(db);
     expect((await keysOf())[0].local_name_key).toBe(productNameSortKey('Ёлка'));
   });
 
@@ -131,7 +131,7 @@ describe("products' name keys", () => {
     provideDerivedColumns(catalogueFeature.derivedColumns ?? []);
     useBusinessStore.setState({ business: { id: B, name: 'Shop', type: 'retail', currency: 'KZT', timezone: 'UTC', address: null, createdAt: T, updatedAt: T } });
     await insertNamed(['Молоко']);
-    await db.transaction((tx) => fillMissingProductNameKeys(tx));
+    await fillMissingProductNameKeys(db);
     const upsert = (entityId: string, payload: Record<string, unknown>, n: number): SyncOperation => ({
       opId: `op${n}`, entity: 'products', entityId, operation: 'upsert', payload: { id: entityId, ...payload }, clientTs: T,
     });

@@ -51,11 +51,12 @@ async function keyMany(db: DbHandle): Promise<number> {
 }
 
 // Computes the name key of every product without one (written by sync, by another program, or before keys
-// existed), a batch of rows per read and per update. Answers how many were keyed. Run it in a transaction.
+// existed), a batch of rows per read and per update, in one transaction (a savepoint in the caller's) that
+// starts only when a key is missing. Answers how many were keyed.
 export async function fillMissingProductNameKeys(db: DbHandle): Promise<number> {
   const [{ missing }] = await db.select<{ missing: number }>(`SELECT COUNT(*) AS missing ${MISSING}`);
   if (missing === 0) return 0;
-  return missing >= REINDEXED_FROM ? keyMany(db) : keyFew(db);
+  return db.transaction((tx) => (missing >= REINDEXED_FROM ? keyMany(tx) : keyFew(tx)));
 }
 
 // Whether any product lacks its key: one look into an index that holds only those.

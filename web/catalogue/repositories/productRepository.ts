@@ -109,7 +109,7 @@ function listConditions(businessId: string, options: ListProductsOptions): { whe
 // Rows written by another program since start-up (an import tool, a test's seed) get their keys before a read
 // in name order; usually one look into an empty index.
 async function withNameKeys(db: DbHandle): Promise<void> {
-  if (await someProductNameKeyMissing(db)) await db.transaction((tx) => fillMissingProductNameKeys(tx));
+  if (await someProductNameKeyMissing(db)) await fillMissingProductNameKeys(db);
 }
 
 // In name order, as the names' sort keys order them.
@@ -155,6 +155,7 @@ export async function listFirstProductsByName(businessId: string, request: First
 }
 
 // The quick filters' counts over the list `listProducts` reads with the same search and category, in one statement.
+// Only a product with a minimum has its stock summed (an AND would sum every product's).
 export async function countProductsByQuickFilter(
   businessId: string,
   options: Pick<ListProductsOptions, 'search' | 'categoryId'> = {},
@@ -163,7 +164,7 @@ export async function countProductsByQuickFilter(
   const db = await getDb();
   const [row] = await db.select<Record<QuickFilter, number | null>>(
     `SELECT COUNT(*) AS "all", SUM(p.is_active = 1) AS active, SUM(p.is_active IS NOT 1) AS archive,
-       SUM(p.min_stock > 0 AND COALESCE((SELECT SUM(sl.qty) FROM stock_levels sl WHERE sl.product_id = p.id), 0) <= p.min_stock) AS low_stock,
+       SUM(CASE WHEN p.min_stock > 0 THEN COALESCE((SELECT SUM(sl.qty) FROM stock_levels sl WHERE sl.product_id = p.id), 0) <= p.min_stock ELSE 0 END) AS low_stock,
        SUM(p.category_id IS NULL) AS no_category
      FROM products p WHERE ${where}`,
     values,
