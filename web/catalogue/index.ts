@@ -1,6 +1,8 @@
 // The catalogue's public face: other folders import the catalogue only from here.
 import { loadedOnSearch, type Feature } from '@/app/featureContract';
+import type { DbHandle } from '@/db/types';
 import { lazyWithTexts } from '@/i18n';
+import { someProductNameKeyMissing } from './repositories/productNameKeyMissing';
 
 export { catalogueKeys } from './hooks/catalogueKeys';
 export type * from './types';
@@ -21,13 +23,19 @@ export { provideProductStock, type StockAdjustmentProps } from './hooks/productS
 // Pictures other folders store (a delivery photo), scaled down the same way.
 export { pickImageFile } from './files/pickImageFile';
 
+async function fillProductNameKeys(db: DbHandle): Promise<void> {
+  if (!(await someProductNameKeyMissing(db))) return;
+  const { fillMissingProductNameKeys } = await import('./repositories/productNameKeys');
+  await fillMissingProductNameKeys(db);
+}
+
 export const catalogueFeature: Feature = {
   id: 'catalogue',
   routes: [{ path: '/products', screen: 'ProductsPage', permission: 'products.view' }],
   screens: { ProductsPage: lazyWithTexts(() => import('./screens/ProductsScreen')) },
   searchSources: [{ order: 1, table: 'products', search: loadedOnSearch(() => import('./repositories/productSearch').then((m) => m.searchProducts)) }],
-  // The names' sort keys the list is read in order of; their code loads with the first fill.
-  derivedColumns: [{ table: 'products', fill: (db) => import('./repositories/productNameKeys').then((m) => m.fillMissingProductNameKeys(db)) }],
+  // The names' sort keys the list is read in order of; their code loads only when a key is missing.
+  derivedColumns: [{ table: 'products', fill: fillProductNameKeys }],
   invalidation: [
     // The list sums each product's stock; the details show it per warehouse and the product's operation lines.
     {

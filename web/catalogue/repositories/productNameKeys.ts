@@ -2,6 +2,7 @@ import { PRODUCT_NAME_KEY_INDEXES } from '@/db/migrations/catalogue';
 import { splitStatements } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
 import { productNameSortKey } from '../rules/productNameSortKey';
+import { MISSING } from './productNameKeyMissing';
 
 // Rows per read: a 100,000-product catalogue is keyed in 50 reads, each followed by one update.
 const KEYS_PER_READ = 2_000;
@@ -9,7 +10,6 @@ const KEYS_PER_READ = 2_000;
 // keeping them costs about five times the keying itself.
 const REINDEXED_FROM = 5_000;
 
-const MISSING = 'FROM products INDEXED BY idx_products_without_name_key WHERE local_name_key IS NULL';
 // The keys go as one JSON object of rowid -> key: plain text values, nothing to parse per row.
 const UPDATE_KEYS = 'UPDATE products SET local_name_key = k.value FROM json_each(?) k WHERE products.rowid = CAST(k.key AS INTEGER)';
 
@@ -57,10 +57,4 @@ export async function fillMissingProductNameKeys(db: DbHandle): Promise<number> 
   const [{ missing }] = await db.select<{ missing: number }>(`SELECT COUNT(*) AS missing ${MISSING}`);
   if (missing === 0) return 0;
   return db.transaction((tx) => (missing >= REINDEXED_FROM ? keyMany(tx) : keyFew(tx)));
-}
-
-// Whether any product lacks its key: one look into an index that holds only those.
-export async function someProductNameKeyMissing(db: DbHandle): Promise<boolean> {
-  const rows = await db.select(`SELECT 1 ${MISSING} LIMIT 1`);
-  return rows.length > 0;
 }
