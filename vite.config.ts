@@ -46,9 +46,6 @@ export default defineConfig(({ mode }) => {
       emptyOutDir: true,
       target: 'es2022',
       chunkSizeWarningLimit: 4096,
-      // The libraries the first page runs in one file, not in a file each (fewer requests, and they compress
-      // better together); the code of ours stays in chunks split as its imports go.
-      rolldownOptions: { output: { codeSplitting: { groups: [{ name: 'vendor', test: /node_modules/, tags: ['$initial'] }] } } },
     },
   };
 });

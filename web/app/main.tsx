@@ -9,13 +9,14 @@ import { startDictionaryLoading } from '@/i18n/startDictionaryLoading';
 
 void initPushAndAnalytics();
 startUsageTracking();
-// A stored language other than Russian and English is loaded before the first render.
-await startDictionaryLoading();
-
-createRoot(document.getElementById('root')!).render(
-  <StrictMode>
-    <AppRoot />
-  </StrictMode>,
+// A stored language other than Russian is loaded before the first render. Awaited in a chain, not at the top
+// level: a module with top-level await turns the bundler's chunk merging off (the first page came in 80 files).
+void startDictionaryLoading().then(() =>
+  createRoot(document.getElementById('root')!).render(
+    <StrictMode>
+      <AppRoot />
+    </StrictMode>,
+  ),
 );
 
 if (!isDesktopApp() && 'serviceWorker' in navigator) {
