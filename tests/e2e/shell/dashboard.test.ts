@@ -7,8 +7,9 @@ import { startFakeSyncServer, type FakeSyncServer } from '../../fake-sync-server
 import { screenshotDir } from '../support/screenshots';
 import { startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, shellOrigin, stopShell, type ShellSession } from '../support/shellDriver';
-import { CLICK, FILL, PRESS_ESCAPE, SCAN, SET_FIELD, shown } from '../support/shellPage';
+import { CLICK, PRESS_ESCAPE, SCAN, shown } from '../support/shellPage';
 import { SHELL_WINDOW, shootShellThemes } from '../support/shellScreens';
+import { openShift } from '../support/shellSteps';
 import { signedInEntries } from '../support/signedInDevice';
 import { STOCK, stockSeedStatements } from '../support/stockFixture';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
@@ -87,10 +88,7 @@ describe('the dashboard in the shell', () => {
     // A sale at the till, then back to the dashboard by the menu.
     await shell.execute(CLICK, ['[data-testid="nav-pos"]']);
     await shell.waitFor(shown('input[name="openingCash"]'), 30_000);
-    await shell.execute(SET_FIELD, ['[role="dialog"]', 'Склад', STOCK.mainId]);
-    await shell.execute(FILL, ['input[name="openingCash"]', '100']);
-    await shell.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
-    await shell.waitFor(shown('[role="tablist"]'));
+    await openShift(shell, '100', STOCK.mainId);
     await shell.execute(SCAN, ['4870001000011']);
     await shell.waitFor(shown(`[data-cart-line="${STOCK.products.milk}"]`));
     await shell.execute(CLICK, ['[data-testid="pos-pay"]']);

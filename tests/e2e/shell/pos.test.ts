@@ -6,6 +6,7 @@ import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
 import { startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
 import { CLICK, FILL, KEEP_CHILD, PRESS_ESCAPE, printedChild, SCAN, shown, type PrintedChild } from '../support/shellPage';
+import { openShift } from '../support/shellSteps';
 import { localBusiness } from '../support/storedBusiness';
 
 const shop = { ...localBusiness('b-till', 'Corner shop'), currency: 'RUB' };
@@ -25,9 +26,7 @@ describe('the till in the shell', () => {
     await session.waitFor(shown('[data-testid="nav-pos"]'), 30_000);
     await session.execute(CLICK, ['[data-testid="nav-pos"]']);
     await session.waitFor(shown('input[name="openingCash"]'), 30_000);
-    await session.execute(FILL, ['input[name="openingCash"]', '1000']);
-    await session.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
-    await session.waitFor(shown('[role="tablist"]'));
+    await openShift(session, '1000');
 
     for (const code of [milk.barcode, bread.barcode]) {
       await session.execute(SCAN, [code]);

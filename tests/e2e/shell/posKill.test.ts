@@ -7,7 +7,8 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { posSeedStatements, POS_PRODUCTS, POS_WAREHOUSE } from '../support/posSeed';
 import { startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, shellPids, stopShell, type ShellSession } from '../support/shellDriver';
-import { CLICK, FILL, shown } from '../support/shellPage';
+import { CLICK, shown } from '../support/shellPage';
+import { openShift } from '../support/shellSteps';
 import { localBusiness } from '../support/storedBusiness';
 
 const shop = { ...localBusiness('b-till', 'Corner shop'), currency: 'RUB' };
@@ -75,9 +76,7 @@ async function openTill(session: ShellSession): Promise<void> {
   // The dashboard the page starts on has tabs of its own: wait for the till's.
   await session.waitFor(`return document.querySelector('[data-testid="pos-page"] [role="tablist"]') || document.querySelector('input[name="openingCash"]')`, 30_000);
   if (await session.execute<boolean>(`return document.querySelector('input[name="openingCash"]') !== null`)) {
-    await session.execute(FILL, ['input[name="openingCash"]', '1000']);
-    await session.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
-    await session.waitFor(shown('[data-testid="pos-page"] [role="tablist"]'));
+    await openShift(session, '1000');
   }
   await session.execute(INSTALL_TILL, [POS_PRODUCTS.map((p) => p.barcode)]);
   // A loaded machine can take long over a sale's steps in the page.

@@ -9,7 +9,7 @@ import { posSeedStatements, POS_PRODUCTS } from '../support/posSeed';
 import { shellDatabaseFile, startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../support/shellDriver';
 import { CLICK, clickButton, clickText, dialogGone, fieldHolds, FILL, PRESS_ESCAPE, SCAN, SET_FIELD, shown } from '../support/shellPage';
-import { addProduct, openProducts } from '../support/shellSteps';
+import { addProduct, openProducts, openShift } from '../support/shellSteps';
 import { localBusiness } from '../support/storedBusiness';
 
 const shop = localBusiness('b-shell-products', 'Corner shop');
@@ -100,9 +100,7 @@ describe('products screen in the shell', () => {
 
     await session.execute(CLICK, ['[data-testid="nav-pos"]']);
     await session.waitFor(shown('input[name="openingCash"]'), 30_000);
-    await session.execute(FILL, ['input[name="openingCash"]', '0']);
-    await session.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
-    await session.waitFor(shown('[role="tablist"]'));
+    await openShift(session, '0');
     await session.execute(SCAN, [milk.barcode]);
     await session.waitFor(`return document.querySelectorAll('[data-cart-line]').length === 1`);
     await session.execute(CLICK, ['[data-testid="pos-pay"]']);

@@ -11,8 +11,9 @@ import { screenshotDir } from '../support/screenshots';
 import type { SeedStatement } from '../support/seedStatements';
 import { startShellWithRows } from '../support/shellBusiness';
 import { ShellDriver, shellOrigin, stopShell, type ShellSession } from '../support/shellDriver';
-import { CLICK, clickText, FILL, SCAN, SET_FIELD, shown } from '../support/shellPage';
+import { CLICK, clickText, SCAN, shown } from '../support/shellPage';
 import { SHELL_WINDOW, shootShellThemes } from '../support/shellScreens';
+import { openShift } from '../support/shellSteps';
 import { signedInEntries } from '../support/signedInDevice';
 import { STOCK } from '../support/stockFixture';
 import { localBusiness, storedBusinessEntries } from '../support/storedBusiness';
@@ -117,11 +118,7 @@ async function openFromProducts(script: string, args: unknown[] = []): Promise<v
 async function fillCart(): Promise<void> {
   await shell!.waitFor(`return document.querySelector('input[name="openingCash"]') !== null || document.querySelector('[data-testid="pos-page"] [role="tablist"]') !== null`, 30_000);
   if (await shell!.execute<boolean>(shown('input[name="openingCash"]'))) {
-    // The dialog shows before its warehouses are read.
-    await shell!.waitFor(shown(`[role="dialog"] option[value="${STOCK.mainId}"]`));
-    await shell!.execute(SET_FIELD, ['[role="dialog"]', 'Склад', STOCK.mainId]);
-    await shell!.execute(FILL, ['input[name="openingCash"]', '1000']);
-    await shell!.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
+    await openShift(shell!, '1000', STOCK.mainId);
   }
   await shell!.waitFor(shown('[data-product-id]'), 30_000);
   for (const code of TILL_CODES) {

@@ -55,16 +55,25 @@ export async function openProducts(session: ShellSession): Promise<void> {
 // The till's tabs, shown while a shift is open.
 export const TILL_TABS = '[data-testid="pos-page"] [role="tablist"]';
 
+// Opens the shift from its dialog, at the given warehouse or the one it chooses itself. The dialog shows before
+// its warehouses are read, its button disabled until one is chosen.
+export async function openShift(session: ShellSession, openingCash: string, warehouseId?: string): Promise<void> {
+  if (warehouseId !== undefined) {
+    await session.waitFor(shown(`[role="dialog"] option[value="${warehouseId}"]`), 30_000);
+    await session.execute(SET_FIELD, ['[role="dialog"]', 'Склад', warehouseId]);
+  }
+  await session.execute(FILL, ['input[name="openingCash"]', openingCash]);
+  await session.waitFor(`return document.querySelector('[data-testid="pos-open-shift-submit"]')?.disabled === false`, 30_000);
+  await session.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
+  await session.waitFor(shown(TILL_TABS), 30_000);
+}
+
 // Opens the till from the menu, and its shift when none is open.
 export async function openTill(session: ShellSession): Promise<void> {
   await session.execute(CLICK, ['[data-testid="nav-pos"]']);
   // The screen before may hold a tab list of its own while the till's loads.
   await session.waitFor(`return document.querySelector('${TILL_TABS}') || document.querySelector('input[name="openingCash"]')`, 30_000);
-  if (await session.execute<boolean>(`return document.querySelector('input[name="openingCash"]') !== null`)) {
-    await session.execute(FILL, ['input[name="openingCash"]', '1000']);
-    await session.execute(CLICK, ['[data-testid="pos-open-shift-submit"]']);
-    await session.waitFor(shown(TILL_TABS), 30_000);
-  }
+  if (await session.execute<boolean>(`return document.querySelector('input[name="openingCash"]') !== null`)) await openShift(session, '1000');
 }
 
 // Scans the codes, pays by card and answers the receipt's number once it shows; the receipt stays open.
