@@ -17,6 +17,7 @@ import { createPosReturn, createPosSale } from '../repositories/sales';
 import { closePosSession, getOpenPosSession, listPosSessions, openPosSession } from '../repositories/shifts';
 import type { PosPaymentMethod, PosReceipt, PosReceiptLineInput, PosSessionOpenInput, PosSessionReport } from '../types';
 import { useBarcodeInSearch } from './useBarcodeInSearch';
+import { useLateBusyRun } from './useLateBusyRun';
 import { usePosCart } from './usePosCart';
 
 export type PosTab = 'terminal' | 'receipts' | 'shift';
@@ -70,22 +71,16 @@ export function usePosTerminal() {
     enabled: ready && Boolean(shiftId) && tab === 'shift',
   });
 
-  // The receipt is read once, before the refreshed lists, which would otherwise queue ahead of it; the receipt
-  // view takes that read as its own rather than reading it again. The form closes as the receipt opens, in one
-  // render and one frame, and the lists refetch once that frame has painted: in the shell every frame and every
-  // read ahead of the receipt's holds it up.
-  const showReceiptThenRefresh = async (receiptId: string, closeForm: () => void) => {
-    let receipt: PosReceipt | null = null;
-    try {
-      receipt = await getPosReceipt(receiptId);
-      queryClient.setQueryData(posKeys.receiptDetail(receiptId), receipt);
-    } finally {
-      flushSync(() => {
-        closeForm();
-        setLastReceipt(receipt);
-      });
-      tablesChangedAfterPaint(RECEIPT_TABLES);
-    }
+  // The receipt opens as the form closes, in one render and one frame, and the lists refetch once that frame has
+  // painted: in the shell every frame and every read ahead of the receipt's holds it up. The receipt view takes
+  // the receipt given as its own read.
+  const showReceiptThenRefresh = (receipt: PosReceipt | null, closeForm: () => void) => {
+    if (receipt) queryClient.setQueryData(posKeys.receiptDetail(receipt.id), receipt);
+    flushSync(() => {
+      closeForm();
+      setLastReceipt(receipt);
+    });
+    tablesChangedAfterPaint(RECEIPT_TABLES);
   };
 
   const openMutation = useMutation({
@@ -109,20 +104,26 @@ export function usePosTerminal() {
     },
     onError: (error) => failureToast(translate, 'common.errorWithMessage', 'Error: {error}', error),
   });
-  const saleMutation = useMutation({
-    mutationFn: createPosSale,
-    onSuccess: (receiptId) =>
-      showReceiptThenRefresh(receiptId, () => {
+  // The sale's batch answers with the stored receipt; nothing on the page changes before it unless it is slow.
+  const sale = useLateBusyRun(createPosSale, {
+    onSuccess: (receipt) =>
+      showReceiptThenRefresh(receipt, () => {
         setIsPaymentOpen(false);
         cart.clearCart();
       }),
     onError: (error) => failureToast(translate, 'pos.toast.saleError', 'Sale error: {error}', error),
   });
+  // The receipt is read before the refreshed lists, which would otherwise queue ahead of it.
   const returnMutation = useMutation({
     mutationFn: createPosReturn,
     onSuccess: async (receiptId) => {
       toast.success(translate('pos.toast.returnCreated', 'Return created'));
-      await showReceiptThenRefresh(receiptId, () => setReturnForReceipt(null));
+      let receipt: PosReceipt | null = null;
+      try {
+        receipt = await getPosReceipt(receiptId);
+      } finally {
+        showReceiptThenRefresh(receipt, () => setReturnForReceipt(null));
+      }
     },
     onError: (error) => failureToast(translate, 'pos.toast.returnError', 'Return error: {error}', error),
   });
@@ -150,7 +151,7 @@ export function usePosTerminal() {
 
   const processPayment = (method: PosPaymentMethod, cashGiven?: number, changeGiven?: number) => {
     if (!activeSession) return;
-    saleMutation.mutate({
+    sale.run({
       businessId,
       sessionId: activeSession.id,
       warehouseId: activeSession.warehouseId,
@@ -227,7 +228,7 @@ export function usePosTerminal() {
     processReturn,
     isOpeningSession: openMutation.isPending,
     isClosingSession: closeMutation.isPending,
-    isSaleProcessing: saleMutation.isPending,
+    isSaleProcessing: sale.busyShown,
     isReturnProcessing: returnMutation.isPending,
   };
 }

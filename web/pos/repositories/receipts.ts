@@ -1,5 +1,5 @@
 // Reading receipts: lists without lines, one receipt with its lines in the order they were written.
-import { getDb, type DbHandle } from '@/db/handle';
+import { getDb, type DbHandle, type SqlValue } from '@/db/handle';
 import { localDayStart } from '@/i18n/localDays';
 import type { PosReceipt, PosReceiptItem, PosReceiptType } from '../types';
 import { RECEIPT_ITEM_COLUMNS, toPosReceipt, toPosReceiptItem, type DbRow } from './rows';
@@ -56,11 +56,18 @@ export async function readReceiptItems(db: DbHandle, receiptId: string): Promise
 const ITEMS_JSON = `(SELECT json_group_array(json_object('rowid', rowid, ${RECEIPT_ITEM_COLUMNS.map((column) => `'${column}', ${column}`).join(', ')}))
   FROM pos_receipt_items WHERE receipt_id = pos_receipts.id) AS items`;
 
-// The receipt with its lines in one read.
-export async function getPosReceipt(receiptId: string): Promise<PosReceipt | null> {
-  const db = await getDb();
-  const [row] = await db.select<DbRow & { items: string }>(`SELECT ${RECEIPT_COLUMNS}, ${ITEMS_JSON} FROM pos_receipts WHERE id = ?`, [receiptId]);
-  if (!row) return null;
+// The receipt with its lines in one read: its statement, and its row made into the receipt.
+export function receiptWithItemsRead(receiptId: string): { sql: string; values: SqlValue[] } {
+  return { sql: `SELECT ${RECEIPT_COLUMNS}, ${ITEMS_JSON} FROM pos_receipts WHERE id = ?`, values: [receiptId] };
+}
+
+export function toReceiptWithItems(row: DbRow & { items: string }): PosReceipt {
   const lines = (JSON.parse(row.items) as (DbRow & { rowid: number })[]).sort((a, b) => a.rowid - b.rowid);
   return { ...toPosReceipt(row), items: lines.map(toPosReceiptItem) };
+}
+
+export async function getPosReceipt(receiptId: string): Promise<PosReceipt | null> {
+  const read = receiptWithItemsRead(receiptId);
+  const [row] = await (await getDb()).select<DbRow & { items: string }>(read.sql, read.values);
+  return row ? toReceiptWithItems(row) : null;
 }

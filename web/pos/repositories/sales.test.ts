@@ -84,8 +84,11 @@ describe('a sale', () => {
     },
   ])('$name', async ({ input, receipt, levels: expectedLevels, report }) => {
     const given = input();
-    const id = await createPosSale(given);
-    const stored = await getPosReceipt(id);
+    const sold = await createPosSale(given);
+    const stored = await getPosReceipt(sold.id);
+    const id = sold.id;
+    // The receipt the sale answers with is the one stored.
+    expect(sold).toEqual(stored);
     expect(stored).toMatchObject({ type: 'sale', sessionId: shiftId, paymentMethod: given.paymentMethod, ...receipt });
     expect(stored?.receiptNumber).toMatch(/^CHK-\d{8}-\d{4}$/);
     expect(stored?.items?.map((i) => [i.productId, i.qty, i.lineTotal])).toEqual(given.items.map((i) => [i.productId, i.qty, i.lineTotal]));
@@ -120,8 +123,8 @@ describe('a sale', () => {
   it('two sales of a day that draw the same number get different numbers, and so do their stock documents', async () => {
     const random = vi.spyOn(Math, 'random').mockReturnValue(0);
     try {
-      const first = await createPosSale(sale([['milk', 1]], 0, 'card'));
-      const second = await createPosSale(sale([['bread', 1]], 0, 'card'));
+      const first = (await createPosSale(sale([['milk', 1]], 0, 'card'))).id;
+      const second = (await createPosSale(sale([['bread', 1]], 0, 'card'))).id;
       const numbers = [(await getPosReceipt(first))!.receiptNumber, (await getPosReceipt(second))!.receiptNumber];
       expect(numbers[0]).toMatch(/^CHK-\d{8}-1000$/);
       expect(numbers[1]).toMatch(/^CHK-\d{8}-1001$/);
@@ -188,7 +191,7 @@ describe('a return', () => {
 
   it('is bounded by what earlier returns of the sale took back, refunds the discounted share and restocks', async () => {
     // 3 × 1.1 and 2 × 2.2 with 10 % off: 7.70 less 0.77 = 6.93 paid.
-    const saleId = await createPosSale(sale([['milk', 3], ['bread', 2]], 10, 'cash', 10));
+    const saleId = (await createPosSale(sale([['milk', 3], ['bread', 2]], 10, 'cash', 10))).id;
     (await (await takeQueued()));
     const first = await returnOf(saleId, [['milk', 2]]);
     expect(await getPosReceipt(first)).toMatchObject({ type: 'return', returnForId: saleId, subtotal: 1.98, total: 1.98, discountAmount: 0, cashGiven: null });
@@ -209,7 +212,7 @@ describe('a return', () => {
   });
 
   it('keeps the stock documents of a sale and of its return while their receipts exist', async () => {
-    const saleId = await createPosSale(sale([['milk', 3]], 0, 'card'));
+    const saleId = (await createPosSale(sale([['milk', 3]], 0, 'card'))).id;
     const returnId = await returnOf(saleId, [['milk', 1]]);
     (await (await takeQueued()));
     for (const receiptId of [saleId, returnId]) {
@@ -228,7 +231,7 @@ describe('a return', () => {
     { name: 'a product not on the sale', lines: [['water', 1]] as [string, number][], error: ReturnBoundError },
     { name: 'a quantity of 0', lines: [['milk', 0]] as [string, number][], error: InputError },
   ])('refuses $name and writes nothing', async ({ lines, error }) => {
-    const saleId = await createPosSale(sale([['milk', 3]], 0, 'card'));
+    const saleId = (await createPosSale(sale([['milk', 3]], 0, 'card'))).id;
     (await (await takeQueued()));
     await expect(returnOf(saleId, lines)).rejects.toThrow(error);
     expect(await count('pos_receipts')).toBe(1);
@@ -236,12 +239,16 @@ describe('a return', () => {
   });
 
   it('refuses a return of a return or of an unknown receipt', async () => {
-    const saleId = await createPosSale(sale([['milk', 3]], 0, 'card'));
+    const saleId = (await createPosSale(sale([['milk', 3]], 0, 'card'))).id;
     const returnId = await returnOf(saleId, [['milk', 1]]);
     await expect(returnOf(returnId, [['milk', 1]])).rejects.toThrow(/not found/);
     await expect(returnOf('missing', [['milk', 1]])).rejects.toThrow(/not found/);
   });
 });
+
+// Another receipt of today with the number a draw of 0 gives.
+const TAKE_FIRST_NUMBER =
+  "INSERT INTO pos_receipts (id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, subtotal, discount_amount, total, created_at) SELECT 'other', 'b1', id, 'w1', 'CHK-' || strftime('%Y%m%d', 'now', 'localtime') || '-1000', 'sale', 'card', 0, 0, 0, strftime('%Y-%m-%dT%H:%M:%fZ', 'now') FROM pos_sessions";
 
 describe('round trips', () => {
   // `count` more products, each with a stock of 5, named into the price and name tables of the fixture.
@@ -262,7 +269,7 @@ describe('round trips', () => {
     const saleOf = (ids: string[]) => sale(ids.map((id): Line => [id, 2]), 0, 'card');
     let manyId = '';
     const saleTrips = await roundTripsOf(() => createPosSale(saleOf(few)));
-    expect(await roundTripsOf(async () => (manyId = await createPosSale(saleOf(many))))).toBe(saleTrips);
+    expect(await roundTripsOf(async () => (manyId = (await createPosSale(saleOf(many))).id))).toBe(saleTrips);
     expect(await count('pos_receipt_items')).toBe(402);
     expect(await levels()).toMatchObject({ [many[399]]: 3 });
     const fewId = (await (await getDb()).select<{ id: string }>("SELECT id FROM pos_receipts WHERE id != ? AND type = 'sale'", [manyId]))[0].id;
@@ -273,9 +280,9 @@ describe('round trips', () => {
     expect(await levels()).toMatchObject({ [many[399]]: 4 });
   });
 
-  it('a sale is one read and one transaction batch, its levels queued as they stand after it', async () => {
+  it('a sale is one transaction batch, its levels queued as they stand after it', async () => {
     const given = sale([['milk', 2], ['bread', 1], ['milk', 1]], 0, 'card');
-    expect(await roundTripsOf(() => createPosSale(given))).toBe(2);
+    expect(await roundTripsOf(() => createPosSale(given))).toBe(1);
     const stored = await (await getDb()).select<Record<string, unknown>>("SELECT product_id AS productId, warehouse_id AS warehouseId, qty, updated_at AS updatedAt FROM stock_levels WHERE product_id IN ('milk', 'bread') ORDER BY product_id DESC");
     const queuedLevels = (await takeQueued()).filter((op) => op.entity === 'stock_levels');
     expect(queuedLevels.map((op) => [op.entityId, op.payload])).toEqual(stored.map((row) => [`${row.productId}:${row.warehouseId}`, row]));
@@ -288,6 +295,9 @@ describe('round trips', () => {
     const [select, batch] = [db.select.bind(db), db.transactionBatch.bind(db)];
     vi.spyOn(db, 'select').mockImplementation((sql, values) => (sent.push({ sql, values }), select(sql, values)));
     vi.spyOn(db, 'transactionBatch').mockImplementation((statements) => (sent.push(...statements), batch(statements)));
+    // The drawn number is taken, so the sale also reads what it is checked against and sends a second batch.
+    await db.execute(TAKE_FIRST_NUMBER);
+    vi.spyOn(Math, 'random').mockReturnValue(0);
     await createPosSale(sale([['milk', 2], ['bread', 1]], 0, 'card'));
     vi.restoreAllMocks();
     const productSteps: string[] = [];
@@ -295,8 +305,8 @@ describe('round trips', () => {
       const plan = await select<{ detail: string }>(`EXPLAIN QUERY PLAN ${sql}`, values);
       productSteps.push(...plan.map((step) => step.detail).filter((detail) => /\bproducts\b/.test(detail)));
     }
-    // The read before the batch and the batch's own check.
-    expect(productSteps).toHaveLength(2);
+    // The refused batch's check, the read, the second batch's check.
+    expect(productSteps).toHaveLength(3);
     for (const step of productSteps) expect(step).toMatch(/^SEARCH products USING (INDEX sqlite_autoindex_products_1|PRIMARY KEY) \(id=\?\)$/);
   });
 
@@ -306,7 +316,7 @@ describe('round trips', () => {
     { name: 'the warehouse is archived', meanwhile: "UPDATE warehouses SET is_active = 0 WHERE id = 'w1'", refusal: /warehouse is archived/ },
     {
       name: 'another sale takes the receipt number',
-      meanwhile: "INSERT INTO pos_receipts (id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, subtotal, discount_amount, total, created_at) SELECT 'other', 'b1', id, 'w1', 'CHK-' || strftime('%Y%m%d', 'now', 'localtime') || '-1000', 'sale', 'card', 0, 0, 0, strftime('%Y-%m-%dT%H:%M:%fZ', 'now') FROM pos_sessions",
+      meanwhile: TAKE_FIRST_NUMBER,
       refusal: undefined,
     },
   ])('when $name meanwhile, the batch writes nothing and the sale is planned again', async ({ meanwhile, refusal }) => {
@@ -326,7 +336,7 @@ describe('round trips', () => {
         expect(await levels()).toMatchObject({ milk: 10 });
         expect(await takeQueued()).toEqual([]);
       } else {
-        const stored = await getPosReceipt(await selling);
+        const stored = await getPosReceipt((await selling).id);
         expect(stored?.receiptNumber).toMatch(/^CHK-\d{8}-1001$/);
         expect(await levels()).toMatchObject({ milk: 9 });
       }

@@ -11,10 +11,11 @@ import type { BatchStatement, TransactionStatement } from '@/db/types';
 import { createStockOperation, planStockOperation, stockLevelReadBack, stockOperationSyncRows } from '@/stock';
 import { roundQuantity, sumMoney } from '@/app/money';
 import { buildReturnLines, returnableLines, type ReturnableLine } from '../rules/returnRules';
+import { makeReceiptNumber } from '../rules/receiptNumber';
 import { checkPaymentMethod, checkReceiptLines, checkSaleInput } from '../rules/saleInput';
 import type { PosReceipt, PosReceiptLineInput, PosReturnInput, PosSaleInput } from '../types';
 import { dayNumbersColumn, nextReceiptNumber, receiptNumberFree } from './receiptNumbers';
-import { readReceiptItems, RECEIPT_COLUMNS } from './receipts';
+import { readReceiptItems, receiptWithItemsRead, RECEIPT_COLUMNS, toReceiptWithItems } from './receipts';
 import { RECEIPT_ITEM_COLUMNS, toPosReceipt, type DbRow } from './rows';
 
 type ReceiptRow = Record<string, SqlValue>;
@@ -178,23 +179,31 @@ function planSale(input: PosSaleInput, receiptNumber: string, now: Date): { id: 
   };
 }
 
-// Tries again when the sale's check found that something changed between its read and its write.
-const SALE_ATTEMPTS = 3;
+// The first try is planned without a read; the ones after a refusal from a read of what the sale is checked against.
+const SALE_ATTEMPTS = 4;
 
-// One read of what the sale is checked against, then the whole sale in one transaction batch.
-export async function createPosSale(input: PosSaleInput): Promise<string> {
+// The shift, the warehouse and the products checked, with the named refusal when one does not hold, and a number
+// of the day that is free.
+async function readFreeSaleNumber(input: PosSaleInput, products: readonly string[], now: Date): Promise<string> {
+  const [targets, numbers] = [saleTargetColumns(input, products), dayNumbersColumn(input.businessId, 'CHK', now)];
+  const [state] = await (await getDb()).select<SaleTargets & { numbers: string }>(`SELECT ${targets.sql}, ${numbers.sql} AS numbers`, [...targets.values, ...numbers.values]);
+  refuseSaleTargets(state, input, products);
+  return receiptNumberFree('CHK', state.numbers, now);
+}
+
+// The whole sale in one transaction batch, the receipt with its lines read back at its end: one round trip. The
+// first batch takes a drawn number unread; its first statement refuses it when the shift, the warehouse, a
+// product or the number does not hold, and the sale is planned again from a read that names what is wrong.
+export async function createPosSale(input: PosSaleInput): Promise<PosReceipt> {
   checkSaleInput(input);
   const products = [...new Set(input.items.map((item) => item.productId))];
   for (let attempt = 1; ; attempt += 1) {
     const now = new Date();
-    const [targets, numbers] = [saleTargetColumns(input, products), dayNumbersColumn(input.businessId, 'CHK', now)];
-    const [state] = await (await getDb()).select<SaleTargets & { numbers: string }>(`SELECT ${targets.sql}, ${numbers.sql} AS numbers`, [...targets.values, ...numbers.values]);
-    refuseSaleTargets(state, input, products);
-    const receiptNumber = receiptNumberFree('CHK', state.numbers, now);
+    const receiptNumber = attempt === 1 ? makeReceiptNumber('CHK', now) : await readFreeSaleNumber(input, products, now);
     const sale = planSale(input, receiptNumber, now);
     try {
-      await runPlannedWrite([saleStillHolds(input, products, receiptNumber), ...sale.statements], sale.sync);
-      return sale.id;
+      const results = await runPlannedWrite([saleStillHolds(input, products, receiptNumber), ...sale.statements, receiptWithItemsRead(sale.id)], sale.sync);
+      return toReceiptWithItems(results[results.length - 1].rows[0] as DbRow & { items: string });
     } catch (error) {
       if (!(error instanceof BatchError)) throw error;
       if (error.index > 0) throw statementError(error);
