@@ -1,15 +1,20 @@
 // The till in the real shell with 100,000 products in the catalogue: the time from a scanned code's Enter to its
-// line showing in the cart, and a sale of 20 lines from the payment's confirmation to the sale committed (the
-// payment dialog closed: createPosSale's read and its one transaction batch through the page's DbHandle, the
-// bridge and the SQL plugin) and to the receipt painted with its lines. Beside them the same statements: sent over
-// the bridge by the page with no application code, and run by SQLite's C API (build/sqliteReference, the plugin's
-// settings) in one long-lived process on the shell's own database file, warm, in rounds alternating with the till.
+// line showing in the cart; a sale of 20 lines through createPosSale itself (its one transaction batch through the
+// page's DbHandle, the bridge and the SQL plugin, called in the page); and a sale from the payment's confirmation
+// to the payment dialog closed and to the receipt painted with its lines. Beside them the same statements: sent
+// over the bridge by the page with no application code, and run by SQLite's C API (build/sqliteReference, the
+// plugin's settings) in one long-lived process on the shell's own database file, warm, in rounds alternating with
+// the till.
+import { fileURLToPath } from 'node:url';
+import { receiptWithItemsRead } from '@/pos/repositories/receipts';
+import type { PosSaleInput } from '@/pos/types';
 import { startShellWithRows, shellDatabaseFile } from '../tests/e2e/support/shellBusiness';
 import { ShellDriver, stopShell, type ShellSession } from '../tests/e2e/support/shellDriver';
 import { CLICK, shown } from '../tests/e2e/support/shellPage';
 import { localBusiness } from '../tests/e2e/support/storedBusiness';
 import { comparisonTable, ratioOf, type Rounds } from './support/figures';
 import { pageUntil } from './support/pageUntil';
+import { shellScript } from './support/shellScript';
 import { withSqliteReference } from './support/sqliteReference';
 import type { Statement } from './support/statements';
 import { median } from './support/timing';
@@ -17,6 +22,8 @@ import { median } from './support/timing';
 const PRODUCTS = 100_000;
 const LINES = 20;
 const RUNS = 9;
+// createPosSale's sales per round, timed as one run (the page's clock counts whole milliseconds).
+const SALES_PER_ROUND = 10;
 const T = '2026-01-01T00:00:00.000Z';
 const shop = { ...localBusiness('b-bench', 'Bench shop'), currency: 'RUB' };
 const barcode = (i: number) => String(4600000000000 + i);
@@ -34,26 +41,18 @@ const seed = [
 
 type SaleStatement = Statement & { refuseOnRow?: true };
 
-// The statements of one sale as createPosSale sends them (signed out, so no outbox rows): the read of the shift,
-// the warehouse, the products and the day's receipt numbers; then one transaction: the check that they still
-// hold, the receipt, its lines in one statement, the stock issue, its lines in one statement, the level deltas in
-// one statement, the receipt's link to the issue.
-function saleStatements(run: number, sessionId: string): { read: Statement; batch: SaleStatement[] } {
+// The statements of one sale as createPosSale sends them (signed out, so no outbox rows), one transaction: the
+// check that the shift, the warehouse, the products and the drawn number hold, the receipt, its lines in one
+// statement, the stock issue, its lines in one statement, the level deltas in one statement, the receipt's link to
+// the issue, and the receipt with its lines read back.
+function saleStatements(run: number, sessionId: string): SaleStatement[] {
   const receipt = `r-ref-${run}`;
   const operation = `o-ref-${run}`;
   const number = `CHK-REF-${run}`;
   const products = Array.from({ length: LINES }, (_, i) => `p${90_000 + run * LINES + i}`);
   const productList = JSON.stringify(products);
   const rows = (width: number) => products.map(() => `(${Array(width).fill('?').join(', ')})`).join(', ');
-  return {
-    read: {
-      sql: `SELECT (SELECT status FROM pos_sessions WHERE id = ? AND business_id = ?) AS shift,
-              (SELECT is_active FROM warehouses WHERE id = ? AND business_id = ?) AS warehouseActive,
-              (SELECT json_group_array(id) FROM products WHERE +business_id = ? AND id IN (SELECT value FROM json_each(?))) AS found,
-              (SELECT json_group_array(receipt_number) FROM pos_receipts WHERE business_id = ? AND created_at >= ? AND receipt_number LIKE ?) AS numbers`,
-      values: [sessionId, shop.id, 'w1', shop.id, shop.id, productList, shop.id, T, 'CHK-REF-%'],
-    },
-    batch: [
+  return [
       {
         sql: `SELECT ? WHERE NOT (
                 COALESCE((SELECT status = 'open' FROM pos_sessions WHERE id = ? AND business_id = ?), 0)
@@ -84,8 +83,19 @@ function saleStatements(run: number, sessionId: string): { read: Statement; batc
         values: products.flatMap((p) => [p, 'w1', -1, T]),
       },
       { sql: 'UPDATE pos_receipts SET stock_operation_id = ? WHERE id = ?', values: [operation, receipt] },
-    ],
-  };
+      receiptWithItemsRead(receipt),
+  ];
+}
+
+// The input of a sale of LINES products from `first` on, as the till's cart gives it.
+function saleInput(first: number, sessionId: string): PosSaleInput {
+  const items = Array.from({ length: LINES }, (_, i) => {
+    const n = first + i;
+    const price = (n % 997) + 0.5;
+    return { productId: `p${n}`, productName: `Product ${n}`, sku: `SKU-${n}`, qty: 1, price, discountPct: 0, lineTotal: price };
+  });
+  const total = items.reduce((sum, item) => sum + item.price, 0);
+  return { businessId: shop.id, sessionId, warehouseId: 'w1', paymentMethod: 'card', items, subtotal: total, discountAmount: 0, total };
 }
 
 // In the page: per scan, Enter to the line in the cart; then confirm to the payment dialog closed (the sale
@@ -136,15 +146,14 @@ const SELL = `
     return { scans, sale, receipt };
   })().then(done, (error) => done({ error: String(error) }));`;
 
-// In the page: the sale's read and its one transaction batch over the bridge, as the handle sends them.
+// In the page: the sale's one transaction batch over the bridge, as the handle sends it.
 const STATEMENTS_OVER_BRIDGE = `
-  const [read, batch, done] = arguments;
+  const [batch, done] = arguments;
   const invoke = window.__VELMAR__.invoke;
   (async () => {
     const db = await invoke('plugin:sql|load', { db: 'sqlite:velmar.db' });
     const entries = batch.map(({ sql, values, refuseOnRow }) => (refuseOnRow ? [sql, values, true] : [sql, values]));
     const started = performance.now();
-    await invoke('plugin:sql|select', { db, query: read.sql, values: read.values });
     await invoke('plugin:sql|execute', { db, batch: entries, whole: true });
     return performance.now() - started;
   })().then(done, (error) => done({ error: String(error) }));`;
@@ -182,8 +191,13 @@ export async function run(): Promise<void> {
     const shiftId = await openTill(session);
     const shell = session;
 
+    const probe = await shellScript(fileURLToPath(new URL('./support/posSaleProbe.ts', import.meta.url)));
+    const SALE_ROUND = `const [sales, done] = arguments;
+      if (!window.posSaleBench) { ${probe} }
+      window.posSaleBench.saleRound(sales).then(done, (error) => done({ error: String(error && error.stack || error) }));`;
+
     const scans: number[] = [];
-    const [sale, receipt, overBridge, reference]: number[][] = [[], [], [], []];
+    const [sale, inBatch, committed, receipt, overBridge, reference]: number[][] = [[], [], [], [], [], []];
     // Before the clock the schema and the tables the sale touches are read, so the work is the sale alone.
     const warm = ['SELECT COUNT(*) FROM pos_receipts', 'SELECT COUNT(*) FROM stock_levels', 'SELECT COUNT(*) FROM products'];
     await withSqliteReference(shellDatabaseFile(driver), async (warmReference) => {
@@ -192,15 +206,18 @@ export async function run(): Promise<void> {
         const figures = await shell.executeAsync<{ scans: number[]; sale: number; receipt: number } | { error: string }>(SELL, [codes, LINES]);
         if ('error' in figures) throw new Error(figures.error);
         scans.push(...figures.scans);
-        sale.push(figures.sale);
+        committed.push(figures.sale);
         receipt.push(figures.receipt);
-        const bridgeRound = saleStatements(round, shiftId);
-        const bridged = await shell.executeAsync<number | { error: string }>(STATEMENTS_OVER_BRIDGE, [bridgeRound.read, bridgeRound.batch]);
+        const sales = Array.from({ length: SALES_PER_ROUND }, (_, k) => saleInput(70_000 + (round * SALES_PER_ROUND + k) * LINES, shiftId));
+        const perSale = await shell.executeAsync<{ sale: number; batch: number } | { error: string }>(SALE_ROUND, [sales]);
+        if ('error' in perSale) throw new Error(perSale.error);
+        sale.push(perSale.sale);
+        inBatch.push(perSale.batch);
+        const bridged = await shell.executeAsync<number | { error: string }>(STATEMENTS_OVER_BRIDGE, [saleStatements(round, shiftId)]);
         if (typeof bridged !== 'number') throw new Error(bridged.error);
         overBridge.push(bridged);
-        const referenceRound = saleStatements(RUNS + round, shiftId);
-        const { ms } = await warmReference.run({ setup: warm, phases: [[referenceRound.read], referenceRound.batch] });
-        reference.push(ms[0] + ms[1]);
+        const { ms } = await warmReference.run({ setup: warm, phases: [saleStatements(RUNS + round, shiftId)] });
+        reference.push(ms[0]);
       }
     });
 
@@ -208,8 +225,10 @@ export async function run(): Promise<void> {
     console.log(`The till in the desktop shell, ${PRODUCTS.toLocaleString('en')} products, a sale of ${LINES} lines (${RUNS} rounds, ${RUNS * LINES} scans)`);
     console.log(
       comparisonTable({ app: 'shell', reference: "SQLite's C API, warm" }, [
-        { label: 'the sale\'s statements over the bare bridge (a read, one batch)', figures: beside(overBridge) },
-        { label: 'createPosSale: confirm to the sale committed', figures: beside(sale) },
+        { label: "the sale's statements over the bare bridge (one batch)", figures: beside(overBridge) },
+        { label: 'createPosSale, called in the page', figures: beside(sale) },
+        { label: "  of it in the handle's transactionBatch", figures: beside(inBatch) },
+        { label: 'confirm to the payment dialog closed (the sale committed)', figures: beside(committed) },
         { label: 'confirm to the receipt painted with its lines', figures: beside(receipt) },
       ]),
     );
