@@ -62,7 +62,9 @@ describe('the till', () => {
     await page.locator('input[name="cardPart"]').fill('100');
     await page.locator('input[name="cashReceived"]').fill('150');
     await expect.poll(() => page.locator('[data-payment-change]').innerText()).toMatch(/9,70/);
-    await page.getByTestId('pos-payment-confirm').click();
+    // The button stays as it is while a quick sale runs; a second click meanwhile sells nothing more (the
+    // shift's report below counts one sale).
+    await page.getByTestId('pos-payment-confirm').dblclick();
 
     const receipt = page.locator('[data-receipt-number]');
     await receipt.waitFor();
