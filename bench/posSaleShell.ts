@@ -24,6 +24,7 @@ const LINES = 20;
 const RUNS = 9;
 // createPosSale's sales per round, timed as one run (the page's clock counts whole milliseconds).
 const SALES_PER_ROUND = 10;
+const SETTLE_MS = 1_000;
 const T = '2026-01-01T00:00:00.000Z';
 const shop = { ...localBusiness('b-bench', 'Bench shop'), currency: 'RUB' };
 const barcode = (i: number) => String(4600000000000 + i);
@@ -208,6 +209,8 @@ export async function run(): Promise<void> {
         scans.push(...figures.scans);
         committed.push(figures.sale);
         receipt.push(figures.receipt);
+        // The lists the till refetches after its sale settle before createPosSale is timed on its own.
+        await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
         const sales = Array.from({ length: SALES_PER_ROUND }, (_, k) => saleInput(70_000 + (round * SALES_PER_ROUND + k) * LINES, shiftId));
         const perSale = await shell.executeAsync<{ sale: number; batch: number } | { error: string }>(SALE_ROUND, [sales]);
         if ('error' in perSale) throw new Error(perSale.error);
