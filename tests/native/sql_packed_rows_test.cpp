@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -40,20 +41,22 @@ std::vector<T> numbers_of(const std::string& text) {
   return values;
 }
 
-// The lengths section: the width of each length as a digit, then base64 of them as little-endian integers.
-std::vector<std::uint32_t> lengths_of(const std::string& text) {
+// A section of integers: the width of each as a digit, then base64 of them as little-endian integers, signed or not.
+std::vector<std::int64_t> sized_of(const std::string& text, bool is_signed) {
   const std::size_t width = static_cast<std::size_t>(text.at(0) - '0');
   EXPECT_TRUE(width == 1 || width == 2 || width == 4) << text;
   const std::string bytes = base64_bytes(text.substr(1));
   EXPECT_EQ(bytes.size() % width, 0U);
-  std::vector<std::uint32_t> lengths;
+  std::vector<std::int64_t> values;
   for (std::size_t at = 0; at + width <= bytes.size(); at += width) {
-    std::uint32_t length = 0;
+    std::uint64_t value = 0;
     for (std::size_t byte = 0; byte < width; ++byte)
-      length |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + byte])) << (8 * byte);
-    lengths.push_back(length);
+      value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + byte])) << (8 * byte);
+    const std::uint64_t sign = std::uint64_t{1} << (8 * width - 1);
+    values.push_back(is_signed && (value & sign) ? static_cast<std::int64_t>(value) - static_cast<std::int64_t>(sign << 1)
+                                                 : static_cast<std::int64_t>(value));
   }
-  return lengths;
+  return values;
 }
 
 // The first `units` UTF-16 units of the UTF-8 text from `at` on, as the page cuts its decoded string.
@@ -99,46 +102,66 @@ Json block_rows(const Json& block, std::size_t width) {
   const std::string kinds = block.at(0);
   const std::string ascii = block.at(1);
   const auto numbers = numbers_of<double>(block.at(2));
-  const auto lengths = lengths_of(block.at(3));
-  const std::string wide = base64_bytes(block.at(4));
-  const std::string cyrillic = base64_bytes(block.at(5));
-  const std::string blobs = base64_bytes(block.at(6));
-  std::size_t number = 0, length = 0, in_ascii = 0, in_wide = 0, in_cyrillic = 0, in_blobs = 0;
+  const auto integers = sized_of(block.at(3), true);
+  const auto lengths = sized_of(block.at(4), false);
+  const std::string wide = base64_bytes(block.at(5));
+  const std::string cyrillic = base64_bytes(block.at(6));
+  const std::string blobs = base64_bytes(block.at(7));
+  std::size_t number = 0, integer = 0, length = 0, in_ascii = 0, in_wide = 0, in_cyrillic = 0, in_blobs = 0;
+  std::size_t row_kinds = 0;
   Json rows = Json::array();
-  for (std::size_t cell = 0; cell < kinds.size(); ++cell) {
-    if (cell % width == 0) rows.push_back(Json::array());
-    Json value = nullptr;
-    switch (kinds[cell]) {
-      case 'f':
-        value = numbers.at(number++);
-        break;
-      case 'a':
-        value = ascii.substr(in_ascii, lengths.at(length));
-        in_ascii += lengths.at(length++);
-        break;
-      case 'w':
-        value = take_units(wide, in_wide, lengths.at(length++));
-        break;
-      case 'c':
-        value = from_windows_1251(cyrillic.substr(in_cyrillic, lengths.at(length)));
-        in_cyrillic += lengths.at(length++);
-        break;
-      case 'b':
-        value = Json::array();
-        for (std::uint32_t at = 0; at < lengths.at(length); ++at)
-          value.push_back(static_cast<unsigned char>(blobs[in_blobs++]));
-        ++length;
-        break;
-      case 'r':
-        EXPECT_GE(cell, width);
-        if (cell >= width) value = rows[rows.size() - 2].at(cell % width);
-        break;
-      default:
-        EXPECT_EQ(kinds[cell], 'n');
+  for (std::size_t cell = 0; cell < kinds.size();) {
+    std::size_t kind = row_kinds;
+    if (kinds[cell] == '=') {
+      EXPECT_FALSE(rows.empty()) << "a first row of the same letters";
+      ++cell;
+    } else {
+      kind = row_kinds = cell;
+      cell += width;
+      EXPECT_LE(cell, kinds.size());
     }
-    rows.back().push_back(value);
+    rows.push_back(Json::array());
+    for (std::size_t column = 0; column < width; ++column, ++kind) {
+      Json value = nullptr;
+      switch (kinds.at(kind)) {
+        case 'f':
+          value = numbers.at(number++);
+          break;
+        case 'i':
+          value = static_cast<double>(integers.at(integer++));
+          break;
+        case 'h':
+          value = static_cast<double>(integers.at(integer++)) / 100;
+          break;
+        case 'a':
+          value = ascii.substr(in_ascii, lengths.at(length));
+          in_ascii += lengths.at(length++);
+          break;
+        case 'w':
+          value = take_units(wide, in_wide, lengths.at(length++));
+          break;
+        case 'c':
+          value = from_windows_1251(cyrillic.substr(in_cyrillic, lengths.at(length)));
+          in_cyrillic += lengths.at(length++);
+          break;
+        case 'b':
+          value = Json::array();
+          for (std::int64_t at = 0; at < lengths.at(length); ++at)
+            value.push_back(static_cast<unsigned char>(blobs[in_blobs++]));
+          ++length;
+          break;
+        case 'r':
+          EXPECT_GE(rows.size(), 2U);
+          if (rows.size() >= 2) value = rows[rows.size() - 2].at(column);
+          break;
+        default:
+          EXPECT_EQ(kinds[kind], 'n');
+      }
+      rows.back().push_back(value);
+    }
   }
   EXPECT_EQ(number, numbers.size());
+  EXPECT_EQ(integer, integers.size());
   EXPECT_EQ(length, lengths.size());
   EXPECT_EQ(in_ascii, ascii.size());
   EXPECT_EQ(in_wide, wide.size());
@@ -159,7 +182,7 @@ Json from_text(const std::string& text) {
     block.push_back(text.substr(at, std::stoul(size)));
     at += std::stoul(size);
   }
-  EXPECT_EQ(block.size(), 7U);
+  EXPECT_EQ(block.size(), 8U);
   EXPECT_EQ(at, text.size());
   return {{"columns", Json::parse(text.substr(0, head))}, {"rows", Json::array({block})}};
 }
@@ -243,8 +266,54 @@ TEST_F(SqlPackedRows, CellsTheSameAsTheOnesAboveGoAsTheirLetterAlone) {
       "VALUES ('x', 1, x'01', 'ж'), ('x', 1, x'01', 'ж'), ('y', 1.0, NULL, 'ж'), (NULL, 1, NULL, 'ж'), "
       "('y', 0.0, NULL, NULL), ('y', '0.0', NULL, NULL)";
   EXPECT_EQ(from_text(connection.select(query, Json::array(), {}, {}, RowsForm::packed).text)["rows"][0].at(0),
-            "afbcrrbrarnrnrnrafnnrann");
+            "aibcrrbrarnrnrnrainnrann");
   EXPECT_EQ(packed(query).at("rows"), Json::parse(connection.select(query, Json::array()).text).at("rows"));
+}
+
+// A number goes in the fewest bytes that give back its double exactly: a 32-bit integer, or one divided by 100, in
+// the width its block's largest needs; any other as its double.
+struct NumberCase {
+  const char* expression;
+  const char* kinds;
+  std::string integers;  // the width digit, "" for none
+};
+
+class SqlPackedNumber : public SqlPackedRows, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(SqlPackedNumber, TakesTheNarrowestExactForm) {
+  const auto& [expression, kinds, integers] = GetParam();
+  const std::string query = std::string("SELECT ") + expression + " AS v";
+  const Json block = from_text(connection.select(query, Json::array(), {}, {}, RowsForm::packed).text)["rows"][0];
+  EXPECT_EQ(block.at(0), kinds);
+  if (!integers.empty()) EXPECT_EQ(block.at(3).get<std::string>().substr(0, 1), integers);
+  const Json value = packed(query).at("rows").at(0).at(0);
+  const Json expected = Json::parse(connection.select(query, Json::array()).text).at("rows").at(0).at(0);
+  EXPECT_EQ(value, expected);
+  EXPECT_EQ(std::signbit(value.get<double>()), std::signbit(expected.get<double>()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, SqlPackedNumber,
+    ::testing::Values(NumberCase{"127", "i", "1"}, NumberCase{"-128", "i", "1"}, NumberCase{"128", "i", "2"},
+                      NumberCase{"-32769", "i", "4"}, NumberCase{"2147483647", "i", "4"},
+                      NumberCase{"-2147483648", "i", "4"}, NumberCase{"2147483648", "f", ""},
+                      NumberCase{"100.0", "i", "1"}, NumberCase{"150.5", "h", "2"}, NumberCase{"-0.07", "h", "1"},
+                      NumberCase{"21474836.47", "h", "4"}, NumberCase{"21474836.48", "f", ""},
+                      NumberCase{"0.001", "f", ""}, NumberCase{"0.1 + 0.2", "f", ""}, NumberCase{"-0.0", "f", ""},
+                      NumberCase{"9007199254740993", "f", ""}));
+
+// A row of the same letters as the one before goes as "="; a block's first row, in each part, is written out.
+TEST_F(SqlPackedRows, RowsOfTheSameLettersAsTheOneBeforeGoAsOneLetter) {
+  const std::string query = "VALUES (1, 'a', NULL), (2, 'b', NULL), (2, 'b', NULL), (3, 'ж', NULL), (4, 'щ', 5.5), (5, 'э', 6.5)";
+  EXPECT_EQ(from_text(connection.select(query, Json::array(), {}, {}, RowsForm::packed).text)["rows"][0].at(0),
+            "ian=rrnicnich=");
+  EXPECT_EQ(packed(query).at("rows"), Json::parse(connection.select(query, Json::array()).text).at("rows"));
+  std::vector<std::string> parts;
+  const Connection::PartSink sink = [&parts](std::string part) { parts.push_back(std::move(part)); };
+  parts.push_back(connection.select(query, Json::array(), {1, 1}, sink, RowsForm::packed).text);
+  ASSERT_EQ(parts.size(), 6U);
+  EXPECT_EQ(Json::parse(parts[2]).at(0).at(0), "ian");
+  EXPECT_EQ(decoded(parts), packed(query));
 }
 
 // Russian text takes a byte a character; any other character sends the text as UTF-8.
@@ -254,8 +323,8 @@ TEST_F(SqlPackedRows, RussianTextGoesInOneByteACharacterAndOtherTextAsUtf8) {
                                            Json::array(), {}, {}, RowsForm::packed)
                                    .text)["rows"][0];
   EXPECT_EQ(block.at(0), "wca");
-  EXPECT_EQ(base64_bytes(block.at(5)), "\xD6\xE5\xED\xE0 \x96 5 \xF0\xF3\xE1.");
-  EXPECT_EQ(base64_bytes(block.at(4)), "Цена – 5 ₽");
+  EXPECT_EQ(base64_bytes(block.at(6)), "\xD6\xE5\xED\xE0 \x96 5 \xF0\xF3\xE1.");
+  EXPECT_EQ(base64_bytes(block.at(5)), "Цена – 5 ₽");
 }
 
 // The lengths take the fewest bytes that hold a block's largest one.
@@ -271,7 +340,7 @@ TEST_P(SqlPackedLengths, TakeTheBytesOfTheLargest) {
   const std::string query = "VALUES ('ab', x'01'), (printf('%." + std::to_string(largest) + "c', 'x'), zeroblob(" +
                             std::to_string(largest) + "))";
   const std::string text = connection.select(query, Json::array(), {}, {}, RowsForm::packed).text;
-  EXPECT_EQ(from_text(text)["rows"][0].at(3).get<std::string>().at(0), width);
+  EXPECT_EQ(from_text(text)["rows"][0].at(4).get<std::string>().at(0), width);
   EXPECT_EQ(packed(query).at("rows"), Json::parse(connection.select(query, Json::array()).text).at("rows"));
 }
 
@@ -289,7 +358,7 @@ TEST_F(SqlPackedRows, AWholeAnswerIsPlainTextWithItsColumnNamesEscaped) {
   EXPECT_EQ(empty.text, R"(["v","\u0438\u043c\u044f"])");
   const velmar::JsonAnswer rows = answer("SELECT 1 AS \"№\", 'ж' AS w");
   EXPECT_TRUE(rows.plain);
-  EXPECT_EQ(rows.text, "[\"\\u2116\",\"w\"]\n2,0,12,5,0,4,0\nfcAAAAAAAA8D8=1AQ==5g==");
+  EXPECT_EQ(rows.text, "[\"\\u2116\",\"w\"]\n2,0,0,5,5,0,4,0\nic1AQ==1AQ==5g==");
   EXPECT_EQ(packed("SELECT 1 AS \"№\", 'ж' AS w"), (Json{{"columns", {"№", "w"}}, {"rows", {{1.0, "ж"}}}}));
 }
 

@@ -548,7 +548,7 @@ TEST_F(SqlPlugin, SelectAnswersThePackedFormWhenAskedAndRefusesAnythingButABoole
   };
   const Answer packed = select(true);
   ASSERT_TRUE(packed.resolved) << packed.error;
-  EXPECT_EQ(packed.value, "[\"w\",\"n\"]\n2,0,12,5,0,4,0\ncfAAAAAAAA8D8=1AQ==5g==");
+  EXPECT_EQ(packed.value, "[\"w\",\"n\"]\n2,0,0,5,5,0,4,0\nci1AQ==1AQ==5g==");
   EXPECT_EQ(select(false).value, Json::parse(R"({"columns":["w","n"],"rows":[["ж",1]]})"));
   const Answer refused = select("yes");
   EXPECT_FALSE(refused.resolved);

@@ -1,15 +1,18 @@
 // Rows as the shell's SQL plugin packs them for the page (`packed: true`; src/plugins/sql/packed_rows.h): the column
 // names once, then blocks of rows in ASCII only, so WebKit hands the answer over without converting it and the page
-// takes it apart without parsing each value. A block is [kinds, ascii, numbers, lengths, wide, cyrillic, blobs]: one
-// letter a cell ("n" null, "f" number, "a" ASCII text, "c" Russian text, "w" other text, "b" blob, "r" the value of
-// the cell above in the block, a number or text), the "a" cells' text one after another, base64 of the numbers
-// (little-endian doubles), the text and blob lengths (characters, UTF-16 units for "w", bytes for "b": the digit 1, 2
-// or 4, the bytes each takes, then base64 of them as little-endian integers of that width), then base64 of the "w"
-// cells' UTF-8, of the "c" cells in windows-1251 and of the blobs' bytes.
+// takes it apart without parsing each value. A block is [kinds, ascii, numbers, integers, lengths, wide, cyrillic,
+// blobs]: one letter a cell ("n" null, "f" number, "i" integer, "h" hundredths, "a" ASCII text, "c" Russian text,
+// "w" other text, "b" blob, "r" the value of the cell above in the block, a number or text; a row of the same letters
+// as the row before is the one letter "="), the "a" cells' text one after another, base64 of the "f" numbers
+// (little-endian doubles), the "i" and "h" cells' integers (the digit 1, 2 or 4, the bytes each takes, then base64 of
+// them as little-endian integers of that width, signed; "h" is the integer divided by 100), the text and blob lengths
+// (characters, UTF-16 units for "w", bytes for "b"; as the integers, unsigned), then base64 of the "w" cells' UTF-8,
+// of the "c" cells in windows-1251 and of the blobs' bytes.
 import { rowShape, type Row } from './rowSet';
 
 export type PackedBlock = [
-  kinds: string, ascii: string, numbers: string, lengths: string, wide: string, cyrillic: string, blobs: string,
+  kinds: string, ascii: string, numbers: string, integers: string, lengths: string, wide: string, cyrillic: string,
+  blobs: string,
 ];
 
 export interface PackedRowSet {
@@ -18,11 +21,14 @@ export interface PackedRowSet {
 }
 
 const NUMBER = 'f'.charCodeAt(0);
+const INTEGER = 'i'.charCodeAt(0);
+const HUNDREDTHS = 'h'.charCodeAt(0);
 const ASCII = 'a'.charCodeAt(0);
 const WIDE = 'w'.charCodeAt(0);
 const CYRILLIC = 'c'.charCodeAt(0);
 const BLOB = 'b'.charCodeAt(0);
 const REPEAT = 'r'.charCodeAt(0);
+const SAME_ROW = '='.charCodeAt(0);
 
 // WebKitGTK's engine decodes base64 natively from 2.48 on; older ones go through atob.
 const nativeBase64 = (Uint8Array as { fromBase64?: (text: string) => Uint8Array }).fromBase64;
@@ -35,17 +41,18 @@ function base64Bytes(text: string): Uint8Array {
   return bytes;
 }
 
-function lengthsOf(text: string): ArrayLike<number> {
+// The integers of a section: a width digit, then base64 of them as little-endian integers of that width.
+function sizedIntegers(text: string, signed: boolean): ArrayLike<number> {
   const bytes = base64Bytes(text.substring(1));
   switch (text.charAt(0)) {
     case '1':
-      return bytes;
+      return signed ? new Int8Array(bytes.buffer, 0, bytes.length) : bytes;
     case '2':
-      return new Uint16Array(bytes.buffer, 0, bytes.length / 2);
+      return signed ? new Int16Array(bytes.buffer, 0, bytes.length / 2) : new Uint16Array(bytes.buffer, 0, bytes.length / 2);
     case '4':
-      return new Uint32Array(bytes.buffer, 0, bytes.length / 4);
+      return signed ? new Int32Array(bytes.buffer, 0, bytes.length / 4) : new Uint32Array(bytes.buffer, 0, bytes.length / 4);
   }
-  throw new Error(`packed rows with lengths of width "${text.charAt(0)}"`);
+  throw new Error(`packed rows with integers of width "${text.charAt(0)}"`);
 }
 
 const utf8 = new TextDecoder();
@@ -53,7 +60,7 @@ const windows1251 = new TextDecoder('windows-1251');
 const decoded = (decoder: TextDecoder, text: string) => (text === '' ? '' : decoder.decode(base64Bytes(text)));
 
 // An answer that went in no parts is plain text, so the bridge hands it over without a JSON parse of all of it: the
-// column names as a JSON array, then, when it has rows, a line feed, the sizes of its block's seven strings,
+// column names as a JSON array, then, when it has rows, a line feed, the sizes of its block's eight strings,
 // separated by commas, a line feed and the seven strings one after another.
 function fromText(text: string): PackedRowSet {
   const head = text.indexOf('\n');
@@ -72,28 +79,44 @@ export function packedRowObjects(answer: PackedRowSet | string): Row[] {
   const width = columns.length;
   const shape = rowShape(columns);
   const objects: Row[] = [];
-  for (const [kinds, ascii, numbersText, lengthsText, wideText, cyrillicText, blobsText] of blocks) {
+  for (const [kinds, ascii, numbersText, integersText, lengthsText, wideText, cyrillicText, blobsText] of blocks) {
     const numbers = new Float64Array(base64Bytes(numbersText).buffer);
-    const lengths = lengthsOf(lengthsText);
+    const integers = sizedIntegers(integersText, true);
+    const lengths = sizedIntegers(lengthsText, false);
     const wide = decoded(utf8, wideText);
     const cyrillic = decoded(windows1251, cyrillicText);
     const blobs = base64Bytes(blobsText);
     let cell = 0;
     let number = 0;
+    let integer = 0;
     let length = 0;
     let inAscii = 0;
     let inWide = 0;
     let inCyrillic = 0;
     let inBlobs = 0;
+    let rowKinds = 0;
     const above: unknown[] = new Array<unknown>(width).fill(null);
-    const count = width === 0 ? 0 : kinds.length / width;
-    for (let index = 0; index < count; index += 1) {
+    while (width > 0 && cell < kinds.length) {
+      // A row of the same letters as the last one written out reads that one's.
+      let kind = rowKinds;
+      if (kinds.charCodeAt(cell) === SAME_ROW) {
+        cell += 1;
+      } else {
+        kind = rowKinds = cell;
+        cell += width;
+      }
       const row: Row = { ...shape };
-      for (let column = 0; column < width; column += 1, cell += 1) {
+      for (let column = 0; column < width; column += 1, kind += 1) {
         let value: unknown = null;
-        switch (kinds.charCodeAt(cell)) {
+        switch (kinds.charCodeAt(kind)) {
           case NUMBER:
             value = numbers[number++];
+            break;
+          case INTEGER:
+            value = integers[integer++];
+            break;
+          case HUNDREDTHS:
+            value = integers[integer++] / 100;
             break;
           case ASCII:
             value = ascii.substring(inAscii, (inAscii += lengths[length++]));

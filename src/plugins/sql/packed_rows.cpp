@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "plugins/sql/json_text.h"
@@ -63,31 +65,57 @@ bool append_windows_1251(std::string& out, std::string_view text) {
   return true;
 }
 
-// The fewest bytes each that hold the largest of the lengths.
+// The fewest bytes each that hold every one of the lengths.
 std::size_t width_of(const std::vector<std::uint32_t>& lengths) {
   const std::uint32_t largest = lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
   return largest <= 0xFF ? 1 : largest <= 0xFFFF ? 2 : 4;
 }
 
-// The width as a digit, then base64 of the lengths as little-endian integers of that width.
-void append_lengths(std::string& out, const std::vector<std::uint32_t>& lengths, std::size_t width) {
+// The fewest bytes each that hold every one of the integers, in two's complement.
+std::size_t width_of(const std::vector<std::int32_t>& integers) {
+  const auto [least, most] = std::minmax_element(integers.begin(), integers.end());
+  const auto fits = [&](std::int32_t low, std::int32_t high) {
+    return integers.empty() || (*least >= low && *most <= high);
+  };
+  return fits(INT8_MIN, INT8_MAX) ? 1 : fits(INT16_MIN, INT16_MAX) ? 2 : 4;
+}
+
+// The width as a digit, then base64 of the values as little-endian integers of that width.
+template <typename Integer>
+void append_sized(std::string& out, const std::vector<Integer>& values) {
+  const std::size_t width = width_of(values);
   out.push_back(static_cast<char>('0' + width));
-  if (width == sizeof(std::uint32_t)) {
-    append_base64(out, bytes_of(lengths));
+  if (width == sizeof(Integer)) {
+    append_base64(out, bytes_of(values));
     return;
   }
-  std::string narrowed(lengths.size() * width, '\0');
-  for (std::size_t at = 0; at < lengths.size(); ++at) {
-    for (std::size_t byte = 0; byte < width; ++byte)
-      narrowed[at * width + byte] = static_cast<char>(lengths[at] >> (8 * byte));
+  std::string narrowed(values.size() * width, '\0');
+  for (std::size_t at = 0; at < values.size(); ++at) {
+    const auto value = static_cast<std::uint32_t>(values[at]);
+    for (std::size_t byte = 0; byte < width; ++byte) narrowed[at * width + byte] = static_cast<char>(value >> (8 * byte));
   }
   append_base64(out, narrowed);
+}
+
+template <typename Integer>
+std::size_t sized_size(const std::vector<Integer>& values) {
+  return 1 + base64_size(values.size() * width_of(values));
+}
+
+// The number as an integer of 32 bits that gives it back exactly when divided by `scale`, if there is one.
+std::optional<std::int32_t> scaled_integer(double number, double scale) {
+  const double scaled = std::nearbyint(number * scale);
+  if (!(std::abs(scaled) <= INT32_MAX) || (number == 0 && std::signbit(number))) return std::nullopt;
+  const auto integer = static_cast<std::int32_t>(scaled);
+  if (static_cast<double>(integer) / scale != number) return std::nullopt;
+  return integer;
 }
 
 }  // namespace
 
 void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
   above_.resize(static_cast<std::size_t>(columns));
+  const std::size_t row_start = kinds_.size();
   for (int column = 0; column < columns; ++column) {
     std::string& above = above_[static_cast<std::size_t>(column)];
     switch (sqlite3_column_type(statement, column)) {
@@ -124,6 +152,13 @@ void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
         above.clear();
     }
   }
+  const std::string_view row = std::string_view(kinds_).substr(row_start);
+  if (columns > 0 && row == last_row_kinds_) {
+    kinds_.resize(row_start);
+    kinds_.push_back('=');
+  } else {
+    last_row_kinds_.assign(row);
+  }
 }
 
 bool PackedRows::repeats(std::string& above, char kind, std::string_view value) {
@@ -138,8 +173,16 @@ bool PackedRows::repeats(std::string& above, char kind, std::string_view value) 
 
 void PackedRows::add_number(std::string& above, double number) {
   if (repeats(above, 'f', {reinterpret_cast<const char*>(&number), sizeof number})) return;
-  kinds_.push_back('f');
-  numbers_.push_back(number);
+  if (const auto integer = scaled_integer(number, 1)) {
+    kinds_.push_back('i');
+    integers_.push_back(*integer);
+  } else if (const auto hundredths = scaled_integer(number, 100)) {
+    kinds_.push_back('h');
+    integers_.push_back(*hundredths);
+  } else {
+    kinds_.push_back('f');
+    numbers_.push_back(number);
+  }
 }
 
 void PackedRows::add_text(std::string_view view) {
@@ -161,16 +204,18 @@ void PackedRows::add_text(std::string_view view) {
 }
 
 std::size_t PackedRows::size() const {
-  return kinds_.size() + ascii_.size() + base64_size(numbers_.size() * sizeof(double)) + 1 +
-         base64_size(lengths_.size() * sizeof(std::uint32_t)) + base64_size(wide_.size()) +
-         base64_size(cyrillic_.size()) + base64_size(blobs_.size()) + 20;
+  return kinds_.size() + ascii_.size() + base64_size(numbers_.size() * sizeof(double)) + 2 +
+         base64_size(integers_.size() * sizeof(std::int32_t)) + base64_size(lengths_.size() * sizeof(std::uint32_t)) +
+         base64_size(wide_.size()) + base64_size(cyrillic_.size()) + base64_size(blobs_.size()) + 24;
 }
 
 template <typename Between>
 void PackedRows::append_encoded(std::string& out, Between between) const {
   append_base64(out, bytes_of(numbers_));
   between();
-  append_lengths(out, lengths_, width_of(lengths_));
+  append_sized(out, integers_);
+  between();
+  append_sized(out, lengths_);
   for (const std::string_view bytes :
        {std::string_view(wide_), std::string_view(cyrillic_), std::string_view(blobs_)}) {
     between();
@@ -191,11 +236,11 @@ void PackedRows::append_block(std::string& out) {
 }
 
 void PackedRows::append_text_block(std::string& out) {
-  const std::size_t width = width_of(lengths_);
   const std::size_t sizes[] = {kinds_.size(),
                                ascii_.size(),
                                base64_size(numbers_.size() * sizeof(double)),
-                               1 + base64_size(lengths_.size() * width),
+                               sized_size(integers_),
+                               sized_size(lengths_),
                                base64_size(wide_.size()),
                                base64_size(cyrillic_.size()),
                                base64_size(blobs_.size())};
@@ -214,8 +259,10 @@ void PackedRows::append_text_block(std::string& out) {
 void PackedRows::clear() {
   for (std::string& above : above_) above.clear();
   kinds_.clear();
+  last_row_kinds_.clear();
   ascii_.clear();
   numbers_.clear();
+  integers_.clear();
   lengths_.clear();
   wide_.clear();
   cyrillic_.clear();

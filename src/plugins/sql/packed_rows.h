@@ -3,15 +3,18 @@
 // in one byte a character, where an answer with non-ASCII text is first converted to UTF-16 as a whole, and the
 // page takes the rows apart without parsing every value as JSON.
 //
-// A block of rows is a JSON array of seven strings:
-//   kinds     one letter a cell, row after row: "n" null, "f" number, "a" ASCII text, "c" Russian text, "w" other
-//             text, "b" blob, "r" the same number or text as the cell above it in the block (a column's business,
-//             unit, flags and empty lists mostly are), which then takes nothing in the other strings
+// A block of rows is a JSON array of eight strings:
+//   kinds     one letter a cell, row after row: "n" null, "f" number, "i" integer, "h" hundredths, "a" ASCII text,
+//             "c" Russian text, "w" other text, "b" blob, "r" the same number or text as the cell above it in the
+//             block (a column's business, unit, flags and empty lists mostly are), which then takes nothing in the
+//             other strings; a row whose letters are the same as the row before's goes as the one letter "="
 //   ascii     the "a" cells' text, one after another
 //   numbers   base64 of the "f" cells as little-endian doubles (integers past 2^53 round as JSON numbers do)
-//   lengths   one per "a", "c", "w" and "b" cell: characters (UTF-16 units for "w"), bytes for "b"; the digit 1, 2
-//             or 4, the bytes each length takes (the fewest that hold the block's largest), then base64 of them as
-//             little-endian integers of that width
+//   integers  one per "i" and "h" cell: a number that is a 32-bit integer, or one divided by 100 (as the page
+//             divides it, to the same double), such as most prices; the digit 1, 2 or 4, the bytes each takes (the
+//             fewest that hold every one in two's complement), then base64 of them as little-endian integers
+//   lengths   one per "a", "c", "w" and "b" cell: characters (UTF-16 units for "w"), bytes for "b"; the digit and
+//             base64 as for the integers, unsigned
 //   wide      base64 of the "w" cells' UTF-8, one after another (bytes that are no UTF-8 become U+FFFD)
 //   cyrillic  base64 of the "c" cells in windows-1251, one byte a character: text of ASCII, the Russian letters and
 //             a few signs, which is most of the non-ASCII text here, in half the bytes of UTF-8
@@ -33,7 +36,7 @@ class PackedRows {
   std::size_t size() const;
   // Appends the block of the rows added since the last one.
   void append_block(std::string& out);
-  // The same block for a text answer: a line feed, the sizes of its seven strings in decimal, separated by commas,
+  // The same block for a text answer: a line feed, the sizes of its eight strings in decimal, separated by commas,
   // a line feed, then the seven strings one after another.
   void append_text_block(std::string& out);
 
@@ -43,14 +46,16 @@ class PackedRows {
   // Whether the cell is the same `kind` of value as `above`, the cell above it (kind and bytes, empty for none): then
   // its kind is written; else it becomes `above`.
   bool repeats(std::string& above, char kind, std::string_view value);
-  // Numbers, lengths, wide, cyrillic and blobs, `between()` called between two of them.
+  // Numbers, integers, lengths, wide, cyrillic and blobs, `between()` called between two of them.
   template <typename Between>
   void append_encoded(std::string& out, Between between) const;
   void clear();
 
   std::string kinds_;
+  std::string last_row_kinds_;  // the letters of the last row written out in full
   std::string ascii_;
   std::vector<double> numbers_;
+  std::vector<std::int32_t> integers_;
   std::vector<std::uint32_t> lengths_;
   std::string wide_;
   std::string cyrillic_;

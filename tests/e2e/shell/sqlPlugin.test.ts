@@ -63,7 +63,7 @@ describe('SQL plugin in the shell', () => {
   // A packed answer that went whole is plain text, which the bridge script hands over as it is, without a JSON parse.
   it('hands a whole packed answer over as its text', async () => {
     expect(await shell.invoke('plugin:sql|select', { db, query: 'SELECT 1 AS "№", \'ж\' AS w', values: [], packed: true })).toEqual({
-      ok: '["\\u2116","w"]\n2,0,12,5,0,4,0\nfcAAAAAAAA8D8=1AQ==5g==',
+      ok: '["\\u2116","w"]\n2,0,0,5,5,0,4,0\nic1AQ==1AQ==5g==',
     });
   });
 
