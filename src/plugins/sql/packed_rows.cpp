@@ -65,25 +65,19 @@ bool append_windows_1251(std::string& out, std::string_view text) {
   return true;
 }
 
-// The fewest bytes each that hold every one of the lengths.
-std::size_t width_of(const std::vector<std::uint32_t>& lengths) {
-  const std::uint32_t largest = lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
-  return largest <= 0xFF ? 1 : largest <= 0xFFFF ? 2 : 4;
-}
-
-// The fewest bytes each that hold every one of the integers, in two's complement.
-std::size_t width_of(const std::vector<std::int32_t>& integers) {
-  const auto [least, most] = std::minmax_element(integers.begin(), integers.end());
-  const auto fits = [&](std::int32_t low, std::int32_t high) {
-    return integers.empty() || (*least >= low && *most <= high);
+// The fewest bytes each that hold every value from `least` to `most`, in two's complement when `is_signed`.
+std::size_t width_of(std::int64_t least, std::int64_t most, bool is_signed) {
+  const auto fits = [&](int bits) {
+    const std::int64_t low = is_signed ? -(std::int64_t{1} << (bits - 1)) : 0;
+    const std::int64_t high = is_signed ? (std::int64_t{1} << (bits - 1)) - 1 : (std::int64_t{1} << bits) - 1;
+    return least >= low && most <= high;
   };
-  return fits(INT8_MIN, INT8_MAX) ? 1 : fits(INT16_MIN, INT16_MAX) ? 2 : 4;
+  return fits(8) ? 1 : fits(16) ? 2 : 4;
 }
 
 // The width as a digit, then base64 of the values as little-endian integers of that width.
 template <typename Integer>
-void append_sized(std::string& out, const std::vector<Integer>& values) {
-  const std::size_t width = width_of(values);
+void append_sized(std::string& out, const std::vector<Integer>& values, std::size_t width) {
   out.push_back(static_cast<char>('0' + width));
   if (width == sizeof(Integer)) {
     append_base64(out, bytes_of(values));
@@ -95,11 +89,6 @@ void append_sized(std::string& out, const std::vector<Integer>& values) {
     for (std::size_t byte = 0; byte < width; ++byte) narrowed[at * width + byte] = static_cast<char>(value >> (8 * byte));
   }
   append_base64(out, narrowed);
-}
-
-template <typename Integer>
-std::size_t sized_size(const std::vector<Integer>& values) {
-  return 1 + base64_size(values.size() * width_of(values));
 }
 
 // The number as an integer of 32 bits that gives it back exactly when divided by `scale`, if there is one.
@@ -143,7 +132,7 @@ void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
         const int size = sqlite3_column_bytes(statement, column);
         kinds_.push_back('b');
         blobs_.append(bytes, static_cast<std::size_t>(size));
-        lengths_.push_back(static_cast<std::uint32_t>(size));
+        add_length(static_cast<std::uint32_t>(size));
         above.clear();
         break;
       }
@@ -175,10 +164,10 @@ void PackedRows::add_number(std::string& above, double number) {
   if (repeats(above, 'f', {reinterpret_cast<const char*>(&number), sizeof number})) return;
   if (const auto integer = scaled_integer(number, 1)) {
     kinds_.push_back('i');
-    integers_.push_back(*integer);
+    add_integer(*integer);
   } else if (const auto hundredths = scaled_integer(number, 100)) {
     kinds_.push_back('h');
-    integers_.push_back(*hundredths);
+    add_integer(*hundredths);
   } else {
     kinds_.push_back('f');
     numbers_.push_back(number);
@@ -190,22 +179,37 @@ void PackedRows::add_text(std::string_view view) {
   if (std::all_of(view.begin(), view.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     kinds_.push_back('a');
     ascii_.append(view);
-    lengths_.push_back(static_cast<std::uint32_t>(bytes));
+    add_length(static_cast<std::uint32_t>(bytes));
     return;
   }
   const std::size_t cyrillic_before = cyrillic_.size();
   if (append_windows_1251(cyrillic_, view)) {
     kinds_.push_back('c');
-    lengths_.push_back(static_cast<std::uint32_t>(cyrillic_.size() - cyrillic_before));
+    add_length(static_cast<std::uint32_t>(cyrillic_.size() - cyrillic_before));
     return;
   }
   kinds_.push_back('w');
-  lengths_.push_back(static_cast<std::uint32_t>(append_utf8_lossy(wide_, view)));
+  add_length(static_cast<std::uint32_t>(append_utf8_lossy(wide_, view)));
 }
+
+void PackedRows::add_integer(std::int32_t integer) {
+  integers_.push_back(integer);
+  least_integer_ = std::min(least_integer_, integer);
+  most_integer_ = std::max(most_integer_, integer);
+}
+
+void PackedRows::add_length(std::uint32_t length) {
+  lengths_.push_back(length);
+  largest_length_ = std::max(largest_length_, length);
+}
+
+std::size_t PackedRows::integer_width() const { return width_of(least_integer_, most_integer_, true); }
+
+std::size_t PackedRows::length_width() const { return width_of(0, largest_length_, false); }
 
 std::size_t PackedRows::size() const {
   return kinds_.size() + ascii_.size() + base64_size(numbers_.size() * sizeof(double)) + 2 +
-         base64_size(integers_.size() * sizeof(std::int32_t)) + base64_size(lengths_.size() * sizeof(std::uint32_t)) +
+         base64_size(integers_.size() * integer_width()) + base64_size(lengths_.size() * length_width()) +
          base64_size(wide_.size()) + base64_size(cyrillic_.size()) + base64_size(blobs_.size()) + 24;
 }
 
@@ -213,9 +217,9 @@ template <typename Between>
 void PackedRows::append_encoded(std::string& out, Between between) const {
   append_base64(out, bytes_of(numbers_));
   between();
-  append_sized(out, integers_);
+  append_sized(out, integers_, integer_width());
   between();
-  append_sized(out, lengths_);
+  append_sized(out, lengths_, length_width());
   for (const std::string_view bytes :
        {std::string_view(wide_), std::string_view(cyrillic_), std::string_view(blobs_)}) {
     between();
@@ -239,8 +243,8 @@ void PackedRows::append_text_block(std::string& out) {
   const std::size_t sizes[] = {kinds_.size(),
                                ascii_.size(),
                                base64_size(numbers_.size() * sizeof(double)),
-                               sized_size(integers_),
-                               sized_size(lengths_),
+                               1 + base64_size(integers_.size() * integer_width()),
+                               1 + base64_size(lengths_.size() * length_width()),
                                base64_size(wide_.size()),
                                base64_size(cyrillic_.size()),
                                base64_size(blobs_.size())};
@@ -263,6 +267,8 @@ void PackedRows::clear() {
   ascii_.clear();
   numbers_.clear();
   integers_.clear();
+  least_integer_ = most_integer_ = 0;
+  largest_length_ = 0;
   lengths_.clear();
   wide_.clear();
   cyrillic_.clear();

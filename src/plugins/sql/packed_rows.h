@@ -43,6 +43,11 @@ class PackedRows {
  private:
   void add_text(std::string_view text);
   void add_number(std::string& above, double number);
+  void add_integer(std::int32_t integer);
+  void add_length(std::uint32_t length);
+  // The bytes each integer and each length takes: the fewest that hold every one written since the last block.
+  std::size_t integer_width() const;
+  std::size_t length_width() const;
   // Whether the cell is the same `kind` of value as `above`, the cell above it (kind and bytes, empty for none): then
   // its kind is written; else it becomes `above`.
   bool repeats(std::string& above, char kind, std::string_view value);
@@ -56,7 +61,10 @@ class PackedRows {
   std::string ascii_;
   std::vector<double> numbers_;
   std::vector<std::int32_t> integers_;
+  std::int32_t least_integer_ = 0;
+  std::int32_t most_integer_ = 0;
   std::vector<std::uint32_t> lengths_;
+  std::uint32_t largest_length_ = 0;
   std::string wide_;
   std::string cyrillic_;
   std::string blobs_;
