@@ -144,6 +144,23 @@ Json block_rows(const Json& block, std::size_t width) {
           value = from_windows_1251(cyrillic.substr(in_cyrillic, lengths.at(length)));
           in_cyrillic += lengths.at(length++);
           break;
+        case 'p':
+        case 'q': {
+          EXPECT_GE(rows.size(), 2U);
+          const std::string above = rows.size() >= 2 ? rows[rows.size() - 2].at(column).get<std::string>() : "";
+          std::size_t at = 0;
+          std::string text = take_units(above, at, static_cast<std::uint32_t>(lengths.at(length++)));
+          const std::size_t own = lengths.at(length++);
+          if (kinds.at(kind) == 'p') {
+            text += ascii.substr(in_ascii, own);
+            in_ascii += own;
+          } else {
+            text += from_windows_1251(cyrillic.substr(in_cyrillic, own));
+            in_cyrillic += own;
+          }
+          value = text;
+          break;
+        }
         case 'b':
           value = Json::array();
           for (std::int64_t at = 0; at < lengths.at(length); ++at)
@@ -314,6 +331,17 @@ TEST_F(SqlPackedRows, RowsOfTheSameLettersAsTheOneBeforeGoAsOneLetter) {
   ASSERT_EQ(parts.size(), 6U);
   EXPECT_EQ(Json::parse(parts[2]).at(0).at(0), "ian");
   EXPECT_EQ(decoded(parts), packed(query));
+}
+
+// ASCII and Russian text goes after the prefix it shares with the ASCII or Russian text above it; other text, and
+// text below anything else, is written whole.
+TEST_F(SqlPackedRows, TextGoesAfterThePrefixItSharesWithTheTextAbove) {
+  const std::string query =
+      "VALUES ('SKU-10', 'Товар 1'), ('SKU-11', 'Товар 2'), ('SKU-11', 'Товарищ'), ('SKU-2', 'Тов'), "
+      "('id 1', 'Т'), ('id ж', NULL), ('🎄a', 'x'), ('🎄b', 'xж'), ('x', 'xж'), ('xy', '')";
+  EXPECT_EQ(from_text(connection.select(query, Json::array(), {}, {}, RowsForm::packed).text)["rows"][0].at(0),
+            "acpqrqpqaqqnwawqarpa");
+  EXPECT_EQ(packed(query).at("rows"), Json::parse(connection.select(query, Json::array()).text).at("rows"));
 }
 
 // Russian text takes a byte a character; any other character sends the text as UTF-8.

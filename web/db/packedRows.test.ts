@@ -53,6 +53,10 @@ describe('packedRowObjects', () => {
     ['a row of the same letters as the one before reads its cells anew', { columns: ['a', 'b'], rows: [['anrn=an=', 'xyz', '', '1', '1AQEB', '', '', ''] as PackedBlock] }, [
       { a: 'x', b: null }, { a: 'x', b: null }, { a: 'x', b: null }, { a: 'y', b: null }, { a: 'z', b: null },
     ]],
+    // "p" and "q" cells start with as many characters of the text above as their first length says.
+    ['text after a prefix of the text above', { columns: ['a', 'b'], rows: [['acpqqr', 'SKU-101', '', '1', '1BgcFAQYBBQE=', '', '0u7i4PAgMTLm', ''] as PackedBlock] }, [
+      { a: 'SKU-10', b: 'Товар 1' }, { a: 'SKU-11', b: 'Товар 2' }, { a: 'SKU-1ж', b: 'Товар 2' },
+    ]],
     // A block's lengths take the bytes its largest needs.
     ['lengths in two bytes, past 255', longText(300, '2LAEBAA=='), [{ a: 'x'.repeat(300), b: 'y' }]],
     ['lengths in four bytes, past 65,535', longText(65_536, '4AAABAAEAAAA='), [{ a: 'x'.repeat(65_536), b: 'y' }]],

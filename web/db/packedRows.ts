@@ -2,12 +2,13 @@
 // names once, then blocks of rows in ASCII only, so WebKit hands the answer over without converting it and the page
 // takes it apart without parsing each value. A block is [kinds, ascii, numbers, integers, lengths, wide, cyrillic,
 // blobs]: one letter a cell ("n" null, "f" number, "i" integer, "h" hundredths, "a" ASCII text, "c" Russian text,
-// "w" other text, "b" blob, "r" the value of the cell above in the block, a number or text; a row of the same letters
-// as the row before is the one letter "="), the "a" cells' text one after another, base64 of the "f" numbers
-// (little-endian doubles), the "i" and "h" cells' integers (the digit 1, 2 or 4, the bytes each takes, then base64 of
-// them as little-endian integers of that width, signed; "h" is the integer divided by 100), the text and blob lengths
-// (characters, UTF-16 units for "w", bytes for "b"; as the integers, unsigned), then base64 of the "w" cells' UTF-8,
-// of the "c" cells in windows-1251 and of the blobs' bytes.
+// "p" and "q" the same but after a prefix of the text above, "w" other text, "b" blob, "r" the value of the cell
+// above in the block, a number or text; a row of the same letters as the row before is the one letter "="), the "a"
+// and "p" cells' text one after another, base64 of the "f" numbers (little-endian doubles), the "i" and "h" cells'
+// integers (the digit 1, 2 or 4, the bytes each takes, then base64 of them as little-endian integers of that width,
+// signed; "h" is the integer divided by 100), the text and blob lengths (characters, UTF-16 units for "w", bytes for
+// "b", for "p" and "q" the prefix's characters first; as the integers, unsigned), then base64 of the "w" cells'
+// UTF-8, of the "c" and "q" cells in windows-1251 and of the blobs' bytes.
 import { rowShape, type Row } from './rowSet';
 
 export type PackedBlock = [
@@ -26,6 +27,8 @@ const HUNDREDTHS = 'h'.charCodeAt(0);
 const ASCII = 'a'.charCodeAt(0);
 const WIDE = 'w'.charCodeAt(0);
 const CYRILLIC = 'c'.charCodeAt(0);
+const PREFIXED_ASCII = 'p'.charCodeAt(0);
+const PREFIXED_CYRILLIC = 'q'.charCodeAt(0);
 const BLOB = 'b'.charCodeAt(0);
 const REPEAT = 'r'.charCodeAt(0);
 const SAME_ROW = '='.charCodeAt(0);
@@ -123,6 +126,12 @@ export function packedRowObjects(answer: PackedRowSet | string): Row[] {
             break;
           case CYRILLIC:
             value = cyrillic.substring(inCyrillic, (inCyrillic += lengths[length++]));
+            break;
+          case PREFIXED_ASCII:
+            value = (above[column] as string).substring(0, lengths[length++]) + ascii.substring(inAscii, (inAscii += lengths[length++]));
+            break;
+          case PREFIXED_CYRILLIC:
+            value = (above[column] as string).substring(0, lengths[length++]) + cyrillic.substring(inCyrillic, (inCyrillic += lengths[length++]));
             break;
           case WIDE:
             value = wide.substring(inWide, (inWide += lengths[length++]));

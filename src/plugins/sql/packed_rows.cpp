@@ -104,10 +104,14 @@ std::optional<std::int32_t> scaled_integer(double number, double scale) {
 
 void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
   above_.resize(static_cast<std::size_t>(columns));
+  above_text_.resize(static_cast<std::size_t>(columns));
   const std::size_t row_start = kinds_.size();
   for (int column = 0; column < columns; ++column) {
     std::string& above = above_[static_cast<std::size_t>(column)];
-    switch (sqlite3_column_type(statement, column)) {
+    std::optional<std::string>& above_text = above_text_[static_cast<std::size_t>(column)];
+    const int type = sqlite3_column_type(statement, column);
+    if (type != SQLITE_TEXT) above_text.reset();
+    switch (type) {
       case SQLITE_INTEGER:
         add_number(above, static_cast<double>(sqlite3_column_int64(statement, column)));
         break;
@@ -124,7 +128,7 @@ void PackedRows::add_row(sqlite3_stmt* statement, int columns) {
       case SQLITE_TEXT: {
         const std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                                     static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-        if (!repeats(above, 't', text)) add_text(text);
+        if (!repeats(above, 't', text)) add_text(text, above_text);
         break;
       }
       case SQLITE_BLOB: {
@@ -174,20 +178,38 @@ void PackedRows::add_number(std::string& above, double number) {
   }
 }
 
-void PackedRows::add_text(std::string_view view) {
-  const std::size_t bytes = view.size();
+// The prefix of a text shared with the text above it, both in windows-1251, in characters.
+std::size_t PackedRows::shared_prefix(const std::optional<std::string>& above_text, std::string_view text) {
+  if (!above_text) return 0;
+  return static_cast<std::size_t>(
+      std::mismatch(text.begin(), text.end(), above_text->begin(), above_text->end()).first - text.begin());
+}
+
+void PackedRows::add_single_byte_text(std::optional<std::string>& above_text, std::string_view text, char kind,
+                                      char prefixed_kind, std::string& section) {
+  const std::size_t prefix = shared_prefix(above_text, text);
+  if (prefix > 0) {
+    kinds_.push_back(prefixed_kind);
+    add_length(static_cast<std::uint32_t>(prefix));
+  } else {
+    kinds_.push_back(kind);
+  }
+  section.append(text.substr(prefix));
+  add_length(static_cast<std::uint32_t>(text.size() - prefix));
+  above_text = text;
+}
+
+void PackedRows::add_text(std::string_view view, std::optional<std::string>& above_text) {
   if (std::all_of(view.begin(), view.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    kinds_.push_back('a');
-    ascii_.append(view);
-    add_length(static_cast<std::uint32_t>(bytes));
+    add_single_byte_text(above_text, view, 'a', 'p', ascii_);
     return;
   }
-  const std::size_t cyrillic_before = cyrillic_.size();
-  if (append_windows_1251(cyrillic_, view)) {
-    kinds_.push_back('c');
-    add_length(static_cast<std::uint32_t>(cyrillic_.size() - cyrillic_before));
+  single_byte_.clear();
+  if (append_windows_1251(single_byte_, view)) {
+    add_single_byte_text(above_text, single_byte_, 'c', 'q', cyrillic_);
     return;
   }
+  above_text.reset();
   kinds_.push_back('w');
   add_length(static_cast<std::uint32_t>(append_utf8_lossy(wide_, view)));
 }
@@ -262,6 +284,7 @@ void PackedRows::append_text_block(std::string& out) {
 
 void PackedRows::clear() {
   for (std::string& above : above_) above.clear();
+  for (std::optional<std::string>& above_text : above_text_) above_text.reset();
   kinds_.clear();
   last_row_kinds_.clear();
   ascii_.clear();
