@@ -53,8 +53,9 @@ std::vector<std::int64_t> sized_of(const std::string& text, bool is_signed) {
     for (std::size_t byte = 0; byte < width; ++byte)
       value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + byte])) << (8 * byte);
     const std::uint64_t sign = std::uint64_t{1} << (8 * width - 1);
-    values.push_back(is_signed && (value & sign) ? static_cast<std::int64_t>(value) - static_cast<std::int64_t>(sign << 1)
-                                                 : static_cast<std::int64_t>(value));
+    values.push_back(is_signed && (value & sign)
+                         ? static_cast<std::int64_t>(value) - static_cast<std::int64_t>(sign << 1)
+                         : static_cast<std::int64_t>(value));
   }
   return values;
 }
@@ -309,19 +310,20 @@ TEST_P(SqlPackedNumber, TakesTheNarrowestExactForm) {
   EXPECT_EQ(std::signbit(value.get<double>()), std::signbit(expected.get<double>()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, SqlPackedNumber,
-    ::testing::Values(NumberCase{"127", "i", "1"}, NumberCase{"-128", "i", "1"}, NumberCase{"128", "i", "2"},
-                      NumberCase{"-32769", "i", "4"}, NumberCase{"2147483647", "i", "4"},
-                      NumberCase{"-2147483648", "i", "4"}, NumberCase{"2147483648", "f", ""},
-                      NumberCase{"100.0", "i", "1"}, NumberCase{"150.5", "h", "2"}, NumberCase{"-0.07", "h", "1"},
-                      NumberCase{"21474836.47", "h", "4"}, NumberCase{"21474836.48", "f", ""},
-                      NumberCase{"0.001", "f", ""}, NumberCase{"0.1 + 0.2", "f", ""}, NumberCase{"-0.0", "f", ""},
-                      NumberCase{"9007199254740993", "f", ""}));
+INSTANTIATE_TEST_SUITE_P(Numbers, SqlPackedNumber,
+                         ::testing::Values(NumberCase{"127", "i", "1"}, NumberCase{"-128", "i", "1"},
+                                           NumberCase{"128", "i", "2"}, NumberCase{"-32769", "i", "4"},
+                                           NumberCase{"2147483647", "i", "4"}, NumberCase{"-2147483648", "i", "4"},
+                                           NumberCase{"2147483648", "f", ""}, NumberCase{"100.0", "i", "1"},
+                                           NumberCase{"150.5", "h", "2"}, NumberCase{"-0.07", "h", "1"},
+                                           NumberCase{"21474836.47", "h", "4"}, NumberCase{"21474836.48", "f", ""},
+                                           NumberCase{"0.001", "f", ""}, NumberCase{"0.1 + 0.2", "f", ""},
+                                           NumberCase{"-0.0", "f", ""}, NumberCase{"9007199254740993", "f", ""}));
 
 // A row of the same letters as the one before goes as "="; a block's first row, in each part, is written out.
 TEST_F(SqlPackedRows, RowsOfTheSameLettersAsTheOneBeforeGoAsOneLetter) {
-  const std::string query = "VALUES (1, 'a', NULL), (2, 'b', NULL), (2, 'b', NULL), (3, 'ж', NULL), (4, 'щ', 5.5), (5, 'э', 6.5)";
+  const std::string query =
+      "VALUES (1, 'a', NULL), (2, 'b', NULL), (2, 'b', NULL), (3, 'ж', NULL), (4, 'щ', 5.5), (5, 'э', 6.5)";
   EXPECT_EQ(from_text(connection.select(query, Json::array(), {}, {}, RowsForm::packed).text)["rows"][0].at(0),
             "ian=rrnicnich=");
   EXPECT_EQ(packed(query).at("rows"), Json::parse(connection.select(query, Json::array()).text).at("rows"));

@@ -86,7 +86,8 @@ void append_sized(std::string& out, const std::vector<Integer>& values, std::siz
   std::string narrowed(values.size() * width, '\0');
   for (std::size_t at = 0; at < values.size(); ++at) {
     const auto value = static_cast<std::uint32_t>(values[at]);
-    for (std::size_t byte = 0; byte < width; ++byte) narrowed[at * width + byte] = static_cast<char>(value >> (8 * byte));
+    for (std::size_t byte = 0; byte < width; ++byte)
+      narrowed[at * width + byte] = static_cast<char>(value >> (8 * byte));
   }
   append_base64(out, narrowed);
 }
