@@ -45,7 +45,7 @@ describe('getDb in the shell', () => {
     const invoke = installBridge(async (command) => {
       if (command === 'plugin:sql|load') return 'sqlite:velmar.db';
       if (command === 'plugin:sql|execute') return [3, 12];
-      return { columns: ['cnt'], rows: [['f', '', 'AAAAAAAA8D8=', '1', '', '', '']] };
+      return { columns: ['cnt'], rows: [['i', '', '', '1AQ==', '1', '', '', '']] };
     });
     const db = await getDb();
     expect(await db.execute('DELETE FROM item')).toEqual({ rowsAffected: 3, lastInsertId: 12 });
