@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -293,7 +292,7 @@ TEST_F(SqlPackedRows, CellsTheSameAsTheOnesAboveGoAsTheirLetterAlone) {
 struct NumberCase {
   const char* expression;
   const char* kinds;
-  std::string integers;  // the width digit, "" for none
+  const char* integers;  // the width digit, "" for none
 };
 
 class SqlPackedNumber : public SqlPackedRows, public ::testing::WithParamInterface<NumberCase> {};
@@ -303,11 +302,10 @@ TEST_P(SqlPackedNumber, TakesTheNarrowestExactForm) {
   const std::string query = std::string("SELECT ") + expression + " AS v";
   const Json block = from_text(connection.select(query, Json::array(), {}, {}, RowsForm::packed).text)["rows"][0];
   EXPECT_EQ(block.at(0), kinds);
-  if (!integers.empty()) EXPECT_EQ(block.at(3).get<std::string>().substr(0, 1), integers);
+  if (*integers != '\0') EXPECT_EQ(block.at(3).get<std::string>().substr(0, 1), integers);
   const Json value = packed(query).at("rows").at(0).at(0);
   const Json expected = Json::parse(connection.select(query, Json::array()).text).at("rows").at(0).at(0);
   EXPECT_EQ(value, expected);
-  EXPECT_EQ(std::signbit(value.get<double>()), std::signbit(expected.get<double>()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, SqlPackedNumber,

@@ -95,7 +95,7 @@ void append_sized(std::string& out, const std::vector<Integer>& values, std::siz
 // The number as an integer of 32 bits that gives it back exactly when divided by `scale`, if there is one.
 std::optional<std::int32_t> scaled_integer(double number, double scale) {
   const double scaled = std::nearbyint(number * scale);
-  if (!(std::abs(scaled) <= INT32_MAX) || (number == 0 && std::signbit(number))) return std::nullopt;
+  if (!(scaled >= INT32_MIN && scaled <= INT32_MAX) || (number == 0 && std::signbit(number))) return std::nullopt;
   const auto integer = static_cast<std::int32_t>(scaled);
   if (static_cast<double>(integer) / scale != number) return std::nullopt;
   return integer;
