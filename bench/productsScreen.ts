@@ -54,6 +54,12 @@ function watchScreen(): void {
 }
 
 export async function run(): Promise<void> {
+  // `node bench/run.mjs productsScreen --shell` runs the shell's part alone.
+  if (!process.argv.includes('--shell')) await inChromium();
+  await inTheShell();
+}
+
+async function inChromium(): Promise<void> {
   const server = await serveProbeBuild(fileURLToPath(new URL('./support/productsScreenProbe.ts', import.meta.url)), { withApp: true });
   const browser = await launchChromium();
   const lines: string[] = [];
@@ -126,24 +132,52 @@ export async function run(): Promise<void> {
     await browser.close();
     await server.close();
   }
-  await inTheShell();
 }
 
 const SHELL_PRODUCTS = 100_000;
 const SHELL_ROUNDS = 3;
 
-// In the page: the menu entry's click to the first product row and to the quick filters' counts.
+// In the page: the menu entry's click to the first product row and to the quick filters' counts, and the stages
+// between: the scripts fetched after the click (the screen's chunk, its texts) done, the opening rows' statement
+// sent and answered through the bridge, the backup's whole-table reads seen after the click, and the longest
+// stall of the page's thread (a gap between 4 ms timer ticks) before the first row.
 const OPEN_PRODUCTS = `
   const done = arguments[arguments.length - 1];
   ${pageUntil(280000)}
   (async () => {
+    // The bridge is frozen; every call it posts goes through JSON.stringify as [token, command, args].
+    const stringify = JSON.stringify;
+    const sql = [];
+    JSON.stringify = function (value, ...rest) {
+      if (Array.isArray(value) && value.length === 3 && String(value[1]).startsWith('plugin:sql|')) {
+        const args = value[2] || {};
+        sql.push({ command: value[1], query: String(args.query || (args.batch ? 'batch of ' + args.batch.length : '')), sent: performance.now() });
+      }
+      return stringify.call(JSON, value, ...rest);
+    };
+    let stall = 0;
+    let tick = performance.now();
+    const ticker = setInterval(() => { const now = performance.now(); stall = Math.max(stall, now - tick); tick = now; }, 4);
     const clicked = performance.now();
     document.querySelector('[data-testid="nav-products"]').click();
     const screen = await until(() => document.querySelector('[data-testid="products-search"]'));
     const row = await until(() => document.querySelector('tbody tr p.font-medium'));
+    clearInterval(ticker);
     const counts = await until(() => document.querySelector('button[aria-pressed] span.tabular-nums'));
-    return { screen: screen - clicked, row: row - clicked, counts: counts - clicked };
+    JSON.stringify = stringify;
+    const scripts = performance.getEntriesByType('resource').filter((e) => e.startTime >= clicked && /\\.js$/.test(e.name));
+    const opening = sql.find((e) => e.query.includes('idx_products_business_name_key'));
+    return {
+      screen: screen - clicked, row: row - clicked, counts: counts - clicked,
+      scripts: scripts.length ? Math.max(...scripts.map((e) => e.responseEnd)) - clicked : 0,
+      openingSent: opening ? opening.sent - clicked : -1,
+      backupReads: sql.filter((e) => e.sent < row && /^SELECT \\* FROM \\w+$/.test(e.query)).length,
+      log: sql.filter((e) => e.sent < row).map((e) => (e.sent - clicked).toFixed(0) + ' ' + e.command.slice(11) + ' ' + e.query.slice(0, 70).replace(/\\s+/g, ' ')),
+      stall,
+    };
   })().then(done, (error) => done({ error: String(error) }));`;
+
+type ShellFigures = { screen: number; row: number; counts: number; scripts: number; openingSent: number; log: string[]; backupReads: number; stall: number };
 
 async function inTheShell(): Promise<void> {
   const shop = localBusiness('b-bench-products', 'Bench shop');
@@ -151,9 +185,7 @@ async function inTheShell(): Promise<void> {
   let session: ShellSession | undefined;
   try {
     session = await startShellWithRows(driver, shop, [], catalogue(shop.id, SHELL_PRODUCTS), (opened) => (session = opened));
-    const screenShown: number[] = [];
-    const firstRow: number[] = [];
-    const counts: number[] = [];
+    const rounds: ShellFigures[] = [];
     // The first start computes the seeded names' sort keys (once, as for rows another program wrote): not measured.
     await session.setScriptTimeout(300_000);
     await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
@@ -165,16 +197,22 @@ async function inTheShell(): Promise<void> {
       session = await driver.newSession();
       await session.setScriptTimeout(300_000);
       await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
-      const figures = await session.executeAsync<{ screen: number; row: number; counts: number } | { error: string }>(OPEN_PRODUCTS);
+      const figures = await session.executeAsync<ShellFigures | { error: string }>(OPEN_PRODUCTS);
       if ('error' in figures) throw new Error(figures.error);
-      screenShown.push(figures.screen);
-      firstRow.push(figures.row);
-      counts.push(figures.counts);
+      rounds.push(figures);
+      if (process.env.BENCH_LOG) console.log(figures.log.join('\n'));
     }
     console.log(`Products screen in the desktop shell, ${SHELL_PRODUCTS.toLocaleString('en')} products, stock in 3 warehouses, median of ${SHELL_ROUNDS} fresh starts:`);
-    const ms = (values: number[]) => `${median(values).toFixed(0).padStart(6)} ms (min ${Math.min(...values).toFixed(0)})`;
+    const ms = (pick: (figures: ShellFigures) => number) => {
+      const values = rounds.map(pick);
+      return `${median(values).toFixed(0).padStart(6)} ms (min ${Math.min(...values).toFixed(0)})`;
+    };
     console.log(`  first start (the seeded names keyed) to the counts ${firstStart.counts.toFixed(0)} ms`);
-    console.log(`  the menu entry's click to the screen shown ${ms(screenShown)}   to the first product row ${ms(firstRow)}   to the quick filters' counts ${ms(counts)}`);
+    console.log(`  the menu entry's click to the screen shown ${ms((f) => f.screen)}   to the first product row ${ms((f) => f.row)}   to the quick filters' counts ${ms((f) => f.counts)}`);
+    console.log(
+      `  stages after the click: scripts fetched ${ms((f) => f.scripts)}   opening rows sent ${ms((f) => f.openingSent)}   ` +
+        `longest stall of the page's thread before the first row ${ms((f) => f.stall)}   backup reads seen ${rounds.map((f) => f.backupReads).join(', ')}`,
+    );
   } finally {
     await session?.close().catch(() => {});
     await stopShell(driver);

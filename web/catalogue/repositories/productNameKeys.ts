@@ -32,11 +32,12 @@ async function keyFew(db: DbHandle): Promise<number> {
   }
 }
 
-// Walks the table in rowid order, without the key indexes.
+// Walks the table in rowid order, without the key indexes. The walk starts below any rowid as a finite number:
+// the shell's bridge sends values as JSON, where -Infinity becomes null and `rowid > NULL` matches no row.
 async function keyMany(db: DbHandle): Promise<number> {
   for (const index of ['idx_products_business_name_key', 'idx_products_without_name_key']) await db.execute(`DROP INDEX ${index}`);
   let keyed = 0;
-  let after = -Infinity;
+  let after = Number.MIN_SAFE_INTEGER;
   for (;;) {
     const rows = await db.select<{ position: number; name: unknown }>(
       `SELECT rowid AS position, name FROM products WHERE rowid > ? AND local_name_key IS NULL ORDER BY rowid LIMIT ${KEYS_PER_READ}`,
