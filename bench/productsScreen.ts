@@ -155,6 +155,13 @@ const OPEN_PRODUCTS = `
       }
       return stringify.call(JSON, value, ...rest);
     };
+    const parse = JSON.parse;
+    JSON.parse = function (text, ...rest) {
+      const started = performance.now();
+      const value = parse.call(JSON, text, ...rest);
+      if (typeof text === 'string' && text.startsWith('{"ok"')) sql.push({ command: 'plugin:sql|answer', query: text.length + ' chars in ' + (performance.now() - started).toFixed(0) + ' ms ' + text.slice(0, 50), sent: started });
+      return value;
+    };
     let stall = 0;
     let tick = performance.now();
     const ticker = setInterval(() => { const now = performance.now(); stall = Math.max(stall, now - tick); tick = now; }, 4);
@@ -165,6 +172,7 @@ const OPEN_PRODUCTS = `
     clearInterval(ticker);
     const counts = await until(() => document.querySelector('button[aria-pressed] span.tabular-nums'));
     JSON.stringify = stringify;
+    JSON.parse = parse;
     const scripts = performance.getEntriesByType('resource').filter((e) => e.startTime >= clicked && /\\.js$/.test(e.name));
     const opening = sql.find((e) => e.query.includes('idx_products_business_name_key'));
     return {

@@ -1,7 +1,7 @@
 // The DbHandle over a back-end's statements: issue order, transactions on one held connection, savepoints.
 import type { Row } from './rowSet';
 import { StatementGate } from './statementGate';
-import type { BatchStatement, DbHandle, ExecuteResult, SqlValue, StatementResult, TransactionOptions, TransactionStatement } from './types';
+import type { BatchStatement, DbHandle, ExecuteResult, SnapshotReader, SqlValue, StatementResult, TransactionOptions, TransactionStatement } from './types';
 
 export type { Row } from './rowSet';
 export type BindValue = string | number | null;
@@ -28,6 +28,9 @@ export interface HeldConnection extends StatementRunner {
 
 export interface SqlBackend extends StatementRunner {
   hold(): Promise<HeldConnection>;
+  // A held connection reads apart from the others (a pool of connections to a WAL database): its read
+  // transaction holds back no other statement and no writer.
+  readsApart?: boolean;
 }
 
 export function toBindValues(values: SqlValue[] | undefined): BindValue[] {
@@ -102,7 +105,7 @@ class Scope {
   }
 
   handle(): DbHandle {
-    return {
+    const handle: DbHandle = {
       persistent: this.persistent,
       select: <T>(sql: string, values?: SqlValue[]) =>
         this.shared(() => this.connection.select(sql, toBindValues(values))) as Promise<T[]>,
@@ -116,7 +119,10 @@ class Scope {
         }
         return this.exclusive(() => runLevel(this.connection, this.depth + 1, this.persistent, fn));
       },
+      // A transaction's reads already see one state.
+      readSnapshot: (fn) => fn(handle),
     };
+    return handle;
   }
 }
 
@@ -159,6 +165,28 @@ async function runOutermost<T>(
   }
 }
 
+// The read transaction begins behind the statements issued before it (so it sees their writes) and its first read
+// fixes the state it reads; then it leaves the gate to the others.
+async function readApart<T>(gate: StatementGate, backend: SqlBackend, fn: (reader: SnapshotReader) => Promise<T>): Promise<T> {
+  const connection = await gate.exclusive(async () => {
+    const held = await backend.hold();
+    try {
+      await held.execute('BEGIN', []);
+      await held.select('SELECT 1 FROM sqlite_schema LIMIT 1', []);
+      return held;
+    } catch (error) {
+      await held.release();
+      throw error;
+    }
+  });
+  try {
+    return await fn({ select: <R>(sql: string, values?: SqlValue[]) => connection.select(sql, toBindValues(values)) as Promise<R[]> });
+  } finally {
+    // Releasing ends the read transaction.
+    await connection.release();
+  }
+}
+
 export function createDbHandle(backend: SqlBackend, persistent: boolean): DbHandle {
   const gate = new StatementGate();
   return {
@@ -171,5 +199,7 @@ export function createDbHandle(backend: SqlBackend, persistent: boolean): DbHand
     transactionBatch: (statements) => gate.shared(() => runTransactionBatch(backend, statements)),
     transaction: (fn, options) =>
       gate.exclusive(async () => runOutermost(await backend.hold(), persistent, fn, options)),
+    readSnapshot: (fn) =>
+      backend.readsApart ? readApart(gate, backend, fn) : gate.exclusive(async () => runOutermost(await backend.hold(), persistent, fn, undefined)),
   };
 }

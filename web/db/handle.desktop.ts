@@ -60,6 +60,7 @@ function statements(db: string, transaction?: string): StatementRunner {
 function pluginBackend(db: string): SqlBackend {
   return {
     ...statements(db),
+    readsApart: true,
     hold: async () => {
       const transaction = crypto.randomUUID();
       return {

@@ -29,6 +29,8 @@ export interface TransactionOptions {
   foreignKeys?: boolean;
 }
 
+export type SnapshotReader = Pick<DbHandle, 'select'>;
+
 export interface DbHandle {
   select<T = Record<string, unknown>>(sql: string, values?: SqlValue[]): Promise<T[]>;
   execute(sql: string, values?: SqlValue[]): Promise<ExecuteResult>;
@@ -48,6 +50,10 @@ export interface DbHandle {
   // Nested calls (tx.transaction) become savepoints. Inside fn use tx only: statements on the outer handle
   // wait until the transaction ends.
   transaction<T>(fn: (tx: DbHandle) => Promise<T>, options?: TransactionOptions): Promise<T>;
+  // Runs fn's selects on one state of the database, as one read transaction begun after the statements issued
+  // before it. Where the back-end reads on a connection of its own (the shell) other statements and writers go on
+  // meanwhile; on one connection (the browser build) it holds them back until fn ends, as `transaction` does.
+  readSnapshot<T>(fn: (reader: SnapshotReader) => Promise<T>): Promise<T>;
   // False when the data lives only in memory and is gone after a reload (browser fallback).
   readonly persistent: boolean;
 }

@@ -46,6 +46,7 @@ beforeEach(() => {
 });
 afterEach(() => {
   cleanup();
+  vi.useRealTimers();
   vi.restoreAllMocks();
 });
 
@@ -60,7 +61,8 @@ describe('database start', () => {
     // The first test also pays for loading the whole start-up module graph afresh.
   }, 20_000);
 
-  it('a stored business: its row is written, orphaned category links cleared, local modules loaded', async () => {
+  it('a stored business: its row is written, orphaned category links cleared, local modules loaded, the backup due later', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout'] });
     const p = await page();
     p.useBusinessStore.getState().setBusiness(shop);
     await p.startDatabase();
@@ -76,7 +78,9 @@ describe('database start', () => {
     expect(await p.db.select("SELECT category_id FROM products WHERE id = 'p1'")).toEqual([{ category_id: null }]);
     expect(p.useModulesStore.getState().enabledByBusiness.b1).toEqual(['pos', 'crm']);
     expect(serverGet).not.toHaveBeenCalled();
-    expect(backup).toHaveBeenCalled();
+    expect(backup).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(p.AUTO_BACKUP_DELAY_MS);
+    expect(backup).toHaveBeenCalledTimes(2);
   });
 
   it.each([
@@ -119,12 +123,14 @@ describe('database start', () => {
   });
 
   it('the automatic backup is not awaited and its failure only warns', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout'] });
     const p = await page();
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     p.useBusinessStore.getState().setBusiness(shop);
     backup.mockRejectedValue(new Error('quota'));
     await p.startDatabase();
     expect(p.useDbReadyStore.getState().dbReady).toBe(true);
+    vi.advanceTimersByTime(p.AUTO_BACKUP_DELAY_MS);
     await vi.waitFor(() => expect(warn).toHaveBeenCalledWith('Automatic backup failed:', expect.any(Error)));
   });
 

@@ -13,6 +13,9 @@ import { runAutoBackupIfDue } from '@/db/backup/snapshots';
 import { runMigrations } from '@/db/migrations/runner';
 import { keepStorageOnceABusinessExists } from './persistentStorage';
 
+// The first screens a user opens read first: the automatic backup (a read of every table) waits this long.
+export const AUTO_BACKUP_DELAY_MS = 30_000;
+
 let started: Promise<void> | null = null;
 
 // Once per page, also when the error boundary remounts the tree.
@@ -39,7 +42,7 @@ export async function startDatabase(): Promise<void> {
       const modules = await loadEnabledModules(business.id);
       if (modules.length > 0) useModulesStore.getState().setFromDb(business.id, modules);
       await loadServerModules(business.id);
-      runAutoBackupIfDue().catch((error: unknown) => console.warn('Automatic backup failed:', error));
+      setTimeout(() => runAutoBackupIfDue().catch((error: unknown) => console.warn('Automatic backup failed:', error)), AUTO_BACKUP_DELAY_MS);
     }
   } catch (error) {
     console.error('Migration failed:', error);

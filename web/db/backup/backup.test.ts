@@ -5,7 +5,7 @@ import { deleteSnapshotDatabase } from '../../../tests/unit/snapshotDatabase';
 import { runMigrations } from '../migrations/runner';
 import type { DbHandle } from '../types';
 import { BACKUP_TABLES, type BackupFile } from './backupFile';
-import { exportBackup } from './exportBackup';
+import { exportBackup, ROWS_PER_PIECE } from './exportBackup';
 import { importBackupFile, restoreBackup, restoreBackupSnapshot } from './restoreBackup';
 import { createBackupSnapshot, listBackupSnapshots } from './snapshots';
 
@@ -61,11 +61,42 @@ describe('exportBackup', () => {
   });
 
   it('fails when a table cannot be read for another reason', async () => {
-    const select = db.select;
-    vi.spyOn(db, 'select').mockImplementation((sql, values) =>
-      sql.includes('FROM products') ? Promise.reject(new Error('disk I/O error')) : select(sql, values),
+    const readSnapshot = db.readSnapshot.bind(db);
+    vi.spyOn(db, 'readSnapshot').mockImplementation((fn) =>
+      readSnapshot((reader) =>
+        fn({ select: (sql, values) => (sql.includes('FROM products') ? Promise.reject(new Error('disk I/O error')) : reader.select(sql, values)) }),
+      ),
     );
     await expect(exportBackup()).rejects.toThrow('Could not read products: disk I/O error');
+  });
+
+  // Three pieces of products; between the first two, writes to rows of every piece and a new row.
+  it('reads its pieces from one state of the data, whole, and the writes issued meanwhile are kept after it', async () => {
+    await seed();
+    const count = 2 * ROWS_PER_PIECE + 1;
+    await db.execute(
+      `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+       INSERT INTO products (id, business_id, name, created_at, updated_at) SELECT 'q' || i, 'b1', 'Item ' || i, ?, ? FROM n`,
+      [count - 1, T, T],
+    );
+    let writes: Promise<unknown> | undefined;
+    const backup = await exportBackup({
+      betweenPieces: async () => {
+        writes ??= Promise.all([
+          db.execute("UPDATE products SET name = 'Renamed' WHERE id IN ('p1', 'q4000')"),
+          db.execute("DELETE FROM products WHERE id = 'q3000'"),
+          db.execute("INSERT INTO products (id, business_id, name, created_at, updated_at) VALUES ('late', 'b1', 'Late', ?, ?)", [T, T]),
+        ]);
+      },
+    });
+    await writes;
+    const exported = backup.tables.products!;
+    expect(exported).toHaveLength(count);
+    expect(new Set(exported.map((row) => row.id)).size).toBe(count);
+    expect(exported.filter((row) => row.name === 'Renamed' || row.id === 'late')).toEqual([]);
+    expect(exported.map((row) => row.id)).toContain('q3000');
+    const now = await db.select<{ id: string; name: string }>("SELECT id, name FROM products WHERE id IN ('p1', 'q3000', 'q4000', 'late') ORDER BY id");
+    expect(now).toEqual([{ id: 'late', name: 'Late' }, { id: 'p1', name: 'Renamed' }, { id: 'q4000', name: 'Renamed' }]);
   });
 });
 
