@@ -137,31 +137,42 @@ async function inChromium(): Promise<void> {
 const SHELL_PRODUCTS = 100_000;
 const SHELL_ROUNDS = 3;
 
-// In the page: the menu entry's click to the first product row and to the quick filters' counts, and the stages
-// between: the scripts fetched after the click (the screen's chunk, its texts) done, the opening rows' statement
-// sent and answered through the bridge, the backup's whole-table reads seen after the click, and the longest
-// stall of the page's thread (a gap between 4 ms timer ticks) before the first row.
+// In the page: records every SQL call the bridge posts (it is frozen; each call goes through JSON.stringify as
+// [token, command, args]) and the arrival of each answer whose column names come as JSON (every select's).
+const WATCH_SQL = `
+  if (window.__benchSql) return;
+  const sql = (window.__benchSql = []);
+  const stringify = JSON.stringify;
+  JSON.stringify = function (value, ...rest) {
+    if (Array.isArray(value) && value.length === 3 && String(value[1]).startsWith('plugin:sql|')) {
+      const args = value[2] || {};
+      sql.push({ kind: value[1].slice(11), text: String(args.query || (args.batch ? 'batch of ' + args.batch.length : '')).replace(/\\s+/g, ' '), at: performance.now() });
+    }
+    return stringify.call(JSON, value, ...rest);
+  };
+  const parse = JSON.parse;
+  JSON.parse = function (text, ...rest) {
+    if (typeof text === 'string' && text.startsWith('["')) sql.push({ kind: 'answer', text: text.slice(0, 60), at: performance.now() });
+    return parse.call(JSON, text, ...rest);
+  };`;
+
+// A read of the automatic backup: a table whole, or a piece of one in rowid order.
+const BACKUP_READ = String.raw`/^SELECT \* FROM (\w+) ?(WHERE rowid > \? )?(ORDER BY rowid LIMIT \d+)?$/`;
+
+// Waits until the backup reads the products table.
+const UNTIL_BACKUP_READS_PRODUCTS = `
+  const done = arguments[arguments.length - 1];
+  ${pageUntil(120000)}
+  until(() => window.__benchSql.some((e) => { const m = ${BACKUP_READ}.exec(e.text); return m && m[1] === 'products'; })).then(() => done(true), (error) => done(String(error)));`;
+
+// The menu entry's click to the screen shown, the first product row and the quick filters' counts; on the way the
+// opening rows' statement sent and its answer come, the longest stall of the page's thread before the first row (a
+// gap between 4 ms timer ticks) and the backup's reads sent meanwhile.
 const OPEN_PRODUCTS = `
   const done = arguments[arguments.length - 1];
   ${pageUntil(280000)}
   (async () => {
-    // The bridge is frozen; every call it posts goes through JSON.stringify as [token, command, args].
-    const stringify = JSON.stringify;
-    const sql = [];
-    JSON.stringify = function (value, ...rest) {
-      if (Array.isArray(value) && value.length === 3 && String(value[1]).startsWith('plugin:sql|')) {
-        const args = value[2] || {};
-        sql.push({ command: value[1], query: String(args.query || (args.batch ? 'batch of ' + args.batch.length : '')), sent: performance.now() });
-      }
-      return stringify.call(JSON, value, ...rest);
-    };
-    const parse = JSON.parse;
-    JSON.parse = function (text, ...rest) {
-      const started = performance.now();
-      const value = parse.call(JSON, text, ...rest);
-      if (typeof text === 'string' && text.startsWith('{"ok"')) sql.push({ command: 'plugin:sql|answer', query: text.length + ' chars in ' + (performance.now() - started).toFixed(0) + ' ms ' + text.slice(0, 50), sent: started });
-      return value;
-    };
+    const sql = window.__benchSql;
     let stall = 0;
     let tick = performance.now();
     const ticker = setInterval(() => { const now = performance.now(); stall = Math.max(stall, now - tick); tick = now; }, 4);
@@ -171,21 +182,39 @@ const OPEN_PRODUCTS = `
     const row = await until(() => document.querySelector('tbody tr p.font-medium'));
     clearInterval(ticker);
     const counts = await until(() => document.querySelector('button[aria-pressed] span.tabular-nums'));
-    JSON.stringify = stringify;
-    JSON.parse = parse;
-    const scripts = performance.getEntriesByType('resource').filter((e) => e.startTime >= clicked && /\\.js$/.test(e.name));
-    const opening = sql.find((e) => e.query.includes('idx_products_business_name_key'));
+    const opening = sql.find((e) => e.at >= clicked && e.text.includes('idx_products_business_name_key'));
+    const answered = opening && sql.find((e) => e.kind === 'answer' && e.at >= opening.at && e.text.startsWith('["id","business_id","name","sku"'));
     return {
       screen: screen - clicked, row: row - clicked, counts: counts - clicked,
-      scripts: scripts.length ? Math.max(...scripts.map((e) => e.responseEnd)) - clicked : 0,
-      openingSent: opening ? opening.sent - clicked : -1,
-      backupReads: sql.filter((e) => e.sent < row && /^SELECT \\* FROM \\w+$/.test(e.query)).length,
-      log: sql.filter((e) => e.sent < row).map((e) => (e.sent - clicked).toFixed(0) + ' ' + e.command.slice(11) + ' ' + e.query.slice(0, 70).replace(/\\s+/g, ' ')),
+      openingSent: opening ? opening.at - clicked : NaN, openingAnswered: answered ? answered.at - clicked : NaN,
+      backupReads: sql.filter((e) => e.at >= clicked && e.at < row && ${BACKUP_READ}.test(e.text)).length,
       stall,
+      log: sql.filter((e) => e.at >= clicked - 500 && e.at < row).map((e) => (e.at - clicked).toFixed(0) + ' ' + e.kind + ' ' + e.text.slice(0, 70)),
     };
   })().then(done, (error) => done({ error: String(error) }));`;
 
-type ShellFigures = { screen: number; row: number; counts: number; scripts: number; openingSent: number; log: string[]; backupReads: number; stall: number };
+type ShellFigures = { screen: number; row: number; counts: number; openingSent: number; openingAnswered: number; backupReads: number; stall: number; log: string[] };
+
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The three moments of a fresh start the screen is opened at.
+const MOMENTS = [
+  { name: 'as soon as the menu shows (the start-up still running)', rounds: SHELL_ROUNDS, before: async () => {} },
+  { name: 'after the start-up (2 s later)', rounds: SHELL_ROUNDS, before: () => sleep(2_000) },
+  { name: 'while the automatic backup reads the products', rounds: 1, before: (session: ShellSession) => session.executeAsync(UNTIL_BACKUP_READS_PRODUCTS) },
+];
+
+async function openedAt(session: ShellSession, before: (session: ShellSession) => Promise<unknown>): Promise<ShellFigures> {
+  await session.setScriptTimeout(300_000);
+  await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
+  await session.execute(WATCH_SQL);
+  const waited = await before(session);
+  if (typeof waited === 'string') throw new Error(waited);
+  const figures = await session.executeAsync<ShellFigures | { error: string }>(OPEN_PRODUCTS);
+  if ('error' in figures) throw new Error(figures.error);
+  if (process.env.BENCH_LOG) console.log(figures.log.join('\n'));
+  return figures;
+}
 
 async function inTheShell(): Promise<void> {
   const shop = localBusiness('b-bench-products', 'Bench shop');
@@ -193,34 +222,29 @@ async function inTheShell(): Promise<void> {
   let session: ShellSession | undefined;
   try {
     session = await startShellWithRows(driver, shop, [], catalogue(shop.id, SHELL_PRODUCTS), (opened) => (session = opened));
-    const rounds: ShellFigures[] = [];
     // The first start computes the seeded names' sort keys (once, as for rows another program wrote): not measured.
-    await session.setScriptTimeout(300_000);
-    await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
-    const firstStart = await session.executeAsync<{ counts: number } | { error: string }>(OPEN_PRODUCTS);
-    if ('error' in firstStart) throw new Error(firstStart.error);
-    for (let round = 0; round < SHELL_ROUNDS; round += 1) {
-      // Each round a fresh start of the shell on the same file, so nothing is cached in the page.
-      await session.close();
-      session = await driver.newSession();
-      await session.setScriptTimeout(300_000);
-      await session.waitFor(shown('[data-testid="nav-products"]'), 60_000);
-      const figures = await session.executeAsync<ShellFigures | { error: string }>(OPEN_PRODUCTS);
-      if ('error' in figures) throw new Error(figures.error);
-      rounds.push(figures);
-      if (process.env.BENCH_LOG) console.log(figures.log.join('\n'));
+    const firstStart = await openedAt(session, async () => {});
+    console.log(`Products screen in the desktop shell, ${SHELL_PRODUCTS.toLocaleString('en')} products, stock in 3 warehouses, each round a fresh start`);
+    console.log(`(the automatic backup due at each, as none is stored yet); first start (the seeded names keyed) to the counts ${firstStart.counts.toFixed(0)} ms`);
+    for (const moment of MOMENTS) {
+      const rounds: ShellFigures[] = [];
+      for (let round = 0; round < moment.rounds; round += 1) {
+        // A fresh start of the shell on the same file, so nothing is cached in the page.
+        await session.close();
+        session = await driver.newSession();
+        rounds.push(await openedAt(session, moment.before));
+      }
+      const ms = (pick: (figures: ShellFigures) => number) => {
+        const values = rounds.map(pick);
+        return rounds.length === 1 ? `${values[0].toFixed(0).padStart(6)} ms` : `${median(values).toFixed(0).padStart(6)} ms (min ${Math.min(...values).toFixed(0)})`;
+      };
+      console.log(`  opened ${moment.name}, ${rounds.length === 1 ? 'one start' : `median of ${rounds.length}`}:`);
+      console.log(`    the menu entry's click to the screen shown ${ms((f) => f.screen)}   to the first product row ${ms((f) => f.row)}   to the quick filters' counts ${ms((f) => f.counts)}`);
+      console.log(
+        `    stages: opening rows sent ${ms((f) => f.openingSent)}   answered ${ms((f) => f.openingAnswered)}   longest stall of the page's thread before the first row ${ms((f) => f.stall)}   ` +
+          `backup reads sent before the first row ${rounds.map((f) => f.backupReads).join(', ')}`,
+      );
     }
-    console.log(`Products screen in the desktop shell, ${SHELL_PRODUCTS.toLocaleString('en')} products, stock in 3 warehouses, median of ${SHELL_ROUNDS} fresh starts:`);
-    const ms = (pick: (figures: ShellFigures) => number) => {
-      const values = rounds.map(pick);
-      return `${median(values).toFixed(0).padStart(6)} ms (min ${Math.min(...values).toFixed(0)})`;
-    };
-    console.log(`  first start (the seeded names keyed) to the counts ${firstStart.counts.toFixed(0)} ms`);
-    console.log(`  the menu entry's click to the screen shown ${ms((f) => f.screen)}   to the first product row ${ms((f) => f.row)}   to the quick filters' counts ${ms((f) => f.counts)}`);
-    console.log(
-      `  stages after the click: scripts fetched ${ms((f) => f.scripts)}   opening rows sent ${ms((f) => f.openingSent)}   ` +
-        `longest stall of the page's thread before the first row ${ms((f) => f.stall)}   backup reads seen ${rounds.map((f) => f.backupReads).join(', ')}`,
-    );
   } finally {
     await session?.close().catch(() => {});
     await stopShell(driver);

@@ -65,3 +65,12 @@ export function featureScreen(name: string): FeatureScreen | undefined {
   }
   return undefined;
 }
+
+// Starts loading the screen at a path of the menu, so that its code is on the way before the navigation renders.
+export function preloadScreenAt(path: string): void {
+  const route = FEATURE_ROUTES.find((candidate) => candidate.path === path);
+  const screen = route && featureScreen(route.screen);
+  screen?.preload?.().catch(() => {
+    // the screen's own render reports it
+  });
+}

@@ -14,8 +14,20 @@ export function loadScreenTexts(): Promise<void> {
 }
 
 // A lazy component whose texts are in memory before it first renders, so it never shows a key: the first page
-// carries only its own Russian texts.
+// carries only its own Russian texts. `preload` starts loading both before the first render (a menu entry's
+// click, before the navigation renders); a failed load is tried again by the next call.
 // eslint-disable-next-line @typescript-eslint/no-explicit-any -- the component bound of React's own lazy
-export function lazyWithTexts<T extends ComponentType<any>>(load: () => Promise<{ default: T }>): LazyExoticComponent<T> {
-  return lazy(async () => (await Promise.all([load(), loadScreenTexts()]))[0]);
+export function lazyWithTexts<T extends ComponentType<any>>(load: () => Promise<{ default: T }>): LazyExoticComponent<T> & { preload(): Promise<unknown> } {
+  let loading: Promise<{ default: T }> | undefined;
+  const preload = () => {
+    loading ??= Promise.all([load(), loadScreenTexts()]).then(
+      ([module]) => module,
+      (error: unknown) => {
+        loading = undefined;
+        throw error;
+      },
+    );
+    return loading;
+  };
+  return Object.assign(lazy(preload), { preload });
 }

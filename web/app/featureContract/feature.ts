@@ -20,7 +20,8 @@ export interface DerivedColumns {
   fill(db: DbHandle): Promise<unknown>;
 }
 
-export type FeatureScreen = LazyExoticComponent<ComponentType>;
+// `preload`: starts loading the screen's code (and texts) before it first renders.
+export type FeatureScreen = LazyExoticComponent<ComponentType> & { preload?(): Promise<unknown> };
 
 // A path of the interface and the screen it shows.
 export interface FeatureRoute {

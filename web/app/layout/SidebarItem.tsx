@@ -1,5 +1,6 @@
 import { Link, useLocation } from 'react-router';
 import { menuIcon } from '@/app/business/menuIcons';
+import { preloadScreenAt } from '@/app/features';
 import type { MenuItem } from '@/app/business/menuItems';
 import { classNames } from '@/app/ui/classNames';
 import { useTranslate } from '@/i18n';
@@ -19,6 +20,9 @@ export function SidebarItem({ item, collapsed }: { item: MenuItem; collapsed: bo
       aria-label={collapsed ? label : undefined}
       aria-current={active ? 'page' : undefined}
       data-testid={`nav-${item.key}`}
+      onPointerEnter={() => preloadScreenAt(item.path)}
+      onFocus={() => preloadScreenAt(item.path)}
+      onClick={() => preloadScreenAt(item.path)}
       className={classNames(
         'group relative flex h-9 items-center gap-3 rounded-[var(--sidebar-item-radius)] text-[14px] font-medium transition-colors duration-[var(--duration-fast)]',
         'focus-visible:outline-2 focus-visible:outline-offset-[-2px] focus-visible:outline-[var(--border-focus)]',

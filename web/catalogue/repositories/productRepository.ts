@@ -138,21 +138,25 @@ export interface FirstProductsByName {
 
 // The first rows of the whole top-level list (as `listProducts` reads it without options, or reversed), filtered
 // by the active flag: read in order from the (business, name key, name) index, up to `limit` rows.
+// The look for missing keys goes beside the read, not before it: the read is repeated only when keys were missing.
 export async function listFirstProductsByName(businessId: string, request: FirstProductsByName): Promise<Product[]> {
   const db = await getDb();
-  await withNameKeys(db);
   const conditions = ['p.business_id = ?', 'p.parent_id IS NULL'];
   const values: SqlValue[] = [businessId];
   if (request.isActive !== undefined) {
     conditions.push('p.is_active = ?');
     values.push(request.isActive ? 1 : 0);
   }
-  const rows = await db.select<ProductRow>(
-    `SELECT p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p INDEXED BY idx_products_business_name_key
-     WHERE ${conditions.join(' AND ')} ${request.descending ? NAME_ORDER_DESCENDING : NAME_ORDER} LIMIT ?`,
-    [...values, request.limit],
-  );
-  return rows.map(toProduct);
+  const read = () =>
+    db.select<ProductRow>(
+      `SELECT p.*, ${STOCK_TOTAL}, ${VARIANT_COUNT} FROM products p INDEXED BY idx_products_business_name_key
+       WHERE ${conditions.join(' AND ')} ${request.descending ? NAME_ORDER_DESCENDING : NAME_ORDER} LIMIT ?`,
+      [...values, request.limit],
+    );
+  const [missing, rows] = await Promise.all([someProductNameKeyMissing(db), read()]);
+  if (!missing) return rows.map(toProduct);
+  await fillMissingProductNameKeys(db);
+  return (await read()).map(toProduct);
 }
 
 // The quick filters' counts over the list `listProducts` reads with the same search and category, in one statement.
