@@ -26,7 +26,7 @@ import type { ProductStockSource } from './productStockSource';
 
 const PRODUCT_QUERIES = { queryKey: ['products'] };
 // Enough rows to fill a screen while the whole list is read.
-const OPENING_ROWS = 50;
+export const OPENING_ROWS = 50;
 
 // `opening`: the order the list opens in, when its first rows can be read ahead of the whole list.
 export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | null = null) {

@@ -26,7 +26,7 @@ import { ProductQualityHints } from './ProductQualityHints';
 import { ProductRowActions } from './ProductRowActions';
 import { ProductThumbnail } from '../ProductThumbnail';
 import type { ProductListPreferences } from '../../hooks/useProductListPreferences';
-import type { ProductsScreen } from '../../hooks/useProducts';
+import { OPENING_ROWS, type ProductsScreen } from '../../hooks/useProducts';
 
 export interface ProductListViewProps {
   screen: ProductsScreen;
@@ -68,6 +68,9 @@ export function ProductListView({ screen, preferences, onImport, onStock, onMana
     [openingRows, products, quickFilter, price, sortBy, sortDir],
   );
   const { counts } = screen;
+  // A full set of opening rows is the head of a longer list: virtual as the whole one will be, so the first paint
+  // draws only the rows in view and the table keeps its height when the whole list comes.
+  const virtual = openingRows !== undefined ? openingRows.length === OPENING_ROWS : shown.length > VIRTUAL_ABOVE;
   const toggle = (id: string) =>
     setSelected((current) => {
       const next = new Set(current);
@@ -371,7 +374,7 @@ export function ProductListView({ screen, preferences, onImport, onStock, onMana
         rowKey={(p) => p.id}
         isLoading={isLoading}
         onRowClick={screen.openDetails}
-        virtual={shown.length > VIRTUAL_ABOVE}
+        virtual={virtual}
         rowHeight={60}
       />
     );
