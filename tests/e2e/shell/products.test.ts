@@ -90,6 +90,29 @@ describe('products screen in the shell', () => {
     }, 30_000);
   });
 
+  // Enough rows that the keys are computed with their indexes dropped, walking the table in rowid order.
+  it('keys the names of rows another program wrote, and lists them in the names\' order', { timeout: 240_000 }, async () => {
+    const count = 6_000;
+    const T = '2026-01-01T00:00:00.000Z';
+    driver = await ShellDriver.start();
+    const seed = [
+      {
+        sql: `WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1)
+              INSERT INTO products (id, business_id, name, created_at, updated_at) SELECT 'p' || i, ?, 'Товар ' || ((i * 7919) % ?), ?, ? FROM n`,
+        values: [count, shop.id, count, T, T],
+      },
+    ];
+    const session = await startShellWithRows(driver, shop, [], seed, (opened) => (shell = opened));
+    await session.waitFor(shown('[data-testid="nav-products"]'), 30_000);
+    await openProducts(session);
+    await session.waitFor(`return document.querySelector('tbody tr p.font-medium')?.textContent === 'Товар 0'`, 60_000);
+    const file = shellDatabaseFile(driver);
+    const unkeyed = () => execFileSync('sqlite3', [file, 'SELECT COUNT(*) FROM products WHERE local_name_key IS NULL']).toString().trim();
+    expect(unkeyed()).toBe('0');
+    const firstByKey = execFileSync('sqlite3', [file, 'SELECT name FROM products ORDER BY local_name_key, name LIMIT 3']).toString().trim().split('\n');
+    expect(firstByKey).toEqual(['Товар 0', 'Товар 1', 'Товар 10']);
+  });
+
   it('shows the stock after a sale at the till as soon as the list is opened again', { timeout: 240_000 }, async () => {
     const [milk] = POS_PRODUCTS;
     driver = await ShellDriver.start();
