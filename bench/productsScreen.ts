@@ -193,6 +193,35 @@ const OPEN_PRODUCTS = `
     };
   })().then(done, (error) => done({ error: String(error) }));`;
 
+// The longest stall of the page's thread (a gap between 4 ms timer ticks) until the automatic backup's snapshot is
+// stored in IndexedDB, and how long that took.
+const UNTIL_SNAPSHOT_STORED = `
+  const done = arguments[arguments.length - 1];
+  const started = performance.now();
+  let stall = 0;
+  let tick = started;
+  let stallEnd = 0;
+  const ticker = setInterval(() => { const now = performance.now(); if (now - tick > stall) { stall = now - tick; stallEnd = now - started; } tick = now; }, 4);
+  const stored = () => new Promise((resolve) => {
+    const request = indexedDB.open('velmar-local-backups');
+    request.onsuccess = () => {
+      const database = request.result;
+      const count = database.transaction('snapshots', 'readonly').objectStore('snapshots').count();
+      count.onsuccess = () => { database.close(); resolve(count.result > 0); };
+      count.onerror = () => { database.close(); resolve(false); };
+    };
+    request.onerror = () => resolve(false);
+  });
+  (async () => {
+    while (!(await stored())) {
+      if (performance.now() - started > 120000) throw new Error('no snapshot stored within 120 s');
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    clearInterval(ticker);
+    const reads = window.__benchSql.filter((e) => ${BACKUP_READ}.test(e.text));
+    return { stall, stallEnd, lastRead: reads.length ? reads[reads.length - 1].at - started : NaN, stored: performance.now() - started };
+  })().then(done, (error) => done({ error: String(error) }));`;
+
 type ShellFigures = { screen: number; row: number; counts: number; openingSent: number; openingAnswered: number; backupReads: number; stall: number; log: string[] };
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -240,6 +269,13 @@ async function inTheShell(): Promise<void> {
       };
       console.log(`  opened ${moment.name}, ${rounds.length === 1 ? 'one start' : `median of ${rounds.length}`}:`);
       console.log(`    the menu entry's click to the screen shown ${ms((f) => f.screen)}   to the first product row ${ms((f) => f.row)}   to the quick filters' counts ${ms((f) => f.counts)}`);
+      if (moment.rounds === 1 && session) {
+        const backup = await session.executeAsync<{ stall: number; stallEnd: number; lastRead: number; stored: number } | { error: string }>(UNTIL_SNAPSHOT_STORED);
+        if ('error' in backup) throw new Error(backup.error);
+        console.log(
+          `    the backup's snapshot stored ${backup.stored.toFixed(0)} ms after the screen's counts, the page's thread stalled at most ${backup.stall.toFixed(0)} ms meanwhile ` +
+            `(ending at ${backup.stallEnd.toFixed(0)} ms; the backup's last read sent at ${backup.lastRead.toFixed(0)} ms)`);
+      }
       console.log(
         `    stages: opening rows sent ${ms((f) => f.openingSent)}   answered ${ms((f) => f.openingAnswered)}   longest stall of the page's thread before the first row ${ms((f) => f.stall)}   ` +
           `backup reads sent before the first row ${rounds.map((f) => f.backupReads).join(', ')}`,

@@ -6,7 +6,7 @@ import { useSyncStore } from '@/account/sync';
 import { useAuthStore } from '@/account/session/useAuthStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
-import { listBackupSnapshots, deleteBackupSnapshot } from '@/db/backup';
+import { listBackupSnapshots, deleteBackupSnapshot, readBackupSnapshot } from '@/db/backup';
 import { applyLogin, type LoginCase, type LoginProgress } from './applyLogin';
 import { outboxOperations } from '../../../tests/unit/signedInOutbox';
 
@@ -107,7 +107,7 @@ describe('applyLogin', { timeout: 30_000 }, () => {
 
     const snapshots = await listBackupSnapshots();
     expect(snapshots).toHaveLength(snapshot ? 1 : 0);
-    if (snapshot) expect(snapshots[0].backup.tables.warehouses).toEqual([expect.objectContaining({ id: 'w-local' })]);
+    if (snapshot) expect((await readBackupSnapshot(snapshots[0].id))!.backup.tables.warehouses).toEqual([expect.objectContaining({ id: 'w-local' })]);
   });
 
   it('keeps the stored address and creation time when signing in to the stored business', async () => {

@@ -7,7 +7,8 @@ import type { DbHandle } from '../types';
 import { BACKUP_TABLES, type BackupFile } from './backupFile';
 import { exportBackup, ROWS_PER_PIECE } from './exportBackup';
 import { importBackupFile, restoreBackup, restoreBackupSnapshot } from './restoreBackup';
-import { createBackupSnapshot, listBackupSnapshots } from './snapshots';
+import { createBackupSnapshot, listBackupSnapshots, readBackupSnapshot } from './snapshots';
+import { SNAPSHOTS_STORE, withBackupStore } from './snapshotStore';
 
 vi.mock('@/db/handle', () => import('../../../tests/unit/testDb'));
 
@@ -109,7 +110,7 @@ describe('restoreBackup', () => {
     await restoreBackup(backup);
     expect(await contents()).toEqual(backup.tables);
     const [snapshot] = await listBackupSnapshots();
-    expect(snapshot.backup.tables.categories).toHaveLength(1);
+    expect((await readBackupSnapshot(snapshot.id))!.backup.tables.categories).toHaveLength(1);
     expect(await db.select('PRAGMA foreign_keys')).toEqual([{ foreign_keys: 1 }]);
   });
 
@@ -247,6 +248,32 @@ describe('restoreBackup', () => {
     const [snapshot] = await listBackupSnapshots();
     await restoreBackupSnapshot(snapshot.id);
     expect((await contents()).products).toHaveLength(1);
+  });
+
+  // Stored packed in pieces of rows (here three of products), or as the file itself by an earlier version.
+  it.each([
+    ['packed in pieces', async () => (await createBackupSnapshot()).id],
+    [
+      'stored as the file itself',
+      async () => {
+        const snapshot = { id: 'older', createdAt: T, backup: await exportBackup() };
+        await withBackupStore(SNAPSHOTS_STORE, 'readwrite', (store) => store.put(snapshot));
+        return snapshot.id;
+      },
+    ],
+  ])('restores a snapshot %s whole', async (_case, store) => {
+    await seed();
+    await db.execute(
+      `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+       INSERT INTO products (id, business_id, name, created_at, updated_at) SELECT 'q' || i, 'b1', 'Item ' || i, ?, ? FROM n`,
+      [2 * ROWS_PER_PIECE, T, T],
+    );
+    const before = await contents();
+    const id = await store();
+    await db.execute("DELETE FROM products WHERE id LIKE 'q%'");
+    await db.execute("UPDATE products SET name = 'Changed'");
+    await restoreBackupSnapshot(id);
+    expect(await contents()).toEqual(before);
   });
 });
 

@@ -13,7 +13,7 @@ export interface ExportOptions {
   betweenPieces?: () => Promise<void>;
 }
 
-const otherTasksFirst = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+export const otherTasksFirst = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 async function readPieces(reader: SnapshotReader, table: BackupTable, betweenPieces: () => Promise<void>): Promise<BackupRow[]> {
   const rows: BackupRow[] = [];

@@ -8,9 +8,11 @@ export {
   deleteBackupSnapshot,
   getAutoBackupSettings,
   listBackupSnapshots,
+  readBackupSnapshot,
   runAutoBackupIfDue,
   saveAutoBackupSettings,
   type AutoBackupFrequency,
   type AutoBackupSettings,
   type BackupSnapshot,
+  type BackupSnapshotEntry,
 } from './snapshots';

@@ -7,6 +7,7 @@ import {
   createBackupSnapshot,
   getAutoBackupSettings,
   listBackupSnapshots,
+  readBackupSnapshot,
   runAutoBackupIfDue,
   saveAutoBackupSettings,
 } from './snapshots';
@@ -81,10 +82,11 @@ describe('retention', () => {
     expect(await snapshotTimes()).toEqual([at(5), at(4), at(3)]);
   });
 
-  it('stores a complete export in each snapshot', async () => {
+  it('stores a complete export in each snapshot, listed without it', async () => {
     const snapshot = await createBackupSnapshot();
     expect(snapshot.backup.tables.units).toHaveLength(7);
-    expect((await listBackupSnapshots())[0]).toEqual(snapshot);
+    expect(await readBackupSnapshot(snapshot.id)).toEqual(snapshot);
+    expect(await listBackupSnapshots()).toEqual([{ id: snapshot.id, createdAt: snapshot.createdAt }]);
   });
 });
 

@@ -1,6 +1,7 @@
 // Automatic snapshots: complete exports kept on this device, their settings, pruning and the start-up run.
 import type { BackupFile } from './backupFile';
-import { exportBackup } from './exportBackup';
+import { exportBackup, otherTasksFirst } from './exportBackup';
+import { packBackup, unpackBackup, type PackedBackup } from './packedBackup';
 import { SETTINGS_KEY, SETTINGS_STORE, SNAPSHOTS_STORE, withBackupStore } from './snapshotStore';
 
 export type AutoBackupFrequency = 'daily' | 'weekly';
@@ -12,11 +13,17 @@ export interface AutoBackupSettings {
   retention: number;
 }
 
-export interface BackupSnapshot {
+export interface BackupSnapshotEntry {
   id: string;
   createdAt: string;
+}
+
+export interface BackupSnapshot extends BackupSnapshotEntry {
   backup: BackupFile;
 }
+
+// As stored: the backup packed, or (snapshots stored before packing) the file itself.
+type StoredSnapshot = BackupSnapshotEntry & ({ packed: PackedBackup } | { backup: BackupFile });
 
 export const DEFAULT_AUTO_BACKUP_SETTINGS: AutoBackupSettings = { enabled: true, frequency: 'weekly', retention: 3 };
 
@@ -51,9 +58,12 @@ export async function saveAutoBackupSettings(settings: Partial<AutoBackupSetting
   return merged;
 }
 
-export async function listBackupSnapshots(): Promise<BackupSnapshot[]> {
-  const snapshots = await withBackupStore<BackupSnapshot[]>(SNAPSHOTS_STORE, 'readonly', (store) => store.getAll());
-  return snapshots.sort((a, b) => (a.createdAt < b.createdAt ? 1 : a.createdAt > b.createdAt ? -1 : 0));
+// Newest first, without their backups.
+export async function listBackupSnapshots(): Promise<BackupSnapshotEntry[]> {
+  const snapshots = await withBackupStore<StoredSnapshot[]>(SNAPSHOTS_STORE, 'readonly', (store) => store.getAll());
+  return snapshots
+    .map(({ id, createdAt }) => ({ id, createdAt }))
+    .sort((a, b) => (a.createdAt < b.createdAt ? 1 : a.createdAt > b.createdAt ? -1 : 0));
 }
 
 // Keeps the newest `retention` snapshots; reads only the keys, not the backups themselves.
@@ -72,9 +82,10 @@ export async function pruneToStoredRetention(): Promise<void> {
 // A snapshot of the current data, not pruned yet.
 export async function storeBackupSnapshot(): Promise<BackupSnapshot> {
   const backup = await exportBackup();
-  const snapshot: BackupSnapshot = { id: crypto.randomUUID(), createdAt: new Date().toISOString(), backup };
-  await withBackupStore(SNAPSHOTS_STORE, 'readwrite', (store) => store.put(snapshot));
-  return snapshot;
+  const entry: BackupSnapshotEntry = { id: crypto.randomUUID(), createdAt: new Date().toISOString() };
+  const stored: StoredSnapshot = { ...entry, packed: await packBackup(backup, otherTasksFirst) };
+  await withBackupStore(SNAPSHOTS_STORE, 'readwrite', (store) => store.put(stored));
+  return { ...entry, backup };
 }
 
 export async function createBackupSnapshot(): Promise<BackupSnapshot> {
@@ -88,7 +99,10 @@ export async function deleteBackupSnapshot(id: string): Promise<void> {
 }
 
 export async function readBackupSnapshot(id: string): Promise<BackupSnapshot | undefined> {
-  return withBackupStore<BackupSnapshot | undefined>(SNAPSHOTS_STORE, 'readonly', (store) => store.get(id));
+  const stored = await withBackupStore<StoredSnapshot | undefined>(SNAPSHOTS_STORE, 'readonly', (store) => store.get(id));
+  if (!stored) return undefined;
+  const { id: storedId, createdAt } = stored;
+  return { id: storedId, createdAt, backup: 'packed' in stored ? unpackBackup(stored.packed) : stored.backup };
 }
 
 async function newestSnapshotTime(): Promise<string | undefined> {

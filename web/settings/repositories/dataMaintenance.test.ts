@@ -3,7 +3,7 @@ import { useAuthStore } from '@/account/session/useAuthStore';
 import { useModulesStore } from '@/app/businessSettings/useModulesStore';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
 import { useUiStore } from '@/app/stores/useUiStore';
-import { createBackupSnapshot, exportBackup, listBackupSnapshots, saveAutoBackupSettings } from '@/db/backup';
+import { createBackupSnapshot, exportBackup, listBackupSnapshots, readBackupSnapshot, saveAutoBackupSettings } from '@/db/backup';
 import { runMigrations } from '@/db/migrations/runner';
 import { getDb, resetTestDb } from '../../../tests/unit/testDb';
 import { deleteSnapshotDatabase } from '../../../tests/unit/snapshotDatabase';
@@ -75,7 +75,7 @@ describe('import of a backup file', () => {
     // The safety snapshot of the replaced data is one of the three kept.
     const points = await listBackupSnapshots();
     expect(points).toHaveLength(3);
-    expect(points[0].backup.tables.products!.map((p) => p.name)).toEqual(['Tea']);
+    expect((await readBackupSnapshot(points[0].id))!.backup.tables.products!.map((p) => p.name)).toEqual(['Tea']);
   });
 
   it.each([
