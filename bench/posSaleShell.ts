@@ -25,6 +25,8 @@ const RUNS = 9;
 // createPosSale's sales per round, timed as one run (the page's clock counts whole milliseconds).
 const SALES_PER_ROUND = 10;
 const SETTLE_MS = 1_000;
+// Between createPosSale's sales, as between the reference's rounds: commits back to back cost more.
+const SALE_PAUSE_MS = 100;
 const T = '2026-01-01T00:00:00.000Z';
 const shop = { ...localBusiness('b-bench', 'Bench shop'), currency: 'RUB' };
 const barcode = (i: number) => String(4600000000000 + i);
@@ -195,7 +197,7 @@ export async function run(): Promise<void> {
     const probe = await shellScript(fileURLToPath(new URL('./support/posSaleProbe.ts', import.meta.url)));
     const SALE_ROUND = `const [sales, done] = arguments;
       if (!window.posSaleBench) { ${probe} }
-      window.posSaleBench.saleRound(sales).then(done, (error) => done({ error: String(error && error.stack || error) }));`;
+      window.posSaleBench.saleRound(sales, ${SALE_PAUSE_MS}).then(done, (error) => done({ error: String(error && error.stack || error) }));`;
 
     const scans: number[] = [];
     const [sale, inBatch, committed, receipt, overBridge, reference]: number[][] = [[], [], [], [], [], []];

@@ -5,9 +5,10 @@ import { createPosSale } from '@/pos/repositories/sales';
 import type { PosSaleInput } from '@/pos/types';
 
 const posSaleBench = {
-  // `sales` sales one after another; the time of each, as the whole run over their count (the page's clock
-  // counts whole milliseconds), and of that the time inside the handle's transactionBatch.
-  async saleRound(sales: PosSaleInput[]): Promise<{ sale: number; batch: number }> {
+  // `sales` sales one after another, `pauseMs` apart as the rounds of the reference are; the mean time of each
+  // (the page's clock counts whole milliseconds, so one sale's time alone says little), and of that the time
+  // inside the handle's transactionBatch.
+  async saleRound(sales: PosSaleInput[], pauseMs: number): Promise<{ sale: number; batch: number }> {
     const db = await getDb();
     const transactionBatch = db.transactionBatch;
     let batch = 0;
@@ -20,12 +21,15 @@ const posSaleBench = {
       }
     };
     try {
-      const started = performance.now();
+      let total = 0;
       for (const sale of sales) {
+        await new Promise((resolve) => setTimeout(resolve, pauseMs));
+        const started = performance.now();
         const receipt = await createPosSale(sale);
+        total += performance.now() - started;
         if (receipt.items?.length !== sale.items.length) throw new Error(`the receipt has ${receipt.items?.length} lines`);
       }
-      return { sale: (performance.now() - started) / sales.length, batch: batch / sales.length };
+      return { sale: total / sales.length, batch: batch / sales.length };
     } finally {
       db.transactionBatch = transactionBatch;
     }

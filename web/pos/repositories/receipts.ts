@@ -52,9 +52,12 @@ export async function readReceiptItems(db: DbHandle, receiptId: string): Promise
   return rows.map(toPosReceiptItem);
 }
 
-// The lines as one JSON array, each with its rowid to put them in the order they were written.
-const ITEMS_JSON = `(SELECT json_group_array(json_object('rowid', rowid, ${RECEIPT_ITEM_COLUMNS.map((column) => `'${column}', ${column}`).join(', ')}))
+// The lines as one JSON array, each line an array of its rowid (to put them in the order they were written) and
+// RECEIPT_ITEM_COLUMNS' values: no column names repeated on every line of the answer.
+const ITEMS_JSON = `(SELECT json_group_array(json_array(rowid, ${RECEIPT_ITEM_COLUMNS.join(', ')}))
   FROM pos_receipt_items WHERE receipt_id = pos_receipts.id) AS items`;
+
+const itemRow = (line: unknown[]): DbRow => Object.fromEntries(RECEIPT_ITEM_COLUMNS.map((column, at) => [column, line[at + 1]]));
 
 // The receipt with its lines in one read: its statement, and its row made into the receipt.
 export function receiptWithItemsRead(receiptId: string): { sql: string; values: SqlValue[] } {
@@ -62,8 +65,8 @@ export function receiptWithItemsRead(receiptId: string): { sql: string; values: 
 }
 
 export function toReceiptWithItems(row: DbRow & { items: string }): PosReceipt {
-  const lines = (JSON.parse(row.items) as (DbRow & { rowid: number })[]).sort((a, b) => a.rowid - b.rowid);
-  return { ...toPosReceipt(row), items: lines.map(toPosReceiptItem) };
+  const lines = (JSON.parse(row.items) as [number, ...unknown[]][]).sort((a, b) => a[0] - b[0]);
+  return { ...toPosReceipt(row), items: lines.map((line) => toPosReceiptItem(itemRow(line))) };
 }
 
 export async function getPosReceipt(receiptId: string): Promise<PosReceipt | null> {
