@@ -10,13 +10,16 @@ namespace {
 // in parts the page asks for by their ids, all at once, each answered once, when it is ready, as
 // {"ok": [rows], "next": id}; the part under `next` comes as many places later as "more" had ids. The last part
 // names none (the ids still open then answer no rows), and an error in any part rejects the whole answer.
+// The web extension's __velmarSend, when it is there, carries the same texts as a user message, which costs less.
 // An empty window (about:blank, with or without an opener) shares its opener's channel, and so would post as
 // the opener: only a document loaded from an address gets the bridge, and never one with an opener.
 constexpr std::string_view script = R"js((() => {
   if (window.__VELMAR__ || window.opener || !/^[a-z][a-z0-9+.-]*:\/\//i.test(location.href)) return;
   const channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.__CHANNEL__;
   if (!channel) return;
-  const post = channel.postMessage.bind(channel);
+  const send = window.__velmarSend;
+  delete window.__velmarSend;
+  const post = typeof send === 'function' ? (text) => new Promise((resolve) => send(text, resolve)) : channel.postMessage.bind(channel);
   const token = "__TOKEN__";
   const handlers = new Map();
   let nextId = 1;

@@ -1,8 +1,17 @@
 // Exact decimal arithmetic for money: amounts are scaled integers (BigInt), rounded half upward.
 
+// Below this a scaled value is off its decimal's by at most a few thousandths of a unit.
+const NEAR_SCALE = 2 ** 40;
+const NEAR_WHOLE = 1e-3;
+
 // The decimal a number stands for, scaled by 10^places and rounded half upward ("1.005" at 2 places is 101).
+// A product near a whole number is that number (an amount with no more decimals than `places`, the common case);
+// else the decimal's digits decide.
 export function toScaled(value: number, places: number): bigint {
   if (!Number.isFinite(value)) throw new RangeError(`Not a finite number: ${value}`);
+  const product = value * 10 ** places;
+  const nearest = Math.round(product);
+  if (Math.abs(product) < NEAR_SCALE && Math.abs(product - nearest) < NEAR_WHOLE) return BigInt(nearest);
   const text = /e/i.test(String(value)) ? value.toFixed(20) : String(value);
   const negative = text.startsWith('-');
   const [whole, fraction = ''] = (negative ? text.slice(1) : text).split('.');
