@@ -144,7 +144,7 @@ describe('database start', () => {
     migrate.mockRejectedValueOnce(new Error('disk full'));
     await p.startDatabase();
     expect(error).toHaveBeenCalledWith('Migration failed:', expect.objectContaining({ message: 'disk full' }));
-    expect(p.useDbReadyStore.getState().dbReady).toBe(true);
+    expect(p.useDbReadyStore.getState()).toMatchObject({ dbReady: true, settled: true });
   });
 
   it('the automatic backup is not awaited and its failure only warns', async () => {
@@ -183,7 +183,7 @@ describe('database start', () => {
     expect(migrate).toHaveBeenCalledTimes(1);
   });
 
-  it('is ready once migrated, having sent only the version read and the business row; the rest comes later', async () => {
+  it('is ready once migrated, having sent only the version read and the business row; the rest, then settled, later', async () => {
     const p = await page();
     p.useBusinessStore.getState().setBusiness(shop);
     await startUp(p);
@@ -203,6 +203,7 @@ describe('database start', () => {
     expect(statements.slice(0, sentBeforeReady)).toEqual(['SELECT MAX(version) as version FROM schema_version', expect.stringMatching(/^INSERT INTO businesses/)]);
     await vi.advanceTimersByTimeAsync(p.START_UP_REST_DELAY_MS - 1);
     expect(statements).toHaveLength(sentBeforeReady);
+    expect(p.useDbReadyStore.getState().settled).toBe(false);
     expect(p.useModulesStore.getState().enabledByBusiness).toEqual({});
     expect(p.useSyncStore.getState().pendingCount).toBe(7);
 
@@ -212,5 +213,6 @@ describe('database start', () => {
     expect(p.useModulesStore.getState().enabledByBusiness).toEqual({ b1: ['pos'] });
     // Read from the table (signed out, nothing is queued).
     expect(p.useSyncStore.getState().pendingCount).toBe(0);
+    expect(p.useDbReadyStore.getState().settled).toBe(true);
   });
 });

@@ -31,8 +31,9 @@ const later = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve,
 // Opens and migrates the database and marks it ready whatever happens; then, once the first screen has read,
 // brings the stored business's rows and modules up to date. Resolves when all of it is done.
 export async function startDatabase(): Promise<void> {
-  const { setDbReady } = useDbReadyStore.getState();
+  const { setDbReady, setSettled } = useDbReadyStore.getState();
   setDbReady(false);
+  setSettled(false);
   let opened = false;
   try {
     await runMigrations();
@@ -51,9 +52,11 @@ export async function startDatabase(): Promise<void> {
     console.error('Migration failed:', error);
   }
   setDbReady(true);
-  if (!opened) return;
-  await later(START_UP_REST_DELAY_MS);
-  await finishStartUp();
+  if (opened) {
+    await later(START_UP_REST_DELAY_MS);
+    await finishStartUp();
+  }
+  setSettled(true);
 }
 
 // What no screen needs before its first read, for the business stored now (a sign-in since may have changed it).
