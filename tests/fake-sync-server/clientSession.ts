@@ -60,7 +60,7 @@ export async function freshDevice(business: { id: string; name?: string; type?: 
     [record.id, record.name, record.type, record.currency, record.timezone, now, now],
   );
   useBusinessStore.getState().setBusiness(record);
-  useDbReadyStore.setState({ dbReady: true });
+  useDbReadyStore.setState({ dbReady: true, settled: true });
   await resetOutboxForBusinessSwitch();
   useSyncStore.setState({ syncErrors: [], status: 'offline', lastSyncAt: null });
 }

@@ -3,7 +3,7 @@ export { useSyncStore } from './syncStore';
 export type { SyncState } from './syncStore';
 export { enqueueUpsert, enqueueDelete } from './outbox';
 export { flushQueuedOperations } from './queuedOperations';
-export { openOutbox, pendingOperationCount } from './openOutbox';
+export { openOutbox, pendingOperationCount, readPendingCount } from './openOutbox';
 export { rowsWithPendingChanges, syncRowKey } from './pendingRows';
 export { OutboxWriteError } from './queueing';
 export { HeldSyncOperations, runInWriteScope } from './writeScope';

@@ -1,7 +1,7 @@
 import { useQuery } from '@tanstack/react-query';
 import { Bell, ChevronRight } from 'lucide-react';
 import { useNavigate } from 'react-router';
-import { useBusinessReady } from '@/app/stores/useBusinessReady';
+import { useNoticesReady } from '@/app/stores/useBusinessReady';
 import { usePopover } from '@/app/ui/usePopover';
 import { useTranslate } from '@/i18n';
 import { countBadgeText } from './countBadge';
@@ -19,7 +19,7 @@ const GROUPS: { key: keyof Omit<Notifications, 'total'>; titleKey: string; path:
 export function NotificationBell() {
   const t = useTranslate();
   const navigate = useNavigate();
-  const { businessId, ready } = useBusinessReady();
+  const { businessId, ready } = useNoticesReady();
   const { open, toggle, close, rootRef } = usePopover();
   useCloseOnNavigation(close);
   const { data } = useQuery({

@@ -17,7 +17,8 @@ function useAppliedTheme(): void {
   }, [theme, followSystemTheme]);
 }
 
-// Renders its children at once; the database starts in the background.
+// Renders its children at once; the database starts in the background (main.tsx starts it before the first
+// render; here for a tree rendered on its own).
 export function AppStartupProvider({ children }: { children: ReactNode }) {
   useAppliedTheme();
   useEffect(() => {

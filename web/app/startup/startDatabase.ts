@@ -1,5 +1,5 @@
 import { apiClient } from '@/account/api/apiClient';
-import { fillAllDerivedColumns, openOutbox } from '@/account/sync';
+import { fillAllDerivedColumns, openOutbox, readPendingCount } from '@/account/sync';
 import { loadEnabledModules } from '@/app/businessSettings/businessSettings';
 import type { ModuleId } from '@/app/business/moduleCatalog';
 import { clearOrphanCategoryLinks } from '@/catalogue';
@@ -13,7 +13,9 @@ import { runAutoBackupIfDue } from '@/db/backup/snapshots';
 import { runMigrations } from '@/db/migrations/runner';
 import { keepStorageOnceABusinessExists } from './persistentStorage';
 
-// The first screens a user opens read first: the automatic backup (a read of every table) waits this long.
+// The first screen's reads go first: the rest of the start-up (repairs, counts, the modules' rows) waits this long
+// after the database is ready, and the automatic backup (a read of every table) this long.
+export const START_UP_REST_DELAY_MS = 1_000;
 export const AUTO_BACKUP_DELAY_MS = 30_000;
 
 let started: Promise<void> | null = null;
@@ -24,30 +26,62 @@ export function startDatabaseOnce(): Promise<void> {
   return started;
 }
 
-// Opens and migrates the database, brings the stored business's row and modules up to date, and marks the
-// database ready whatever happens.
+const later = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+
+// Opens and migrates the database and marks it ready whatever happens; then, once the first screen has read,
+// brings the stored business's rows and modules up to date. Resolves when all of it is done.
 export async function startDatabase(): Promise<void> {
-  const { setDbReady } = useDbReadyStore.getState();
+  const { setDbReady, setSettled } = useDbReadyStore.getState();
   setDbReady(false);
+  setSettled(false);
+  let opened = false;
   try {
     await runMigrations();
     await openOutbox();
     const db = await getDb();
-    await fillAllDerivedColumns(db);
     keepStorageOnceABusinessExists(db);
     const business = useBusinessStore.getState().business;
     if (business) {
-      await upsertBusiness(business);
-      await clearOrphanCategoryLinks(business.id);
-      const modules = await loadEnabledModules(business.id);
-      if (modules.length > 0) useModulesStore.getState().setFromDb(business.id, modules);
-      await loadServerModules(business.id);
+      // Issued before anything can write (a transaction waits for the statements issued before it); no read waits
+      // for it.
+      upsertBusiness(business, db).catch((error: unknown) => console.warn('[start-up] writing the business row failed:', error));
       setTimeout(() => runAutoBackupIfDue().catch((error: unknown) => console.warn('Automatic backup failed:', error)), AUTO_BACKUP_DELAY_MS);
     }
+    opened = true;
   } catch (error) {
     console.error('Migration failed:', error);
   }
   setDbReady(true);
+  if (opened) {
+    await later(START_UP_REST_DELAY_MS);
+    await finishStartUp();
+  }
+  setSettled(true);
+}
+
+// What no screen needs before its first read, for the business stored now (a sign-in since may have changed it).
+async function finishStartUp(): Promise<void> {
+  await logged('counting the outbox', readPendingCount);
+  await fillAllDerivedColumns(await getDb());
+  const business = useBusinessStore.getState().business;
+  if (!business) return;
+  await logged('repairing the category links', () => clearOrphanCategoryLinks(business.id));
+  await logged('loading the modules', () => loadModules(business.id));
+}
+
+// A failing step is logged; the next still runs.
+async function logged(step: string, run: () => Promise<void>): Promise<void> {
+  try {
+    await run();
+  } catch (error) {
+    console.warn(`[start-up] ${step} failed:`, error);
+  }
+}
+
+async function loadModules(businessId: string): Promise<void> {
+  const modules = await loadEnabledModules(businessId);
+  if (modules.length > 0) useModulesStore.getState().setFromDb(businessId, modules);
+  await loadServerModules(businessId);
 }
 
 // The server's list wins while signed in and online (also an empty one); any failure keeps the local list.

@@ -185,20 +185,24 @@ describe('business and modules', () => {
   });
 });
 
-describe('useBusinessReady', () => {
+describe('useBusinessReady and useNoticesReady', () => {
+  // [business, database ready, start-up settled, screens ready, notices ready]
   it.each([
-    [false, false, { businessId: '', ready: false }],
-    [true, false, { businessId: 'b1', ready: false }],
-    [false, true, { businessId: '', ready: false }],
-    [true, true, { businessId: 'b1', ready: true }],
-  ])('business %s, database ready %s', async (withBusiness, dbReady, expected) => {
+    [false, false, false, false, false],
+    [true, false, false, false, false],
+    [false, true, true, false, false],
+    [true, true, false, true, false],
+    [true, true, true, true, true],
+  ])('business %s, database ready %s, settled %s', async (withBusiness, dbReady, settled, screens, notices) => {
     vi.resetModules();
     const { renderHook } = await import('@testing-library/react');
-    const { useBusinessReady } = await import('./useBusinessReady');
+    const { useBusinessReady, useNoticesReady } = await import('./useBusinessReady');
     const { useBusinessStore } = await import('./useBusinessStore');
     const { useDbReadyStore } = await import('./useDbReadyStore');
     if (withBusiness) useBusinessStore.setState({ business: { id: 'b1' } as never });
-    useDbReadyStore.getState().setDbReady(dbReady);
-    expect(renderHook(() => useBusinessReady()).result.current).toEqual(expected);
+    useDbReadyStore.setState({ dbReady, settled });
+    const businessId = withBusiness ? 'b1' : '';
+    expect(renderHook(() => useBusinessReady()).result.current).toEqual({ businessId, ready: screens });
+    expect(renderHook(() => useNoticesReady()).result.current).toEqual({ businessId, ready: notices });
   });
 });

@@ -2,7 +2,7 @@ import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-quer
 import { useEffect } from 'react';
 import { CUSTOMER_ORDER_EVENT } from '@/account/sync';
 import { useBusinessStore } from '@/app/stores/useBusinessStore';
-import { useBusinessReady } from '@/app/stores/useBusinessReady';
+import { useNoticesReady } from '@/app/stores/useBusinessReady';
 import { countPendingIncomingOrders } from '../repositories';
 import { cargoKeys } from './cargoKeys';
 
@@ -38,7 +38,7 @@ function listen(client: QueryClient): () => void {
 
 // Pending orders from customers and the online shop, for the menu badge and the dashboard.
 export function useNewOrdersCount(): number {
-  const { businessId, ready } = useBusinessReady();
+  const { businessId, ready } = useNoticesReady();
   const client = useQueryClient();
   useEffect(() => listen(client), [client]);
   const count = useQuery({ queryKey: cargoKeys.newOrdersCount(businessId), queryFn: () => countPendingIncomingOrders(businessId), enabled: ready });

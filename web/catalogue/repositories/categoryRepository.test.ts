@@ -3,7 +3,7 @@ import { useAuthStore } from '@/account/session/useAuthStore';
 import { runMigrations } from '@/db/migrations/runner';
 import type { DbHandle } from '@/db/types';
 import { insertBusiness, insertProduct } from '../../../tests/unit/fixtureRows';
-import { getDb, resetTestDb } from '../../../tests/unit/testDb';
+import { getDb, resetTestDb, roundTripsOf } from '../../../tests/unit/testDb';
 import { clearOrphanCategoryLinks, createCategory, deleteCategory, listCategories, renameCategory } from './categoryRepository';
 import { buildCategoryTree } from '../rules/categoryTree';
 import { emptyOutboxTable, outboxOperations } from '../../../tests/unit/signedInOutbox';
@@ -110,7 +110,8 @@ describe('category repository', () => {
     expect(after.filter((row, i) => row.updated_at !== before[i].updated_at).map((row) => row.id)).toEqual(ids.filter((_, i) => links[i][2]));
     expect((await outbox()).map((op) => op.entityId).sort()).toEqual(ids.filter((_, i) => links[i][2] && links[i][0] === B).sort());
     await clearOutbox();
-    await clearOrphanCategoryLinks(B);
+    // Nothing left to repair: one read, no transaction.
+    expect(await roundTripsOf(() => clearOrphanCategoryLinks(B))).toBe(1);
     expect((await outbox())).toEqual([]);
   });
 

@@ -109,7 +109,11 @@ const ORPHANED = 'category_id IN (SELECT id FROM orphaned)';
 
 // Start-up repair for products whose category was deleted on another device or by a restore. Every
 // business's rows are repaired; only the current business's go to the outbox, the others are not its to send.
+// A plain read looks first: the transaction, which holds back every statement issued after it, starts only when
+// there is something to repair.
 export async function clearOrphanCategoryLinks(businessId: string): Promise<void> {
+  const db = await getDb();
+  if ((await db.select(`${ORPHANED_CATEGORIES} SELECT 1 FROM orphaned LIMIT 1`)).length === 0) return;
   await runInWriteScope(undefined, async ({ tx, held }) => {
     const orphans = await tx.select<{ id: string }>(`${ORPHANED_CATEGORIES} SELECT id FROM products WHERE ${ORPHANED}`);
     if (orphans.length === 0) return;

@@ -183,14 +183,15 @@ describe('a fresh database', () => {
 });
 
 describe('runMigrations on an existing database', () => {
-  it('executes only the schema_version creation and the version query when nothing is pending', async () => {
+  it('reads the version alone when nothing is pending, and creates its table first only on a new file', async () => {
     await runMigrations();
     const statements = recordStatements(db);
     await runMigrations();
-    expect(statements).toEqual([
-      'CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)',
-      'SELECT MAX(version) as version FROM schema_version',
-    ]);
+    expect(statements).toEqual(['SELECT MAX(version) as version FROM schema_version']);
+    resetTestDb();
+    const fresh = recordStatements(await getDb());
+    await runMigrations();
+    expect(fresh.slice(0, 2)).toEqual(['SELECT MAX(version) as version FROM schema_version', 'CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)']);
   });
 
   it('applies only the versions above the highest recorded one, never a lower missing one', async () => {

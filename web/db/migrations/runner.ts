@@ -1,6 +1,6 @@
 // Brings the database up to the last schema version, recording each applied version in schema_version.
 import { getDb } from '../handle';
-import { sqlErrorMessage } from '../sqlErrors';
+import { isMissingTable, sqlErrorMessage } from '../sqlErrors';
 import type { DbHandle } from '../types';
 import type { SchemaMigration } from './list';
 
@@ -40,16 +40,22 @@ export async function applyMigration(db: DbHandle, migration: SchemaMigration): 
   await db.execute('INSERT OR REPLACE INTO schema_version (version) VALUES (?)', [migration.version]);
 }
 
+// One read on a database that has the table (every start after the first); a new file gets the table first.
 async function readSchemaVersion(db: DbHandle): Promise<number> {
-  const [row] = await db.select<{ version: number | null }>('SELECT MAX(version) as version FROM schema_version');
-  return row?.version ?? 0;
+  try {
+    const [row] = await db.select<{ version: number | null }>('SELECT MAX(version) as version FROM schema_version');
+    return row?.version ?? 0;
+  } catch (error) {
+    if (!isMissingTable(error)) throw error;
+    await db.execute('CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)');
+    return 0;
+  }
 }
 
 // Only versions above the highest recorded one run; each statement stands on its own. The scripts load only when
 // the database is behind, so a start on an up-to-date file reads none of them.
 export async function runMigrations(): Promise<void> {
   const db = await getDb();
-  await db.execute('CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)');
   const current = await readSchemaVersion(db);
   if (current >= LATEST_SCHEMA_VERSION) return;
   const { SCHEMA_MIGRATIONS } = await import('./list');
