@@ -1,11 +1,11 @@
 #include "host/script_channel.h"
 
+#include <gio/gunixfdlist.h>
+
 #include <atomic>
 #include <chrono>
 #include <deque>
 #include <memory>
-#include <gio/gunixfdlist.h>
-
 #include <optional>
 #include <variant>
 
@@ -62,8 +62,8 @@ class PageReply {
     if (message_) {
       // The text's own bytes, ending in its NUL, become the string of the reply; nothing is copied or checked.
       auto* owned = new std::string(std::move(text));
-      GBytes* bytes = g_bytes_new_with_free_func(owned->c_str(), owned->size() + 1,
-                                                 [](gpointer data) { delete static_cast<std::string*>(data); }, owned);
+      GBytes* bytes = g_bytes_new_with_free_func(
+          owned->c_str(), owned->size() + 1, [](gpointer data) { delete static_cast<std::string*>(data); }, owned);
       GVariant* answer = g_variant_new_from_bytes(G_VARIANT_TYPE_STRING, bytes, TRUE);
       g_bytes_unref(bytes);
       webkit_user_message_send_reply(message_, webkit_user_message_new(invoke_user_message, answer));
@@ -128,10 +128,7 @@ class ScriptReply : public Reply {
  public:
   // `parts` is given for our own page only, whose bridge script asks for the later parts of a large answer.
   ScriptReply(PageReply reply, PageMemory& memory, AnswerParts* parts, const void* view)
-      : reply_(reply),
-        memory_(&memory),
-        parts_(parts),
-        view_(view) {}
+      : reply_(reply), memory_(&memory), parts_(parts), view_(view) {}
   ~ScriptReply() override {
     if (stream_ && !stream_ended_) {
       fail_stream("the command gave no answer");
@@ -155,26 +152,26 @@ class ScriptReply : public Reply {
     }
     if (answered_.exchange(true)) return;
     stream_ = std::make_shared<PartStream>(PartStream{parts_, view_, {}});
-    post_to_main([reply = reply_, memory = memory_, stream = stream_,
-                  head = ascii_json_if_smaller(std::move(text))]() mutable {
-      std::string text = R"({"ok":)" + head + R"(,"more":[)";
-      for (std::size_t at = 0; at < parts_ahead; ++at) {
-        text += at == 0 ? "\"" : ",\"";
-        text += stream->reserve();
-        text += '"';
-      }
-      text += "]}";
-      std::string().swap(head);
-      return_text(reply, *memory, std::move(text));
-      // Parts a page never asked for (it went away) do not wait for the next large answer to be dropped.
-      g_timeout_add_seconds(
-          std::chrono::seconds(AnswerParts::lifetime).count() + 1,
-          +[](gpointer parts) -> gboolean {
-            static_cast<AnswerParts*>(parts)->drop_expired();
-            return G_SOURCE_REMOVE;
-          },
-          stream->parts);
-    });
+    post_to_main(
+        [reply = reply_, memory = memory_, stream = stream_, head = ascii_json_if_smaller(std::move(text))]() mutable {
+          std::string text = R"({"ok":)" + head + R"(,"more":[)";
+          for (std::size_t at = 0; at < parts_ahead; ++at) {
+            text += at == 0 ? "\"" : ",\"";
+            text += stream->reserve();
+            text += '"';
+          }
+          text += "]}";
+          std::string().swap(head);
+          return_text(reply, *memory, std::move(text));
+          // Parts a page never asked for (it went away) do not wait for the next large answer to be dropped.
+          g_timeout_add_seconds(
+              std::chrono::seconds(AnswerParts::lifetime).count() + 1,
+              +[](gpointer parts) -> gboolean {
+                static_cast<AnswerParts*>(parts)->drop_expired();
+                return G_SOURCE_REMOVE;
+              },
+              stream->parts);
+        });
   }
   void resolve_answer(JsonAnswer answer) override {
     if (stream_) {
@@ -266,7 +263,6 @@ class ScriptReply : public Reply {
   bool stream_ended_ = false;
 };
 
-
 struct Channel {
   const ScriptChannelSetup& setup;
   std::string label;
@@ -332,8 +328,9 @@ gboolean on_user_message(WebKitWebView* view, WebKitUserMessage* message, gpoint
   if (text && g_variant_is_of_type(text, G_VARIANT_TYPE_STRING)) {
     gsize length = 0;
     const gchar* chars = g_variant_get_string(text, &length);
-    read = length > max_invoke_message_bytes ? MessageRefusal::too_large
-                                             : read_invoke_message(std::string_view(chars, length), channel.setup.token);
+    read = length > max_invoke_message_bytes
+               ? MessageRefusal::too_large
+               : read_invoke_message(std::string_view(chars, length), channel.setup.token);
   }
   take_message(channel, view, std::move(read), PageReply::to_user_message(message));
   return TRUE;

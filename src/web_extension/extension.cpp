@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <webkit2/webkit-web-extension.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -189,9 +189,9 @@ void send_invoke(const char* text, JSCValue* callback, gpointer page_id) {
     return;
   }
   link.sent_as_message();
-  webkit_web_page_send_message_to_view(page, webkit_user_message_new(invoke_message, g_variant_new_string(text)),
-                                       nullptr, on_invoke_answered,
-                                       new MessageInvoke{JSC_VALUE(g_object_ref(callback)), webkit_web_page_get_id(page)});
+  webkit_web_page_send_message_to_view(
+      page, webkit_user_message_new(invoke_message, g_variant_new_string(text)), nullptr, on_invoke_answered,
+      new MessageInvoke{JSC_VALUE(g_object_ref(callback)), webkit_web_page_get_id(page)});
 }
 
 constexpr const char* collect_message = "velmar.collect-garbage";
