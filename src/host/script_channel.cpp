@@ -336,6 +336,23 @@ gboolean on_user_message(WebKitWebView* view, WebKitUserMessage* message, gpoint
   return TRUE;
 }
 
+// The SQL plugin takes statements from any thread, so they go to it from the socket's reading thread, without
+// waiting for the main thread; the page's memory is still counted there, before the answer is.
+constexpr std::string_view sql_commands = "plugin:sql|";
+
+void dispatch_statement(const Channel& channel, const void* view, InvokeMessage read,
+                        const std::weak_ptr<PageSocket>& socket, std::uint32_t id) {
+  const auto open = socket.lock();
+  if (!open) return;
+  PageMemory& memory = channel.setup.page_memory;
+  post_to_main([&memory] { memory.message_received(); });
+  auto answer =
+      std::make_shared<ScriptReply>(PageReply::to_socket(open, id), memory, &channel.setup.answer_parts, view);
+  Invoke invoke{std::move(read.command), std::move(read.args), channel.label, std::string(config::asset_origin),
+                answer};
+  channel.setup.dispatcher.dispatch(std::move(invoke));
+}
+
 // Each document of our own origin gets a new page socket once it is committed; the one before is closed. Other
 // pages keep to the messages.
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
@@ -346,6 +363,10 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) 
   const auto* channel = static_cast<const Channel*>(data);
   auto socket = std::make_shared<std::weak_ptr<PageSocket>>();
   auto opened = PageSocket::open(channel->setup.token, [channel, view, socket](std::uint32_t id, auto message) {
+    if (auto* read = std::get_if<InvokeMessage>(&message); read && read->command.starts_with(sql_commands)) {
+      dispatch_statement(*channel, view, std::move(*read), *socket, id);
+      return;
+    }
     post_to_main([channel, view, weak = *socket, id, message = std::move(message)]() mutable {
       const auto open = weak.lock();
       if (!open || !open->is_open()) return;

@@ -20,8 +20,9 @@ export function placeholders(rowCount: number, valuesPerRow: number): string {
 export function multiRowStatements(head: string, rows: readonly SqlValue[][], tail = ''): BatchStatement[] {
   if (rows.length === 0) return [];
   const valuesPerRow = rows[0].length;
-  return rowChunks(rows, valuesPerRow).map((chunk) => ({
-    sql: `${head} VALUES ${placeholders(chunk.length, valuesPerRow)}${tail ? ` ${tail}` : ''}`,
-    values: chunk.flat(),
-  }));
+  return rowChunks(rows, valuesPerRow).map((chunk) => {
+    const values: SqlValue[] = [];
+    for (const row of chunk) for (const value of row) values.push(value);
+    return { sql: `${head} VALUES ${placeholders(chunk.length, valuesPerRow)}${tail ? ` ${tail}` : ''}`, values };
+  });
 }

@@ -21,8 +21,8 @@ import { RECEIPT_ITEM_COLUMNS, toPosReceipt, type DbRow } from './rows';
 type ReceiptRow = Record<string, SqlValue>;
 type SyncRow = { entity: string; entityId: string; payload: Record<string, unknown> };
 
-// The receipt and its lines: their statements, and their rows in the order peers meet them.
-function receiptRows(row: ReceiptRow, items: readonly PosReceiptLineInput[]): { statements: BatchStatement[]; sync: SyncRow[] } {
+// The receipt and its lines: their statements, and their rows in the order peers meet them (made when asked).
+function receiptRows(row: ReceiptRow, items: readonly PosReceiptLineInput[]): { statements: BatchStatement[]; sync: () => SyncRow[] } {
   const columns = Object.keys(row);
   const lines = items.map((item): SqlValue[] => [
     crypto.randomUUID(),
@@ -43,7 +43,7 @@ function receiptRows(row: ReceiptRow, items: readonly PosReceiptLineInput[]): { 
       { sql: `INSERT INTO pos_receipts (${columns.join(', ')}) VALUES ${placeholders(1, columns.length)}`, values: columns.map((column) => row[column]) },
       ...multiRowStatements(`INSERT INTO pos_receipt_items (${RECEIPT_ITEM_COLUMNS.join(', ')})`, lines),
     ],
-    sync: [
+    sync: () => [
       { entity: 'pos_receipts', entityId: String(row.id), payload: { ...row } },
       ...lines.map((line) => ({ entity: 'pos_receipt_items', entityId: String(line[0]), payload: Object.fromEntries(RECEIPT_ITEM_COLUMNS.map((column, i) => [column, line[i]])) })),
     ],
@@ -57,7 +57,7 @@ function holdRows(scope: WriteScope, rows: readonly SyncRow[]): void {
 async function insertReceipt(scope: WriteScope, row: ReceiptRow, items: readonly PosReceiptLineInput[]): Promise<void> {
   const { statements, sync } = receiptRows(row, items);
   await executeAll(scope.tx, statements);
-  holdRows(scope, sync);
+  holdRows(scope, sync());
 }
 
 // The receipt's link to its stock document, written after the document so peers meet the document first.
@@ -134,8 +134,8 @@ function saleStillHolds(input: PosSaleInput, products: readonly string[], receip
 }
 
 // The whole sale as statements: the receipt and its lines, its stock issue with its lines and level deltas, the
-// receipt's link to it; and its sync rows, the levels read back inside the batch.
-function planSale(input: PosSaleInput, receiptNumber: string, now: Date): { id: string; statements: TransactionStatement[]; sync: PlannedSync[] } {
+// receipt's link to it; and its sync rows, the levels read back inside the batch (made only when queued).
+function planSale(input: PosSaleInput, receiptNumber: string, now: Date): { id: string; statements: TransactionStatement[]; sync: () => PlannedSync[] } {
   const id = crypto.randomUUID();
   const receipt = receiptRows(
     {
@@ -175,7 +175,7 @@ function planSale(input: PosSaleInput, receiptNumber: string, now: Date): { id: 
   return {
     id,
     statements: [...receipt.statements, ...stock.statements, link.statement],
-    sync: [...receipt.sync, { readBack: stockLevelReadBack(stock.levels) }, ...stockOperationSyncRows(stock), link.sync],
+    sync: () => [...receipt.sync(), { readBack: stockLevelReadBack(stock.levels) }, ...stockOperationSyncRows(stock), link.sync],
   };
 }
 
