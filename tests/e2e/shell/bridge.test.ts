@@ -236,6 +236,18 @@ describe('invoke bridge', () => {
       return [typeof window.__VELMAR__.invoke, Notification.permission];`);
     expect(state).toEqual(['function', 'granted']);
   });
+
+  it('keeps the web extension’s send function from page code and answers again after a reload', async () => {
+    expect(await shell.execute<string>('return typeof window.__velmarSend')).toBe('undefined');
+    await shell.execute('location.reload()');
+    await shell.waitFor(pageRendered);
+    const answers = await shell.executeAsync<string[]>(
+      `const done = arguments[0];
+       Promise.all(Array.from({ length: 50 }, (_, i) => window.__VELMAR__.invoke('greet', { name: 'r' + i })))
+         .then((all) => done(all.map((text) => text.split('!')[0])), (e) => done([String(e)]));`,
+    );
+    expect(answers).toEqual(Array.from({ length: 50 }, (_, i) => `Hello, r${i}`));
+  });
 });
 
 describe('child windows', () => {
