@@ -65,7 +65,11 @@ void answer(JSCValue* callback, const char* text, std::size_t length) {
 // A page's way to the shell: its socket once the shell handed one, and the invokes waiting for their answers.
 class PageLink {
  public:
-  ~PageLink() { drop_socket(); }
+  ~PageLink() { drop_socket(false); }
+
+  // A new document never writes to the socket of the one before, which the shell closes once it committed; the
+  // earlier document's waiting callbacks are let go unanswered. Its own socket comes after.
+  void document_cleared() { drop_socket(false); }
 
   // The socket is taken once no invoke sent as a message waits, so that invokes reach the shell in order.
   bool sends_on_socket() const { return fd_ >= 0 && by_message_ == 0; }
@@ -75,7 +79,7 @@ class PageLink {
     const std::size_t length = std::strlen(text);
     if (!write_all(velmar::frame_header(id, length)) || !write_all(std::string_view(text, length))) {
       answer(callback, unanswered, std::strlen(unanswered));
-      drop_socket();
+      drop_socket(true);
       return;
     }
     waiting_[id] = callback;
@@ -85,7 +89,7 @@ class PageLink {
   void answered_as_message() { --by_message_; }
 
   void take_socket(int fd) {
-    drop_socket();
+    drop_socket(true);
     fd_ = fd;
     source_ = g_unix_fd_add(fd, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), on_readable, this);
   }
@@ -100,7 +104,7 @@ class PageLink {
       if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
       if (got <= 0) {
         link->source_ = 0;
-        link->drop_socket();
+        link->drop_socket(true);
         return G_SOURCE_REMOVE;
       }
       link->frames_.add(std::string_view(chunk, static_cast<std::size_t>(got)));
@@ -126,8 +130,8 @@ class PageLink {
     return true;
   }
 
-  // The invokes still waiting on it are answered as unanswered; later ones go as messages.
-  void drop_socket() {
+  // Later invokes go as messages; those still waiting on it are answered as unanswered, or only let go.
+  void drop_socket(bool answer_waiting) {
     if (source_) g_source_remove(source_);
     source_ = 0;
     if (fd_ >= 0) ::close(fd_);
@@ -135,7 +139,13 @@ class PageLink {
     frames_ = velmar::FrameReader(longest_answer);
     auto waiting = std::move(waiting_);
     waiting_.clear();
-    for (auto& [id, callback] : waiting) answer(callback, unanswered, std::strlen(unanswered));
+    for (auto& [id, callback] : waiting) {
+      if (answer_waiting) {
+        answer(callback, unanswered, std::strlen(unanswered));
+      } else {
+        g_object_unref(callback);
+      }
+    }
   }
 
   static constexpr std::size_t longest_answer = std::size_t{1} << 31;
@@ -216,6 +226,7 @@ gboolean on_user_message(WebKitWebPage* page, WebKitUserMessage* message, gpoint
 
 void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, WebKitFrame* frame, gpointer) {
   if (!webkit_frame_is_main_frame(frame)) return;
+  link_of(page).document_cleared();
   JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, world);
   JSCValue* send = jsc_value_new_function(context, send_function, G_CALLBACK(send_invoke),
                                           GUINT_TO_POINTER(webkit_web_page_get_id(page)), nullptr, G_TYPE_NONE, 2,
