@@ -75,7 +75,7 @@ describe('browser database', () => {
       'SELECT COUNT(*) AS units FROM units',
       'SELECT COUNT(*) AS versions, MAX(version) AS latest FROM schema_version',
     ];
-    const migrated = { persistent: true, rows: [{ tables: 42 }, { indexes: 53 }, { units: 7 }, { versions: 32, latest: 32 }] };
+    const migrated = { persistent: true, rows: [{ tables: 42 }, { indexes: 54 }, { units: 7 }, { versions: 33, latest: 33 }] };
     await openPage(page);
     await page.evaluate(() => window.velmarRunMigrations!());
     expect(await run(page, schema)).toEqual(migrated);

@@ -29,6 +29,7 @@ import {
   V25_RECEIPT_ITEM_PACKAGING,
   V28_SUPPLY_FIGURES,
   V31_SALES_BY_DAY,
+  V33_RECEIPT_NUMBERS,
   V7_SUPPLY,
   V8_SUPPLY_INDEXES,
   V9_CLIENT_RELATIONS,
@@ -77,4 +78,5 @@ export const SCHEMA_MIGRATIONS: readonly SchemaMigration[] = [
   { version: 30, sql: V30_SYNC_OUTBOX },
   { version: 31, sql: V31_SALES_BY_DAY },
   { version: 32, sql: V32_PRODUCT_NAME_KEYS, after: createStaleNameKeyTrigger },
+  { version: 33, sql: V33_RECEIPT_NUMBERS },
 ];

@@ -85,12 +85,12 @@ describe('a fresh database', () => {
     await runMigrations();
   });
 
-  it('has the 42 tables, the 53 indexes, the seven units and versions 1 to 32', async () => {
+  it('has the 42 tables, the 54 indexes, the seven units and versions 1 to 33', async () => {
     expect(await userTables()).toEqual(Object.keys(EXPECTED_SCHEMA).sort());
     expect(await userTables()).toHaveLength(42);
     const indexes = Object.values(EXPECTED_SCHEMA).flatMap((table) => table.indexes.map(([name]) => name));
     expect(await userIndexes()).toEqual(indexes.sort());
-    expect(indexes).toHaveLength(53);
+    expect(indexes).toHaveLength(54);
     expect(await db.select('SELECT id, name, short_name FROM units ORDER BY rowid')).toEqual([
       { id: 'unit_pcs', name: 'Штука', short_name: 'шт' },
       { id: 'unit_kg', name: 'Килограмм', short_name: 'кг' },
@@ -102,7 +102,7 @@ describe('a fresh database', () => {
     ]);
     const versions = await db.select<{ version: number }>('SELECT version FROM schema_version ORDER BY version');
     expect(versions.map((row) => row.version)).toEqual(SCHEMA_MIGRATIONS.map((entry) => entry.version));
-    expect(versions).toHaveLength(32);
+    expect(versions).toHaveLength(33);
   });
 
   // The start skips the migrations' scripts at the latest version: a migration added without raising it would
@@ -230,7 +230,7 @@ describe('runMigrations on an existing database', () => {
       ['[migrations] column already exists, skipping:', "ALTER TABLE business_settings ADD COLUMN packaging_units TEXT NOT NULL DEFAULT '"],
     ]);
     expect(await db.select('SELECT packaging_enabled FROM business_settings')).toEqual([{ packaging_enabled: 1 }]);
-    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 32 }]);
+    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 33 }]);
   });
 
   it('leaves a failed migration unrecorded and runs it again from its first statement', async () => {
@@ -242,7 +242,7 @@ describe('runMigrations on an existing database', () => {
     expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 11 }]);
     await db.execute('DROP TABLE cargo_orders');
     await runMigrations();
-    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 32 }]);
+    expect(await db.select('SELECT MAX(version) AS v FROM schema_version')).toEqual([{ v: 33 }]);
   });
 
   it('drops billiard_tariffs only in its first form, so a re-run keeps tariffs entered since', async () => {

@@ -5,7 +5,7 @@ import type { DbHandle } from '../types';
 import type { SchemaMigration } from './list';
 
 // The version of the last migration in list.ts (its test checks that they agree).
-export const LATEST_SCHEMA_VERSION = 32;
+export const LATEST_SCHEMA_VERSION = 33;
 
 const EXISTING_COLUMN_WARNING = '[migrations] column already exists, skipping:';
 

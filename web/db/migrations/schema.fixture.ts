@@ -489,6 +489,7 @@ export const EXPECTED_SCHEMA: Record<string, ExpectedTable> = {
     indexes: [
       ['idx_pos_receipts_session', 'session_id, created_at DESC'],
       ['idx_pos_receipts_business', 'business_id, created_at DESC'],
+      ['idx_pos_receipts_number', 'business_id, receipt_number'],
     ],
   },
   pos_receipt_items: {

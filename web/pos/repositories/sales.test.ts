@@ -289,7 +289,7 @@ describe('round trips', () => {
     expect(stored.map((row) => row.qty)).toEqual([7, 4]);
   });
 
-  it('a sale finds its products by key, not by walking the business\'s products', async () => {
+  it('a sale finds its products and its number\'s receipts by key, not by walking the business\'s', async () => {
     const db = await getDb();
     const sent: { sql: string; values?: SqlValue[] }[] = [];
     const [select, batch] = [db.select.bind(db), db.transactionBatch.bind(db)];
@@ -300,14 +300,17 @@ describe('round trips', () => {
     vi.spyOn(Math, 'random').mockReturnValue(0);
     await createPosSale(sale([['milk', 2], ['bread', 1]], 0, 'card'));
     vi.restoreAllMocks();
-    const productSteps: string[] = [];
+    const [productSteps, numberSteps]: string[][] = [[], []];
     for (const { sql, values } of sent) {
-      const plan = await select<{ detail: string }>(`EXPLAIN QUERY PLAN ${sql}`, values);
-      productSteps.push(...plan.map((step) => step.detail).filter((detail) => /\bproducts\b/.test(detail)));
+      const plan = (await select<{ detail: string }>(`EXPLAIN QUERY PLAN ${sql}`, values)).map((step) => step.detail);
+      productSteps.push(...plan.filter((detail) => /\bproducts\b/.test(detail)));
+      if (/receipt_number = \?/.test(sql)) numberSteps.push(...plan.filter((detail) => /\bpos_receipts\b/.test(detail)));
     }
     // The refused batch's check, the read, the second batch's check.
     expect(productSteps).toHaveLength(3);
     for (const step of productSteps) expect(step).toMatch(/^SEARCH products USING (INDEX sqlite_autoindex_products_1|PRIMARY KEY) \(id=\?\)$/);
+    // The two checks.
+    expect(numberSteps).toEqual(Array(2).fill('SEARCH pos_receipts USING COVERING INDEX idx_pos_receipts_number (business_id=? AND receipt_number=?)'));
   });
 
   // What the sale was planned against changes between its read and its batch (another till, another window).
