@@ -52,17 +52,22 @@ export async function startDatabase(): Promise<void> {
     console.error('Migration failed:', error);
   }
   setDbReady(true);
-  if (opened) {
-    await later(START_UP_REST_DELAY_MS);
-    await finishStartUp();
+  try {
+    if (opened) {
+      await later(START_UP_REST_DELAY_MS);
+      await finishStartUp();
+    }
+  } finally {
+    setSettled(true);
   }
-  setSettled(true);
 }
 
 // What no screen needs before its first read, for the business stored now (a sign-in since may have changed it).
 async function finishStartUp(): Promise<void> {
   await logged('counting the outbox', readPendingCount);
-  await fillAllDerivedColumns(await getDb());
+  await logged('filling the derived columns', async () => {
+    await fillAllDerivedColumns(await getDb());
+  });
   const business = useBusinessStore.getState().business;
   if (!business) return;
   await logged('repairing the category links', () => clearOrphanCategoryLinks(business.id));
