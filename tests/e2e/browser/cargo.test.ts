@@ -160,7 +160,8 @@ describe('cargo screens', () => {
     expect(cards.slice(cards.indexOf('card-lowStock') + 1)).toEqual(['card-cargoStatus', 'card-newOrders', 'card-recentSync']);
     // Assigned, picked up and in transit are under way; one pending; one delivered an hour ago; one pending order came from a customer.
     expect(await grid.getByTestId('card-cargoStatus').innerText()).toMatch(/Активные доставки\s+3\s+Ожидают: 1 · Сдано сегодня: 1/);
-    expect(await grid.getByTestId('card-newOrders').innerText()).toMatch(/Новые заказы\s+1\s+Ожидают обработки/);
+    // The count is read once the start-up settled; the card shows no figure until then.
+    await expect.poll(() => grid.getByTestId('card-newOrders').innerText(), { timeout: 30_000 }).toMatch(/Новые заказы\s+1\s+Ожидают обработки/);
     await grid.getByTestId('card-newOrders').click();
     await page.getByTestId('orders-page').getByText('CRG-001').waitFor();
     await page.goBack();

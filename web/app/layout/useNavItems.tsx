@@ -15,7 +15,7 @@ function useComputedNavItems(): NavItems {
   const enabledModules = useModulesStore((s) => (business ? s.enabledByBusiness[business.id] : undefined) ?? NO_MODULES);
   const role = useAuthStore((s) => s.role);
   const granted = useGrantedTest();
-  const newOrdersCount = useNewOrdersCount();
+  const newOrdersCount = useNewOrdersCount() ?? 0;
   const businessType = business?.type ?? null;
   return useMemo(
     () => buildNavItems({ config, businessType, enabledModules, granted, isMember: role !== null && role !== 'owner', newOrdersCount }),

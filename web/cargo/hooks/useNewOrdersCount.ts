@@ -36,11 +36,12 @@ function listen(client: QueryClient): () => void {
   };
 }
 
-// Pending orders from customers and the online shop, for the menu badge and the dashboard.
-export function useNewOrdersCount(): number {
+// Pending orders from customers and the online shop, for the menu badge and the dashboard; undefined until read
+// (the read waits for the start-up to settle).
+export function useNewOrdersCount(): number | undefined {
   const { businessId, ready } = useNoticesReady();
   const client = useQueryClient();
   useEffect(() => listen(client), [client]);
   const count = useQuery({ queryKey: cargoKeys.newOrdersCount(businessId), queryFn: () => countPendingIncomingOrders(businessId), enabled: ready });
-  return count.data ?? 0;
+  return count.data;
 }

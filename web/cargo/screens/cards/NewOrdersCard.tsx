@@ -13,15 +13,17 @@ export default function NewOrdersCard({ businessId, ready }: DashboardCardProps)
   const figures = useCargoDashboardFigures(businessId, ready);
   const count = useNewOrdersCount();
   if (!figures) return null;
+  const pending = count ?? 0;
   return (
     <StatCard
       testId="card-newOrders"
       label={t('dashboard.stats.newOrders', 'Новые заказы')}
-      value={formatNumber(count)}
+      // Until the count is read, no figure rather than a wrong 0.
+      value={count === undefined ? '—' : formatNumber(count)}
       sub={t('dashboard.stats.newOrdersSub', 'Ожидают обработки')}
-      color={count > 0 ? TONE_COLORS.red : TONE_COLORS.amber}
+      color={pending > 0 ? TONE_COLORS.red : TONE_COLORS.amber}
       icon={<ShoppingBag className="size-4" />}
-      alert={count > 0}
+      alert={pending > 0}
       onClick={() => void navigate('/orders')}
     />
   );
