@@ -328,9 +328,7 @@ gboolean on_user_message(WebKitWebView* view, WebKitUserMessage* message, gpoint
   if (text && g_variant_is_of_type(text, G_VARIANT_TYPE_STRING)) {
     gsize length = 0;
     const gchar* chars = g_variant_get_string(text, &length);
-    read = length > max_invoke_message_bytes
-               ? MessageRefusal::too_large
-               : read_invoke_message(std::string_view(chars, length), channel.setup.token);
+    read = read_invoke_message(std::string_view(chars, length), channel.setup.token);
   }
   take_message(channel, view, std::move(read), PageReply::to_user_message(message));
   return TRUE;

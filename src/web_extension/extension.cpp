@@ -62,6 +62,8 @@ void answer(JSCValue* callback, const char* text, std::size_t length) {
   g_object_unref(callback);
 }
 
+void answer_unanswered(JSCValue* callback) { answer(callback, unanswered, std::strlen(unanswered)); }
+
 // A page's way to the shell: its socket once the shell handed one, and the invokes waiting for their answers.
 class PageLink {
  public:
@@ -78,7 +80,7 @@ class PageLink {
     const std::uint32_t id = next_id_++;
     const std::size_t length = std::strlen(text);
     if (!write_all(velmar::frame_header(id, length)) || !write_all(std::string_view(text, length))) {
-      answer(callback, unanswered, std::strlen(unanswered));
+      answer_unanswered(callback);
       drop_socket(true);
       return;
     }
@@ -141,7 +143,7 @@ class PageLink {
     waiting_.clear();
     for (auto& [id, callback] : waiting) {
       if (answer_waiting) {
-        answer(callback, unanswered, std::strlen(unanswered));
+        answer_unanswered(callback);
       } else {
         g_object_unref(callback);
       }
@@ -184,7 +186,7 @@ void on_invoke_answered(GObject* page, GAsyncResult* result, gpointer data) {
     const gchar* chars = g_variant_get_string(text, &length);
     answer(invoke->callback, chars, length);
   } else {
-    answer(invoke->callback, unanswered, std::strlen(unanswered));
+    answer_unanswered(invoke->callback);
   }
   if (reply) g_object_unref(reply);
 }

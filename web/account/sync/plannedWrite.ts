@@ -61,8 +61,8 @@ function outboxStatements(sync: readonly PlannedSync[], clientTs: string) {
 }
 
 // Runs the statements and queues the operations (when signed in; `sync` is called only then) in one transaction
-// batch; answers the statements' results. A failing statement or refusing check rejects with the BatchError of its position among
-// `statements`; a failure of the outbox rows with an OutboxWriteError.
+// batch; answers the statements' results. A failing statement or refusing check rejects with the BatchError of its
+// position among `statements`; a failure of the outbox rows with an OutboxWriteError.
 export async function runPlannedWrite(statements: readonly TransactionStatement[], sync: () => readonly PlannedSync[]): Promise<StatementResult[]> {
   const db = await getDb();
   const clientTs = nowIso();
