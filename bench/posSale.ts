@@ -46,16 +46,16 @@ function saleDirectly(shiftId: string, offset: number): number {
   const database = benchDatabase();
   const start = performance.now();
   database.exec('BEGIN IMMEDIATE');
-  const receipt = `r-direct-${offset}`;
-  const operation = `o-direct-${offset}`;
+  const receipt = crypto.randomUUID();
+  const operation = crypto.randomUUID();
   database.exec({ sql: "INSERT INTO pos_receipts (id, business_id, session_id, warehouse_id, receipt_number, type, payment_method, subtotal, discount_amount, total, created_at) VALUES (?, 'b1', ?, 'w1', 'CHK', 'sale', 'card', 1, 0, 1, ?)", bind: [receipt, shiftId, T] });
   const line = database.prepare("INSERT INTO pos_receipt_items (id, receipt_id, product_id, product_name, sku, qty, price, discount_pct, line_total) VALUES (?, ?, ?, 'n', 's', 2, 1, 5, 1.9)");
   const item = database.prepare("INSERT INTO stock_operation_items (id, operation_id, product_id, qty, price) VALUES (?, ?, ?, 2, 1)");
   const level = database.prepare("INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES (?, 'w1', -2, ?) ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = qty + excluded.qty, updated_at = excluded.updated_at");
   database.exec({ sql: "INSERT INTO stock_operations (id, business_id, type, warehouse_id, document_number, created_by, created_at, updated_at) VALUES (?, 'b1', 'out', 'w1', 'CHK', 'pos', ?, ?)", bind: [operation, T, T] });
   for (let i = 0; i < LINES; i++) {
-    line.bind([`${receipt}-${i}`, receipt, `p${offset + i}`] as never).stepReset();
-    item.bind([`${operation}-${i}`, operation, `p${offset + i}`] as never).stepReset();
+    line.bind([crypto.randomUUID(), receipt, `p${offset + i}`] as never).stepReset();
+    item.bind([crypto.randomUUID(), operation, `p${offset + i}`] as never).stepReset();
     level.bind([`p${offset + i}`, T] as never).stepReset();
   }
   // The levels read back for their sync operations, as the stock document does.

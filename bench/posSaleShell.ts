@@ -47,10 +47,11 @@ type SaleStatement = Statement & { refuseOnRow?: true };
 // The statements of one sale as createPosSale sends them (signed out, so no outbox rows), one transaction: the
 // check that the shift, the warehouse, the products and the drawn number hold, the receipt, its lines in one
 // statement, the stock issue, its lines in one statement, the level deltas in one statement, the receipt's link to
-// the issue, and the receipt with its lines read back.
+// the issue, and the receipt with its lines read back. Its ids are random UUIDs, as the app's are: each line's
+// key goes into its own place in the tables' key indexes.
 function saleStatements(run: number, sessionId: string): SaleStatement[] {
-  const receipt = `r-ref-${run}`;
-  const operation = `o-ref-${run}`;
+  const receipt = crypto.randomUUID();
+  const operation = crypto.randomUUID();
   const number = `CHK-REF-${run}`;
   const products = Array.from({ length: LINES }, (_, i) => `p${90_000 + run * LINES + i}`);
   const productList = JSON.stringify(products);
@@ -71,7 +72,7 @@ function saleStatements(run: number, sessionId: string): SaleStatement[] {
       },
       {
         sql: `INSERT INTO pos_receipt_items (id, receipt_id, product_id, product_name, sku, qty, price, discount_pct, line_total, package_name, package_short_name, package_size) VALUES ${rows(12)}`,
-        values: products.flatMap((p, i) => [`${receipt}-${i}`, receipt, p, `Product ${p}`, `SKU-${p}`, 1, 1, 0, 1, null, null, null]),
+        values: products.flatMap((p) => [crypto.randomUUID(), receipt, p, `Product ${p}`, `SKU-${p}`, 1, 1, 0, 1, null, null, null]),
       },
       {
         sql: 'INSERT INTO stock_operations (id, business_id, type, warehouse_id, target_warehouse_id, document_number, counterparty_id, operated_at, note, created_by, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)',
@@ -79,7 +80,7 @@ function saleStatements(run: number, sessionId: string): SaleStatement[] {
       },
       {
         sql: `INSERT INTO stock_operation_items (id, operation_id, product_id, qty, package_qty, unit_qty, price, batch_number, expires_at) VALUES ${rows(9)}`,
-        values: products.flatMap((p, i) => [`${operation}-${i}`, operation, p, 1, null, null, 1, null, null]),
+        values: products.flatMap((p) => [crypto.randomUUID(), operation, p, 1, null, null, 1, null, null]),
       },
       {
         sql: `INSERT INTO stock_levels (product_id, warehouse_id, qty, updated_at) VALUES ${rows(4)} ON CONFLICT(product_id, warehouse_id) DO UPDATE SET qty = ROUND(qty + excluded.qty, 3) + 0.0, updated_at = excluded.updated_at`,
