@@ -1,5 +1,6 @@
 // Every feature folder the interface is built from. Routing, the command palette and the invalidation of local
 // writes and sync take what the features declare from here.
+import type { QueryClient } from '@tanstack/react-query';
 import type { Feature, FeatureRoute, FeatureScreen, QueryInvalidation, SearchSource } from '@/app/featureContract';
 import { provideDerivedColumns } from '@/account/sync';
 import { loginFeature } from '@/account/login';
@@ -66,11 +67,13 @@ export function featureScreen(name: string): FeatureScreen | undefined {
   return undefined;
 }
 
-// Starts loading the screen at a path of the menu, so that its code is on the way before the navigation renders.
-export function preloadScreenAt(path: string): void {
+// Starts loading the screen at a path of the menu, so that its code is on the way before the navigation renders,
+// and, given the open business, the reads it opens with.
+export function preloadScreenAt(path: string, business?: { client: QueryClient; businessId: string }): void {
   const route = FEATURE_ROUTES.find((candidate) => candidate.path === path);
   const screen = route && featureScreen(route.screen);
   screen?.preload?.().catch(() => {
     // the screen's own render reports it
   });
+  if (business) route?.prefetch?.(business.client, business.businessId);
 }

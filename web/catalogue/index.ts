@@ -31,7 +31,16 @@ async function fillProductNameKeys(db: DbHandle): Promise<void> {
 
 export const catalogueFeature: Feature = {
   id: 'catalogue',
-  routes: [{ path: '/products', screen: 'ProductsPage', permission: 'products.view' }],
+  routes: [
+    {
+      path: '/products',
+      screen: 'ProductsPage',
+      permission: 'products.view',
+      // The list's first rows; the screen reads them itself when this fails.
+      prefetch: (client, businessId) =>
+        void import('./hooks/openingProducts').then((m) => m.prefetchOpeningProducts(client, businessId)).catch(() => {}),
+    },
+  ],
   screens: { ProductsPage: lazyWithTexts(() => import('./screens/ProductsScreen')) },
   searchSources: [{ order: 1, table: 'products', search: loadedOnSearch(() => import('./repositories/productSearch').then((m) => m.searchProducts)) }],
   // The names' sort keys the list is read in order of; their code loads only when a key is missing.

@@ -1,3 +1,4 @@
+import type { QueryClient } from '@tanstack/react-query';
 import type { ComponentType, LazyExoticComponent } from 'react';
 import type { DbHandle } from '@/db/types';
 import type { DashboardCard, ReportTab } from './dashboardExtensions';
@@ -32,6 +33,9 @@ export interface FeatureRoute {
   permission: string | null;
   // A page reached without a business (sign-in, the introduction), outside the business layout.
   withoutBusiness?: boolean;
+  // Begins the reads the screen opens with, as its menu entry is reached (with the business open and the database
+  // ready), so they run while its code loads.
+  prefetch?(client: QueryClient, businessId: string): void;
 }
 
 // What a feature folder offers the rest of the interface, declared in its index.ts.

@@ -1,7 +1,9 @@
+import { useQueryClient } from '@tanstack/react-query';
 import { Link, useLocation } from 'react-router';
 import { menuIcon } from '@/app/business/menuIcons';
 import { preloadScreenAt } from '@/app/features';
 import type { MenuItem } from '@/app/business/menuItems';
+import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { classNames } from '@/app/ui/classNames';
 import { useTranslate } from '@/i18n';
 import { countBadgeText, isPathActive } from './countBadge';
@@ -13,6 +15,9 @@ export function SidebarItem({ item, collapsed }: { item: MenuItem; collapsed: bo
   const Icon = menuIcon(item.icon);
   const label = t(`nav.${item.key}`, item.label);
   const badge = item.badge !== undefined && item.badge > 0 ? countBadgeText(item.badge) : null;
+  const client = useQueryClient();
+  const { businessId, ready } = useBusinessReady();
+  const preload = () => preloadScreenAt(item.path, ready ? { client, businessId } : undefined);
   return (
     <Link
       to={item.path}
@@ -20,9 +25,9 @@ export function SidebarItem({ item, collapsed }: { item: MenuItem; collapsed: bo
       aria-label={collapsed ? label : undefined}
       aria-current={active ? 'page' : undefined}
       data-testid={`nav-${item.key}`}
-      onPointerEnter={() => preloadScreenAt(item.path)}
-      onFocus={() => preloadScreenAt(item.path)}
-      onClick={() => preloadScreenAt(item.path)}
+      onPointerEnter={preload}
+      onFocus={preload}
+      onClick={preload}
       className={classNames(
         'group relative flex h-9 items-center gap-3 rounded-[var(--sidebar-item-radius)] text-[14px] font-medium transition-colors duration-[var(--duration-fast)]',
         'focus-visible:outline-2 focus-visible:outline-offset-[-2px] focus-visible:outline-[var(--border-focus)]',

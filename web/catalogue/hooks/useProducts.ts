@@ -5,6 +5,7 @@ import { useBusinessReady } from '@/app/stores/useBusinessReady';
 import { failureToast, toast } from '@/app/ui';
 import { useTranslate } from '@/i18n';
 import { catalogueKeys } from './catalogueKeys';
+import { openingProductsQuery } from './openingProducts';
 import { listCategories } from '../repositories/categoryRepository';
 import type { Product, ProductInput, ProductPatch } from '../types';
 import {
@@ -15,7 +16,6 @@ import {
   duplicateProduct,
   countProductsByQuickFilter,
   getProduct,
-  listFirstProductsByName,
   listProducts,
   updateProduct,
   type BulkProductPatch,
@@ -25,8 +25,6 @@ import type { OpeningOrder } from '../rules/productListFilters';
 import type { ProductStockSource } from './productStockSource';
 
 const PRODUCT_QUERIES = { queryKey: ['products'] };
-// Enough rows to fill a screen while the whole list is read.
-export const OPENING_ROWS = 50;
 
 // `opening`: the order the list opens in, when its first rows can be read ahead of the whole list.
 export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | null = null) {
@@ -42,11 +40,7 @@ export function useProducts(stock?: ProductStockSource, opening: OpeningOrder | 
   const listKey = catalogueKeys.productList(businessId, search, selectedCategoryId);
   // A large catalogue takes seconds to read whole; its first rows go first, the whole list right after them.
   const readsAhead = ready && opening !== null && search === '' && selectedCategoryId === null && client.getQueryData(listKey) === undefined;
-  const openingProducts = useQuery({
-    queryKey: catalogueKeys.openingProducts(businessId, opening?.isActive, opening?.descending),
-    queryFn: () => listFirstProductsByName(businessId, { ...opening!, limit: OPENING_ROWS }),
-    enabled: readsAhead,
-  });
+  const openingProducts = useQuery({ ...openingProductsQuery(businessId, opening ?? { descending: false }), enabled: readsAhead });
   // One statement, read before the whole list so that the filters show their counts while it is read.
   const counts = useQuery({
     queryKey: catalogueKeys.quickFilterCounts(businessId, search, selectedCategoryId),

@@ -26,7 +26,8 @@ import { ProductQualityHints } from './ProductQualityHints';
 import { ProductRowActions } from './ProductRowActions';
 import { ProductThumbnail } from '../ProductThumbnail';
 import type { ProductListPreferences } from '../../hooks/useProductListPreferences';
-import { OPENING_ROWS, type ProductsScreen } from '../../hooks/useProducts';
+import { OPENING_ROWS } from '../../hooks/openingProducts';
+import type { ProductsScreen } from '../../hooks/useProducts';
 
 export interface ProductListViewProps {
   screen: ProductsScreen;
