@@ -4,7 +4,7 @@
 // to the payment dialog closed and to the receipt painted with its lines. Beside them the same statements: sent
 // over the bridge by the page with no application code, and run by SQLite's C API (build/sqliteReference, the
 // plugin's settings) in one long-lived process on the shell's own database file, warm, in rounds alternating with
-// the till.
+// the till; a round's figure of it is the mean of as many sales as createPosSale's.
 import { fileURLToPath } from 'node:url';
 import { receiptWithItemsRead } from '@/pos/repositories/receipts';
 import type { PosSaleInput } from '@/pos/types';
@@ -222,8 +222,14 @@ export async function run(): Promise<void> {
         const bridged = await shell.executeAsync<number | { error: string }>(STATEMENTS_OVER_BRIDGE, [saleStatements(round, shiftId)]);
         if (typeof bridged !== 'number') throw new Error(bridged.error);
         overBridge.push(bridged);
-        const { ms } = await warmReference.run({ setup: warm, phases: [saleStatements(RUNS + round, shiftId)] });
-        reference.push(ms[0]);
+        // As createPosSale's figure: the mean of a round's sales, the same pause apart, each warm.
+        let referenceTotal = 0;
+        for (let k = 0; k < SALES_PER_ROUND; k++) {
+          await new Promise((resolve) => setTimeout(resolve, SALE_PAUSE_MS));
+          const { ms } = await warmReference.run({ setup: warm, phases: [saleStatements(RUNS + round * SALES_PER_ROUND + k, shiftId)] });
+          referenceTotal += ms[0];
+        }
+        reference.push(referenceTotal / SALES_PER_ROUND);
       }
     });
 
