@@ -228,11 +228,11 @@ CREATE INDEX IF NOT EXISTS idx_stock_operation_items_operation ON stock_operatio
 
 // Finance and the tax periods read a business's sales documents by the day of their operation (its creation when
 // it has none): a period, or the months of the trend, is a range of this index instead of all history.
+export const V31_SALES_BY_DAY = `
+CREATE INDEX IF NOT EXISTS idx_ops_business_type_day ON stock_operations(business_id, type, date(COALESCE(operated_at, created_at)))
+`;
+
 // A sale checks its drawn number is free among all the business's receipts: by key, not by walking them.
 export const V33_RECEIPT_NUMBERS = `
 CREATE INDEX IF NOT EXISTS idx_pos_receipts_number ON pos_receipts(business_id, receipt_number)
-`;
-
-export const V31_SALES_BY_DAY = `
-CREATE INDEX IF NOT EXISTS idx_ops_business_type_day ON stock_operations(business_id, type, date(COALESCE(operated_at, created_at)))
 `;

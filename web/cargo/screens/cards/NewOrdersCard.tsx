@@ -13,7 +13,7 @@ export default function NewOrdersCard({ businessId, ready }: DashboardCardProps)
   const figures = useCargoDashboardFigures(businessId, ready);
   const count = useNewOrdersCount();
   if (!figures) return null;
-  const pending = count ?? 0;
+  const waiting = count !== undefined && count > 0;
   return (
     <StatCard
       testId="card-newOrders"
@@ -21,9 +21,9 @@ export default function NewOrdersCard({ businessId, ready }: DashboardCardProps)
       // Until the count is read, no figure rather than a wrong 0.
       value={count === undefined ? '—' : formatNumber(count)}
       sub={t('dashboard.stats.newOrdersSub', 'Ожидают обработки')}
-      color={pending > 0 ? TONE_COLORS.red : TONE_COLORS.amber}
+      color={waiting ? TONE_COLORS.red : TONE_COLORS.amber}
       icon={<ShoppingBag className="size-4" />}
-      alert={pending > 0}
+      alert={waiting}
       onClick={() => void navigate('/orders')}
     />
   );
