@@ -4,14 +4,20 @@
 const NEAR_SCALE = 2 ** 40;
 const NEAR_WHOLE = 1e-3;
 
-// The decimal a number stands for, scaled by 10^places and rounded half upward ("1.005" at 2 places is 101).
-// A product near a whole number is that number (an amount with no more decimals than `places`, the common case);
-// else the decimal's digits decide.
-export function toScaled(value: number, places: number): bigint {
-  if (!Number.isFinite(value)) throw new RangeError(`Not a finite number: ${value}`);
+// value × 10^places when that is near a whole number (an amount with no more decimals than `places`, the common
+// case), as that number; else undefined. Exact, and cheaper than a BigInt.
+export function nearScaled(value: number, places: number): number | undefined {
   const product = value * 10 ** places;
   const nearest = Math.round(product);
-  if (Math.abs(product) < NEAR_SCALE && Math.abs(product - nearest) < NEAR_WHOLE) return BigInt(nearest);
+  return Math.abs(product) < NEAR_SCALE && Math.abs(product - nearest) < NEAR_WHOLE ? nearest : undefined;
+}
+
+// The decimal a number stands for, scaled by 10^places and rounded half upward ("1.005" at 2 places is 101).
+// A product near a whole number is that number; else the decimal's digits decide.
+export function toScaled(value: number, places: number): bigint {
+  if (!Number.isFinite(value)) throw new RangeError(`Not a finite number: ${value}`);
+  const near = nearScaled(value, places);
+  if (near !== undefined) return BigInt(near);
   const text = /e/i.test(String(value)) ? value.toFixed(20) : String(value);
   const negative = text.startsWith('-');
   const [whole, fraction = ''] = (negative ? text.slice(1) : text).split('.');
@@ -30,6 +36,20 @@ export function divideRounded(numerator: bigint, denominator: bigint): bigint {
   const quotient = twice / divisor;
   // BigInt division truncates toward zero; the floor is one lower for an inexact negative result.
   return twice % divisor !== 0n && twice < 0n ? quotient - 1n : quotient;
+}
+
+// Integers this far from zero, their doubles and their sums with a small divisor are exact in a double.
+export const EXACT_NUMBER_BOUND = 2 ** 50;
+
+// divideRounded of integers within EXACT_NUMBER_BOUND (a positive denominator), in doubles.
+export function divideRoundedNumber(numerator: number, denominator: number): number {
+  const twice = 2 * numerator + denominator;
+  const divisor = 2 * denominator;
+  // The double quotient may round across a whole number; the floor is set right by the exact products.
+  let quotient = Math.floor(twice / divisor);
+  if (quotient * divisor > twice) quotient -= 1;
+  else if ((quotient + 1) * divisor <= twice) quotient += 1;
+  return quotient;
 }
 
 export const MINOR_PLACES = 2;

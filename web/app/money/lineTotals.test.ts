@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { getDb } from '../../../tests/unit/testDb';
+import { divideRounded, toScaled } from './exactDecimal';
 import { clampDiscountPct, lineTotal, lineTotalMinor, lineTotalMinorSql, linesTotal } from './lineTotals';
 
 describe('lineTotal', () => {
@@ -15,6 +16,34 @@ describe('lineTotal', () => {
     { price: 10, qty: 2, pct: -20, total: 20 },
   ])('$price × $qty at $pct % = $total', ({ price, qty, pct, total }) => {
     expect(lineTotal(price, qty, pct)).toBe(total);
+  });
+});
+
+// The amount in BigInts alone, as lineTotalMinor works it out when doubles would not be exact.
+const exactLineMinor = (price: number, qty: number, pct: number) =>
+  divideRounded(toScaled(price, 4) * toScaled(qty, 3) * (10_000n - toScaled(clampDiscountPct(pct), 2)), 1_000_000_000n);
+
+describe('lineTotalMinor in doubles', () => {
+  it.each([
+    { name: 'halves round upward, also below zero', price: 0.005, qtys: [1, -1, 3, -3], pcts: [0, 50] },
+    { name: 'prices past cents and weighed quantities', price: 0.1234, qtys: [0.001, 2.345, -0.5], pcts: [0, 12.5, 99.99] },
+    { name: 'near where doubles stop being exact, with no discount', price: 1_125_899.9069, qtys: [99.999, 100, 100.001, -100], pcts: [0] },
+    { name: 'near where doubles stop being exact, with a discount', price: 1_125.8999, qtys: [9.999, 10, 10.001, -10], pcts: [0.01, 50, 100] },
+    { name: 'a half that doubles would round away', price: 17_906_911.1, qtys: [2131.15, -2131.15], pcts: [0] },
+    { name: 'amounts only BigInts hold', price: 999_999_999.99, qtys: [999_999.999, -999_999.999], pcts: [0, 33.33] },
+  ])('$name: the same amount as BigInts work out', ({ price, qtys, pcts }) => {
+    for (const qty of qtys) for (const pct of pcts) expect(lineTotalMinor(price, qty, pct), `${price} × ${qty} at ${pct} %`).toBe(exactLineMinor(price, qty, pct));
+  });
+
+  it('agrees with BigInts over many random lines', () => {
+    let seed = 7;
+    const next = () => (seed = (seed * 48271) % 2147483647) / 2147483647;
+    for (let i = 0; i < 5_000; i++) {
+      const price = Math.round(next() * 10 ** (1 + Math.floor(next() * 12))) / 10_000;
+      const qty = (Math.round(next() * 10 ** (1 + Math.floor(next() * 8))) / 1000) * (next() < 0.2 ? -1 : 1);
+      const pct = next() < 0.5 ? 0 : Math.round(next() * 10_000) / 100;
+      expect(lineTotalMinor(price, qty, pct), `${price} × ${qty} at ${pct} %`).toBe(exactLineMinor(price, qty, pct));
+    }
   });
 });
 

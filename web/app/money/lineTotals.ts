@@ -1,5 +1,5 @@
 // Money of document lines and their totals, worked out exactly in minor units (cents) and rounded half upward.
-import { divideRounded, fromMinor, MINOR_PLACES, toMinor, toScaled } from './exactDecimal';
+import { divideRounded, divideRoundedNumber, EXACT_NUMBER_BOUND, fromMinor, MINOR_PLACES, nearScaled, toMinor, toScaled } from './exactDecimal';
 import { QTY_PLACES } from './quantities';
 
 // Prices may carry more than cents (a price per gram); quantities up to thousandths (weighed goods).
@@ -7,17 +7,37 @@ const PRICE_PLACES = 4;
 const PCT_PLACES = 2;
 // 100 % at the percentage's scale.
 const WHOLE = 100n * 10n ** BigInt(PCT_PLACES);
+// Scaled price × scaled quantity ÷ this is the amount in minor units; with a discount, × (100 % − pct) ÷ (this ×
+// 100 %).
+const UNIT_SCALE = 10n ** BigInt(PRICE_PLACES + QTY_PLACES - MINOR_PLACES);
+const WHOLE_NUMBER = Number(WHOLE);
+const UNIT_SCALE_NUMBER = Number(UNIT_SCALE);
 
 export function clampDiscountPct(pct: number): number {
   if (!Number.isFinite(pct) || pct <= 0) return 0;
   return pct >= 100 ? 100 : pct;
 }
 
+// In doubles while they are exact (the common case), which costs far less than BigInts; without a discount the
+// 100 % cancels out, which leaves them more room.
+function lineTotalMinorInDoubles(price: number, qty: number, pct: number): bigint | undefined {
+  const scaledPrice = nearScaled(price, PRICE_PLACES);
+  const scaledQty = nearScaled(qty, QTY_PLACES);
+  const scaledPct = nearScaled(pct, PCT_PLACES);
+  if (scaledPrice === undefined || scaledQty === undefined || scaledPct === undefined) return undefined;
+  const units = scaledPrice * scaledQty;
+  if (scaledPct === 0) return Math.abs(units) < EXACT_NUMBER_BOUND ? BigInt(divideRoundedNumber(units, UNIT_SCALE_NUMBER)) : undefined;
+  const numerator = units * (WHOLE_NUMBER - scaledPct);
+  return Math.abs(numerator) < EXACT_NUMBER_BOUND ? BigInt(divideRoundedNumber(numerator, UNIT_SCALE_NUMBER * WHOLE_NUMBER)) : undefined;
+}
+
 // price × qty × (1 − pct ÷ 100) in minor units, halves upward.
 export function lineTotalMinor(price: number, qty: number, discountPct = 0): bigint {
-  const pct = toScaled(clampDiscountPct(discountPct), PCT_PLACES);
-  const numerator = toScaled(price, PRICE_PLACES) * toScaled(qty, QTY_PLACES) * (WHOLE - pct);
-  return divideRounded(numerator, 10n ** BigInt(PRICE_PLACES + QTY_PLACES - MINOR_PLACES) * WHOLE);
+  const pct = clampDiscountPct(discountPct);
+  const inDoubles = lineTotalMinorInDoubles(price, qty, pct);
+  if (inDoubles !== undefined) return inDoubles;
+  const numerator = toScaled(price, PRICE_PLACES) * toScaled(qty, QTY_PLACES) * (WHOLE - toScaled(pct, PCT_PLACES));
+  return divideRounded(numerator, UNIT_SCALE * WHOLE);
 }
 
 // The same amount in minor units as an SQL expression over two columns (SQLite's integer arithmetic; halves
