@@ -7,7 +7,6 @@ import type { DbHandle, SqlValue } from '@/db/types';
 import { emptyCustomFields } from '../rules/customFields';
 import { type ListProductsOptions, type Product, type ProductInput, type ProductPatch, type VariantInput } from '../types';
 import { someProductNameKeyMissing } from './productNameKeyMissing';
-import { fillMissingProductNameKeys } from './productNameKeys';
 import { toProduct } from './productRows';
 import { chunk, IDS_PER_STATEMENT, placeholders, readProductRows, type ProductRow } from './productRows';
 import type { QuickFilter } from '../rules/productListFilters';
@@ -77,6 +76,12 @@ function columnsOf(id: string, input: ProductInput, now: string): ColumnValues {
 async function insertRows(tx: DbHandle, rows: readonly ColumnValues[]): Promise<void> {
   await executeAll(tx, multiRowStatements(`INSERT INTO products (${COLUMNS.join(', ')})`, rows.map((row) => COLUMNS.map((column) => row[column]))));
 }
+
+// The names' keys' code (the collation's keys, the indexes' statements) loads only when keys are to be made, so a
+// read in name order does not wait for it.
+const fillMissingProductNameKeys = async (db: DbHandle): Promise<void> => {
+  await (await import('./productNameKeys')).fillMissingProductNameKeys(db);
+};
 
 // Runs the writes in one transaction, reads the touched rows back in it and queues them with its commit.
 function writeProducts(write: (tx: DbHandle) => Promise<string[]>): Promise<ProductRow[]> {
