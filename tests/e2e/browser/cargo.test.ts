@@ -158,7 +158,7 @@ describe('cargo screens', () => {
     await grid.getByTestId('card-newOrders').waitFor({ timeout: 60_000 });
     const cards = await grid.locator('[data-testid^="card-"]').evaluateAll((nodes) => nodes.map((node) => node.getAttribute('data-testid')));
     expect(cards.slice(cards.indexOf('card-lowStock') + 1)).toEqual(['card-cargoStatus', 'card-newOrders', 'card-recentSync']);
-    // Assigned, picked up and in transit are under way; one pending; one delivered an hour ago; one pending order came from a customer.
+    // Assigned, picked up and in transit are under way; one pending; one delivered today, up to an hour ago; one pending order came from a customer.
     expect(await grid.getByTestId('card-cargoStatus').innerText()).toMatch(/Активные доставки\s+3\s+Ожидают: 1 · Сдано сегодня: 1/);
     // The count is read once the start-up settled; the card shows no figure until then.
     await expect.poll(() => grid.getByTestId('card-newOrders').innerText(), { timeout: 30_000 }).toMatch(/Новые заказы\s+1\s+Ожидают обработки/);

@@ -11,6 +11,8 @@ const RECIPIENTS = ['Айгерим Садыкова', 'ТОО «Алма-Стр
 
 export function cargoSeedStatements(businessId: string, now: Date = new Date()): SeedStatement[] {
   const at = (minutesAgo: number) => new Date(now.getTime() - minutesAgo * 60_000).toISOString();
+  // The delivered order is today's also in the first hour of a day.
+  const sinceMidnight = (now.getTime() - new Date(now.getFullYear(), now.getMonth(), now.getDate()).getTime()) / 60_000;
   const s = (sql: string, values: (string | number | null)[]): SeedStatement => ({ sql, values });
   const { drivers, vehicles } = CARGO;
   const rows: SeedStatement[] = [
@@ -33,7 +35,7 @@ export function cargoSeedStatements(businessId: string, now: Date = new Date()):
           id, businessId, `CRG-00${index + 1}`, RECIPIENTS[index], '+7 705 000 00 0' + index, `г. Алматы, ул. Абая ${10 + index}, кв. ${index + 3}`, index % 2 ? 'Склад на Райымбека 221' : null,
           driver, driver ? vehicles.gazelle : null, status, 1500 + index * 250, index % 3 === 0 ? 12500 : 0, index % 2 ? 12.5 : null, index === 1 ? 'Позвонить за час' : null, source,
           index % 2 ? 43.2389 + index / 1000 : null, index % 2 ? 76.8897 + index / 1000 : null, at(600 - index * 60), at(600 - index * 60),
-          ['picked_up', 'in_transit', 'delivered'].includes(status) ? at(300) : null, status === 'delivered' ? at(60) : null,
+          ['picked_up', 'in_transit', 'delivered'].includes(status) ? at(300) : null, status === 'delivered' ? at(Math.min(60, sinceMidnight)) : null,
         ],
       ),
       s('INSERT INTO cargo_status_history (id, order_id, business_id, status, notes, created_at) VALUES (?, ?, ?, ?, ?, ?)', [`h-${status}-1`, id, businessId, driver ? 'assigned' : 'pending', 'Заказ создан', at(600 - index * 60)]),
