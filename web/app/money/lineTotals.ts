@@ -26,9 +26,9 @@ function lineTotalMinorInDoubles(price: number, qty: number, pct: number): bigin
   const scaledPct = nearScaled(pct, PCT_PLACES);
   if (scaledPrice === undefined || scaledQty === undefined || scaledPct === undefined) return undefined;
   const units = scaledPrice * scaledQty;
-  if (scaledPct === 0) return Math.abs(units) < EXACT_NUMBER_BOUND ? BigInt(divideRoundedNumber(units, UNIT_SCALE_NUMBER)) : undefined;
-  const numerator = units * (WHOLE_NUMBER - scaledPct);
-  return Math.abs(numerator) < EXACT_NUMBER_BOUND ? BigInt(divideRoundedNumber(numerator, UNIT_SCALE_NUMBER * WHOLE_NUMBER)) : undefined;
+  const numerator = scaledPct === 0 ? units : units * (WHOLE_NUMBER - scaledPct);
+  const denominator = scaledPct === 0 ? UNIT_SCALE_NUMBER : UNIT_SCALE_NUMBER * WHOLE_NUMBER;
+  return Math.abs(numerator) < EXACT_NUMBER_BOUND ? BigInt(divideRoundedNumber(numerator, denominator)) : undefined;
 }
 
 // price × qty × (1 − pct ÷ 100) in minor units, halves upward.
